@@ -1,0 +1,25 @@
+#pragma once
+// The program's strings are Windows-1252 bytes; Qt speaks Unicode. These convert at the
+// platform boundary. The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control characters of the same number, as Windows does, so
+// every byte survives a round trip.
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+QString fromCp1252(const std::string& bytes);
+
+// The bytes of the text, or nothing when a character has no Windows-1252 byte.
+std::optional<std::string> toCp1252(const QString& text);
+
+// The bytes of the text, with '?' for every character that has no Windows-1252 byte.
+std::string toCp1252Lossy(const QString& text);
+
+// Bytes in the encoding of the classic Symbol font (byte 'a' is alpha, 0xB4 the
+// multiplication sign, 0xD6 the square root) as Unicode. Control bytes pass through
+// unchanged; bytes the font leaves empty (0x7F-0x9F, 0xF0, 0xFF) become U+FFFD.
+QString fromSymbolEncoding(const std::string& bytes);
+
+} // namespace platform

@@ -1,0 +1,596 @@
+#include "platform/controls.h"
+
+#include "platform/codepage.h"
+#include "platform/screen.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QString cssColor(Color c) { return toQColor(c).name(QColor::HexRgb); }
+
+// The character code a key press types, as the original's key events report it.
+int16_t keyAsciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const std::string bytes = toCp1252Lossy(e->text());
+    return bytes.empty() ? 0 : int16_t(static_cast<unsigned char>(bytes[0]));
+}
+
+} // namespace
+
+// Turns mouse and key events of a widget into the control's events.
+class KeyFilter : public QObject {
+public:
+    explicit KeyFilter(Control* c) : QObject(c->widget()), control_(c) {}
+
+    bool eventFilter(QObject*, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(ev);
+            if (clickOnRelease_ && control_->widget() && control_->widget()->rect().contains(me->position().toPoint()))
+                control_->click();
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (control_->onDblClick) control_->onDblClick();
+            break;
+        case QEvent::FocusIn:
+            if (control_->onGotFocus) control_->onGotFocus();
+            break;
+        case QEvent::KeyPress: {
+            if (!control_->onKeyPress) break;
+            auto* ke = static_cast<QKeyEvent*>(ev);
+            const int16_t typed = keyAsciiOf(ke);
+            if (typed == 0) break;
+            int16_t key = typed;
+            control_->onKeyPress(key);
+            if (key == typed) break;
+            if (key != 0) {
+                // The handler changed the character: deliver the new one instead.
+                QKeyEvent changed(QEvent::KeyPress, 0, ke->modifiers(), fromCp1252(std::string(1, char(key))));
+                QCoreApplication::sendEvent(control_->widget(), &changed);
+            }
+            return true;
+        }
+        default: break;
+        }
+        return false;
+    }
+    bool clickOnRelease_ = false;
+
+private:
+    Control* control_;
+};
+
+double Container::childPixelsPerUnitX() const { return 1.0 / screen().twipsPerPixelX; }
+double Container::childPixelsPerUnitY() const { return 1.0 / screen().twipsPerPixelY; }
+
+QString captionText(const std::string& bytes) { return fromCp1252(bytes); }
+
+// ---- Control ---------------------------------------------------------------------------
+
+Control::Control(Container& parent, QWidget* widget) : parent_(&parent), widget_(widget) {
+    widget->setParent(parent.childHost());
+    filter_ = new KeyFilter(this);
+    widget->installEventFilter(filter_);
+    widget->show();
+}
+
+Control::~Control() {
+    if (widget_) delete widget_.data();
+}
+
+QRect Control::pixelRect() const {
+    const double px = parent_->childPixelsPerUnitX(), py = parent_->childPixelsPerUnitY();
+    const int x = int(std::nearbyint((left_ - parent_->childOriginX()) * px));
+    const int y = int(std::nearbyint((top_ - parent_->childOriginY()) * py));
+    const int w = int(std::nearbyint(width_ * px)), h = int(std::nearbyint(height_ * py));
+    return {x, y, std::max(0, w), std::max(0, h)};
+}
+
+void Control::Move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void Control::applyGeometry() {
+    if (!widget_) return;
+    widget_->setGeometry(pixelRect());
+    geometryApplied();
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    if (widget_) widget_->setVisible(v);
+}
+
+void Control::setEnabled(bool e) {
+    enabled_ = e;
+    if (widget_) widget_->setEnabled(e);
+}
+
+void Control::SetFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::ZOrder(int position) {
+    if (!widget_) return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Control::click() {
+    if (enabled_ && onClick) onClick();
+}
+
+// ---- TextControl -----------------------------------------------------------------------
+
+void TextControl::setBackColor(Color c) {
+    backColor_ = c;
+    applyStyle();
+}
+void TextControl::setForeColor(Color c) {
+    foreColor_ = c;
+    applyStyle();
+}
+void TextControl::setFont(const FontSpec& f) {
+    font_ = f;
+    applyStyle();
+}
+void TextControl::setFontName(const std::string& n) {
+    font_.name = n;
+    applyStyle();
+}
+void TextControl::setFontSize(double s) {
+    font_.size = s;
+    applyStyle();
+}
+void TextControl::setFontBold(bool b) {
+    font_.bold = b;
+    applyStyle();
+}
+void TextControl::setCaption(const std::string& c) { caption_ = c; }
+
+void TextControl::applyStyle() {
+    if (!widget_) return;
+    widget_->setFont(toQFont(font_));
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, toQColor(backColor_));
+    pal.setColor(QPalette::Button, toQColor(backColor_));
+    pal.setColor(QPalette::Base, toQColor(backColor_));
+    pal.setColor(QPalette::WindowText, toQColor(foreColor_));
+    pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
+    pal.setColor(QPalette::Text, toQColor(foreColor_));
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(!transparentBack_);
+}
+
+// ---- PictureBox ------------------------------------------------------------------------
+
+namespace {
+
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(Surface* s) : surface_(s) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    int border = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (border > 0) {
+            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+            p.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
+            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40));
+        }
+        p.drawImage(border, border, surface_->image());
+    }
+
+private:
+    Surface* surface_;
+};
+
+} // namespace
+
+PictureBox::PictureBox(Container& parent) : Control(parent, new SurfaceWidget(this)) {
+    setScaleMode(vbTwips);
+    auto* w = widget();
+    changed = [w] {
+        if (w) w->update();
+    };
+    filter_->clickOnRelease_ = true;
+    setFont({"MS Sans Serif", 8.25, false});
+}
+
+PictureBox::~PictureBox() { changed = nullptr; }
+
+void PictureBox::setBorderStyle(int b) {
+    borderStyle_ = b;
+    static_cast<SurfaceWidget*>(widget())->border = b ? 2 : 0;
+    applyGeometry();
+}
+
+void PictureBox::Move(double left, double top, double width, double height) {
+    Control::Move(left, top, width, height);
+}
+
+void PictureBox::geometryApplied() {
+    const int border = borderStyle_ ? 2 : 0;
+    const QRect r = widget()->geometry();
+    resizePixels(r.width() - 2 * border, r.height() - 2 * border);
+}
+
+void PictureBox::setPicture(const QImage& pic) {
+    if (autoSize_ && !pic.isNull()) {
+        const int border = borderStyle_ ? 2 : 0;
+        const double px = parent_->childPixelsPerUnitX(), py = parent_->childPixelsPerUnitY();
+        Control::Move(left_, top_, (pic.width() + 2 * border) / px, (pic.height() + 2 * border) / py);
+    }
+    Surface::setPicture(pic);
+}
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(Container& parent) : TextControl(parent, new QLabel) {
+    filter_->clickOnRelease_ = true;
+    font_ = {"MS Sans Serif", 8.25, false};
+    applyStyle();
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    std::string shown;
+    for (size_t i = 0; i < c.size(); ++i) {
+        // Carriage return and line feed together make one break, a bare one too.
+        if (c[i] == '\r') {
+            shown += '\n';
+            if (i + 1 < c.size() && c[i + 1] == '\n') ++i;
+        } else {
+            shown += c[i];
+        }
+    }
+    label()->setText(fromCp1252(shown));
+    if (autoSize_) {
+        label()->adjustSize();
+        const QSize s = label()->size();
+        width_ = s.width() / parent_->childPixelsPerUnitX();
+        height_ = s.height() / parent_->childPixelsPerUnitY();
+    }
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    applyStyle();
+}
+void Label::setBorderStyle(int b) {
+    borderStyle_ = b;
+    applyStyle();
+}
+void Label::setBackStyleTransparent(bool t) {
+    transparentBack_ = t;
+    applyStyle();
+}
+void Label::setWordWrap(bool w) { label()->setWordWrap(w); }
+void Label::setAutoSize(bool a) {
+    autoSize_ = a;
+    setCaption(caption_);
+}
+
+void Label::applyStyle() {
+    TextControl::applyStyle();
+    if (!widget_) return;
+    Qt::Alignment al = Qt::AlignTop;
+    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    label()->setAlignment(al);
+    label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label()->setLineWidth(1);
+    label()->setTextFormat(Qt::PlainText);
+}
+
+// ---- CommandButton -------------------------------------------------------------------
+
+CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
+    button()->setFocusPolicy(Qt::StrongFocus);
+    applyStyle();
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
+
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    button()->setText(captionText(c));
+}
+
+void CommandButton::setPicture(const QImage& pic) {
+    picture_ = pic;
+    button()->setIcon(QIcon(QPixmap::fromImage(pic)));
+    button()->setIconSize(pic.size());
+}
+
+void CommandButton::applyStyle() {
+    TextControl::applyStyle();
+    if (!widget_) return;
+    button()->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
+                                    "QPushButton:pressed { border-style: inset; }")
+                                .arg(cssColor(backColor_), cssColor(foreColor_)));
+}
+
+void CommandButton::geometryApplied() {}
+
+// ---- OptionButton --------------------------------------------------------------------
+
+OptionButton::OptionButton(Container& parent) : TextControl(parent, new QRadioButton) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    QObject::connect(radio(), &QRadioButton::clicked, [this](bool) {
+        if (onClick) onClick();
+    });
+    applyStyle();
+}
+
+QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget_.data()); }
+bool OptionButton::Value() const { return radio()->isChecked(); }
+
+void OptionButton::setValue(bool v) {
+    radio()->setChecked(v);
+    if (v && onClick) onClick();
+}
+
+void OptionButton::setCaption(const std::string& c) {
+    caption_ = c;
+    radio()->setText(captionText(c));
+}
+
+// ---- CheckBox ------------------------------------------------------------------------
+
+CheckBox::CheckBox(Container& parent) : TextControl(parent, new QCheckBox) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    QObject::connect(box(), &QCheckBox::clicked, [this](bool) {
+        if (onClick) onClick();
+    });
+    applyStyle();
+}
+QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget_.data()); }
+int CheckBox::Value() const { return box()->isChecked() ? 1 : 0; }
+void CheckBox::setValue(int v) {
+    const bool was = box()->isChecked();
+    box()->setChecked(v != 0);
+    if (was != (v != 0) && onClick) onClick();
+}
+void CheckBox::setCaption(const std::string& c) {
+    caption_ = c;
+    box()->setText(captionText(c));
+}
+
+// ---- Frame ---------------------------------------------------------------------------
+
+Frame::Frame(Container& parent) : TextControl(parent, new QGroupBox) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    applyStyle();
+}
+
+void Frame::setCaption(const std::string& c) {
+    caption_ = c;
+    static_cast<QGroupBox*>(widget())->setTitle(captionText(c));
+}
+
+void Frame::setEnabled(bool e) { Control::setEnabled(e); }
+
+void Frame::applyStyle() {
+    TextControl::applyStyle();
+    if (!widget_) return;
+    widget_->setStyleSheet(QString("QGroupBox { background-color: %1; color: %2; border: 1px solid #808080; "
+                                   "margin-top: 7px; } QGroupBox::title { subcontrol-origin: margin; left: 7px; }")
+                               .arg(cssColor(backColor_), cssColor(foreColor_)));
+}
+
+// ---- ListBox -------------------------------------------------------------------------
+
+ListBox::ListBox(Container& parent) : TextControl(parent, new QListWidget) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    backColor_ = vbWhite;
+    QObject::connect(list(), &QListWidget::currentRowChanged, [this](int) {
+        if (onClick) onClick();
+    });
+    QObject::connect(list(), &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
+        if (onDblClick) onDblClick();
+    });
+    applyStyle();
+}
+
+QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget_.data()); }
+
+void ListBox::AddItem(const std::string& item, int index) {
+    int at = index < 0 ? list()->count() : std::min(index, list()->count());
+    const QString text = fromCp1252(item);
+    if (sorted_ && index < 0) {
+        at = 0;
+        while (at < list()->count() && QString::compare(list()->item(at)->text(), text, Qt::CaseInsensitive) <= 0)
+            ++at;
+    }
+    auto* it = new QListWidgetItem(text);
+    it->setData(Qt::UserRole, 0);
+    list()->insertItem(at, it);
+    newIndex_ = at;
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index >= 0 && index < list()->count()) delete list()->takeItem(index);
+}
+
+void ListBox::Clear() { list()->clear(); }
+int ListBox::ListCount() const { return list()->count(); }
+
+std::string ListBox::List(int index) const {
+    if (index < 0 || index >= list()->count()) return {};
+    return toCp1252Lossy(list()->item(index)->text());
+}
+
+void ListBox::setList(int index, const std::string& text) {
+    if (index >= 0 && index < list()->count()) list()->item(index)->setText(fromCp1252(text));
+}
+
+int ListBox::ListIndex() const { return list()->currentRow(); }
+
+void ListBox::setListIndex(int index) {
+    if (index < 0) {
+        const bool changed = list()->currentRow() != -1;
+        list()->blockSignals(true);
+        list()->setCurrentRow(-1);
+        list()->clearSelection();
+        list()->blockSignals(false);
+        if (changed && onClick) onClick();
+        return;
+    }
+    list()->setCurrentRow(index);
+}
+
+int32_t ListBox::ItemData(int index) const {
+    if (index < 0 || index >= list()->count()) return 0;
+    return list()->item(index)->data(Qt::UserRole).toInt();
+}
+
+void ListBox::setItemData(int index, int32_t data) {
+    if (index >= 0 && index < list()->count()) list()->item(index)->setData(Qt::UserRole, data);
+}
+
+int ListBox::TopIndex() const {
+    const QListWidgetItem* it = list()->itemAt(2, 2);
+    return it ? list()->row(it) : 0;
+}
+
+void ListBox::setTopIndex(int i) {
+    if (i >= 0 && i < list()->count()) list()->scrollToItem(list()->item(i), QAbstractItemView::PositionAtTop);
+}
+
+// ---- TextBox -------------------------------------------------------------------------
+
+TextBox::TextBox(Container& parent) : TextControl(parent, new QLineEdit) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    backColor_ = vbWhite;
+    QObject::connect(edit(), &QLineEdit::textChanged, [this](const QString&) {
+        if (onChange) onChange();
+    });
+    applyStyle();
+}
+
+QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget_.data()); }
+std::string TextBox::Text() const { return toCp1252Lossy(edit()->text()); }
+void TextBox::setText(const std::string& t) { edit()->setText(fromCp1252(t)); }
+
+void TextBox::setMaxLength(int n) {
+    maxLength_ = n;
+    edit()->setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextBox::setPasswordChar(char c) { edit()->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
+void TextBox::setLocked(bool l) { edit()->setReadOnly(l); }
+void TextBox::SelectAll() { edit()->selectAll(); }
+
+// ---- LineControl ---------------------------------------------------------------------
+
+namespace {
+
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(LineControl* c) : control_(c) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const Container& k = control_->container();
+        const double px = k.childPixelsPerUnitX(), py = k.childPixelsPerUnitY();
+        const QPoint o = geometry().topLeft();
+        const QPoint a(int(std::nearbyint((control_->X1() - k.childOriginX()) * px)) - o.x(),
+                       int(std::nearbyint((control_->Y1() - k.childOriginY()) * py)) - o.y());
+        const QPoint b(int(std::nearbyint((control_->X2() - k.childOriginX()) * px)) - o.x(),
+                       int(std::nearbyint((control_->Y2() - k.childOriginY()) * py)) - o.y());
+        p.setPen(QPen(toQColor(control_->BorderColor()), control_->BorderWidth()));
+        p.drawLine(a, b);
+    }
+
+private:
+    LineControl* control_;
+};
+
+} // namespace
+
+LineControl::LineControl(Container& parent) : Control(parent, new LineWidget(this)) {}
+
+void LineControl::setPoints(double x1, double y1, double x2, double y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const double pad = bw_ / parent_->childPixelsPerUnitX();
+    Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
+    widget_->update();
+}
+
+void LineControl::setBorderColor(Color c) {
+    color_ = c;
+    widget_->update();
+}
+
+void LineControl::setBorderWidth(int w) {
+    bw_ = std::max(1, w);
+    setPoints(x1_, y1_, x2_, y2_);
+}
+
+// ---- TabControl ----------------------------------------------------------------------
+
+class TabControl::Page : public Container {
+public:
+    QWidget* host = new QWidget;
+    QWidget* childHost() override { return host; }
+};
+
+TabControl::TabControl(Container& parent, int tabs) : TextControl(parent, new QTabWidget) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    for (int i = 0; i < tabs; ++i) {
+        pages_.push_back(std::make_unique<Page>());
+        this->tabs()->addTab(pages_.back()->host, QString());
+    }
+    QObject::connect(this->tabs(), &QTabWidget::currentChanged, [this](int) {
+        if (onClick) onClick();
+    });
+    applyStyle();
+}
+
+QTabWidget* TabControl::tabs() const { return static_cast<QTabWidget*>(widget_.data()); }
+Container& TabControl::page(int tab) { return *pages_.at(size_t(tab)); }
+int TabControl::Tab() const { return tabs()->currentIndex(); }
+void TabControl::setTab(int tab) { tabs()->setCurrentIndex(tab); }
+void TabControl::setTabCaption(int tab, const std::string& caption) { tabs()->setTabText(tab, captionText(caption)); }
+std::string TabControl::TabCaption(int tab) const { return toCp1252Lossy(tabs()->tabText(tab)); }
+
+} // namespace platform

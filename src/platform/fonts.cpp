@@ -1,0 +1,93 @@
+#include "platform/fonts.h"
+
+#include "platform/codepage.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// Metric stand-ins shipped in the emulator font folder, which fontconfig does not scan.
+const char* const kExtraFontFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
+};
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The family that stands for each font name of the original machine.
+QString familyFor(const std::string& name) {
+    static const std::map<std::string, QString> families = {
+        {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
+        {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
+        {"tahoma", "Tahoma"},                   {"ms sans serif", "MS Sans Serif"},
+        {"verdana", "DejaVu Sans"},             {"symbol", "Standard Symbols PS"},
+    };
+    auto it = families.find(lower(name));
+    return it != families.end() ? it->second : QString::fromLatin1(name.c_str());
+}
+
+} // namespace
+
+void registerFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* file : kExtraFontFiles) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
+int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+
+bool isSymbolFont(const std::string& name) { return lower(name) == "symbol"; }
+
+QFont mapFont(const std::string& name, double points, bool bold) {
+    QFont f(familyFor(name));
+    f.setPixelSize(std::max(1, pointsToPixels(points)));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
+    return f;
+}
+
+QFont toQFont(const FontSpec& spec) {
+    QFont f = mapFont(spec.name, spec.size, spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikethrough);
+    return f;
+}
+
+QString displayText(const std::string& bytes, const FontSpec& spec) {
+    return isSymbolFont(spec.name) ? fromSymbolEncoding(bytes) : fromCp1252(bytes);
+}
+
+int textWidthPx(const std::string& bytes, const FontSpec& spec) {
+    return QFontMetrics(toQFont(spec)).horizontalAdvance(displayText(bytes, spec));
+}
+
+int textHeightPx(const FontSpec& spec) { return QFontMetrics(toQFont(spec)).height(); }
+
+int textAscentPx(const FontSpec& spec) { return QFontMetrics(toQFont(spec)).ascent(); }
+
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& spec, Color color) {
+    if (bytes.empty()) return;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    const QFont f = toQFont(spec);
+    p.setFont(f);
+    p.setPen(toQColor(color));
+    p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), displayText(bytes, spec));
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// The program names the fonts of the original machine (Courier New, Times New Roman, Arial,
+// Tahoma, Verdana, MS Sans Serif, Symbol). Each maps onto a Debian font with the same metrics
+// where one exists, so every machine draws the same pixels. Sizes are in points at the
+// original 96 pixels per inch, turned into pixel sizes here so Qt's notion of the screen's
+// DPI never changes a glyph.
+#include "platform/color.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <string>
+
+namespace platform {
+
+struct FontSpec {
+    std::string name = "MS Sans Serif";
+    double size = 8.25; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Registers the fonts that fontconfig does not list (the metric stand-ins kept in the
+// emulator font folder). Call once after the QApplication exists; later calls do nothing.
+void registerFonts();
+
+// The Qt font that stands for a font of the original machine; never antialiased.
+QFont mapFont(const std::string& name, double points, bool bold);
+QFont toQFont(const FontSpec& spec);
+
+// Pixel size of a point size at 96 pixels per inch, rounded like the original.
+int pointsToPixels(double points);
+
+bool isSymbolFont(const std::string& name);
+
+// Bytes of program text as Qt text for the font: Windows-1252 for text fonts, the classic
+// symbol encoding for the Symbol font (byte 'a' is alpha).
+QString displayText(const std::string& bytes, const FontSpec& spec);
+
+// Text metrics in pixels, as the original reports them: width of the advance of the
+// whole string, height of a line (ascent + descent) of the font.
+int textWidthPx(const std::string& bytes, const FontSpec& spec);
+int textHeightPx(const FontSpec& spec);
+int textAscentPx(const FontSpec& spec);
+
+// Draws text with the top of its line at (x, y), in one colour, without painting any
+// background and without antialiasing.
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& spec, Color color);
+
+// One text run drawn on a surface: what a test of a screen reads back.
+struct TextRun {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    Color color = vbBlack;
+    FontSpec font;
+};
+
+} // namespace platform

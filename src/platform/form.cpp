@@ -1,0 +1,287 @@
+#include "platform/form.h"
+
+#include "platform/codepage.h"
+#include "platform/events.h"
+#include "platform/screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Forms in the order they became active; the last is the active one.
+std::vector<Form*>& activation() {
+    static std::vector<Form*> stack;
+    return stack;
+}
+
+int16_t keyAscii(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const std::string b = toCp1252Lossy(e->text());
+    return b.empty() ? 0 : int16_t(static_cast<unsigned char>(b[0]));
+}
+
+// Owns a retired form until the event loop that unloaded it has unwound.
+class Retiree : public QObject {
+public:
+    explicit Retiree(Form* f) : form_(f) {}
+    ~Retiree() override { delete form_; }
+
+private:
+    Form* form_;
+};
+
+class ClientWidget : public QWidget {
+public:
+    explicit ClientWidget(Surface* s) : surface_(s) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, surface_->image()); }
+
+private:
+    Surface* surface_;
+};
+
+} // namespace
+
+Form* activeForm() { return activation().empty() ? nullptr : activation().back(); }
+
+void collectUnloadedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The top-level window: turns the close box into an unload request, activation into the
+// form's Activate event, and (with key preview) keys into the form's key handler.
+class Form::Window : public QWidget {
+public:
+    explicit Window(Form* f) : form_(f) { qApp->installEventFilter(this); }
+    ~Window() override { qApp->removeEventFilter(this); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        form_->requestUnload();
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) form_->activated();
+        return QWidget::event(e);
+    }
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !form_->KeyPreview()) return false;
+        auto* w = qobject_cast<QWidget*>(target);
+        if (!w || w->window() != this) return false;
+        // A key travels from the focused control up to the window; the form sees it once,
+        // at the control that has the focus (or at the window when none has).
+        QWidget* focus = QApplication::focusWidget();
+        const bool first = focus && focus->window() == this ? w == focus : w == this;
+        if (!first) return false;
+        int16_t key = keyAscii(static_cast<QKeyEvent*>(e));
+        if (key == 0) return false;
+        form_->handleKeyPress(key);
+        return key == 0;
+    }
+
+private:
+    Form* form_;
+};
+
+Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 1)) {
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new ClientWidget(surface_.get());
+    client_->setParent(window_);
+    surface_->setScaleMode(vbTwips);
+    surface_->setBackColor(0xC0C0C0);
+    QWidget* c = client_;
+    surface_->changed = [c] { c->update(); };
+    window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    applyWindowSize();
+}
+
+Form::~Form() {
+    surface_->changed = nullptr;
+    auto& st = activation();
+    st.erase(std::remove(st.begin(), st.end(), this), st.end());
+    menus_.clear();
+    delete window_;
+}
+
+QWidget* Form::childHost() { return client_; }
+
+QWidget* Form::window() const { return window_; }
+
+double Form::Left() const { return window_->x() * double(screen().twipsPerPixelX); }
+double Form::Top() const { return window_->y() * double(screen().twipsPerPixelY); }
+
+void Form::Move(double left, double top) {
+    window_->move(int(std::nearbyint(left / screen().twipsPerPixelX)),
+                  int(std::nearbyint(top / screen().twipsPerPixelY)));
+}
+
+void Form::Move(double left, double top, double width, double height) {
+    width_ = width;
+    height_ = height;
+    applyWindowSize();
+    Move(left, top);
+}
+
+void Form::setWidth(double v) {
+    width_ = v;
+    applyWindowSize();
+}
+
+void Form::setHeight(double v) {
+    height_ = v;
+    applyWindowSize();
+}
+
+void Form::applyWindowSize() {
+    const int menu = menuBar_ ? kMenuBarHeightPx : 0;
+    const int w = std::max(1, int(std::nearbyint(width_ / screen().twipsPerPixelX)) - kFrameWidthPx);
+    const int h = std::max(1, int(std::nearbyint(height_ / screen().twipsPerPixelY)) - kFrameHeightPx);
+    const int clientH = std::max(1, h - menu);
+    window_->setFixedSize(w, h);
+    if (menuBar_) menuBar_->setGeometry(0, 0, w, menu);
+    client_->setGeometry(0, menu, w, clientH);
+    surface_->resizePixels(w, clientH);
+}
+
+void Form::setCaption(const std::string& c) {
+    caption_ = c;
+    window_->setWindowTitle(fromCp1252(c));
+}
+
+void Form::setControlBox(bool c) {
+    Qt::WindowFlags f = window_->windowFlags();
+    f.setFlag(Qt::WindowCloseButtonHint, c);
+    f.setFlag(Qt::WindowSystemMenuHint, c);
+    window_->setWindowFlags(f);
+}
+
+MenuItem& Form::addMenu(const std::string& caption) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(window_);
+        applyWindowSize();
+    }
+    menus_.push_back(std::make_unique<MenuItem>(*this, nullptr, menuBar_, caption));
+    return *menus_.back();
+}
+
+bool Form::Visible() const { return window_->isVisible(); }
+
+void Form::activated() {
+    if (!*alive_ || activeForm() == this) return;
+    auto& st = activation();
+    if (Form* prev = activeForm()) prev->Form_Deactivate();
+    st.erase(std::remove(st.begin(), st.end(), this), st.end());
+    st.push_back(this);
+    Form_Activate();
+}
+
+void Form::Show(int modal) {
+    modal_ = modal == vbModal;
+    window_->setWindowModality(modal_ ? Qt::ApplicationModal : Qt::NonModal);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    activated();
+    Form_Paint();
+    if (!modal_) return;
+    auto alive = alive_;
+    QWidget* w = window_;
+    pumpUntil([alive, w] { return !*alive || !w->isVisible(); });
+}
+
+void Form::Hide() {
+    window_->hide();
+    auto& st = activation();
+    const bool wasActive = activeForm() == this;
+    st.erase(std::remove(st.begin(), st.end(), this), st.end());
+    // The window below takes over, as when a dialog closes.
+    if (wasActive) {
+        if (Form* next = activeForm()) {
+            st.pop_back();
+            next->activated();
+        }
+    }
+}
+
+void Form::handleKeyPress(int16_t& key) { Form_KeyPress(key); }
+
+bool Form::requestUnload() {
+    if (unloading_ || !*alive_) return true;
+    unloading_ = true;
+    int16_t cancel = 0;
+    Form_QueryUnload(cancel);
+    if (!cancel) Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel) return false;
+    Hide();
+    *alive_ = false;
+    if (detach) detach();
+    (new Retiree(this))->deleteLater();
+    return true;
+}
+
+// ---- MenuItem --------------------------------------------------------------------------
+
+MenuItem::MenuItem(Form& owner, QMenu* parentMenu, QMenuBar* bar, const std::string& caption)
+    : owner_(owner), caption_(caption) {
+    if (bar) {
+        submenu_ = bar->addMenu(fromCp1252(caption));
+        action_ = submenu_->menuAction();
+    } else if (caption == "-") {
+        action_ = parentMenu->addSeparator();
+    } else {
+        action_ = parentMenu->addAction(fromCp1252(caption));
+        QObject::connect(action_, &QAction::triggered, [this] { click(); });
+    }
+}
+
+MenuItem::~MenuItem() = default;
+
+MenuItem& MenuItem::add(const std::string& caption) {
+    if (!submenu_) {
+        submenu_ = new QMenu(owner_.window());
+        action_->setMenu(submenu_);
+    }
+    children_.push_back(std::make_unique<MenuItem>(owner_, submenu_, nullptr, caption));
+    return *children_.back();
+}
+
+void MenuItem::setCaption(const std::string& c) {
+    caption_ = c;
+    action_->setText(fromCp1252(c));
+}
+void MenuItem::setVisible(bool v) {
+    visible_ = v;
+    action_->setVisible(v);
+}
+void MenuItem::setEnabled(bool e) {
+    enabled_ = e;
+    action_->setEnabled(e);
+}
+void MenuItem::setChecked(bool c) {
+    checked_ = c;
+    action_->setCheckable(true);
+    action_->setChecked(c);
+}
+
+void MenuItem::click() {
+    if (enabled_ && visible_ && onClick) onClick();
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Message and input boxes. Each is modal: it runs a nested event loop until answered, so a
+// scripted student (the pump hook) can read the open box and answer it.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Button sets, icons and default button, added together as on the original.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512
+};
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Shows the prompt and waits for a button; returns the button pressed. An empty title shows
+// the program's title. A bare carriage return in the prompt breaks the line.
+int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+
+// Asks for a line of text; an empty string when cancelled.
+std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+
+// The program's title, shown on message boxes without one.
+void setAppTitle(const std::string& title);
+const std::string& appTitle();
+
+// What a test sees of the box that is open now.
+struct OpenBox {
+    bool isInput = false;
+    std::string prompt;
+    std::string title;
+    int style = 0;
+};
+std::optional<OpenBox> openBox();
+// Answers the open message box with a button (vbYes, vbOK ...), or the open input box with text
+// (cancelled when `text` is empty and cancel is set).
+void answerBox(int button);
+void answerInputBox(const std::string& text, bool cancel = false);
+
+} // namespace platform

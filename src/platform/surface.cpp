@@ -1,0 +1,210 @@
+#include "platform/surface.h"
+
+#include "platform/gdi.h"
+#include "platform/screen.h"
+
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+QImage blankImage(int w, int h, Color back) {
+    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    img.fill(toQRgb(back));
+    return img;
+}
+
+double pixelsPerUnit(int mode, int twipsPerPixel) {
+    switch (mode) {
+    case vbPixels: return 1.0;
+    case vbPoints: return 20.0 / twipsPerPixel;
+    case vbInches: return 1440.0 / twipsPerPixel;
+    default: return 1.0 / twipsPerPixel; // twips
+    }
+}
+
+} // namespace
+
+Surface::Surface(int widthPx, int heightPx) : image_(blankImage(widthPx, heightPx, vbWhite)) {}
+
+Surface::~Surface() = default;
+
+void Surface::resizePixels(int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (w == image_.width() && h == image_.height()) return;
+    QImage next = blankImage(w, h, backColor_);
+    QPainter(&next).drawImage(0, 0, image_);
+    image_ = next;
+    notify();
+}
+
+void Surface::setScaleMode(int mode) {
+    scaleMode_ = mode;
+    if (mode != vbUser) scaleLeft_ = scaleTop_ = 0;
+}
+
+void Surface::Scale(double x1, double y1, double x2, double y2) {
+    scaleMode_ = vbUser;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    userWidth_ = x2 - x1;
+    userHeight_ = y2 - y1;
+}
+
+double Surface::ScaleWidth() const {
+    return scaleMode_ == vbUser ? userWidth_ : image_.width() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
+}
+
+double Surface::ScaleHeight() const {
+    return scaleMode_ == vbUser ? userHeight_ : image_.height() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
+}
+
+void Surface::setScaleLeft(double v) {
+    Scale(v, scaleTop_, v + ScaleWidth(), scaleTop_ + ScaleHeight());
+}
+void Surface::setScaleTop(double v) { Scale(scaleLeft_, v, scaleLeft_ + ScaleWidth(), v + ScaleHeight()); }
+void Surface::setScaleWidth(double v) {
+    Scale(scaleLeft_, scaleTop_, scaleLeft_ + v, scaleTop_ + ScaleHeight());
+}
+void Surface::setScaleHeight(double v) { Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + v); }
+
+double Surface::widthToPixels(double w) const {
+    if (scaleMode_ == vbUser) return userWidth_ == 0 ? 0 : w * image_.width() / userWidth_;
+    return w * pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
+}
+double Surface::heightToPixels(double h) const {
+    if (scaleMode_ == vbUser) return userHeight_ == 0 ? 0 : h * image_.height() / userHeight_;
+    return h * pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
+}
+double Surface::xToPixelsExact(double x) const { return widthToPixels(x - scaleLeft_); }
+double Surface::yToPixelsExact(double y) const { return heightToPixels(y - scaleTop_); }
+
+double Surface::pixelsToWidth(double pw) const {
+    if (scaleMode_ == vbUser) return pw * userWidth_ / image_.width();
+    return pw / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
+}
+double Surface::pixelsToHeight(double ph) const {
+    if (scaleMode_ == vbUser) return ph * userHeight_ / image_.height();
+    return ph / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
+}
+double Surface::pixelsToX(double px) const { return scaleLeft_ + pixelsToWidth(px); }
+double Surface::pixelsToY(double py) const { return scaleTop_ + pixelsToHeight(py); }
+
+void Surface::setBackColor(Color c) {
+    backColor_ = c;
+    Cls();
+}
+
+void Surface::setPicture(const QImage& pic) {
+    picture_ = pic.convertToFormat(QImage::Format_RGB32);
+    Cls();
+}
+
+void Surface::Cls() {
+    image_.fill(toQRgb(backColor_));
+    if (!picture_.isNull()) QPainter(&image_).drawImage(0, 0, picture_);
+    currentX_ = scaleLeft_;
+    currentY_ = scaleTop_;
+    transcript_.clear();
+    notify();
+}
+
+raster::Pen Surface::pen(Color c) const { return {c, drawWidth_, raster::Rop2(drawMode_)}; }
+
+void Surface::PSet(double x, double y, Color c) {
+    const int px = xToPixels(x), py = yToPixels(y);
+    if (drawWidth_ <= 1) {
+        raster::setPixel(image_, px, py, c, raster::Rop2(drawMode_));
+    } else {
+        raster::line(image_, px, py, px, py, pen(c), true);
+    }
+    currentX_ = x;
+    currentY_ = y;
+    notify();
+}
+
+Color Surface::Point(double x, double y) const { return raster::pixel(image_, xToPixels(x), yToPixels(y)); }
+
+void Surface::drawBoxInterior(int x1, int y1, int x2, int y2) {
+    if (fillStyle_ != vbFSSolid) return;
+    raster::boxFill(image_, x1, y1, x2, y2, fillColor_, raster::Rop2(drawMode_));
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind kind) {
+    const int px1 = xToPixels(x1), py1 = yToPixels(y1), px2 = xToPixels(x2), py2 = yToPixels(y2);
+    switch (kind) {
+    case LineKind::Line: raster::line(image_, px1, py1, px2, py2, pen(c)); break;
+    case LineKind::Box:
+        drawBoxInterior(px1, py1, px2, py2);
+        raster::boxOutline(image_, px1, py1, px2, py2, pen(c));
+        break;
+    case LineKind::FilledBox: raster::boxFill(image_, px1, py1, px2, py2, c, raster::Rop2(drawMode_)); break;
+    }
+    currentX_ = x2;
+    currentY_ = y2;
+    notify();
+}
+
+void Surface::Circle(double x, double y, double radius, Color c, double start, double end, double aspect) {
+    const double cx = xToPixelsExact(x), cy = yToPixelsExact(y);
+    // The radius is measured along x when the ellipse is wider than tall, along y otherwise.
+    double rx, ry;
+    if (aspect <= 1.0) {
+        rx = std::abs(widthToPixels(radius));
+        ry = rx * aspect;
+    } else {
+        ry = std::abs(heightToPixels(radius));
+        rx = ry / aspect;
+    }
+    const bool fill = fillStyle_ == vbFSSolid;
+    if (std::isnan(start) && std::isnan(end)) {
+        raster::ellipse(image_, cx, cy, rx, ry, pen(c), fill, fillColor_);
+    } else {
+        const double s = std::isnan(start) ? 0 : start, e = std::isnan(end) ? 2 * M_PI : end;
+        const bool pieS = s < 0, pieE = e < 0;
+        raster::arc(image_, cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE, fill && pieS && pieE,
+                    fillColor_);
+    }
+    currentX_ = x;
+    currentY_ = y;
+    notify();
+}
+
+void Surface::recordText(const TextRun& run) { transcript_.push_back(run); }
+
+void Surface::Print(const std::string& text, bool newline) {
+    const int px = xToPixels(currentX_), py = yToPixels(currentY_);
+    const int w = textWidthPx(text, font_);
+    if (!text.empty()) {
+        if (!fontTransparent_) raster::fillRectExclusive(image_, px, py, px + w, py + textHeightPx(font_), backColor_);
+        drawText(image_, px, py, text, font_, foreColor_);
+        recordText({px, py, text, foreColor_, font_});
+    }
+    if (newline) {
+        currentX_ = scaleLeft_;
+        currentY_ += pixelsToHeight(textHeightPx(font_));
+    } else {
+        currentX_ += pixelsToWidth(w);
+    }
+    notify();
+}
+
+double Surface::TextWidth(const std::string& text) const { return pixelsToWidth(textWidthPx(text, font_)); }
+
+double Surface::TextHeight(const std::string&) const { return pixelsToHeight(textHeightPx(font_)); }
+
+void Surface::PaintPicture(const QImage& pic, double x, double y) {
+    QPainter(&image_).drawImage(xToPixels(x), yToPixels(y), pic);
+    notify();
+}
+
+gdi::DC Surface::hDC() {
+    return gdi::DC(&image_, font_, foreColor_, [this](const TextRun& run) {
+        recordText(run);
+        notify();
+    });
+}
+
+} // namespace platform
