@@ -15,12 +15,15 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-char16_t cp1252ToUnicode(unsigned char b) { return b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : b; }
+char16_t cp1252ToUnicode(unsigned char b) {
+    return b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : b;
+}
 
 const std::unordered_map<char16_t, unsigned char>& unicodeToCp1252() {
     static const auto table = [] {
         std::unordered_map<char16_t, unsigned char> m;
-        for (int b = 0; b < 256; ++b) m.emplace(cp1252ToUnicode(static_cast<unsigned char>(b)), static_cast<unsigned char>(b));
+        for (int b = 0; b < 256; ++b)
+            m.emplace(cp1252ToUnicode(static_cast<unsigned char>(b)), static_cast<unsigned char>(b));
         return m;
     }();
     return table;
@@ -73,7 +76,8 @@ char16_t symbolToUnicode(unsigned char b) {
 QString fromCp1252(const std::string& bytes) {
     QString out;
     out.reserve(qsizetype(bytes.size()));
-    for (char c : bytes) out.append(QChar(cp1252ToUnicode(static_cast<unsigned char>(c))));
+    for (char c : bytes)
+        out.append(QChar(cp1252ToUnicode(static_cast<unsigned char>(c))));
     return out;
 }
 
@@ -106,7 +110,8 @@ std::string toCp1252Lossy(const QString& text) {
 QString fromSymbolEncoding(const std::string& bytes) {
     QString out;
     out.reserve(qsizetype(bytes.size()));
-    for (char c : bytes) out.append(QChar(symbolToUnicode(static_cast<unsigned char>(c))));
+    for (char c : bytes)
+        out.append(QChar(symbolToUnicode(static_cast<unsigned char>(c))));
     return out;
 }
 

@@ -157,7 +157,7 @@ protected:
 
 private:
     bool autoSize_ = false;
-    int borderStyle_ = 1;
+    int borderStyle_ = 0;
 };
 
 enum AlignmentValue : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };

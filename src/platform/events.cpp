@@ -13,8 +13,11 @@ namespace {
 PumpHook gHook;
 
 // A wait that makes no progress for this long under the virtual clock has a script that
-// forgot a step; it ends the program so the test reports it instead of hanging.
-constexpr double kStalledScriptSeconds = 24 * 3600;
+// forgot a step; it ends the program so the test reports it instead of hanging. After the
+// first seconds, which the time guards need in fine steps, the clock moves a second a round.
+constexpr double kStalledScriptSeconds = 3600;
+constexpr int kFineRounds = 1000;
+constexpr double kCoarseStep = 1.0;
 
 void runHook() {
     if (gHook) {
@@ -42,6 +45,7 @@ void DoEvents() { processPending(); }
 
 void pumpUntil(const std::function<bool()>& done) {
     const double start = clockSeconds();
+    int rounds = 0;
     while (!done()) {
         processPending();
         if (done()) return;
@@ -51,7 +55,7 @@ void pumpUntil(const std::function<bool()>& done) {
             if (done()) return;
         }
         if (clockIsVirtual()) {
-            advanceClock(kVirtualWaitStep);
+            advanceClock(++rounds < kFineRounds ? kVirtualWaitStep : kCoarseStep);
             if (clockSeconds() - start > kStalledScriptSeconds) EndProgram(1);
         } else if (!gHook) {
             waitForEvents();

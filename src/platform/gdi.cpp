@@ -29,11 +29,16 @@ bool knownRop(uint32_t rop) {
 
 QRgb combine(uint32_t rop, QRgb s, QRgb d) {
     switch (rop) {
-    case NOTSRCCOPY: return kBlackBit | ~s;
-    case SRCAND: return s & d;
-    case SRCINVERT: return kBlackBit | (s ^ d);
-    case SRCPAINT: return s | d;
-    default: return s;
+    case NOTSRCCOPY:
+        return kBlackBit | ~s;
+    case SRCAND:
+        return s & d;
+    case SRCINVERT:
+        return kBlackBit | (s ^ d);
+    case SRCPAINT:
+        return s | d;
+    default:
+        return s;
     }
 }
 
@@ -41,7 +46,8 @@ QRgb combine(uint32_t rop, QRgb s, QRgb d) {
 
 GdiObject::~GdiObject() {
     // Every context still holding this object falls back to its own default object.
-    for (DC* dc : std::vector<DC*>(holders_)) dc->released(this);
+    for (DC* dc : std::vector<DC*>(holders_))
+        dc->released(this);
 }
 
 Bitmap::Bitmap(int width, int height, bool mono) : image_(width, height, QImage::Format_RGB32), mono_(mono) {
@@ -66,9 +72,13 @@ DC::~DC() {
     if (bitmap_) letGo(*bitmap_);
 }
 
-void DC::hold(GdiObject& object) { object.holders_.push_back(this); }
+void DC::hold(GdiObject& object) {
+    object.holders_.push_back(this);
+}
 
-void DC::letGo(GdiObject& object) { std::erase(object.holders_, this); }
+void DC::letGo(GdiObject& object) {
+    std::erase(object.holders_, this);
+}
 
 template <class T> T* DC::swapIn(T*& slot, T& object) {
     T* previous = slot;
@@ -99,16 +109,22 @@ QImage* DC::surface() const {
     return bitmap_ ? &bitmap_->image_ : target_;
 }
 
-bool DC::isMonochrome() const { return bitmap_ && bitmap_->mono_; }
+bool DC::isMonochrome() const {
+    return bitmap_ && bitmap_->mono_;
+}
 
 Color DC::ink(Color c) const {
     if (!isMonochrome()) return c;
     return redOf(c) + greenOf(c) + blueOf(c) >= 3 * 128 ? vbWhite : vbBlack;
 }
 
-DC CreateCompatibleDC(const DC& dc) { return DC(DC::Kind::Memory, nullptr, dc.font(), vbBlack, {}); }
+DC CreateCompatibleDC(const DC& dc) {
+    return DC(DC::Kind::Memory, nullptr, dc.font(), vbBlack, {});
+}
 
-DC GetDC() { return DC(DC::Kind::Screen, nullptr, FontSpec{}, vbBlack, {}); }
+DC GetDC() {
+    return DC(DC::Kind::Screen, nullptr, FontSpec{}, vbBlack, {});
+}
 
 bool DeleteDC(DC& dc) {
     if (dc.deleted_) return false;
@@ -130,11 +146,17 @@ Bitmap CreateBitmap(int width, int height, int planes, int bitsPerPixel) {
     return Bitmap(width, height, planes == 1 && bitsPerPixel == 1);
 }
 
-Pen CreatePen(int style, int width, Color color) { return Pen(style == PS_NULL, width, color); }
+Pen CreatePen(int style, int width, Color color) {
+    return Pen(style == PS_NULL, width, color);
+}
 
-Brush CreateSolidBrush(Color color) { return Brush(false, color); }
+Brush CreateSolidBrush(Color color) {
+    return Brush(false, color);
+}
 
-Brush CreateHollowBrush() { return Brush(true, vbBlack); }
+Brush CreateHollowBrush() {
+    return Brush(true, vbBlack);
+}
 
 bool DeleteObject(GdiObject& object) {
     if (object.isSelected()) return false;
@@ -142,9 +164,13 @@ bool DeleteObject(GdiObject& object) {
     return true;
 }
 
-Pen* SelectObject(DC& dc, Pen& pen) { return dc.swapIn(dc.pen_, pen); }
+Pen* SelectObject(DC& dc, Pen& pen) {
+    return dc.swapIn(dc.pen_, pen);
+}
 
-Brush* SelectObject(DC& dc, Brush& brush) { return dc.swapIn(dc.brush_, brush); }
+Brush* SelectObject(DC& dc, Brush& brush) {
+    return dc.swapIn(dc.brush_, brush);
+}
 
 Bitmap* SelectObject(DC& dc, Bitmap& bitmap) {
     // Only memory contexts take bitmaps.
@@ -152,9 +178,13 @@ Bitmap* SelectObject(DC& dc, Bitmap& bitmap) {
     return dc.swapIn(dc.bitmap_, bitmap);
 }
 
-Color SetBkColor(DC& dc, Color color) { return std::exchange(dc.bkColor_, color); }
+Color SetBkColor(DC& dc, Color color) {
+    return std::exchange(dc.bkColor_, color);
+}
 
-Color SetTextColor(DC& dc, Color color) { return std::exchange(dc.textColor_, color); }
+Color SetTextColor(DC& dc, Color color) {
+    return std::exchange(dc.textColor_, color);
+}
 
 int GetDeviceCaps(const DC&, int index) {
     return index == LOGPIXELSX || index == LOGPIXELSY ? screen().dpi : 0;
@@ -231,6 +261,8 @@ bool ExtFloodFill(DC& dc, int x, int y, Color color, int type) {
     return raster::floodFill(*img, x, y, color, mode, dc.ink(brush.color()));
 }
 
-bool FloodFill(DC& dc, int x, int y, Color color) { return ExtFloodFill(dc, x, y, color, FLOODFILLBORDER); }
+bool FloodFill(DC& dc, int x, int y, Color color) {
+    return ExtFloodFill(dc, x, y, color, FLOODFILLBORDER);
+}
 
 } // namespace platform::gdi

@@ -50,27 +50,27 @@ struct RECT {
 
 // Common to the selectable objects: which device contexts hold this object right now.
 class GdiObject {
-public:
+  public:
     GdiObject(const GdiObject&) = delete;
     GdiObject& operator=(const GdiObject&) = delete;
     virtual ~GdiObject();
     bool isSelected() const { return !holders_.empty(); }
 
-protected:
+  protected:
     GdiObject() = default;
 
-private:
+  private:
     friend class DC;
     std::vector<DC*> holders_;
 };
 
 class Pen : public GdiObject {
-public:
+  public:
     bool isNull() const { return null_; }
     Color color() const { return color_; }
     int width() const { return width_; }
 
-private:
+  private:
     friend class DC;
     friend Pen CreatePen(int style, int width, Color color);
     Pen(bool null, int width, Color color) : null_(null), width_(width), color_(color) {}
@@ -80,11 +80,11 @@ private:
 };
 
 class Brush : public GdiObject {
-public:
+  public:
     bool isHollow() const { return hollow_; }
     Color color() const { return color_; }
 
-private:
+  private:
     friend class DC;
     friend Brush CreateSolidBrush(Color color);
     friend Brush CreateHollowBrush();
@@ -95,13 +95,13 @@ private:
 
 // A colour bitmap (RGB32) or a monochrome one, whose pixels are only black (0) and white (1).
 class Bitmap : public GdiObject {
-public:
+  public:
     bool isMonochrome() const { return mono_; }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
 
-private:
+  private:
     friend class DC;
     friend bool DeleteObject(GdiObject& object);
     friend Bitmap CreateBitmap(int width, int height, int planes, int bitsPerPixel);
@@ -114,7 +114,7 @@ private:
 // A device context: draws on a target image (a picture box's, not owned), on the bitmap selected
 // into it (a memory context), or on nothing (the screen context, good only for its capabilities).
 class DC {
-public:
+  public:
     // A context on a surface's image. Text drawn on it is reported to onText.
     DC(QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText = {});
     ~DC();
@@ -140,7 +140,7 @@ public:
     // A colour as it lands on this context: black or white on a monochrome bitmap.
     Color ink(Color c) const;
 
-private:
+  private:
     friend class GdiObject;
     friend DC CreateCompatibleDC(const DC& dc);
     friend DC GetDC();

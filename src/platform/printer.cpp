@@ -21,7 +21,7 @@ struct PrinterDevice::TextRun {
     QFont font;
 };
 
-struct PrinterDevice::Page {
+struct PrinterDevice::PageRuns {
     int orientation = vbPRORPortrait;
     std::vector<TextRun> runs;
 };
@@ -95,11 +95,16 @@ QPrinter& PrinterDevice::device() const {
 }
 
 void PrinterDevice::configure(QPrinter& p, int orientation) const {
-    if (p.pageLayout().orientation() != qtOrientation(orientation)) p.setPageOrientation(qtOrientation(orientation));
+    if (p.pageLayout().orientation() != qtOrientation(orientation))
+        p.setPageOrientation(qtOrientation(orientation));
 }
 
-double PrinterDevice::paintWidthPx() const { return device().pageRect(QPrinter::DevicePixel).width(); }
-double PrinterDevice::paintHeightPx() const { return device().pageRect(QPrinter::DevicePixel).height(); }
+double PrinterDevice::paintWidthPx() const {
+    return device().pageRect(QPrinter::DevicePixel).width();
+}
+double PrinterDevice::paintHeightPx() const {
+    return device().pageRect(QPrinter::DevicePixel).height();
+}
 
 double PrinterDevice::unitsPerPixelX() const {
     if (scaleMode_ == vbUser) return scaleWidth_ / paintWidthPx();
@@ -135,12 +140,22 @@ void PrinterDevice::Scale(double x1, double y1, double x2, double y2) {
     if (scaleHeight_ == 0) scaleHeight_ = 1;
 }
 
-void PrinterDevice::Scale() { scaleMode_ = vbTwips; }
+void PrinterDevice::Scale() {
+    scaleMode_ = vbTwips;
+}
 
-double PrinterDevice::ScaleLeft() const { return scaleMode_ == vbUser ? scaleLeft_ : 0; }
-double PrinterDevice::ScaleTop() const { return scaleMode_ == vbUser ? scaleTop_ : 0; }
-double PrinterDevice::ScaleWidth() const { return paintWidthPx() * unitsPerPixelX(); }
-double PrinterDevice::ScaleHeight() const { return paintHeightPx() * unitsPerPixelY(); }
+double PrinterDevice::ScaleLeft() const {
+    return scaleMode_ == vbUser ? scaleLeft_ : 0;
+}
+double PrinterDevice::ScaleTop() const {
+    return scaleMode_ == vbUser ? scaleTop_ : 0;
+}
+double PrinterDevice::ScaleWidth() const {
+    return paintWidthPx() * unitsPerPixelX();
+}
+double PrinterDevice::ScaleHeight() const {
+    return paintHeightPx() * unitsPerPixelY();
+}
 
 void PrinterDevice::setScaleLeft(double v) {
     Scale(v, ScaleTop(), v + ScaleWidth(), ScaleTop() + ScaleHeight());
@@ -165,11 +180,11 @@ QFont PrinterDevice::currentFont() const {
 }
 
 QString PrinterDevice::displayText(const std::string& text) const {
-    FontSpec spec;
-    spec.name = fontName_;
-    spec.size = fontSize_;
-    spec.bold = fontBold_;
-    return platform::displayText(text, spec);
+    FontSpec font;
+    font.name = fontName_;
+    font.size = fontSize_;
+    font.bold = fontBold_;
+    return platform::displayText(text, font);
 }
 
 double PrinterDevice::TextWidth(const std::string& text) const {
@@ -207,7 +222,7 @@ bool PrinterDevice::beginDocument() {
             error_ = PrinterError::Other;
             return false;
         }
-        if (info.state() == QPrint::Error) {
+        if (info.state() == QPrinter::Error) {
             error_ = PrinterError::NoResponse;
             return false;
         }
@@ -222,7 +237,8 @@ bool PrinterDevice::beginDocument() {
 bool PrinterDevice::Print(const std::string& text, bool newline) {
     if (takeInjectedError() || !beginDocument()) return false;
     if (pages_.empty()) pages_.push_back({orientation_, {}});
-    for (; pendingBreaks_ > 0; --pendingBreaks_) pages_.push_back({orientation_, {}});
+    for (; pendingBreaks_ > 0; --pendingBreaks_)
+        pages_.push_back({orientation_, {}});
 
     const QFont font = currentFont();
     const QString shown = displayText(text);
@@ -244,8 +260,10 @@ bool PrinterDevice::Print(const std::string& text, bool newline) {
 
 void PrinterDevice::NewPage() {
     ++page_;
-    if (documentOpen_) ++pendingBreaks_;
-    else pendingBreaks_ = 0;
+    if (documentOpen_)
+        ++pendingBreaks_;
+    else
+        pendingBreaks_ = 0;
 }
 
 QString PrinterDevice::defaultPdfPath() const {
@@ -326,8 +344,10 @@ void PrinterDevice::resetDocument() {
 void PrinterDevice::setOutputToPdf(const QString& path) {
     pdfPath_ = path;
     // The next use chooses the output afresh; an open document keeps its device until it ends.
-    if (documentOpen_) outputChanged_ = true;
-    else printer_.reset();
+    if (documentOpen_)
+        outputChanged_ = true;
+    else
+        printer_.reset();
 }
 
 PrinterDevice& Printer() {

@@ -33,13 +33,13 @@ enum class PrinterError {
 int printerErrorNumber(PrinterError e);
 
 class PrinterDevice {
-public:
+  public:
     static constexpr int vbPRORPortrait = 1;
     static constexpr int vbPRORLandscape = 2;
 
     // ScaleMode values of the original.
-    static constexpr int vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4,
-                         vbInches = 5, vbMillimeters = 6, vbCentimeters = 7;
+    static constexpr int vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4, vbInches = 5,
+                         vbMillimeters = 6, vbCentimeters = 7;
 
     PrinterDevice();
     ~PrinterDevice();
@@ -113,9 +113,9 @@ public:
     // Test seam: the next Print or EndDoc fails once with this error.
     void failNextOperation(PrinterError e) { injected_ = e; }
 
-private:
+  private:
     struct TextRun;
-    struct Page;
+    struct PageRuns;
 
     QPrinter& device() const;
     void configure(QPrinter& p, int orientation) const;
@@ -143,7 +143,7 @@ private:
     bool documentOpen_ = false;
     int page_ = 1;
     int pendingBreaks_ = 0;
-    std::vector<Page> pages_;
+    std::vector<PageRuns> pages_;
 
     QString pdfPath_; // asked for by the program; empty for the default choice
     bool outputChanged_ = false;

@@ -13,7 +13,9 @@ constexpr uint32_t kInitialState = 0x50000;
 
 uint32_t gState = kInitialState;
 
-double systemSecondsSinceMidnight() { return Timer(); }
+double systemSecondsSinceMidnight() {
+    return Timer();
+}
 
 std::function<double()>& randomizeClock() {
     static std::function<double()> c = systemSecondsSinceMidnight;
@@ -34,17 +36,23 @@ float Rnd(float x) {
 void Randomize(double seed) {
     uint32_t high = uint32_t(std::bit_cast<uint64_t>(seed) >> 32);
     uint32_t mixed = ((high ^ (high >> 16)) & 0xFFFF) << 8;
-    gState = (gState & 0xFF00FF) | mixed;
+    gState = (gState & 0xFF) | mixed;
 }
 
-void Randomize() { Randomize(double(float(randomizeClock()()))); }
+void Randomize() {
+    Randomize(double(float(randomizeClock()())));
+}
 
 void setRandomizeClock(std::function<double()> secondsSinceMidnight) {
     randomizeClock() = secondsSinceMidnight ? std::move(secondsSinceMidnight) : systemSecondsSinceMidnight;
 }
 
-uint32_t rndState() { return gState; }
+uint32_t rndState() {
+    return gState;
+}
 
-void setRndState(uint32_t state) { gState = state & kMask; }
+void setRndState(uint32_t state) {
+    gState = state & kMask;
+}
 
 } // namespace platform

@@ -13,8 +13,8 @@ namespace platform {
 // the next value is drawn.
 float Rnd(float x = 1.0f);
 
-// Mixes the high 32 bits of the number's double bit pattern into the middle 16 bits of the
-// state; the other bits of the state stay.
+// Sets bits 8 to 23 of the state from the high 32 bits of the number's double bit pattern
+// (their two 16-bit halves xor-ed); the low 8 bits of the state stay.
 void Randomize(double seed);
 
 // Randomize with the clock's seconds since midnight, taken as a single-precision value.

@@ -13,23 +13,40 @@ constexpr uint32_t kRgbMask = 0xFFFFFF;
 // Pixels covered by one primitive, gathered as horizontal runs. Runs may overlap; apply()
 // merges them so that every pixel is combined exactly once, which keeps xor drawing reversible.
 class Coverage {
-public:
+  public:
+    explicit Coverage(const QImage& img) : width_(img.width()), height_(img.height()) {}
+
+    // Narrows a range of rows or columns to the image, so that far-off coordinates cost nothing.
+    void clipRows(int& lo, int& hi) const {
+        lo = std::max(lo, 0);
+        hi = std::min(hi, height_ - 1);
+    }
+    void clipColumns(int& lo, int& hi) const {
+        lo = std::max(lo, 0);
+        hi = std::min(hi, width_ - 1);
+    }
+
+    // Keeps only the part of the run inside the image.
     void add(int y, int x0, int x1) {
         if (x0 > x1) std::swap(x0, x1);
-        runs_.push_back({y, x0, x1});
+        clipColumns(x0, x1);
+        if (y >= 0 && y < height_ && x0 <= x1) runs_.push_back({y, x0, x1});
     }
     void addPixel(int x, int y) { add(y, x, x); }
     // The pixels of this coverage that `other` does not cover.
     Coverage minus(Coverage other) {
         normalise();
         other.normalise();
-        Coverage out;
+        Coverage out = *this;
+        out.runs_.clear();
         size_t j = 0;
         for (const Run& r : runs_) {
-            while (j < other.runs_.size() && (other.runs_[j].y < r.y || (other.runs_[j].y == r.y && other.runs_[j].x1 < r.x0)))
+            while (j < other.runs_.size() &&
+                   (other.runs_[j].y < r.y || (other.runs_[j].y == r.y && other.runs_[j].x1 < r.x0)))
                 ++j;
             int x = r.x0;
-            for (size_t k = j; k < other.runs_.size() && other.runs_[k].y == r.y && other.runs_[k].x0 <= r.x1; ++k) {
+            for (size_t k = j; k < other.runs_.size() && other.runs_[k].y == r.y && other.runs_[k].x0 <= r.x1;
+                 ++k) {
                 if (other.runs_[k].x0 > x) out.add(r.y, x, other.runs_[k].x0 - 1);
                 x = std::max(x, other.runs_[k].x1 + 1);
             }
@@ -52,34 +69,34 @@ public:
         runs_ = std::move(merged);
     }
 
-    // Calls fn(y, x0, x1) once per maximal run, clipped to the image.
-    template <class Fn> void forEachRun(const QImage& img, Fn fn) {
+    // Calls fn(y, x0, x1) once per maximal run.
+    template <class Fn> void forEachRun(Fn fn) {
         normalise();
-        for (const Run& r : runs_) {
-            if (r.y < 0 || r.y >= img.height()) continue;
-            const int x0 = std::max(r.x0, 0);
-            const int x1 = std::min(r.x1, img.width() - 1);
-            if (x0 <= x1) fn(r.y, x0, x1);
-        }
+        for (const Run& r : runs_)
+            fn(r.y, r.x0, r.x1);
     }
 
     void apply(QImage& img, Color color, Rop2 op) {
         const QRgb pen = toQRgb(color);
-        forEachRun(img, [&](int y, int x0, int x1) {
+        forEachRun([&](int y, int x0, int x1) {
             auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = x0; x <= x1; ++x) row[x] = combine(op, pen, row[x]);
+            for (int x = x0; x <= x1; ++x)
+                row[x] = combine(op, pen, row[x]);
         });
     }
 
     // Combines two QRgb values bitwise; the channel order does not matter to bitwise operations.
     static QRgb combine(Rop2 op, QRgb pen, QRgb dest) {
-        return 0xFF000000u | (uint32_t(applyRop2(op, Color(pen & kRgbMask), Color(dest & kRgbMask))) & kRgbMask);
+        return 0xFF000000u |
+               (uint32_t(applyRop2(op, Color(pen & kRgbMask), Color(dest & kRgbMask))) & kRgbMask);
     }
 
-private:
+  private:
     struct Run {
         int y, x0, x1;
     };
+    int width_;
+    int height_;
     std::vector<Run> runs_;
 };
 
@@ -120,7 +137,9 @@ double distanceSquaredToSegment(double px, double py, double ax, double ay, doub
 
 // Pixel (px,py) covers the unit square whose centre is (px+0.5, py+0.5). An odd pen is centred
 // on pixel centres, an even pen on pixel corners, so a pen of width w is exactly w pixels thick.
-double penOffset(int width) { return width % 2 == 1 ? 0.5 : 0.0; }
+double penOffset(int width) {
+    return width % 2 == 1 ? 0.5 : 0.0;
+}
 
 // Every pixel whose centre lies within width/2 of the segment: a capsule, convex, so one run per row.
 void wideLine(Coverage& cov, int x1, int y1, int x2, int y2, int width) {
@@ -128,14 +147,29 @@ void wideLine(Coverage& cov, int x1, int y1, int x2, int y2, int width) {
     const double ax = x1 + off, ay = y1 + off, bx = x2 + off, by = y2 + off;
     const double r = width / 2.0;
     const double r2 = r * r + 1e-9;
-    const int ylo = int(std::floor(std::min(ay, by) - r)) - 1;
-    const int yhi = int(std::ceil(std::max(ay, by) + r)) + 1;
-    const int xlo = int(std::floor(std::min(ax, bx) - r)) - 1;
-    const int xhi = int(std::ceil(std::max(ax, bx) + r)) + 1;
+    int ylo = int(std::floor(std::min(ay, by) - r)) - 1;
+    int yhi = int(std::ceil(std::max(ay, by) + r)) + 1;
+    int xlo = int(std::floor(std::min(ax, bx) - r)) - 1;
+    int xhi = int(std::ceil(std::max(ax, bx) + r)) + 1;
+    cov.clipRows(ylo, yhi);
+    cov.clipColumns(xlo, xhi);
+    // Unit normal of the segment: on each row only a band of columns can lie within r of it.
+    const double len = std::hypot(bx - ax, by - ay);
+    const double nx = len > 0 ? -(by - ay) / len : 0.0;
+    const double ny = len > 0 ? (bx - ax) / len : 0.0;
     for (int y = ylo; y <= yhi; ++y) {
-        int first = xhi + 1;
-        int last = xlo - 1;
-        for (int x = xlo; x <= xhi; ++x) {
+        int from = xlo;
+        int to = xhi;
+        if (std::abs(nx) > 1e-6) {
+            const double base = -ny * (y + 0.5 - ay);
+            const double u = ax + (base - r) / nx - 0.5;
+            const double v = ax + (base + r) / nx - 0.5;
+            from = std::max(xlo, int(std::floor(std::min(u, v))) - 1);
+            to = std::min(xhi, int(std::ceil(std::max(u, v))) + 1);
+        }
+        int first = to + 1;
+        int last = from - 1;
+        for (int x = from; x <= to; ++x) {
             if (distanceSquaredToSegment(x + 0.5, y + 0.5, ax, ay, bx, by) <= r2) {
                 first = std::min(first, x);
                 last = x;
@@ -158,18 +192,22 @@ template <class Inside> struct Region {
     Inside inside;
     // Inside pixels that have a 4-neighbour outside: a thin, 8-connected border.
     bool onBorder(int x, int y) const {
-        return inside(x, y) && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+        return inside(x, y) &&
+               (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
     }
     bool interior(int x, int y) const { return inside(x, y) && !onBorder(x, y); }
 };
-template <class Inside> Region<Inside> makeRegion(Inside in) { return Region<Inside>{in}; }
+template <class Inside> Region<Inside> makeRegion(Inside in) {
+    return Region<Inside>{in};
+}
 
 struct Box {
     int x0, y0, x1, y1;
 };
 
 Box clipBox(const QImage& img, Box b) {
-    return {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, img.width() - 1), std::min(b.y1, img.height() - 1)};
+    return {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, img.width() - 1),
+            std::min(b.y1, img.height() - 1)};
 }
 
 // Adds each pixel of the (clipped) box for which keep(x, y) holds.
@@ -190,7 +228,9 @@ template <class Keep> void collect(Coverage& cov, const QImage& img, Box b, Keep
 
 // Effective radius of the inside test: the border then runs where a midpoint algorithm puts it
 // (a circle of radius r reaches exactly r pixels from its centre), and a radius of 0 is one pixel.
-double effectiveRadius(double r) { return r > 0 ? std::max(std::sqrt(r * r + r), 0.5) : 0.5; }
+double effectiveRadius(double r) {
+    return r > 0 ? std::max(std::sqrt(r * r + r), 0.5) : 0.5;
+}
 
 auto ellipseInside(double cx, double cy, double rx, double ry) {
     const double ax = effectiveRadius(rx);
@@ -269,7 +309,10 @@ void polygonFillCoverage(Coverage& cov, const std::vector<QPoint>& pts) {
     if (pts.size() < 3) return;
     auto [ylo, yhi] = std::minmax_element(pts.begin(), pts.end(),
                                           [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-    for (int y = ylo->y(); y < yhi->y(); ++y) {
+    int top = ylo->y();
+    int bottom = yhi->y() - 1;
+    cov.clipRows(top, bottom);
+    for (int y = top; y <= bottom; ++y) {
         const auto xs = crossings(pts, y + 0.5);
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
             const int x0 = int(std::ceil(xs[i] - 0.5));
@@ -301,34 +344,66 @@ Color applyRop2(Rop2 op, Color pen, Color dest) {
     const uint32_t d = uint32_t(dest) & kRgbMask;
     uint32_t r = 0;
     switch (op) {
-    case Rop2::Black: r = 0; break;
-    case Rop2::NotMergePen: r = ~(p | d); break;
-    case Rop2::MaskNotPen: r = ~p & d; break;
-    case Rop2::NotCopyPen: r = ~p; break;
-    case Rop2::MaskPenNot: r = p & ~d; break;
-    case Rop2::Not: r = ~d; break;
-    case Rop2::XorPen: r = p ^ d; break;
-    case Rop2::NotMaskPen: r = ~(p & d); break;
-    case Rop2::MaskPen: r = p & d; break;
-    case Rop2::NotXorPen: r = ~(p ^ d); break;
-    case Rop2::Nop: r = d; break;
-    case Rop2::MergeNotPen: r = ~p | d; break;
-    case Rop2::CopyPen: r = p; break;
-    case Rop2::MergePenNot: r = p | ~d; break;
-    case Rop2::MergePen: r = p | d; break;
-    case Rop2::White: r = kRgbMask; break;
+    case Rop2::Black:
+        r = 0;
+        break;
+    case Rop2::NotMergePen:
+        r = ~(p | d);
+        break;
+    case Rop2::MaskNotPen:
+        r = ~p & d;
+        break;
+    case Rop2::NotCopyPen:
+        r = ~p;
+        break;
+    case Rop2::MaskPenNot:
+        r = p & ~d;
+        break;
+    case Rop2::Not:
+        r = ~d;
+        break;
+    case Rop2::XorPen:
+        r = p ^ d;
+        break;
+    case Rop2::NotMaskPen:
+        r = ~(p & d);
+        break;
+    case Rop2::MaskPen:
+        r = p & d;
+        break;
+    case Rop2::NotXorPen:
+        r = ~(p ^ d);
+        break;
+    case Rop2::Nop:
+        r = d;
+        break;
+    case Rop2::MergeNotPen:
+        r = ~p | d;
+        break;
+    case Rop2::CopyPen:
+        r = p;
+        break;
+    case Rop2::MergePenNot:
+        r = p | ~d;
+        break;
+    case Rop2::MergePen:
+        r = p | d;
+        break;
+    case Rop2::White:
+        r = kRgbMask;
+        break;
     }
     return Color(r & kRgbMask);
 }
 
 void line(QImage& img, int x1, int y1, int x2, int y2, const Pen& pen, bool includeEnd) {
-    Coverage cov;
+    Coverage cov(img);
     anyLine(cov, x1, y1, x2, y2, pen.width, includeEnd);
     cov.apply(img, pen.color, pen.rop);
 }
 
 void polyline(QImage& img, const std::vector<QPoint>& pts, const Pen& pen, bool closed) {
-    Coverage cov;
+    Coverage cov(img);
     polylineCoverage(cov, pts, pen.width, closed);
     cov.apply(img, pen.color, pen.rop);
 }
@@ -341,8 +416,11 @@ void boxOutline(QImage& img, int x1, int y1, int x2, int y2, const Pen& pen) {
     const int in = (w - 1) / 2; // rows and columns inside them
     const Box outer{x1 - out, y1 - out, x2 + out, y2 + out};
     const Box inner{x1 + in + 1, y1 + in + 1, x2 - in - 1, y2 - in - 1};
-    Coverage cov;
-    for (int y = outer.y0; y <= outer.y1; ++y) {
+    Coverage cov(img);
+    int top = outer.y0;
+    int bottom = outer.y1;
+    cov.clipRows(top, bottom);
+    for (int y = top; y <= bottom; ++y) {
         if (y < inner.y0 || y > inner.y1 || inner.x0 > inner.x1) {
             cov.add(y, outer.x0, outer.x1);
         } else {
@@ -355,8 +433,10 @@ void boxOutline(QImage& img, int x1, int y1, int x2, int y2, const Pen& pen) {
 
 void boxFill(QImage& img, int x1, int y1, int x2, int y2, Color color, Rop2 rop) {
     if (y1 > y2) std::swap(y1, y2);
-    Coverage cov;
-    for (int y = y1; y <= y2; ++y) cov.add(y, x1, x2);
+    Coverage cov(img);
+    cov.clipRows(y1, y2);
+    for (int y = y1; y <= y2; ++y)
+        cov.add(y, x1, x2);
     cov.apply(img, color, rop);
 }
 
@@ -370,13 +450,14 @@ void ellipse(QImage& img, double cx, double cy, double rx, double ry, const Pen&
     rx = std::abs(rx);
     ry = std::abs(ry);
     const Box box = ellipseBox(cx, cy, rx, ry);
-    Coverage outline;
+    Coverage outline(img);
     if (pen.width > 0)
-        outlineCoverage(outline, img, box, pen.width,
-                        [&](double g) { return ellipseInside(cx, cy, std::max(rx + g, 0.0), std::max(ry + g, 0.0)); });
+        outlineCoverage(outline, img, box, pen.width, [&](double g) {
+            return ellipseInside(cx, cy, std::max(rx + g, 0.0), std::max(ry + g, 0.0));
+        });
     if (fill) {
         const auto inside = ellipseInside(cx, cy, rx, ry);
-        Coverage area;
+        Coverage area(img);
         collect(area, img, box, inside);
         area.minus(outline).apply(img, fillColor, pen.rop);
     }
@@ -396,11 +477,12 @@ void arc(QImage& img, double cx, double cy, double rx, double ry, double start, 
     const Box box = ellipseBox(cx, cy, rx, ry);
     const int w = std::max(pen.width, 1);
 
-    Coverage outline;
-    Coverage ring;
-    outlineCoverage(ring, img, box, w,
-                    [&](double g) { return ellipseInside(cx, cy, std::max(rx + g, 0.0), std::max(ry + g, 0.0)); });
-    ring.forEachRun(img, [&](int y, int x0, int x1) {
+    Coverage outline(img);
+    Coverage ring(img);
+    outlineCoverage(ring, img, box, w, [&](double g) {
+        return ellipseInside(cx, cy, std::max(rx + g, 0.0), std::max(ry + g, 0.0));
+    });
+    ring.forEachRun([&](int y, int x0, int x1) {
         for (int x = x0; x <= x1; ++x)
             if (angleWithin(angleOf(x, y), s, e)) outline.addPixel(x, y);
     });
@@ -415,26 +497,27 @@ void arc(QImage& img, double cx, double cy, double rx, double ry, double start, 
     }
     if (fill) {
         const auto inside = ellipseInside(cx, cy, rx, ry);
-        Coverage area;
-        collect(area, img, box, [&](int x, int y) { return inside(x, y) && angleWithin(angleOf(x, y), s, e); });
+        Coverage area(img);
+        collect(area, img, box,
+                [&](int x, int y) { return inside(x, y) && angleWithin(angleOf(x, y), s, e); });
         area.minus(outline).apply(img, fillColor, pen.rop);
     }
     outline.apply(img, pen.color, pen.rop);
 }
 
 void polygon(QImage& img, const std::vector<QPoint>& pts, const Pen& pen, bool fill, Color fillColor) {
-    Coverage outline;
+    Coverage outline(img);
     if (pen.width > 0) polylineCoverage(outline, pts, pen.width, true);
     if (fill) {
-        Coverage area;
+        Coverage area(img);
         polygonFillCoverage(area, pts);
         area.minus(outline).apply(img, fillColor, pen.rop);
     }
     outline.apply(img, pen.color, pen.rop);
 }
 
-void roundRect(QImage& img, int left, int top, int right, int bottom, int ew, int eh, const Pen& pen, bool fill,
-               Color fillColor) {
+void roundRect(QImage& img, int left, int top, int right, int bottom, int ew, int eh, const Pen& pen,
+               bool fill, Color fillColor) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     const int x0 = left, y0 = top, x1 = right - 1, y1 = bottom - 1;
@@ -442,13 +525,13 @@ void roundRect(QImage& img, int left, int top, int right, int bottom, int ew, in
     const double rx = std::min(std::abs(ew) / 2.0, (x1 - x0) / 2.0);
     const double ry = std::min(std::abs(eh) / 2.0, (y1 - y0) / 2.0);
     const Box box{x0, y0, x1, y1};
-    Coverage outline;
+    Coverage outline(img);
     if (pen.width > 0)
         outlineCoverage(outline, img, box, pen.width,
                         [&](double g) { return roundBoxInside(x0, y0, x1, y1, rx, ry, g); });
     if (fill) {
         const auto inside = roundBoxInside(x0, y0, x1, y1, rx, ry, 0.0);
-        Coverage area;
+        Coverage area(img);
         collect(area, img, box, inside);
         area.minus(outline).apply(img, fillColor, pen.rop);
     }
@@ -479,8 +562,10 @@ bool floodFill(QImage& img, int x, int y, Color color, FloodMode mode, Color fil
         if (!fillable(s.x(), sy)) continue;
         int xl = s.x();
         int xr = s.x();
-        while (xl > 0 && fillable(xl - 1, sy)) --xl;
-        while (xr < w - 1 && fillable(xr + 1, sy)) ++xr;
+        while (xl > 0 && fillable(xl - 1, sy))
+            --xl;
+        while (xr < w - 1 && fillable(xr + 1, sy))
+            ++xr;
         for (int px = xl; px <= xr; ++px) {
             at(px, sy) = paint;
             done[size_t(sy) * size_t(w) + size_t(px)] = 1;

@@ -27,8 +27,10 @@ std::string generalForm(double x, int digits) {
 
 std::string strForm(double x, int digits) {
     std::string s = generalForm(x, digits);
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
     if (s[0] != '-') s.insert(s.begin(), ' ');
     return s;
 }
@@ -53,7 +55,8 @@ Decimal toDecimal(double x, int sig) {
     for (size_t i = 0; i < e; ++i)
         if (s[i] != '.') d.digits += s[i];
     d.exp = std::atoi(s.c_str() + e + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -68,14 +71,17 @@ void roundDigits(Decimal& d, int keep) {
     d.digits.resize(keep);
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) ++d.digits[i];
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0)
+            ++d.digits[i];
         else {
             d.digits.insert(d.digits.begin(), '1');
             ++d.exp;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
 }
 
 char digitAt(const Decimal& d, int pos) { // pos 0 is the first digit of 0.D
@@ -88,8 +94,8 @@ enum class Kind { Literal, Zero, Hash, Point, Comma, Exponent };
 
 struct Element {
     Kind kind;
-    std::string text;     // Literal: its text; Exponent: "+" or "-"
-    int expDigits = 0;    // Exponent: the number of 0 placeholders after the sign
+    std::string text;  // Literal: its text; Exponent: "+" or "-"
+    int expDigits = 0; // Exponent: the number of 0 placeholders after the sign
 };
 
 struct Section {
@@ -121,8 +127,10 @@ std::vector<std::string> splitSections(const std::string& fmt) {
 Section parseSection(const std::string& f) {
     Section sec;
     auto literal = [&](const std::string& t) {
-        if (!sec.elements.empty() && sec.elements.back().kind == Kind::Literal) sec.elements.back().text += t;
-        else sec.elements.push_back({Kind::Literal, t});
+        if (!sec.elements.empty() && sec.elements.back().kind == Kind::Literal)
+            sec.elements.back().text += t;
+        else
+            sec.elements.push_back({Kind::Literal, t});
     };
     bool seenPoint = false;
     for (size_t i = 0; i < f.size(); ++i) {
@@ -161,12 +169,15 @@ Section parseSection(const std::string& f) {
     return sec;
 }
 
-bool isPlaceholder(Kind k) { return k == Kind::Zero || k == Kind::Hash; }
+bool isPlaceholder(Kind k) {
+    return k == Kind::Zero || k == Kind::Hash;
+}
 
 std::string formatSection(double x, int sig, const Section& sec, bool minus) {
     std::vector<Element> el = sec.elements;
     auto pointAt = std::find_if(el.begin(), el.end(), [](const Element& e) { return e.kind == Kind::Point; });
-    auto expAt = std::find_if(el.begin(), el.end(), [](const Element& e) { return e.kind == Kind::Exponent; });
+    auto expAt =
+        std::find_if(el.begin(), el.end(), [](const Element& e) { return e.kind == Kind::Exponent; });
     size_t intEnd = size_t(std::min(pointAt, expAt) - el.begin());
     size_t fracEnd = size_t(expAt - el.begin());
 
@@ -179,7 +190,8 @@ std::string formatSection(double x, int sig, const Section& sec, bool minus) {
     for (size_t i = 0; i < intEnd; ++i) {
         if (el[i].kind != Kind::Comma) continue;
         bool before = false;
-        for (size_t j = 0; j < i; ++j) before = before || isPlaceholder(el[j].kind);
+        for (size_t j = 0; j < i; ++j)
+            before = before || isPlaceholder(el[j].kind);
         if (!before) {
             el[i] = {Kind::Literal, ","};
         } else if (lastIntPh != std::string::npos && i < lastIntPh) {
@@ -221,12 +233,15 @@ std::string formatSection(double x, int sig, const Section& sec, bool minus) {
     }
 
     std::string intDigits;
-    for (int i = 0; i < d.exp; ++i) intDigits += digitAt(d, i);
+    for (int i = 0; i < d.exp; ++i)
+        intDigits += digitAt(d, i);
     if (int(intDigits.size()) < intZeros) intDigits.insert(0, size_t(intZeros) - intDigits.size(), '0');
     std::string fracDigits;
-    for (int i = 0; i < fracCount; ++i) fracDigits += digitAt(d, d.exp + i);
+    for (int i = 0; i < fracCount; ++i)
+        fracDigits += digitAt(d, d.exp + i);
     size_t keepFrac = fracDigits.size();
-    while (keepFrac > 0 && fracKinds[keepFrac - 1] == '#' && fracDigits[keepFrac - 1] == '0') --keepFrac;
+    while (keepFrac > 0 && fracKinds[keepFrac - 1] == '#' && fracDigits[keepFrac - 1] == '0')
+        --keepFrac;
     fracDigits.resize(keepFrac);
 
     std::string out;
@@ -251,7 +266,8 @@ std::string formatSection(double x, int sig, const Section& sec, bool minus) {
             if (i < intEnd) {
                 int slotFromRight = intCount - 1 - intSeen; // this placeholder's digit, from the right
                 if (intSeen == 0)
-                    for (int p = 0; p < n - intCount; ++p) emitInt(p);
+                    for (int p = 0; p < n - intCount; ++p)
+                        emitInt(p);
                 int p = n - 1 - slotFromRight;
                 if (p >= 0) emitInt(p);
                 ++intSeen;
@@ -262,15 +278,18 @@ std::string formatSection(double x, int sig, const Section& sec, bool minus) {
             break;
         case Kind::Point:
             if (intCount == 0)
-                for (int p = 0; p < n; ++p) emitInt(p);
+                for (int p = 0; p < n; ++p)
+                    emitInt(p);
             out += '.';
             break;
         case Kind::Exponent: {
             std::string ed = std::to_string(std::abs(exponent));
             if (int(ed.size()) < e.expDigits) ed.insert(0, size_t(e.expDigits) - ed.size(), '0');
             out += e.text[0];
-            if (exponent < 0) out += '-';
-            else if (e.text[1] == '+') out += '+';
+            if (exponent < 0)
+                out += '-';
+            else if (e.text[1] == '+')
+                out += '+';
             out += ed;
             break;
         }
@@ -307,9 +326,9 @@ std::string formatNumber(double x, const std::string& fmtIn, int sig) {
 
 // ---- Dates ----
 
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
-                                                 "May",     "June",     "July",      "August",
-                                                 "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                               "Thursday", "Friday", "Saturday"};
 
@@ -342,9 +361,15 @@ std::string lower(std::string s) {
 
 // ---- Numbers to text and back ----
 
-std::string Str(double x) { return strForm(x, kDoubleDigits); }
-std::string Str(float x) { return strForm(double(x), kSingleDigits); }
-std::string StrSingle(float x) { return Str(x); }
+std::string Str(double x) {
+    return strForm(x, kDoubleDigits);
+}
+std::string Str(float x) {
+    return strForm(double(x), kSingleDigits);
+}
+std::string StrSingle(float x) {
+    return Str(x);
+}
 
 double Val(const std::string& in) {
     std::string s;
@@ -358,9 +383,9 @@ double Val(const std::string& in) {
         size_t count = 0;
         for (; i < s.size(); ++i) {
             char c = s[i];
-            int dv = c >= '0' && c <= '9' ? c - '0'
+            int dv = c >= '0' && c <= '9'                                   ? c - '0'
                      : base == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
-                                                                             : 99;
+                                                                            : 99;
             if (dv >= base) break;
             v = (v * uint64_t(base) + uint64_t(dv)) & 0xFFFFFFFFull;
             ++count;
@@ -403,10 +428,18 @@ double Val(const std::string& in) {
 
 // ---- Rounding and conversion ----
 
-double Int(double x) { return std::floor(x); }
-float Int(float x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
-float Fix(float x) { return std::trunc(x); }
+double Int(double x) {
+    return std::floor(x);
+}
+float Int(float x) {
+    return std::floor(x);
+}
+double Fix(double x) {
+    return std::trunc(x);
+}
+float Fix(float x) {
+    return std::trunc(x);
+}
 
 double roundHalfEven(double x) {
     if (!std::isfinite(x)) return x;
@@ -429,15 +462,23 @@ int32_t CLng(double x) {
     return int32_t(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 
-float CSng(double x) { return float(x); }
+float CSng(double x) {
+    return float(x);
+}
 
-int Sgn(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
+int Sgn(double x) {
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
 
 // ---- Strings ----
 
-int Len(const std::string& s) { return int(s.size()); }
+int Len(const std::string& s) {
+    return int(s.size());
+}
 
-std::string Mid(const std::string& s, int start) { return Mid(s, start, std::numeric_limits<int>::max()); }
+std::string Mid(const std::string& s, int start) {
+    return Mid(s, start, std::numeric_limits<int>::max());
+}
 
 std::string Mid(const std::string& s, int start, int len) {
     if (start < 1) start = 1;
@@ -445,14 +486,18 @@ std::string Mid(const std::string& s, int start, int len) {
     return s.substr(size_t(start - 1), size_t(len));
 }
 
-std::string Left(const std::string& s, int n) { return n <= 0 ? "" : s.substr(0, size_t(n)); }
+std::string Left(const std::string& s, int n) {
+    return n <= 0 ? "" : s.substr(0, size_t(n));
+}
 
 std::string Right(const std::string& s, int n) {
     if (n <= 0) return "";
     return size_t(n) >= s.size() ? s : s.substr(s.size() - size_t(n));
 }
 
-int InStr(const std::string& s, const std::string& find) { return InStr(1, s, find); }
+int InStr(const std::string& s, const std::string& find) {
+    return InStr(1, s, find);
+}
 
 int InStr(int start, const std::string& s, const std::string& find) {
     if (start < 1) start = 1;
@@ -462,18 +507,26 @@ int InStr(int start, const std::string& s, const std::string& find) {
     return p == std::string::npos ? 0 : int(p) + 1;
 }
 
-std::string Chr(int code) { return std::string(1, char(code & 0xFF)); }
+std::string Chr(int code) {
+    return std::string(1, char(code & 0xFF));
+}
 
-int Asc(const std::string& s) { return s.empty() ? 0 : int(static_cast<unsigned char>(s[0])); }
+int Asc(const std::string& s) {
+    return s.empty() ? 0 : int(static_cast<unsigned char>(s[0]));
+}
 
 std::string UCase(const std::string& s) {
     std::string r = s;
     for (char& ch : r) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'a' && c <= 'z') c -= 32;
-        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 32;
-        else if (c == 0x9A || c == 0x9C || c == 0x9E) c -= 16;
-        else if (c == 0xFF) c = 0x9F;
+        if (c >= 'a' && c <= 'z')
+            c -= 32;
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            c -= 32;
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+            c -= 16;
+        else if (c == 0xFF)
+            c = 0x9F;
         ch = char(c);
     }
     return r;
@@ -483,10 +536,14 @@ std::string LCase(const std::string& s) {
     std::string r = s;
     for (char& ch : r) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') c += 32;
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 32;
-        else if (c == 0x8A || c == 0x8C || c == 0x8E) c += 16;
-        else if (c == 0x9F) c = 0xFF;
+        if (c >= 'A' && c <= 'Z')
+            c += 32;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            c += 32;
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)
+            c += 16;
+        else if (c == 0x9F)
+            c = 0xFF;
         ch = char(c);
     }
     return r;
@@ -502,15 +559,25 @@ std::string RTrim(const std::string& s) {
     return e == std::string::npos ? "" : s.substr(0, e + 1);
 }
 
-std::string Trim(const std::string& s) { return LTrim(RTrim(s)); }
+std::string Trim(const std::string& s) {
+    return LTrim(RTrim(s));
+}
 
-std::string Space(int n) { return n <= 0 ? "" : std::string(size_t(n), ' '); }
+std::string Space(int n) {
+    return n <= 0 ? "" : std::string(size_t(n), ' ');
+}
 
-std::string String(int n, char ch) { return n <= 0 ? "" : std::string(size_t(n), ch); }
+std::string String(int n, char ch) {
+    return n <= 0 ? "" : std::string(size_t(n), ch);
+}
 
-std::string String(int n, int code) { return String(n, char(code & 0xFF)); }
+std::string String(int n, int code) {
+    return String(n, char(code & 0xFF));
+}
 
-std::string String(int n, const std::string& s) { return s.empty() ? "" : String(n, s[0]); }
+std::string String(int n, const std::string& s) {
+    return s.empty() ? "" : String(n, s[0]);
+}
 
 std::string Replace(const std::string& s, const std::string& find, const std::string& with) {
     if (find.empty()) return s;
@@ -526,10 +593,18 @@ std::string Replace(const std::string& s, const std::string& find, const std::st
 
 // ---- Format ----
 
-std::string Format(double x) { return generalForm(x, kDoubleDigits); }
-std::string Format(float x) { return generalForm(double(x), kSingleDigits); }
-std::string Format(double x, const std::string& fmt) { return formatNumber(x, fmt, kDoubleDigits); }
-std::string Format(float x, const std::string& fmt) { return formatNumber(double(x), fmt, kSingleDigits); }
+std::string Format(double x) {
+    return generalForm(x, kDoubleDigits);
+}
+std::string Format(float x) {
+    return generalForm(double(x), kSingleDigits);
+}
+std::string Format(double x, const std::string& fmt) {
+    return formatNumber(x, fmt, kDoubleDigits);
+}
+std::string Format(float x, const std::string& fmt) {
+    return formatNumber(double(x), fmt, kSingleDigits);
+}
 
 std::string Format(const DateTime& t, const std::string& fmtIn) {
     std::string fmt = fmtIn;
@@ -547,7 +622,8 @@ std::string Format(const DateTime& t, const std::string& fmtIn) {
         for (size_t j = from; j < lf.size(); ++j) {
             char c = lf[j];
             if (c == 's') return true;
-            if (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 'w' || c == 'q') return false;
+            if (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 'w' || c == 'q')
+                return false;
         }
         return false;
     };
@@ -555,7 +631,8 @@ std::string Format(const DateTime& t, const std::string& fmtIn) {
     for (size_t i = 0; i < fmt.size();) {
         char c = lf[i];
         size_t run = 1;
-        while (i + run < fmt.size() && lf[i + run] == c) ++run;
+        while (i + run < fmt.size() && lf[i + run] == c)
+            ++run;
         if (fmt[i] == '"') {
             size_t j = fmt.find('"', i + 1);
             if (j == std::string::npos) j = fmt.size();
@@ -588,26 +665,37 @@ std::string Format(const DateTime& t, const std::string& fmtIn) {
         int hour = twelveHour ? (t.hour % 12 == 0 ? 12 : t.hour % 12) : t.hour;
         switch (c) {
         case 'd':
-            if (run == 1) out += std::to_string(t.day);
-            else if (run == 2) out += twoDigits(t.day);
-            else if (run == 3) out += std::string(kDays[size_t(weekday(t.year, t.month, t.day))]).substr(0, 3);
-            else out += kDays[size_t(weekday(t.year, t.month, t.day))];
+            if (run == 1)
+                out += std::to_string(t.day);
+            else if (run == 2)
+                out += twoDigits(t.day);
+            else if (run == 3)
+                out += std::string(kDays[size_t(weekday(t.year, t.month, t.day))]).substr(0, 3);
+            else
+                out += kDays[size_t(weekday(t.year, t.month, t.day))];
             break;
         case 'm':
             if (run <= 2 && (lastWasHour || nextIsSeconds(i + run))) {
                 out += run == 1 ? std::to_string(t.minute) : twoDigits(t.minute);
             } else {
                 const char* name = kMonths[size_t(std::clamp(t.month, 1, 12) - 1)];
-                if (run == 1) out += std::to_string(t.month);
-                else if (run == 2) out += twoDigits(t.month);
-                else if (run == 3) out += std::string(name).substr(0, 3);
-                else out += name;
+                if (run == 1)
+                    out += std::to_string(t.month);
+                else if (run == 2)
+                    out += twoDigits(t.month);
+                else if (run == 3)
+                    out += std::string(name).substr(0, 3);
+                else
+                    out += name;
             }
             break;
         case 'y':
-            if (run == 1) out += std::to_string(dayOfYear(t.year, t.month, t.day));
-            else if (run == 2) out += twoDigits(((t.year % 100) + 100) % 100);
-            else out += std::to_string(t.year);
+            if (run == 1)
+                out += std::to_string(dayOfYear(t.year, t.month, t.day));
+            else if (run == 2)
+                out += twoDigits(((t.year % 100) + 100) % 100);
+            else
+                out += std::to_string(t.year);
             break;
         case 'h':
             out += run == 1 ? std::to_string(hour) : twoDigits(hour);
@@ -626,8 +714,10 @@ std::string Format(const DateTime& t, const std::string& fmtIn) {
             out += fmt.substr(i, run);
             break;
         }
-        if (c == 'h') lastWasHour = true;
-        else if (c == 'd' || c == 'm' || c == 'y' || c == 'n' || c == 's' || c == 'w') lastWasHour = false;
+        if (c == 'h')
+            lastWasHour = true;
+        else if (c == 'd' || c == 'm' || c == 'y' || c == 'n' || c == 's' || c == 'w')
+            lastWasHour = false;
         i += run;
     }
     return out;

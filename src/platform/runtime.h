@@ -19,7 +19,9 @@ namespace platform {
 // decimal point, and exponent form (" 1E+16", " 1.5E-07") when it is very large or small.
 std::string Str(double x);
 std::string Str(float x);
-template <std::integral T> std::string Str(T x) { return Str(static_cast<double>(x)); }
+template <std::integral T> std::string Str(T x) {
+    return Str(static_cast<double>(x));
+}
 std::string StrSingle(float x);
 
 // The leading number of the text: blanks, tabs and line feeds are skipped anywhere; a sign,
@@ -33,10 +35,14 @@ double Val(const std::string& s);
 
 double Int(double x); // largest whole number not above x: Int(-2.5) is -3
 float Int(float x);
-template <std::integral T> T Int(T x) { return x; }
+template <std::integral T> T Int(T x) {
+    return x;
+}
 double Fix(double x); // toward zero: Fix(-2.5) is -2
 float Fix(float x);
-template <std::integral T> T Fix(T x) { return x; }
+template <std::integral T> T Fix(T x) {
+    return x;
+}
 double roundHalfEven(double x); // nearest whole number, halves to the even one
 
 // Banker's rounding to 16 and 32 bits. Where the original raised an overflow error, these
@@ -59,7 +65,7 @@ std::string Right(const std::string& s, int n); // n < 0 taken as 0
 // (when start is within s or just after it); an empty s gives 0.
 int InStr(const std::string& s, const std::string& find);
 int InStr(int start, const std::string& s, const std::string& find);
-std::string Chr(int code); // one byte: the low 8 bits of code
+std::string Chr(int code);     // one byte: the low 8 bits of code
 int Asc(const std::string& s); // the first byte as 0..255; 0 for an empty text
 // Upper and lower case of ASCII and Windows-1252 letters (a-z, à-þ except ÷, š, œ, ž, ÿ).
 std::string UCase(const std::string& s);
@@ -88,7 +94,9 @@ std::string Replace(const std::string& s, const std::string& find, const std::st
 // gives the general number form. A result whose digits are all zero has no minus sign.
 std::string Format(double x);
 std::string Format(float x);
-template <std::integral T> std::string Format(T x) { return Format(static_cast<double>(x)); }
+template <std::integral T> std::string Format(T x) {
+    return Format(static_cast<double>(x));
+}
 std::string Format(double x, const std::string& fmt);
 std::string Format(float x, const std::string& fmt);
 template <std::integral T> std::string Format(T x, const std::string& fmt) {

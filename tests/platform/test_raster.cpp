@@ -30,7 +30,8 @@ PixelSet pixelsOf(const QImage& img, Color c) {
 PixelSet box(int x0, int y0, int x1, int y1) {
     PixelSet out;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) out.insert({x, y});
+        for (int x = x0; x <= x1; ++x)
+            out.insert({x, y});
     return out;
 }
 
@@ -42,8 +43,8 @@ TEST(Raster, LineLeavesOutItsEndPixel) {
     struct Case {
         int x1, y1, x2, y2;
     };
-    for (Case c : {Case{2, 5, 12, 5}, Case{12, 5, 2, 5}, Case{5, 2, 5, 12}, Case{2, 2, 12, 12}, Case{12, 3, 2, 7},
-                   Case{3, 1, 6, 14}}) {
+    for (Case c : {Case{2, 5, 12, 5}, Case{12, 5, 2, 5}, Case{5, 2, 5, 12}, Case{2, 2, 12, 12},
+                   Case{12, 3, 2, 7}, Case{3, 1, 6, 14}}) {
         SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2);
         QImage img = canvas(16, 16);
         line(img, c.x1, c.y1, c.x2, c.y2, kWhite);
@@ -74,7 +75,8 @@ TEST(Raster, BoxesIncludeBothCornersInEitherOrder) {
         QImage outline = canvas(12, 12);
         boxOutline(outline, c[0], c[1], c[2], c[3], kWhite);
         PixelSet ring = box(2, 3, 9, 7);
-        for (const auto& p : box(3, 4, 8, 6)) ring.erase(p);
+        for (const auto& p : box(3, 4, 8, 6))
+            ring.erase(p);
         EXPECT_EQ(pixelsOf(outline, vbWhite), ring);
     }
 }
@@ -83,7 +85,8 @@ TEST(Raster, WideBoxOutlineGrowsBothWays) {
     QImage img = canvas(20, 20);
     boxOutline(img, 5, 5, 14, 14, Pen{vbWhite, 3, Rop2::CopyPen});
     PixelSet ring = box(4, 4, 15, 15);
-    for (const auto& p : box(7, 7, 12, 12)) ring.erase(p);
+    for (const auto& p : box(7, 7, 12, 12))
+        ring.erase(p);
     EXPECT_EQ(pixelsOf(img, vbWhite), ring);
 }
 
@@ -104,7 +107,8 @@ TEST(Raster, WidePenIsExactlyItsWidthWithRoundCaps) {
         QImage img = canvas(40, 40);
         line(img, 10, 20, 30, 20, Pen{vbWhite, width, Rop2::CopyPen});
         int rows = 0;
-        for (int y = 0; y < 40; ++y) rows += pixel(img, 20, y) == vbWhite;
+        for (int y = 0; y < 40; ++y)
+            rows += pixel(img, 20, y) == vbWhite;
         EXPECT_EQ(rows, width);
         // The caps reach past both ends (the end pixel is not left out) but are round:
         // the corner of the bounding square stays clear.
@@ -162,7 +166,9 @@ TEST(Raster, NotXorTwiceRestoresEveryShape) {
         [&](QImage& i) { line(i, 3, 4, 55, 41, pen); },
         [&](QImage& i) { line(i, 3, 4, 55, 41, wide); },
         [&](QImage& i) { polyline(i, tri, wide, true); },
-        [&](QImage& i) { boxOutline(i, 50, 50, 8, 8, Pen{vbCyan, 3, Rop2::XorPen}); },
+        [&](QImage& i) {
+            boxOutline(i, 50, 50, 8, 8, Pen{vbCyan, 3, Rop2::XorPen});
+        },
         [&](QImage& i) { boxFill(i, 12, 8, 44, 33, RGB(0, 0, 255), Rop2::NotXorPen); },
         [&](QImage& i) { ellipse(i, 30, 30, 20, 12, wide, true, vbRed); },
         [&](QImage& i) { polygon(i, tri, wide, true, vbGreen); },
@@ -222,7 +228,8 @@ TEST(Raster, ArcRunsCounterClockwiseOnScreen) {
     const PixelSet drawn = pixelsOf(img, vbWhite);
     EXPECT_TRUE(drawn.count({30, 20}));
     EXPECT_TRUE(drawn.count({20, 10}));
-    for (auto [x, y] : drawn) EXPECT_TRUE(x >= 20 && y <= 20) << x << "," << y;
+    for (auto [x, y] : drawn)
+        EXPECT_TRUE(x >= 20 && y <= 20) << x << "," << y;
 
     // From 90 degrees round to 0: three quarters, the upper-right one left out.
     QImage three = canvas(40, 40);
@@ -248,7 +255,8 @@ TEST(Raster, PolygonFillsPixelCentresEvenOdd) {
 
     // A five-pointed star: its centre is crossed twice, so even-odd leaves it empty.
     QImage star = canvas(40, 40);
-    polygon(star, {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}}, Pen{vbWhite, 0, Rop2::CopyPen}, true, vbRed);
+    polygon(star, {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}}, Pen{vbWhite, 0, Rop2::CopyPen}, true,
+            vbRed);
     EXPECT_EQ(pixel(star, 20, 20), vbBlack);
     EXPECT_EQ(pixel(star, 20, 8), vbRed);
 }
@@ -257,7 +265,8 @@ TEST(Raster, PolygonOutlineCoversEveryCorner) {
     QImage img = canvas(40, 40);
     const std::vector<QPoint> head{{30, 20}, {7, 12}, {7, 28}};
     polygon(img, head, kWhite, true, vbWhite);
-    for (const QPoint& p : head) EXPECT_EQ(pixel(img, p.x(), p.y()), vbWhite);
+    for (const QPoint& p : head)
+        EXPECT_EQ(pixel(img, p.x(), p.y()), vbWhite);
     EXPECT_EQ(pixel(img, 7, 20), vbWhite);
     EXPECT_EQ(pixel(img, 6, 20), vbBlack);
     EXPECT_EQ(pixel(img, 31, 20), vbBlack);
@@ -317,9 +326,15 @@ TEST(Raster, FloodFillCoversALargeMazeWithoutRecursion) {
 TEST(Raster, DrawingClipsToTheImage) {
     QImage img = canvas(10, 10);
     line(img, -20, 5, 30, 5, Pen{vbWhite, 3, Rop2::CopyPen});
-    boxFill(img, -5, -5, 2, 2, vbRed);
-    ellipse(img, 0, 0, 30, 30, kWhite, true, vbGreen);
-    EXPECT_EQ(pixel(img, 0, 0), vbGreen);
-    EXPECT_EQ(pixel(img, 9, 5), vbGreen);
+    EXPECT_EQ(pixelsOf(img, vbWhite), box(0, 4, 9, 6));
+    // Far-off coordinates cost no more than the image they touch.
+    boxFill(img, 2, -1000000000, 2, 1000000000, vbRed);
+    line(img, -3000000, -3000000, 3000000, 3000000, Pen{vbGreen, 3, Rop2::CopyPen});
+    EXPECT_EQ(pixel(img, 2, 9), vbRed);
+    EXPECT_EQ(pixel(img, 9, 9), vbGreen);
     EXPECT_EQ(pixel(img, 10, 5), -1);
+
+    QImage disc = canvas(10, 10);
+    ellipse(disc, 0, 0, 30, 30, kWhite, true, vbGreen);
+    EXPECT_EQ(pixelsOf(disc, vbGreen), box(0, 0, 9, 9));
 }

@@ -1,0 +1,131 @@
+// The window lifecycle and control semantics that the program's windows rely on.
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "support/seams.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+int gLoads = 0;
+int gActivations = 0;
+
+class SampleForm : public Form {
+  public:
+    SampleForm() : box(*this), opts(*this, 1, 3), ok(*this), speed(0) {
+        setCaption("Sample");
+        Move(0, 0, 6000, 4500);
+        box.Move(1500, 60, 3000, 1500);
+        box.setBackColor(vbBlue);
+        opts.onClick = [this](int i) { speed = i; };
+        ok.setCaption("OK");
+        ok.onClick = [this] { requestUnload(); };
+        setKeyPreview(true);
+    }
+    void Form_Load() override {
+        ++gLoads;
+        opts(1).setValue(true);
+    }
+    void Form_Activate() override { ++gActivations; }
+    void Form_KeyPress(int16_t& key) override {
+        if (key == 27) {
+            escapes++;
+            key = 0;
+        }
+    }
+    PictureBox box;
+    ControlArray<OptionButton> opts;
+    CommandButton ok;
+    int speed;
+    int escapes = 0;
+};
+
+FormRef<SampleForm> frmSample;
+
+class FormsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetSeams();
+        gLoads = gActivations = 0;
+    }
+    void TearDown() override {
+        frmSample.Unload();
+        collectUnloadedForms();
+    }
+};
+
+TEST_F(FormsTest, FirstTouchLoadsWithoutShowingAndUnloadRestoresTheDesign) {
+    EXPECT_FALSE(frmSample.isLoaded());
+    frmSample->box.PSet(10, 10, vbRed);
+    EXPECT_TRUE(frmSample.isLoaded());
+    EXPECT_EQ(gLoads, 1);
+    EXPECT_FALSE(frmSample->Visible());
+    frmSample->speed = 3;
+    frmSample.Unload();
+    EXPECT_FALSE(frmSample.isLoaded());
+    // The next touch loads a fresh window in its designed state.
+    EXPECT_EQ(frmSample->speed, 1);
+    EXPECT_EQ(gLoads, 2);
+}
+
+TEST_F(FormsTest, SelectingAnOptionFromCodeRunsItsHandler) {
+    frmSample->opts(3).setValue(true);
+    EXPECT_EQ(frmSample->speed, 3);
+    EXPECT_FALSE(frmSample->opts(1).Value());
+}
+
+TEST_F(FormsTest, ModalShowReturnsWhenTheScriptedStudentUnloadsTheWindow) {
+    testsupport::ScriptedStudent student;
+    bool clicked = false;
+    student.then([&] {
+        frmSample->ok.click();
+        clicked = true;
+        return true;
+    });
+    frmSample->Show(vbModal);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(frmSample.isLoaded());
+    EXPECT_EQ(gActivations, 1);
+}
+
+TEST_F(FormsTest, KeyPreviewSeesEscBeforeTheControls) {
+    frmSample->Show();
+    frmSample->ok.SetFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frmSample->window();
+    QApplication::sendEvent(target, &esc);
+    EXPECT_EQ(frmSample->escapes, 1);
+}
+
+TEST_F(FormsTest, GeometryIsInTwipsAndPictureBoxesMeasurePixels) {
+    const QRect r = frmSample->box.pixelRect();
+    EXPECT_EQ(r, QRect(100, 4, 200, 100));
+    EXPECT_EQ(frmSample->box.pixelWidth(), 200);
+    EXPECT_EQ(frmSample->box.pixelHeight(), 100);
+    // Half a pixel goes to the even neighbour: 1522.5 twips is 101.5 pixels.
+    frmSample->box.Move(1522.5, 60);
+    EXPECT_EQ(frmSample->box.pixelRect().x(), 102);
+    frmSample->box.Move(1507.5, 60);
+    EXPECT_EQ(frmSample->box.pixelRect().x(), 100);
+}
+
+TEST_F(FormsTest, MessageBoxesAreAnsweredByTheScript) {
+    testsupport::ScriptedStudent student;
+    student.answer(vbNo);
+    EXPECT_EQ(MsgBox("You are doing a Unit Test.\r\rDo you want to end the test?", vbYesNo | vbExclamation),
+              vbNo);
+    ASSERT_EQ(student.boxesSeen().size(), 1u);
+    EXPECT_EQ(student.boxesSeen()[0], "You are doing a Unit Test.\r\rDo you want to end the test?");
+}
+
+TEST_F(FormsTest, AWaitThatNoOneEndsEndsTheProgramInsteadOfHanging) {
+    testsupport::ScriptedStudent student; // no steps
+    EXPECT_THROW(pumpUntil([] { return false; }), ProgramEnded);
+}
+
+} // namespace
