@@ -59,35 +59,35 @@ QFont mapFont(const std::string& name, double points, bool bold) {
     return f;
 }
 
-QFont toQFont(const FontSpec& spec) {
-    QFont f = mapFont(spec.name, spec.size, spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+QFont toQFont(const FontSpec& font) {
+    QFont f = mapFont(font.name, font.size, font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
     return f;
 }
 
-QString displayText(const std::string& bytes, const FontSpec& spec) {
-    return isSymbolFont(spec.name) ? fromSymbolEncoding(bytes) : fromCp1252(bytes);
+QString displayText(const std::string& bytes, const FontSpec& font) {
+    return isSymbolFont(font.name) ? fromSymbolEncoding(bytes) : fromCp1252(bytes);
 }
 
-int textWidthPx(const std::string& bytes, const FontSpec& spec) {
-    return QFontMetrics(toQFont(spec)).horizontalAdvance(displayText(bytes, spec));
+int textWidthPx(const std::string& bytes, const FontSpec& font) {
+    return QFontMetrics(toQFont(font)).horizontalAdvance(displayText(bytes, font));
 }
 
-int textHeightPx(const FontSpec& spec) { return QFontMetrics(toQFont(spec)).height(); }
+int textHeightPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).height(); }
 
-int textAscentPx(const FontSpec& spec) { return QFontMetrics(toQFont(spec)).ascent(); }
+int textAscentPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).ascent(); }
 
-void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& spec, Color color) {
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color) {
     if (bytes.empty()) return;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont f = toQFont(spec);
+    const QFont f = toQFont(font);
     p.setFont(f);
     p.setPen(toQColor(color));
-    p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), displayText(bytes, spec));
+    p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), displayText(bytes, font));
 }
 
 } // namespace platform

@@ -29,7 +29,7 @@ void registerFonts();
 
 // The Qt font that stands for a font of the original machine; never antialiased.
 QFont mapFont(const std::string& name, double points, bool bold);
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& font);
 
 // Pixel size of a point size at 96 pixels per inch, rounded like the original.
 int pointsToPixels(double points);
@@ -38,17 +38,17 @@ bool isSymbolFont(const std::string& name);
 
 // Bytes of program text as Qt text for the font: Windows-1252 for text fonts, the classic
 // symbol encoding for the Symbol font (byte 'a' is alpha).
-QString displayText(const std::string& bytes, const FontSpec& spec);
+QString displayText(const std::string& bytes, const FontSpec& font);
 
 // Text metrics in pixels, as the original reports them: width of the advance of the
 // whole string, height of a line (ascent + descent) of the font.
-int textWidthPx(const std::string& bytes, const FontSpec& spec);
-int textHeightPx(const FontSpec& spec);
-int textAscentPx(const FontSpec& spec);
+int textWidthPx(const std::string& bytes, const FontSpec& font);
+int textHeightPx(const FontSpec& font);
+int textAscentPx(const FontSpec& font);
 
 // Draws text with the top of its line at (x, y), in one colour, without painting any
 // background and without antialiasing.
-void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& spec, Color color);
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color);
 
 // One text run drawn on a surface: what a test of a screen reads back.
 struct TextRun {
