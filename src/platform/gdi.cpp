@@ -1,5 +1,6 @@
 #include "platform/gdi.h"
 
+#include "platform/raster.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -57,6 +58,15 @@ Bitmap::Bitmap(int width, int height, bool mono) : image_(width, height, QImage:
 DC::DC(QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText)
     : DC(Kind::Surface, target, std::move(font), textColor, std::move(onText)) {}
 
+DC::DC(QImage* target, FontSpec font, Color textColor, SurfaceTools tools,
+       std::function<void(const TextRun&)> onText)
+    : DC(Kind::Surface, target, std::move(font), textColor, std::move(onText)) {
+    stockPen_.color_ = tools.penColor;
+    stockPen_.width_ = tools.penWidth;
+    stockBrush_.hollow_ = !tools.fill.has_value();
+    stockBrush_.color_ = tools.fill.value_or(vbBlack);
+}
+
 DC::DC(Kind kind, QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText)
     : target_(target), memory_(kind == Kind::Memory), font_(std::move(font)), textColor_(textColor),
       onText_(std::move(onText)) {
@@ -92,16 +102,6 @@ void DC::released(const GdiObject* object) {
     if (pen_ == object) swapIn(pen_, stockPen_);
     if (brush_ == object) swapIn(brush_, stockBrush_);
     if (bitmap_ == object) swapIn(bitmap_, stockBitmap_);
-}
-
-void DC::setSurfacePen(Color color, int width) {
-    stockPen_.color_ = color;
-    stockPen_.width_ = width;
-}
-
-void DC::setSurfaceBrush(std::optional<Color> fill) {
-    stockBrush_.hollow_ = !fill.has_value();
-    stockBrush_.color_ = fill.value_or(vbBlack);
 }
 
 QImage* DC::surface() const {

@@ -7,11 +7,10 @@
 // object that was selected before, as a non-owning pointer, so that it can be selected back.
 //
 // Destroying an object while it is selected is safe: every device context holding it falls back
-// to its own default object of that kind (black pen, white brush, or for a memory context its
-// 1 x 1 monochrome bitmap). DeleteObject refuses, as the original does, to free a selected object.
+// to its own default object of that kind (the pen and brush it was made with, or for a memory
+// context its 1 x 1 monochrome bitmap). DeleteObject refuses, as the original does, to free a selected object.
 #include "platform/color.h"
 #include "platform/fonts.h"
-#include "platform/raster.h"
 
 #include <QImage>
 #include <QPoint>
@@ -111,20 +110,27 @@ class Bitmap : public GdiObject {
     bool mono_;
 };
 
+// A picture box's drawing settings as its device context sees them: fore colour and line width
+// for the pen, and the fill colour when the fill style is solid (none when transparent).
+struct SurfaceTools {
+    Color penColor = vbBlack;
+    int penWidth = 1;
+    std::optional<Color> fill;
+};
+
 // A device context: draws on a target image (a picture box's, not owned), on the bitmap selected
 // into it (a memory context), or on nothing (the screen context, good only for its capabilities).
 class DC {
   public:
-    // A context on a surface's image. Text drawn on it is reported to onText.
+    // A context on a surface's image, with the original's defaults: black pen 1 pixel wide, white
+    // brush. Text drawn on it is reported to onText.
     DC(QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText = {});
+    // The same with the surface's own pen and fill standing selected until the caller selects others.
+    DC(QImage* target, FontSpec font, Color textColor, SurfaceTools tools,
+       std::function<void(const TextRun&)> onText = {});
     ~DC();
     DC(const DC&) = delete;
     DC& operator=(const DC&) = delete;
-
-    // The surface's own pen and fill, which stand selected until the caller selects others:
-    // a picture box's fore colour and line width, and its fill (none when fill is empty).
-    void setSurfacePen(Color color, int width);
-    void setSurfaceBrush(std::optional<Color> fill);
 
     // Where drawing lands; null for the screen context and after DeleteDC.
     QImage* surface() const;
@@ -137,7 +143,7 @@ class DC {
     const Brush& brush() const { return *brush_; }
     const Bitmap* bitmap() const { return bitmap_; }
 
-    // A colour as it lands on this context: black or white on a monochrome bitmap.
+    // A colour as it lands on this context: on a monochrome bitmap the nearer of black and white.
     Color ink(Color c) const;
 
   private:

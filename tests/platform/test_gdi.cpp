@@ -1,4 +1,5 @@
 #include "platform/gdi.h"
+#include "platform/raster.h"
 #include "platform/screen.h"
 
 #include <gtest/gtest.h>
@@ -252,9 +253,7 @@ TEST(Gdi, PolygonFillsWithBrushAndOutlinesWithPen) {
 
 TEST(Gdi, RoundRectTakesTheSurfacePenAndFill) {
     QImage img = canvas(60, 40, RGB(0, 0, 255));
-    DC dc = surfaceDC(img);
-    dc.setSurfacePen(vbYellow, 3);
-    dc.setSurfaceBrush(std::nullopt);
+    DC dc(&img, FontSpec{}, vbWhite, SurfaceTools{vbYellow, 3, std::nullopt});
     RoundRect(dc, 10, 10, 50, 30, 15, 15);
     EXPECT_EQ(at(img, 30, 9), vbYellow);
     EXPECT_EQ(at(img, 30, 11), vbYellow);
