@@ -17,9 +17,5 @@ std::optional<std::string> toCp1252(const QString& text);
 // The bytes of the text, with '?' for every character that has no Windows-1252 byte.
 std::string toCp1252Lossy(const QString& text);
 
-// Bytes in the encoding of the classic Symbol font (byte 'a' is alpha, 0xB4 the
-// multiplication sign, 0xD6 the square root) as Unicode. Control bytes pass through
-// unchanged; bytes the font leaves empty (0x7F-0x9F, 0xF0, 0xFF) become U+FFFD.
-QString fromSymbolEncoding(const std::string& bytes);
 
 } // namespace platform

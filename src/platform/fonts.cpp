@@ -68,7 +68,8 @@ QFont toQFont(const FontSpec& font) {
 }
 
 QString displayText(const std::string& bytes, const FontSpec& font) {
-    return isSymbolFont(font.name) ? fromSymbolEncoding(bytes) : fromCp1252(bytes);
+    // The symbol font's own encoding draws byte 'a' as alpha, so its bytes pass unchanged.
+    return isSymbolFont(font.name) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : fromCp1252(bytes);
 }
 
 int textWidthPx(const std::string& bytes, const FontSpec& font) {

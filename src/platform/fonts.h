@@ -37,7 +37,7 @@ int pointsToPixels(double points);
 bool isSymbolFont(const std::string& name);
 
 // Bytes of program text as Qt text for the font: Windows-1252 for text fonts, the classic
-// symbol encoding for the Symbol font (byte 'a' is alpha).
+// Symbol font's own encoding for the Symbol font (byte 'a' is alpha).
 QString displayText(const std::string& bytes, const FontSpec& font);
 
 // Text metrics in pixels, as the original reports them: width of the advance of the
