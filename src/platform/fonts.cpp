@@ -12,11 +12,10 @@ namespace platform {
 
 namespace {
 
-// Metric stand-ins shipped in the emulator font folder, which fontconfig does not scan.
+// Metric stand-ins shipped in a font folder that fontconfig does not scan.
 const char* const kExtraFontFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
-    "/usr/share/wine/fonts/ms_sans_serif.ttf",
 };
 
 std::string lower(std::string s) {
@@ -29,7 +28,10 @@ QString familyFor(const std::string& name) {
     static const std::map<std::string, QString> families = {
         {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
         {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
-        {"tahoma", "Tahoma"},                   {"ms sans serif", "MS Sans Serif"},
+        {"tahoma", "Tahoma"},
+        // The packaged MS Sans Serif has one bitmap size and no bold; its scalable
+        // successor on the original machine is drawn like Tahoma.
+        {"ms sans serif", "Tahoma"},
         {"verdana", "DejaVu Sans"},             {"symbol", "Standard Symbols PS"},
     };
     auto it = families.find(lower(name));

@@ -23,8 +23,8 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// Registers the fonts that fontconfig does not list (the metric stand-ins kept in the
-// emulator font folder). Call once after the QApplication exists; later calls do nothing.
+// Registers the fonts that fontconfig does not list (metric stand-ins kept in a font
+// folder of their own). Call once after the QApplication exists; later calls do nothing.
 void registerFonts();
 
 // The Qt font that stands for a font of the original machine; never antialiased.
