@@ -415,7 +415,27 @@ void Frame::applyStyle() {
 
 // ---- ListBox -------------------------------------------------------------------------
 
-ListBox::ListBox(Container& parent) : TextControl(parent, new QListWidget) {
+namespace {
+
+// Qt makes the first row current when a list without one takes the focus; the original
+// leaves a list unselected until the student picks a row, and a click handler must not run.
+class PlainListWidget : public QListWidget {
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        const bool hadCurrent = currentRow() >= 0;
+        blockSignals(!hadCurrent);
+        QListWidget::focusInEvent(e);
+        if (!hadCurrent) {
+            setCurrentRow(-1);
+            clearSelection();
+        }
+        blockSignals(false);
+    }
+};
+
+} // namespace
+
+ListBox::ListBox(Container& parent) : TextControl(parent, new PlainListWidget) {
     font_ = {"MS Sans Serif", 8.25, false};
     backColor_ = vbWhite;
     QObject::connect(list(), &QListWidget::currentRowChanged, [this](int) {
@@ -512,7 +532,12 @@ void TextBox::setMaxLength(int n) {
     edit()->setMaxLength(n > 0 ? n : 32767);
 }
 
-void TextBox::setPasswordChar(char c) { edit()->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
+void TextBox::setPasswordChar(char c) {
+    edit()->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+    // Show the chosen mask character rather than the style's bullet.
+    edit()->setStyleSheet(c ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(static_cast<unsigned char>(c)))
+                            : QString());
+}
 void TextBox::setLocked(bool l) { edit()->setReadOnly(l); }
 void TextBox::SelectAll() { edit()->selectAll(); }
 

@@ -129,6 +129,8 @@ protected:
 class PictureBox : public Control, public Surface, public Container {
 public:
     explicit PictureBox(Container& parent);
+    // A box inside another box (the copy constructor would otherwise be chosen).
+    explicit PictureBox(PictureBox& parent) : PictureBox(static_cast<Container&>(parent)) {}
     ~PictureBox() override;
     // The box takes the picture's size when AutoSize is on.
     bool AutoSize() const { return autoSize_; }

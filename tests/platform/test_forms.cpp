@@ -129,3 +129,30 @@ TEST_F(FormsTest, AWaitThatNoOneEndsEndsTheProgramInsteadOfHanging) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListBoxTest, TakingTheFocusSelectsNothingAndChangingTheRowFromCodeClicks) {
+    struct Window : Form {
+        Window() : list(*this) {
+            list.AddItem("Bea");
+            list.AddItem("Al");
+            list.onClick = [this] { ++clicks; };
+        }
+        ListBox list;
+        int clicks = 0;
+    } window;
+    window.Show();
+    window.list.SetFocus();
+    DoEvents();
+    EXPECT_EQ(window.list.ListIndex(), -1);
+    EXPECT_EQ(window.clicks, 0);
+    window.list.setListIndex(1);
+    EXPECT_EQ(window.clicks, 1);
+    window.list.setListIndex(1); // no change, no click
+    EXPECT_EQ(window.clicks, 1);
+    window.list.setListIndex(-1);
+    EXPECT_EQ(window.clicks, 2);
+}
+
+} // namespace
