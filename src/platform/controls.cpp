@@ -365,6 +365,10 @@ void OptionButton::setValue(bool v) {
     if (v && onClick) onClick();
 }
 
+void OptionButton::click() {
+    if (enabled_) setValue(true);
+}
+
 void OptionButton::setCaption(const std::string& c) {
     caption_ = c;
     radio()->setText(captionText(c));
@@ -386,6 +390,10 @@ void CheckBox::setValue(int v) {
     box()->setChecked(v != 0);
     if (was != (v != 0) && onClick) onClick();
 }
+void CheckBox::click() {
+    if (enabled_) setValue(Value() ? 0 : 1);
+}
+
 void CheckBox::setCaption(const std::string& c) {
     caption_ = c;
     box()->setText(captionText(c));
@@ -610,6 +618,8 @@ TabControl::TabControl(Container& parent, int tabs) : TextControl(parent, new QT
     });
     applyStyle();
 }
+
+TabControl::~TabControl() = default;
 
 QTabWidget* TabControl::tabs() const { return static_cast<QTabWidget*>(widget_.data()); }
 Container& TabControl::page(int tab) { return *pages_.at(size_t(tab)); }

@@ -83,8 +83,8 @@ public:
     // Key typed on the control: the handler may change the character or drop it (set 0).
     std::function<void(int16_t& keyAscii)> onKeyPress;
 
-    // Runs the click handler as a click from the student would (tests, and code that clicks).
-    void click();
+    // Acts as a click from the student would (tests, and code that clicks).
+    virtual void click();
 
 protected:
     // Applies geometry after the container's scale changed or the control was created.
@@ -211,6 +211,7 @@ public:
     // Selecting from code runs the click handler, as a click does.
     void setValue(bool v);
     void setCaption(const std::string& c) override;
+    void click() override;
 
 private:
     QRadioButton* radio() const;
@@ -222,6 +223,7 @@ public:
     int Value() const; // 0 unchecked, 1 checked
     void setValue(int v);
     void setCaption(const std::string& c) override;
+    void click() override;
 
 private:
     QCheckBox* box() const;
@@ -307,6 +309,7 @@ private:
 class TabControl : public TextControl {
 public:
     TabControl(Container& parent, int tabs);
+    ~TabControl() override;
     Container& page(int tab);
     int Tabs() const { return int(pages_.size()); }
     int Tab() const;

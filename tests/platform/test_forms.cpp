@@ -77,6 +77,9 @@ TEST_F(FormsTest, SelectingAnOptionFromCodeRunsItsHandler) {
     frmSample->opts(3).setValue(true);
     EXPECT_EQ(frmSample->speed, 3);
     EXPECT_FALSE(frmSample->opts(1).Value());
+    frmSample->opts(2).click();
+    EXPECT_EQ(frmSample->speed, 2);
+    EXPECT_TRUE(frmSample->opts(2).Value());
 }
 
 TEST_F(FormsTest, ModalShowReturnsWhenTheScriptedStudentUnloadsTheWindow) {
