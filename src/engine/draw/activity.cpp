@@ -1,0 +1,195 @@
+#include "engine/draw/activity.h"
+
+#include "engine/draw/mathutil.h"
+#include "engine/draw/stop.h"
+#include "engine/globals.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "records/recordfiles.h"
+#include "shell/RunLesson.h"
+#include "shell/curriculum.h"
+#include "shell/frmPR.h"
+
+#include <bit>
+
+std::string gPrevActivity;
+int16_t gLessonTestSeeds[6] = {};
+platform::PictureBox* gCtrl = nullptr;
+
+namespace {
+
+constexpr int16_t kPractice = 3;
+constexpr double kSeedRange = 32767;
+constexpr int kLessonTestProblems = 5;
+constexpr int kPlanRows = 30;
+
+// The seconds clock alone repeats its value for a whole tick, so two problems asked for in
+// quick succession would get the same seed. The high-resolution counter, the clock and a
+// running count of calls are mixed into the generator's full state instead.
+void SeedRandomFromClock() {
+    static uint64_t calls = 0;
+    uint64_t h = uint64_t(platform::QueryPerformanceCounter());
+    h ^= uint64_t(std::bit_cast<uint32_t>(platform::Timer())) << 32;
+    h += ++calls * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    platform::setRndState(uint32_t(h));
+}
+
+int16_t NextSeed() {
+    return int16_t(platform::Int(double(platform::Rnd()) * kSeedRange));
+}
+
+int16_t CheckedRow(int16_t n, int rows) {
+    if (n < 1 || n > rows) draw::stopProgram();
+    return n;
+}
+
+int16_t PlanSeed(const std::string& text) {
+    return int16_t(platform::Int(platform::Val(text)));
+}
+
+void ShowSectionPictures() {
+    FrmPR& pr = *frmPR;
+    if (gTestFromMenu == -1) {
+        pr.fraNav.setVisible(false);
+        return;
+    }
+    pr.fraNav.setVisible(true);
+    for (int i = 1; i <= 4; ++i) {
+        pr.picNav[i].setVisible(true);
+        pr.picNav[i].setPicture(pr.picHoldImage[i == gActivity ? i : i + 4].Picture());
+    }
+}
+
+void ShowPracticeScore() {
+    auto& label = frmPR->lblPracticeResults;
+    if (gActivity != kPractice) {
+        label.setVisible(false);
+        return;
+    }
+    const bool continuing = gPrevActivity == "3";
+    label.setCaption(continuing ? PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect)
+                                : PracticeResultsCaption(0, 0));
+    label.setVisible(true);
+}
+
+void NewProblemSeed() {
+    PickRandomSeed();
+    SeedRandom(gProblemSeed);
+}
+
+void ChoosePracticeMode() {
+    if (gRepeatProblem == 1 && gExplainPrevProblem == 1) draw::stopProgram();
+    if (gRepeatProblem == 1) {
+        gLessonMode = 1;
+        SeedRandom(gProblemSeed);
+    } else if (gExplainPrevProblem == 1) {
+        gLessonMode = 3;
+        frmPR->lblPracticeResults.setVisible(false);
+        SeedRandom(gProblemSeed);
+    } else {
+        gLessonMode = 2;
+        NewProblemSeed();
+    }
+    gRepeatProblem = 0;
+    gExplainPrevProblem = 0;
+}
+
+void ChooseLessonTestMode() {
+    if (gLessonTestReviewProb < 1) {
+        gLessonMode = 6;
+        SeedRandom(gLessonTestSeeds[CheckedRow(gLessonTestProbNum, kLessonTestProblems)]);
+        return;
+    }
+    gLessonMode = gLessonTestShowExplanation == 1 ? 8 : 7;
+    SeedRandom(gLessonTestSeeds[CheckedRow(gLessonTestReviewProb, kLessonTestProblems)]);
+}
+
+void ChooseUnitTestMode() {
+    int16_t row = gChapterTestProbNum;
+    if (gChapterTestReviewProb < 1) {
+        gLessonMode = 10;
+    } else {
+        row = gChapterTestReviewProb;
+        gLessonMode = gChapterTestShowExplanation == 1 ? 12 : 11;
+    }
+    SeedRandom(PlanSeed(gChapterTestProbs[CheckedRow(row, kPlanRows)][2]));
+}
+
+void ChooseMode() {
+    switch (gActivity) {
+    case 1:
+        gLessonMode = 9;
+        if (gScreenNumber == 0) gScreenNumber = 1;
+        break;
+    case 2:
+        gLessonMode = 4;
+        if (gRepeatExample == 1)
+            SeedRandom(gProblemSeed);
+        else
+            NewProblemSeed();
+        gRepeatExample = 0;
+        break;
+    case kPractice:
+        ChoosePracticeMode();
+        break;
+    case 4:
+        ChooseLessonTestMode();
+        break;
+    case 5:
+        ChooseUnitTestMode();
+        break;
+    case 6:
+        gLessonMode = 13;
+        SeedRandom(PlanSeed(gDiagTest[CheckedRow(gDiagQuestionNum, kPlanRows)][2]));
+        break;
+    default:
+        draw::stopProgram();
+    }
+}
+
+} // namespace
+
+std::string PracticeResultsCaption(int16_t attempted, int16_t correct) {
+    return " Practice Probs Attempted: " + StrNoBlank(attempted) + "  Correct: " + StrNoBlank(correct) + " ";
+}
+
+void SetActivityMode() {
+    if (gActivity == 0) gActivity = 1;
+    if (gActivity != kPractice && gPrevActivity == "3") SavePracticeRecord();
+    ShowSectionPictures();
+    ShowPracticeScore();
+    gPrevActivity = StrNoBlank(gActivity);
+    ChooseMode();
+    if (gLessonMode < 1 || gLessonMode > 13 || gLessonMode == 5) draw::stopProgram();
+}
+
+void MakeDistinctSeeds() {
+    SeedRandomFromClock();
+    for (;;) {
+        for (int i = 1; i <= kLessonTestProblems; ++i)
+            gLessonTestSeeds[i] = NextSeed();
+        bool distinct = true;
+        for (int i = 1; i < kLessonTestProblems; ++i)
+            for (int j = i + 1; j <= kLessonTestProblems; ++j)
+                distinct = distinct && gLessonTestSeeds[i] != gLessonTestSeeds[j];
+        if (distinct) return;
+    }
+}
+
+void PickRandomSeed() {
+    SeedRandomFromClock();
+    gProblemSeed = NextSeed();
+}
+
+void SeedRandom(const int16_t& seed) {
+    platform::Rnd(-2);
+    platform::Randomize(double(seed));
+}
+
+void ReleaseCtrl() {
+    gCtrl = nullptr;
+}

@@ -1,0 +1,251 @@
+#include "engine/draw/anim.h"
+
+#include "engine/draw/cellgrid.h"
+#include "engine/draw/stop.h"
+#include "engine/draw/timing.h"
+#include "engine/globals.h"
+#include "platform/gdi.h"
+#include "platform/raster.h"
+#include "shell/frmPR.h"
+
+#include <QGuiApplication>
+#include <cmath>
+#include <functional>
+
+using platform::Color;
+using platform::Int;
+
+namespace {
+
+enum class Mode { None, Erase, Copy };
+
+Mode modeOf(int16_t er, int16_t dr) {
+    if (dr < 1 || dr > 4) return Mode::None;
+    const bool horizontal = dr >= 3;
+    if (er == 1) return Mode::Erase;
+    if (er == 0) return horizontal ? Mode::Erase : Mode::Copy;
+    if (er == -1) return horizontal ? Mode::Copy : Mode::None;
+    return Mode::None;
+}
+
+struct Block {
+    platform::PictureBox* surface;
+    int x, y, w, h;
+    int16_t dr;
+    Mode mode;
+};
+
+class HourglassPointer {
+  public:
+    HourglassPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassPointer() { QGuiApplication::restoreOverrideCursor(); }
+    HourglassPointer(const HourglassPointer&) = delete;
+    HourglassPointer& operator=(const HourglassPointer&) = delete;
+};
+
+// One pixel step number i (from 1) of the block, then the step wait. A block whose mode moves
+// nothing only waits.
+void step(Block& b, int i, Color erase, double wait) {
+    if (b.mode == Mode::None) {
+        Delay(wait);
+        return;
+    }
+    const bool vertical = b.dr <= 2;
+    const int dx = b.dr == 3 ? -1 : b.dr == 4 ? 1 : 0;
+    const int dy = b.dr == 1 ? -1 : b.dr == 2 ? 1 : 0;
+    {
+        platform::gdi::DC dc = b.surface->hDC();
+        platform::gdi::BitBlt(dc, b.x + dx, b.y + dy, b.w, b.h, dc, b.x, b.y, platform::gdi::SRCCOPY);
+        // The one-pixel strip at the trailing edge of the old place, and where the starting
+        // block's own pixels for it now lie in the moving copy.
+        int sx = b.x, sy = b.y, fromX = b.x, fromY = b.y;
+        switch (b.dr) {
+        case 1:
+            sy = b.y + b.h - 1, fromY = b.y + b.h - i - 1;
+            break;
+        case 2:
+            sy = b.y, fromY = b.y + i;
+            break;
+        case 3:
+            sx = b.x + b.w - 1, fromX = b.x + b.w - i - 1;
+            break;
+        default:
+            sx = b.x, fromX = b.x + i;
+            break;
+        }
+        const int sw = vertical ? b.w : 1, sh = vertical ? 1 : b.h;
+        if (b.mode == Mode::Copy && i <= (vertical ? b.h : b.w))
+            platform::gdi::BitBlt(dc, sx, sy, sw, sh, dc, fromX, fromY, platform::gdi::SRCCOPY);
+        else
+            platform::raster::boxFill(b.surface->image(), sx, sy, sx + sw - 1, sy + sh - 1, erase);
+    }
+    b.surface->Refresh();
+    b.x += dx;
+    b.y += dy;
+    Delay(wait);
+}
+
+void moveBlock(Block b, int steps, Color erase, double sp) {
+    HourglassPointer hourglass;
+    if (b.mode == Mode::None) return;
+    const double wait = AnimStepWait(sp);
+    for (int i = 1; i <= steps; ++i)
+        step(b, i, erase, wait);
+}
+
+// Busy flag and greyed speed options around the move of an entry routine.
+void asAnimation(const std::function<void()>& move) {
+    gAnimBusy = 1;
+    DisableAnimSpeed();
+    move();
+    gAnimBusy = 0;
+    EnableAnimSpeed();
+}
+
+bool whole(double v) {
+    return Int(v) == v;
+}
+
+int cellSteps(int16_t dr, double ds) {
+    return int(Int(ds * (dr <= 2 ? gCellHeight : gCellWidth)));
+}
+
+Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t er, int topOffset) {
+    return {&draw::panel(),
+            draw::rnd(draw::X(cp)),
+            draw::rnd(draw::Y(rp) + topOffset),
+            draw::rnd(wd * gCellWidth),
+            draw::rnd(ht * gCellHeight),
+            dr,
+            modeOf(er, dr)};
+}
+
+} // namespace
+
+void Anim(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+    if (!whole(rp) || !whole(cp) || !whole(wd) || !whole(ht) || !whole(ds))
+        draw::failWithMessage("A Call to SUB Anim used non-integer values");
+    asAnimation(
+        [&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er, 4), cellSteps(dr, ds), gEraseColor, sp); });
+}
+
+void Anim2(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+    asAnimation(
+        [&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er, 4), cellSteps(dr, ds), gEraseColor, sp); });
+}
+
+void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double rp2, double cp2, double wd2,
+           double ht2, int16_t dr2, double ds, double sp, int16_t er, std::optional<double> dsMult) {
+    asAnimation([&] {
+        const bool vertical = dr1 <= 2;
+        if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) draw::stopProgram();
+        Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er, 6);
+        Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er, 6);
+        const int n = draw::rnd(ds * (vertical ? gCellHeight : gCellWidth));
+        if (dsMult && !whole(*dsMult)) draw::failWithMessage("Invalid parameter: dsMult");
+        const int perRound = dsMult ? int(*dsMult) : 1;
+        HourglassPointer hourglass;
+        const double wait = AnimStepWait(sp);
+        int k = 0;
+        for (int i = 1; i <= n; ++i) {
+            step(first, i, gEraseColor, wait);
+            for (int m = 0; m < perRound; ++m)
+                step(second, ++k, gEraseColor, wait);
+        }
+    });
+}
+
+void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er,
+                  Color colr, int16_t target, int16_t indx) {
+    asAnimation([&] {
+        Block b{nullptr, 0, 0, 0, 0, dr, modeOf(er, dr)};
+        double x = 0, y = 0;
+        switch (target) {
+        case 1:
+            b.surface = &frmPR->pnlLesson;
+            x = draw::X(cp);
+            y = draw::Y(rp) + 4;
+            break;
+        case 2:
+            b.surface = &frmPR->picWiperBox;
+            x = draw::Xw(cp);
+            y = draw::Yw(rp) + 4;
+            break;
+        case 3:
+            b.surface = &frmPR->picCommentBox(indx);
+            x = draw::Xc(cp) + 4;
+            y = draw::Yc(rp) + 7;
+            break;
+        case 4:
+            b.surface = &frmPR->picGalleryImage(indx);
+            break;
+        default:
+            draw::stopProgram();
+        }
+        int steps;
+        if (target == 4) {
+            b.x = draw::rnd(cp);
+            b.y = draw::rnd(rp);
+            b.w = draw::rnd(wd);
+            b.h = draw::rnd(ht);
+            steps = int(Int(ds));
+        } else {
+            b.x = draw::rnd(x);
+            b.y = draw::rnd(y);
+            b.w = draw::rnd(wd * gCellWidth);
+            b.h = draw::rnd(ht * gCellHeight);
+            steps = cellSteps(dr, ds);
+        }
+        moveBlock(b, steps, colr, sp);
+    });
+}
+
+namespace {
+
+void pathAnimation(double rp, double cp, double wd, double ht, const std::string& moves, int stepLength,
+                   double sp, int16_t er, double pause) {
+    if (moves.size() % size_t(stepLength) != 0) draw::stopProgram();
+    double row = rp, col = cp;
+    int16_t eraseFlag = er;
+    for (size_t k = 0; k < moves.size(); k += size_t(stepLength)) {
+        const std::string move = platform::UCase(moves.substr(k, size_t(stepLength)));
+        const size_t dir = std::string("UDLR").find(move[0]);
+        if (dir == std::string::npos) draw::stopProgram();
+        const double distance = platform::Val(move.substr(1));
+        Anim2(row, col, wd, ht, int16_t(dir + 1), distance, sp, eraseFlag);
+        eraseFlag = 1;
+        switch (dir) {
+        case 0:
+            row -= distance;
+            break;
+        case 1:
+            row += distance;
+            break;
+        case 2:
+            col -= distance;
+            break;
+        default:
+            col += distance;
+            break;
+        }
+        if (pause != 0) Delay(pause);
+    }
+}
+
+} // namespace
+
+void MultiAnim(double rp, double cp, double wd, double ht, const std::string& moves, double sp, int16_t er,
+               double pause) {
+    pathAnimation(rp, cp, wd, ht, moves, 3, sp, er, pause);
+}
+
+void MultiAnim2(double rp, double cp, double wd, double ht, const std::string& moves, double sp, int16_t er,
+                double pause) {
+    pathAnimation(rp, cp, wd, ht, moves, 5, sp, er, pause);
+}
+
+void WipeAndErase(const std::string& dir, double rp, double ds, double sp) {
+    const std::string d = platform::UCase(dir);
+    if (d != "U" && d != "D") draw::stopProgram();
+    Anim2(rp, 0.5, 41, 1, d == "U" ? 1 : 2, ds, sp, 1);
+}

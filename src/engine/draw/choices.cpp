@@ -1,0 +1,206 @@
+#include "engine/draw/choices.h"
+
+#include "engine/draw/activity.h"
+#include "engine/draw/choices_pending.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/stop.h"
+#include "engine/draw/timing.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/wrap.h"
+#include "platform/events.h"
+#include "records/diagfile.h"
+#include "records/recordfiles.h"
+#include "shell/RunLesson.h"
+#include "shell/curriculum.h"
+#include "shell/frmCorrect.h"
+#include "shell/frmPR.h"
+
+#include <cmath>
+
+int16_t gSameProblemRetry = 0;
+int16_t gTestingCounter = 0;
+
+namespace {
+
+const std::string kLetters = "ABCDE";
+constexpr int kLessonTestProblems = 5;
+constexpr int kPlanRows = 30;
+constexpr int16_t kChoiceTextY = 12;
+constexpr int16_t kChoiceTextX = 55;
+constexpr int16_t kExponentSize = 14;
+
+int16_t BoxCount(double mode) {
+    return std::fabs(mode) == 1 ? 4 : 5;
+}
+
+bool DefaultBoxFont() {
+    return gpicAnswerFontSize == 20 && gpicAnswerFontName == "Courier New";
+}
+
+void PrintChoice(int16_t box, const std::string& text) {
+    if (!DefaultBoxFont())
+        picAnswerSetFont(box, gpicAnswerFontName, 1, int16_t(std::nearbyint(gpicAnswerFontSize)));
+    picAnswerSetXY(box, kChoiceTextY, kChoiceTextX);
+    picAnswerisPrintExponentExpression(box, ExponentCharsToCarets(text), kExponentSize);
+}
+
+void PrintNoneOfTheAbove() {
+    picAnswerSetXY(5, kChoiceTextY, kChoiceTextX);
+    picAnswerSetFont(5, "Times New Roman", 1, 18);
+    picAnswerisPrint(5, "None of the above");
+    picAnswerRestoreFont(5);
+}
+
+void EndPendingProblem() {
+    gChoiceCount = 0;
+    frmPR->lblSelect.setVisible(false);
+}
+
+bool IsRight(int16_t choice, int16_t correct, const ChoiceOrder& order) {
+    return choice >= 1 && choice <= 5 && order[size_t(choice)] == correct;
+}
+
+void JudgePractice(int16_t choice, int16_t correct, const ChoiceOrder& order) {
+    const bool right = IsRight(choice, correct, order);
+    gSameProblemRetry = gLessonMode == 1 ? 1 : 0;
+    if (gSameProblemRetry == 0) {
+        if (right) ++gPracticeCorrect;
+        ++gPracticeAttempted;
+        frmPR->lblPracticeResults.setCaption(PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect));
+    }
+    FrmCorrect& dialog = *frmCorrect;
+    dialog.picResult.setVisible(true);
+    dialog.lblInfo1.setVisible(true);
+    dialog.lblInfo2.setVisible(true);
+    dialog.picResult.setPicture(right ? dialog.picCorrect.Picture() : dialog.picIncorrect.Picture());
+    dialog.lblInfo2.setCaption(right ? "Correct" : "Incorrect");
+    dialog.lblInfo2.setForeColor(right ? platform::RGB(0, 0, 255) : platform::RGB(255, 0, 0));
+    dialog.Show(platform::vbModal);
+    EndPendingProblem();
+}
+
+std::string Letter(int16_t box) {
+    return kLetters.substr(size_t(box - 1), 1);
+}
+
+std::string CorrectLetter(int16_t correct, const ChoiceOrder& order) {
+    for (int16_t b = 1; b <= 5; ++b)
+        if (order[size_t(b)] == correct) return Letter(b);
+    draw::stopProgram();
+}
+
+int16_t CheckedRow(int16_t n, int rows) {
+    if (n < 1 || n > rows) draw::stopProgram();
+    return n;
+}
+
+void FinishLessonTest() {
+    int16_t matches = 0;
+    for (int r = 1; r <= kLessonTestProblems; ++r)
+        matches += gLessonTestAnswers[r][1] == gLessonTestAnswers[r][2];
+    gPracticeAttempted = kLessonTestProblems;
+    gPracticeCorrect = matches;
+    SaveTestRecord();
+}
+
+void FinishUnitTest() {
+    int16_t matches = 0;
+    for (int r = 1; r <= gChapterTestNumProbs; ++r)
+        matches += gChapterTestProbs[r][3] == gChapterTestProbs[r][4];
+    gChapterTestStatus = 3;
+    gPracticeAttempted = gChapterTestNumProbs;
+    gPracticeCorrect = matches;
+    SaveTestRecord();
+}
+
+void FinishDiagnosticTest() {
+    std::string chosen, right;
+    for (int r = 1; r <= gDiagNumQuestions; ++r) {
+        chosen += gDiagTest[r][3];
+        right += gDiagTest[r][4];
+    }
+    gDiagTestStatus = 2;
+    SaveDiagnosticRecord(gDiagRecordNum, chosen, right);
+}
+
+// The diagnostic table keeps the chosen letter before the correct one, the unit-test table
+// the other way round; stored files and the reports rely on both orders.
+void FileTestAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
+    const std::string rightLetter = CorrectLetter(correct, order);
+    if (choice < 1 || choice > 5) draw::stopProgram();
+    const std::string chosenLetter = Letter(choice);
+    if (gLessonTest == 1) {
+        auto& row = gLessonTestAnswers[CheckedRow(gLessonTestProbNum, kLessonTestProblems)];
+        row[1] = rightLetter;
+        row[2] = chosenLetter;
+    } else if (gChapterTest == 1) {
+        auto& row = gChapterTestProbs[CheckedRow(gChapterTestProbNum, kPlanRows)];
+        row[3] = rightLetter;
+        row[4] = chosenLetter;
+    } else {
+        auto& row = gDiagTest[CheckedRow(gDiagQuestionNum, kPlanRows)];
+        row[3] = chosenLetter;
+        row[4] = rightLetter;
+    }
+    EndPendingProblem();
+    if (gLessonTest == 1) {
+        if (++gLessonTestProbNum == kLessonTestProblems + 1) FinishLessonTest();
+    } else if (gChapterTest == 1) {
+        if (++gChapterTestProbNum > gChapterTestNumProbs) FinishUnitTest();
+    } else if (++gDiagQuestionNum > gDiagNumQuestions) {
+        FinishDiagnosticTest();
+    }
+}
+
+} // namespace
+
+void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& order, double /*correct*/) {
+    gChoiceCount = BoxCount(mode);
+    if (gpicAnswerParamsSet != 1) draw::failWithMessage("SUB picAnswerSetParameters was not called");
+    picAnswerPrepare();
+    for (int16_t b = 1; b <= 5; ++b)
+        order[size_t(b)] = b;
+    if (mode >= 0) RandomPermutation(mode == 3 ? 5 : 4, mode == 3 ? 5 : 4, order);
+    for (int16_t b = 1; b <= 4; ++b)
+        PrintChoice(b, choices[size_t(order[size_t(b)])]);
+    if (std::fabs(mode) == 1) return;
+    if (std::fabs(mode) == 2)
+        PrintNoneOfTheAbove();
+    else
+        PrintChoice(5, choices[size_t(order[5])]);
+}
+
+void WaitForAnswerChoice(double mode, int16_t& choice) {
+    if (gChoiceCount == 0) gChoiceCount = BoxCount(mode);
+    frmPR->lblSelect.setVisible(true);
+    gAnswerChoice = 0;
+    gNavRequest = 0;
+    gReturnToMenu = 0;
+    if (gTestingCounter > 0) {
+        Delay(0.5);
+        --gTestingCounter;
+        frmPR->picNav_Click(3);
+    }
+    platform::pumpUntil([] { return gAnswerChoice != 0 || gNavRequest != 0 || gReturnToMenu != 0; });
+    choice = gAnswerChoice;
+}
+
+void ProcessAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
+    const int tests = (gChapterTest != 0) + (gLessonTest != 0) + (gDiagnosticTest != 0);
+    const bool known = (gChapterTest == 0 || gChapterTest == 1) && (gLessonTest == 0 || gLessonTest == 1) &&
+                       (gDiagnosticTest == 0 || gDiagnosticTest == 1) && tests <= 1;
+    if (!known) draw::failWithMessage("Not clear if you are doing a test or not");
+    if (tests == 0)
+        JudgePractice(choice, correct, order);
+    else
+        FileTestAnswer(choice, correct, order);
+}
+
+void ShowLessonOptions() {
+    FrmCorrect& dialog = *frmCorrect;
+    dialog.picResult.setVisible(false);
+    dialog.lblInfo1.setVisible(false);
+    dialog.lblInfo2.setVisible(false);
+    dialog.Show(platform::vbModal);
+}

@@ -1,0 +1,222 @@
+#include "engine/draw/header.h"
+
+#include "engine/draw/cells.h"
+#include "engine/draw/choices_pending.h"
+#include "engine/text/georeasons.h"
+#include "engine/text/nonmivra.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/shapes.h"
+#include "engine/draw/stop.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "platform/events.h"
+#include "shell/RunLesson.h"
+#include "shell/frmPR.h"
+#include "shell/frmRulesAndHints.h"
+
+int16_t gHasRulesAndReminders = 0;
+
+namespace {
+
+constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);
+constexpr double kContinueLeft = 5805;
+constexpr double kContinueLeftConcept = 6480;
+constexpr int kScreenBoxes = 9;
+const char kCr = '\r';
+
+bool IsProblemMode(int16_t mode) {
+    switch (mode) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ResetTextEngines() {
+    SetEraseBackground();
+    wbSetEraseBackground();
+    GeoSetEraseBackground();
+    RestoreMivraFont();
+    wbRestoreMivraFont();
+    auto& wb2 = frmPR->picWiperBox2;
+    wb2.setFont({"Courier New", 20, true});
+    wb2.setForeColor(platform::vbBlack);
+    GeoRestoreFont();
+    RestoreEraseColor();
+}
+
+void HideOverlays() {
+    FrmPR& pr = *frmPR;
+    wbHide();
+    pr.picWiperBox2.setVisible(false);
+    for (int16_t i = 1; i <= 5; ++i) {
+        pr.picGraph2D[i].setVisible(false);
+        picCommentBoxHide(i);
+        pr.picNotes[i].setVisible(false);
+        pr.picGalleryImage[i].setVisible(false);
+        picAnswerRestoreFont(i);
+    }
+    for (int i = 0; i <= 10; ++i)
+        pr.cmdNavigate[i].setVisible(false);
+    pr.cmdNavigate[3].setVisible(true);
+    pr.picPrintCellBox.setVisible(false);
+    pr.lstDrawingSubs.setVisible(false);
+    pr.cmdShowRulesAndHints.setVisible(false);
+    frmRulesAndHints.Unload();
+    pr.picRules1.setVisible(false);
+}
+
+void ShowModeControls() {
+    FrmPR& pr = *frmPR;
+    pr.fraAnimSpeed.setVisible(!IsProblemMode(gLessonMode));
+    if (gLessonMode == 9) {
+        pr.lblScreenNumber.setCaption(std::string("Lesson") + kCr + "Concept" + kCr + "Screen" + kCr +
+                                      StrNoBlank(gScreenNumber) + " of " + StrNoBlank(gScreenCount));
+        pr.lblScreenNumber.setVisible(true);
+    } else {
+        pr.lblScreenNumber.setVisible(false);
+    }
+    if ((gLessonMode == 1 || gLessonMode == 2) && gHasRulesAndReminders == -1) {
+        pr.cmdShowRulesandReminders.setCaption(gShowRulesAndReminders == -1 ? "Hide Rules and Reminders"
+                                                                            : "Show Rules and Reminders");
+        pr.cmdShowRulesandReminders.setVisible(true);
+    } else {
+        pr.cmdShowRulesandReminders.setVisible(false);
+    }
+}
+
+double ScreenBoxLeft(int i, int count) {
+    if (count <= 6) return 27 + 40 * (i - 1);
+    if (count == 7) return 27 + 35 * (i - 1);
+    if (count == 8) return 20 + 32 * (i - 1);
+    return 13 + 30 * (i - 1);
+}
+
+void DrawScreenBox(int i) {
+    platform::PictureBox& box = frmPR->picScreenNum[i];
+    const bool current = i == gScreenNumber;
+    const double size = current ? 26 : 27;
+    box.Move(ScreenBoxLeft(i, gScreenCount), box.Top(), size, size);
+    box.setBackColor(current ? platform::vbRed : platform::vbWhite);
+    box.setForeColor(current ? platform::vbWhite : platform::vbRed);
+    if (!current) box.Line(1, 1, 26, 26, platform::vbRed, platform::LineKind::Box);
+    box.setCurrentX(7);
+    box.setCurrentY(2);
+    box.Print(StrNoBlank(i), false);
+    box.setVisible(true);
+}
+
+void ShowScreenStrip() {
+    FrmPR& pr = *frmPR;
+    pr.cmdNavigate[2].setLeft(kContinueLeftConcept);
+    for (int i = 1; i <= kScreenBoxes; ++i)
+        pr.picScreenNum[i].setVisible(false);
+    if (gScreenCount > kScreenBoxes) draw::stopProgram();
+    for (int i = 1; i <= gScreenCount; ++i)
+        DrawScreenBox(i);
+    pr.picScreenBox.setVisible(true);
+    pr.cmdNavigate[2].setVisible(true);
+    pr.cmdNavigate[2].setEnabled(true);
+}
+
+void ShowContinueWith(int endButton, int beginButton) {
+    FrmPR& pr = *frmPR;
+    pr.cmdNavigate[2].setVisible(true);
+    pr.cmdNavigate[endButton].setVisible(true);
+    pr.cmdNavigate[beginButton].setVisible(true);
+}
+
+// The problem title of the current mode; suffix ends the worked-mode titles (":" in the
+// plain heading).
+std::string ProblemTitle(const std::string& suffix) {
+    switch (gLessonMode) {
+    case 1:
+    case 2:
+        return "Try the following problem" + suffix;
+    case 3:
+        return "Explanation of previous problem" + suffix;
+    case 4:
+        return "Here's an example" + suffix;
+    case 6:
+        return "Lesson Test Problem " + StrNoBlank(gLessonTestProbNum);
+    case 7:
+        return "Lesson Test Problem " + StrNoBlank(gLessonTestReviewProb);
+    case 8:
+        return "Explanation: Lesson Test Problem " + StrNoBlank(gLessonTestReviewProb);
+    case 10:
+        return "Unit Test Problem " + StrNoBlank(gChapterTestProbNum);
+    case 11:
+        return "Unit Test Problem " + StrNoBlank(gChapterTestReviewProb);
+    case 12:
+        return "Explanation: Unit Test Problem " + StrNoBlank(gChapterTestReviewProb);
+    case 13:
+        return "Diagnostic Test Problem " + StrNoBlank(gDiagQuestionNum);
+    default:
+        draw::stopProgram();
+    }
+}
+
+} // namespace
+
+void Header(const std::string& title) {
+    ResetTextEngines();
+    gDrawTarget = 0;
+    gChoicesHaveExponents = 0;
+    gpicAnswerParamsSet = 0;
+    HideOverlays();
+    FrmPR& pr = *frmPR;
+    pr.fraNav.setVisible(gTestFromMenu != -1);
+    pr.pnlLesson.Cls();
+    pr.setCaption(title);
+    Locate(2, 1);
+    pr.pnlLesson.Refresh();
+    platform::DoEvents();
+    ShowModeControls();
+    gNonMivraWordWrapSet = 0;
+}
+
+void DisplayScreenNumbers() {
+    FrmPR& pr = *frmPR;
+    pr.picScreenBox.setVisible(false);
+    pr.cmdNavigate[2].setLeft(kContinueLeft);
+    switch (gLessonMode) {
+    case 9:
+        ShowScreenStrip();
+        break;
+    case 3:
+        ShowContinueWith(6, 9);
+        break;
+    case 4:
+        ShowContinueWith(5, 8);
+        break;
+    case 8:
+    case 12:
+        ShowContinueWith(7, 10);
+        break;
+    default:
+        break;
+    }
+}
+
+void PrintProblemHeading(double rowOffset) {
+    const std::string text = ProblemTitle("");
+    auto& ruler = frmPR->picTextWidth;
+    const double w = ruler.widthToPixels(ruler.TextWidth(text)) / gCellWidth;
+    isDrawRoundRectFilled(rowOffset + 2.3, 1, rowOffset + 2.6, w + 2, 1, kLightCyan, kLightCyan, 5);
+    PrintNiceHeading(0, " " + text + " ", rowOffset + 2.4, 1.5, "Times New Roman", -1, 0, 18,
+                     platform::vbBlue, platform::vbBlue, 0, 0);
+}
+
+void PrintProblemHeadingPlain(platform::Color colour) {
+    isColorPrint(ProblemTitle(":"), colour);
+}

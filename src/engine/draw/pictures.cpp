@@ -1,0 +1,165 @@
+#include "engine/draw/pictures.h"
+
+#include "engine/draw/gallery_art.h"
+#include "engine/draw/stop.h"
+#include "engine/text/panel.h"
+#include "platform/gdi.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "shell/frmPR.h"
+#include "shell/pictures.h"
+
+platform::FormRef<FrmHoldPictures> frmHoldPictures;
+platform::FormRef<FrmHoldRulesAndHintsPics> frmHoldRulesAndHintsPics;
+
+FrmHoldPictures::FrmHoldPictures() {
+    setCaption("frmHoldPictures");
+    picGallery.forEach([](int i, platform::PictureBox& box) {
+        box.setVisible(false);
+        box.setAutoSize(true);
+        const QImage art = draw::galleryPicture(i);
+        if (!art.isNull()) box.setPicture(art);
+    });
+    picGallery(kGlyphSheetPicture).setScaleMode(platform::vbPixels);
+    const auto tppX = platform::screen().twipsPerPixelX, tppY = platform::screen().twipsPerPixelY;
+    picTransparentReference.forEach([&](int, platform::PictureBox& box) {
+        box.setVisible(false);
+        box.setScaleMode(platform::vbPixels);
+        box.Move(0, 0, 33 * tppX, 33 * tppY);
+    });
+    picTransparentReference(0).setAutoSize(true);
+    picPreserveRectangle.forEach([&](int, platform::PictureBox& box) {
+        box.setVisible(false);
+        box.Move(0, 0, 57 * tppX, 33 * tppY);
+    });
+}
+
+FrmHoldRulesAndHintsPics::FrmHoldRulesAndHintsPics() {
+    setCaption("frmHoldRulesAndHintsPics");
+    const auto tppX = platform::screen().twipsPerPixelX, tppY = platform::screen().twipsPerPixelY;
+    picRulesGallery.forEach([&](int, platform::PictureBox& box) {
+        box.setVisible(false);
+        box.Move(0, 0, 97 * tppX, 73 * tppY);
+    });
+    picRulesGallery(1).setAutoSize(true);
+    picRulesGallery(1).setPicture(pictures::hintPicture());
+}
+
+namespace {
+
+platform::Surface& glyphTarget(int16_t target, int16_t box) {
+    switch (target) {
+    case 1:
+        return frmPR->pnlLesson;
+    case 2:
+        return frmPR->picWiperBox;
+    case 3:
+        return frmPR->picAnswer(box);
+    default:
+        draw::stopProgram();
+    }
+}
+
+// Where a box placed at text row r and column c goes, in the lesson window's twips: the top of
+// row r, and one cell right of where text column c begins.
+double overlayLeft(float c) {
+    const platform::PictureBox& panel = frmPR->pnlLesson;
+    return panel.Left() +
+           panel.Width() * (c + 1) / (panel.Width() / (gCellWidth * platform::screen().twipsPerPixelX));
+}
+
+double overlayTop(float r) {
+    return frmPR->pnlLesson.Top() + ((r - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
+}
+
+void checkBorder(int16_t border) {
+    if (border != NOBORDER && border != SHOWBORDER) draw::stopProgram();
+}
+
+} // namespace
+
+void DrawSpecialChar(int16_t code, int16_t x, int16_t y, int16_t target, int16_t box) {
+    if (target < 1 || target > 3 || code < 127 || code > 255) draw::stopProgram();
+    const int row = (code - 127) / 43, cell = (code - 127) % 43;
+    const int sx = 20 + 16 * cell;
+    const int sy = draw::glyphBandTop(target) + 25 * row + (code == 249 ? 1 : 0);
+    platform::Surface& dest = glyphTarget(target, box);
+    platform::PictureBox& sheet = frmHoldPictures->picGallery(kGlyphSheetPicture);
+    platform::gdi::DC to = dest.hDC();
+    const platform::gdi::DC from = sheet.hDC();
+    platform::gdi::BitBlt(to, x, y + (target == 3 ? 1 : 4), 16, 25, from, sx, sy, platform::gdi::SRCCOPY);
+    dest.Refresh();
+}
+
+// ---- Note boxes ----
+
+void lblNotesPrepare(int16_t i, float r, float c, const std::string& text, platform::Color backcolr,
+                     platform::Color forecolr, std::string& fontname, int16_t bold, int16_t italic,
+                     int16_t size, const std::string& align) {
+    platform::Label& label = frmPR->lblNotes(i);
+    platform::PictureBox& box = frmPR->picNotes(i);
+    label.setBackColor(backcolr);
+    label.setForeColor(forecolr);
+    fontname = platform::Trim(fontname);
+    if (platform::UCase(fontname) == "TNR") fontname = "Times New Roman";
+    platform::FontSpec font;
+    font.name = fontname.empty() ? "MS Sans Serif" : fontname;
+    font.bold = bold != 0;
+    font.italic = italic != 0;
+    font.size = size;
+    label.setFont(font);
+    label.setAutoSize(true);
+    label.setCaption(text);
+    box.setWidth(label.Width());
+    box.setHeight(label.Height());
+    const std::string a = platform::UCase(align);
+    label.setAlignment(a == "R"   ? platform::vbRightJustify
+                       : a == "C" ? platform::vbCenter
+                                  : platform::vbLeftJustify);
+    box.Move(overlayLeft(c), overlayTop(r));
+}
+
+void lblNotesPrepare(int16_t i, float r, float c, const std::string& text, platform::Color backcolr,
+                     platform::Color forecolr, const std::string& fontname, int16_t bold, int16_t italic,
+                     int16_t size, const std::string& align) {
+    std::string name = fontname;
+    lblNotesPrepare(i, r, c, text, backcolr, forecolr, name, bold, italic, size, align);
+}
+
+void lblNotesShow(int16_t i) {
+    platform::PictureBox& box = frmPR->picNotes(i);
+    box.Cls();
+    box.setVisible(true);
+}
+
+void lblNotesHide(int16_t i) {
+    frmPR->picNotes(i).setVisible(false);
+}
+
+// ---- Gallery slots ----
+
+void picGalleryImagePrepare(int16_t i, int16_t j, float r, float c, int16_t border, std::optional<double> pct,
+                            platform::Color colr) {
+    checkBorder(border);
+    platform::PictureBox& slot = frmPR->picGalleryImage(i);
+    platform::PictureBox& stored = frmHoldPictures->picGallery(j);
+    slot.setBorderStyle(border);
+    stored.setBorderStyle(border);
+    slot.setAutoSize(true);
+    slot.setPicture(stored.image());
+    if (pct) {
+        const double w = slot.ScaleWidth(), h = slot.ScaleHeight();
+        slot.Line(slot.ScaleLeft(), slot.ScaleTop() + *pct / 100 * h, slot.ScaleLeft() + w,
+                  slot.ScaleTop() + h, colr, platform::LineKind::FilledBox);
+    }
+    slot.Move(overlayLeft(c), overlayTop(r));
+    slot.Refresh();
+}
+
+void picGalleryImageShow(int16_t i) {
+    frmPR->picGalleryImage(i).setVisible(true);
+}
+
+void picGalleryImageHide(int16_t i) {
+    frmPR->picGalleryImage(i).setVisible(false);
+}

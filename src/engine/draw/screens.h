@@ -1,0 +1,24 @@
+#pragma once
+// Windows and the screen rather than lesson content: centring a window and what the menu
+// asks of the screen on its first activation.
+#include "platform/form.h"
+
+#include <cstdint>
+#include <string>
+
+extern int32_t gScreenDPI;
+// "XP", "VISTA", "7" or "NOTA"; written by GetWindowsVersion.
+extern std::string gWindowsVersion;
+
+// Centres the window on the screen, in whole twips; a window larger than the screen gets a
+// negative position.
+void CenterForm(platform::Form& frm);
+
+// Horizontal pixels per logical inch of the screen, or -1 without a screen context.
+int32_t GetScreenDPI();
+void GetWindowsVersion();
+int32_t GetScreenWidth();
+
+// Resets of the second wiper box at the start of every screen.
+void wb2Hide();
+void wb2RestoreFont();

@@ -1,0 +1,256 @@
+#include "engine/text/glyphs.h"
+
+#include "engine/draw/pictures.h"
+#include "engine/text/panel.h"
+#include "platform/gdi.h"
+#include "shell/frmPR.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+constexpr std::array<unsigned char, 39> kSpecialCodes = {
+    127, 129, 130, 131, 132, 133, 134, 135, 136, 141, 157, 161, 162, 163, 164, 165, 166, 167, 168, 169,
+    170, 171, 173, 174, 176, 177, 191, 216, 217, 218, 219, 221, 226, 230, 231, 248, 249, 253, 255};
+
+// The cells of the glyph writers are 16 x 25 pixels; the background band starts this far
+// below the text top, where the lesson font's ink begins.
+constexpr int kBandOffset = 4;
+constexpr int16_t kPanelTarget = 1;
+
+// One drawing step of a special character, in pixels from the cell's left edge and text top.
+enum class Op { Pen, Line, On, Box, Fill, Point, Circle, Text, Symbol, Sheet, Size, RestoreSize };
+struct Step {
+    Op op;
+    int a = 0, b = 0, c = 0, d = 0;
+    const char* text = "";
+};
+
+Step pen(int w) {
+    return {Op::Pen, w};
+}
+Step line(int x1, int y1, int x2, int y2) {
+    return {Op::Line, x1, y1, x2, y2};
+}
+Step on(int x, int y) {
+    return {Op::On, x, y};
+}
+Step text(int dx, int dy, const char* s) {
+    return {Op::Text, dx, dy, 0, 0, s};
+}
+// A character of the Symbol font at a size, after which the lesson font and white come back.
+Step symbol(int code, int size, int dx, int dy) {
+    return {Op::Symbol, code, size, dx, dy};
+}
+
+std::vector<Step> overlined(const char* letter) {
+    return {text(0, 0, letter), pen(3), line(0, 3, 15, 3), pen(1)};
+}
+
+std::vector<Step> stepsOf(unsigned char code) {
+    static const char kMiddleDot[] = {char(183), 0};
+    switch (code) {
+    case glyph::Delta:
+        return {pen(2), line(2, 22, 8, 7), on(14, 22), on(2, 22), pen(1)};
+    case glyph::Theta:
+        return {text(0, 0, "0"), pen(3), line(4, 14, 12, 14), pen(1)};
+    case glyph::RaisedMinus:
+        return {line(5, 10, 13, 10), line(5, 11, 13, 11)};
+    case glyph::GreaterOrEqual:
+        return {pen(3), line(1, 5, 13, 11), line(1, 17, 13, 11), line(1, 21, 13, 21), pen(1)};
+    case glyph::LessOrEqual:
+        return {pen(3), line(1, 11, 13, 5), line(1, 11, 13, 17), line(1, 21, 13, 21), pen(1)};
+    case glyph::SquareRoot:
+        return {pen(3), line(1, 10, 4, 8), on(9, 22), on(15, 0), pen(1)};
+    case glyph::Division:
+        return {line(2, 14, 14, 14), line(2, 15, 14, 15), line(2, 16, 14, 16),
+                line(7, 8, 10, 8),   line(7, 9, 10, 9),   line(7, 10, 10, 10),
+                line(7, 21, 10, 21), line(7, 22, 10, 22), line(7, 23, 10, 23)};
+    case glyph::RightArrow:
+        return {symbol(174, 16, 0, 0)};
+    case glyph::Times:
+        return {pen(3), line(3, 11, 12, 19), line(3, 19, 12, 11), pen(1)};
+    case glyph::RaisedPlus:
+        return {line(5, 10, 13, 10), line(5, 11, 13, 11), line(8, 6, 8, 15), line(9, 6, 9, 15)};
+    case glyph::CircleDot:
+        return {pen(2), {Op::Point, 8, 15}, {Op::Circle, 8, 15, 6}, pen(1)};
+    case glyph::ABar:
+        return overlined("a");
+    case glyph::BBar:
+        return overlined("b");
+    case glyph::CBar:
+        return overlined("c");
+    case glyph::DBar:
+        return overlined("d");
+    case glyph::EBar:
+        return overlined("e");
+    case glyph::OBar:
+        return overlined("o");
+    case glyph::Congruent:
+        return {text(0, -6, "~"), pen(2), line(1, 16, 13, 16), line(1, 20, 13, 20), pen(1)};
+    case glyph::Parallel:
+        return {pen(3), line(5, 4, 5, 24), line(10, 4, 10, 24), pen(1)};
+    case glyph::Perpendicular:
+        return {pen(3), line(7, 7, 7, 21), line(1, 21, 13, 21), pen(1)};
+    case glyph::Parallelogram:
+        return {pen(2), line(7, 8, 14, 8), on(9, 22),          on(2, 22), on(7, 8),
+                pen(1), line(6, 7, 14, 7), line(2, 22, 11, 22)};
+    case glyph::Square:
+        return {pen(2), {Op::Box, 4, 8, 12, 22}, pen(1)};
+    case glyph::Trapezoid:
+        return {pen(2), line(5, 11, 11, 11), on(14, 22), on(2, 22), on(5, 11), pen(1), line(5, 10, 11, 10)};
+    case glyph::PBar:
+        return overlined("p");
+    case glyph::Similar:
+        return {text(0, 0, "~")};
+    case glyph::PlusMinus:
+        return {pen(3), line(1, 12, 13, 12), line(7, 5, 7, 21), line(1, 21, 13, 21), pen(1)};
+    case glyph::Degree:
+        return {{Op::Size, 14}, text(2, -3, "o"), {Op::RestoreSize}};
+    case glyph::Angle:
+        return {pen(3), line(1, 21, 12, 5), line(1, 21, 12, 21), pen(1)};
+    case glyph::Infinity:
+        return {symbol(165, 18, 0, -2)};
+    case glyph::VerticalBar:
+        return {line(7, 5, 7, 26), line(8, 5, 8, 26), line(9, 5, 9, 26)};
+    case glyph::NotEqual:
+        return {pen(3), line(11, 5, 3, 22), line(1, 11, 13, 11), line(1, 16, 13, 16), pen(1)};
+    case glyph::LeftArrow:
+    case glyph::Approximately:
+    case glyph::Alpha:
+    case glyph::Beta:
+        return {{Op::Sheet}};
+    case glyph::Dot:
+        return {text(0, 2, kMiddleDot)};
+    case glyph::Pi:
+        return {symbol(112, 18, 0, -1)};
+    case glyph::FilledBox:
+        return {{Op::Fill, 4, 12, 11, 19}};
+    case glyph::BlankCell:
+        return {text(0, 0, " ")};
+    }
+    return {};
+}
+
+platform::PictureBox& panel() {
+    return frmPR->pnlLesson;
+}
+
+void textOut(platform::PictureBox& box, int x, int y, const std::string& s) {
+    auto dc = box.hDC();
+    platform::gdi::TextOutA(dc, x, y, s, int(s.size()));
+}
+
+void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int x, int y) {
+    auto& p = *target.box;
+    switch (st.op) {
+    case Op::Pen:
+        p.setDrawWidth(st.a);
+        break;
+    case Op::Line:
+        p.Line(x + st.a, y + st.b, x + st.c, y + st.d);
+        break;
+    case Op::On:
+        p.LineTo(x + st.a, y + st.b);
+        break;
+    case Op::Box:
+        p.Line(x + st.a, y + st.b, x + st.c, y + st.d, platform::LineKind::Box);
+        break;
+    case Op::Fill:
+        p.Line(x + st.a, y + st.b, x + st.c, y + st.d, platform::LineKind::FilledBox);
+        break;
+    case Op::Point:
+        p.PSet(x + st.a, y + st.b);
+        break;
+    case Op::Circle:
+        p.Circle(x + st.a, y + st.b, st.c);
+        break;
+    case Op::Text:
+        textOut(p, x + st.a, y + st.b, st.text);
+        break;
+    case Op::Symbol:
+        p.setCurrentX(x + st.c);
+        p.setCurrentY(y + st.d);
+        p.setFontName("Symbol");
+        p.setFontSize(st.b);
+        p.setFontBold(true);
+        p.Print(std::string(1, char(st.a)), false);
+        target.afterSymbol();
+        break;
+    case Op::Sheet:
+        target.sheet(code, x, y);
+        break;
+    case Op::Size:
+        target.setSize(int16_t(st.a));
+        break;
+    case Op::RestoreSize:
+        target.restoreSize();
+        break;
+    }
+}
+
+void eraseBand(size_t cells) {
+    auto brush = platform::gdi::CreateSolidBrush(platform::vbBlue);
+    auto dc = panel().hDC();
+    const platform::gdi::RECT band{gCurX, gCurY + kBandOffset, gCurX + int(cells) * gCellWidth,
+                                   gCurY + kBandOffset + gCellHeight};
+    platform::gdi::FillRect(dc, band, brush);
+}
+
+// Built per call: the lesson window, and with it the panel, may have been loaded afresh.
+GlyphTarget panelGlyphs() {
+    return {
+        &panel(),
+        [](unsigned char code, int x, int y) { DrawSpecialChar(code, int16_t(x), int16_t(y), kPanelTarget); },
+        [] { RestoreMivraFont(); },
+        [](int16_t size) { SetFontSize(size); },
+        [] { RestoreFontSize(); },
+        nullptr};
+}
+
+} // namespace
+
+void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y) {
+    if (target.drawOwn && target.drawOwn(code, x, y)) return;
+    for (const Step& st : stepsOf(code))
+        drawStep(target, st, code, x, y);
+}
+
+bool isSpecialChar(unsigned char code) {
+    for (unsigned char c : kSpecialCodes)
+        if (c == code) return true;
+    return false;
+}
+
+std::vector<GlyphRun> SplitGlyphRuns(const std::string& text) {
+    std::vector<GlyphRun> runs;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (isSpecialChar(code))
+            runs.push_back({i, 1, code});
+        else if (runs.empty() || runs.back().code != 0)
+            runs.push_back({i, 1, 0});
+        else
+            ++runs.back().length;
+    }
+    if (runs.empty()) runs.push_back({0, 0, 0});
+    return runs;
+}
+
+void isTextOut(const std::string& text) {
+    if (gDontEraseBackground != 1) eraseBand(text.size());
+    int x = gCurX;
+    const int y = gCurY;
+    const GlyphTarget glyphs = panelGlyphs();
+    for (const GlyphRun& run : SplitGlyphRuns(text)) {
+        if (run.code == 0) {
+            textOut(panel(), x, y, text.substr(run.first, run.length));
+            x += int(run.length) * gCellWidth;
+        } else {
+            DrawSpecialGlyph(glyphs, run.code, x, y);
+            x += gCellWidth;
+        }
+        panel().Refresh();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The glyph writer of the lesson panel: draws one line of text at the cursor, painting the
+// special characters (codes 127 to 255 that the lesson font lacks) with lines, points, the
+// Symbol font or cells of the glyph sheet. It never moves the cursor.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Named codes of the special characters that lesson text embeds.
+namespace glyph {
+constexpr unsigned char Delta = 127;
+constexpr unsigned char Theta = 129;
+constexpr unsigned char RaisedMinus = 130;
+constexpr unsigned char GreaterOrEqual = 131;
+constexpr unsigned char LessOrEqual = 132;
+constexpr unsigned char SquareRoot = 133;
+constexpr unsigned char Division = 134;
+constexpr unsigned char LeftArrow = 135;
+constexpr unsigned char RightArrow = 136;
+constexpr unsigned char Times = 141;
+constexpr unsigned char RaisedPlus = 157;
+constexpr unsigned char CircleDot = 161;
+constexpr unsigned char ABar = 162;
+constexpr unsigned char BBar = 163;
+constexpr unsigned char CBar = 164;
+constexpr unsigned char DBar = 165;
+constexpr unsigned char EBar = 166;
+constexpr unsigned char OBar = 167;
+constexpr unsigned char Congruent = 168;
+constexpr unsigned char Parallel = 169;
+constexpr unsigned char Perpendicular = 170;
+constexpr unsigned char Parallelogram = 171;
+constexpr unsigned char Square = 173;
+constexpr unsigned char Trapezoid = 174;
+constexpr unsigned char PBar = 176;
+constexpr unsigned char Similar = 177;
+constexpr unsigned char PlusMinus = 191;
+constexpr unsigned char Degree = 216;
+constexpr unsigned char Angle = 217;
+constexpr unsigned char Infinity = 218;
+constexpr unsigned char VerticalBar = 219;
+constexpr unsigned char NotEqual = 221;
+constexpr unsigned char Approximately = 226;
+constexpr unsigned char Alpha = 230;
+constexpr unsigned char Beta = 231;
+constexpr unsigned char Dot = 248;
+constexpr unsigned char LoweredMark = 250; // marks a subscript span in wrapped text
+constexpr unsigned char Pi = 249;
+constexpr unsigned char FilledBox = 253;
+constexpr unsigned char BlankCell = 255;
+} // namespace glyph
+
+// True for the 39 codes the glyph writers draw themselves.
+bool isSpecialChar(unsigned char code);
+
+// One stretch of a line drawn in one step: ordinary characters together, each special code
+// alone (code 0 for an ordinary run). Shared by the writers of every print target.
+struct GlyphRun {
+    size_t first = 0; // 0-based position in the text
+    size_t length = 0;
+    unsigned char code = 0;
+};
+std::vector<GlyphRun> SplitGlyphRuns(const std::string& text);
+
+void isTextOut(const std::string& text);
+
+namespace platform {
+class PictureBox;
+}
+
+// A surface the special characters are drawn on, with the services whose work depends on the
+// surface: the glyph-sheet copy, the font reset after a Symbol-font glyph and the temporary font
+// size of the degree sign. drawOwn, when given, draws the codes the surface shows its own way and
+// answers true for them.
+struct GlyphTarget {
+    platform::PictureBox* box;
+    std::function<void(unsigned char code, int x, int y)> sheet;
+    std::function<void()> afterSymbol;
+    std::function<void(int16_t size)> setSize;
+    std::function<void()> restoreSize;
+    std::function<bool(unsigned char code, int x, int y)> drawOwn;
+};
+// One special character with its cell's top-left corner at (x, y), in the box's fore colour.
+void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y);

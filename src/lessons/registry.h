@@ -1,0 +1,14 @@
+#pragma once
+// Maps each dispatch key (a menu title upper-cased, trailing spaces included) to the lesson
+// procedure that runs one pass of that lesson, so the dispatcher needs no lesson headers.
+#include <string>
+#include <utility>
+#include <vector>
+
+using LessonProcedure = void (*)();
+
+// The procedure for the key, or null when no lesson answers to it.
+LessonProcedure FindLessonProcedure(const std::string& key);
+
+// Every key with its procedure, in dispatch order.
+const std::vector<std::pair<std::string, LessonProcedure>>& LessonRegistry();

@@ -1,0 +1,20 @@
+#pragma once
+// What the records module needs of the curriculum tables, which the shell builds: lesson
+// counts per unit and the titles that session lines show. The shell hands them over once
+// (SetRecordsCurriculum) after building its tables, so records code never reaches into the
+// menu or its globals. Until then the fixed lesson counts of the course apply and titles are
+// empty.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct RecordsCurriculum {
+    int16_t numUnits = 12;
+    // Entries per unit, the "Unit Test" entry included; index 1 to 20.
+    int16_t numLessons[21] = {0, 7, 6, 7, 9, 5, 8, 7, 4, 5, 5, 3, 6};
+    std::function<std::string(int16_t unit)> unitTitle;
+    std::function<std::string(int16_t unit, int16_t lesson)> lessonShortTitle;
+};
+
+void SetRecordsCurriculum(const RecordsCurriculum& curriculum);
+const RecordsCurriculum& recordsCurriculum();

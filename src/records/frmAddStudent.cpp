@@ -1,0 +1,87 @@
+#include "records/frmAddStudent.h"
+
+#include "engine/draw/screens.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "records/frmStudents.h"
+#include "records/students.h"
+#include "shell/info_texts.h"
+
+#include <QLineEdit>
+
+using namespace platform;
+
+int16_t gAddStudentOK = 0;
+std::string gAddStudentName;
+platform::FormRef<FrmAddStudent> frmAddStudent;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr char kQuote = '"';
+
+// The typed name as code-page bytes, or nothing when a character has no byte there (the student
+// file holds one byte per character, and other programs read it that way).
+std::optional<std::string> typedName(const TextBox& box) {
+    const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
+    return edit ? toCp1252(edit->text()) : std::optional<std::string>(box.Text());
+}
+
+bool nameTaken(const std::string& name) {
+    const std::string wanted = UCase(Trim(name));
+    const ListBox& list = frmStudents->lstStudents;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (UCase(Trim(platform::Left(list.List(i), kNameWidth))) == wanted) return true;
+    return false;
+}
+
+} // namespace
+
+FrmAddStudent::FrmAddStudent()
+    : txtName(*this), Label1(*this), Label2(*this), cmdOK(*this), cmdCancel(*this) {
+    info::SetClientSize(*this, 5400, 2295);
+    setControlBox(false);
+    Label2.Move(240, 120, 4920, 495);
+    Label2.setFont({"MS Sans Serif", 8.25, true});
+    Label2.setWordWrap(true);
+    txtName.Move(240, 720, 3615, 405);
+    txtName.setFont({"Arial", 12, false});
+    txtName.setMaxLength(kNameWidth);
+    Label1.Move(3960, 780, 1335, 255);
+    Label1.setCaption("(Max 21 characters)");
+    cmdOK.Move(1080, 1500, 1215, 435);
+    cmdOK.setCaption("OK");
+    cmdCancel.Move(3000, 1500, 1215, 435);
+    cmdCancel.setCaption("Cancel");
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+    cmdCancel.onClick = [this] { cmdCancel_Click(); };
+}
+
+void FrmAddStudent::Form_Load() {
+    CenterForm(*this);
+}
+
+void FrmAddStudent::cmdOK_Click() {
+    const auto name = typedName(txtName);
+    if (!name) {
+        MsgBox(std::string("The name contains a character that the student file cannot hold.") + kCrLf +
+                   kCrLf + "Please use only letters, digits, spaces and common punctuation.",
+               vbExclamation, "");
+        return;
+    }
+    gAddStudentName = Trim(*name);
+    if (!gAddStudentName.empty() && nameTaken(gAddStudentName)) {
+        MsgBox("Another student already has the name " + (kQuote + gAddStudentName + kQuote) + "." + kCrLf +
+                   kCrLf + "Please try another name.",
+               vbExclamation, "");
+        return;
+    }
+    gAddStudentOK = -1;
+    frmAddStudent.Unload();
+}
+
+void FrmAddStudent::cmdCancel_Click() {
+    gAddStudentOK = 0;
+    frmAddStudent.Unload();
+}

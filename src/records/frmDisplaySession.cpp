@@ -1,0 +1,61 @@
+#include "records/frmDisplaySession.h"
+
+#include "engine/draw/screens.h"
+#include "records/sessions.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+
+platform::FormRef<FrmDisplaySession> frmDisplaySession;
+
+namespace {
+constexpr Color kLightGrey = 0xC0C0C0;
+}
+
+FrmDisplaySession::FrmDisplaySession()
+    : Label1(*this), Label11(*this), lblTopic(*this), lblActivity(*this), lblAttempted(*this),
+      lblCorrect(*this), lblPercent(*this), lstRecords(*this), cmdOK(*this) {
+    info::SetClientSize(*this, 10680, 7455);
+    setBackColor(kLightGrey);
+    Label1.Move(240, 120, 3015, 615);
+    Label1.setBackColor(vbWhite);
+    Label1.setBorderStyle(1);
+    Label11.Move(360, 240, 2835, 435);
+    Label11.setBackColor(vbWhite);
+    Label11.setFont({"Arial", 18, true});
+    Label11.setCaption("Session Results");
+    struct Heading {
+        Label& label;
+        const char* caption;
+        double left, top, width, height;
+    };
+    for (const Heading& h : {Heading{lblTopic, "Lesson", 1200, 960, 1455, 255},
+                             Heading{lblActivity, "Activity", 4800, 960, 855, 255},
+                             Heading{lblAttempted, "# of Probs Attempted", 6240, 720, 1245, 495},
+                             Heading{lblCorrect, "# of Correct Answers", 7680, 720, 1245, 495},
+                             Heading{lblPercent, " Percent Correct", 9000, 720, 1035, 480}}) {
+        h.label.Move(h.left, h.top, h.width, h.height);
+        h.label.setBackColor(kLightGrey);
+        h.label.setFont({"MS Sans Serif", 8.25, true});
+        h.label.setWordWrap(true);
+        h.label.setCaption(h.caption);
+    }
+    lstRecords.Move(240, 1320, 10095, 4920);
+    lstRecords.setFont({"Courier New", 12, true});
+    cmdOK.Move(9000, 6600, 1215, 495);
+    cmdOK.setCaption("Close");
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmDisplaySession::Form_Load() {
+    setCaption(info::kCourseTitle);
+    CenterForm(*this);
+}
+
+void FrmDisplaySession::Form_Activate() {
+    DisplaySessionRecords();
+}
+
+void FrmDisplaySession::cmdOK_Click() {
+    frmDisplaySession.Unload();
+}

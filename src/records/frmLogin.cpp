@@ -1,0 +1,111 @@
+#include "records/frmLogin.h"
+
+#include "engine/draw/screens.h"
+#include "engine/draw/stop.h"
+#include "engine/globals.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "records/frmStudents.h"
+#include "records/frmWelcome.h"
+#include "records/keyedlist.h"
+#include "records/recordfiles.h"
+#include "records/students.h"
+#include "shell/frmLogo.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+
+platform::FormRef<FrmLogin> frmLogin;
+
+namespace {
+
+constexpr char kQuote = '"';
+
+[[noreturn]] void failStudentsRead() {
+    draw::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+}
+
+} // namespace
+
+FrmLogin::FrmLogin()
+    : picInstructions(*this), lblInstructions(picInstructions), lstStudents(*this), cmdLogin(*this),
+      cmdSkip(*this) {
+    info::SetClientSize(*this, 5415, 5655);
+    setCaption("Student Login");
+    setControlBox(false);
+    picInstructions.Move(240, 240, 4935, 855);
+    picInstructions.setBackColor(vbWhite);
+    lblInstructions.Move(120, 90, 4635, 615);
+    lblInstructions.setBackColor(vbWhite);
+    lblInstructions.setFont({"MS Sans Serif", 9.75, true});
+    lblInstructions.setWordWrap(true);
+    lblInstructions.setCaption(
+        std::string("In order to keep records for a student, select the student's name and click ") + kQuote +
+        "Login" + kQuote + ".");
+    lstStudents.Move(240, 1320, 4935, 3210);
+    lstStudents.setFont({"MS Sans Serif", 9.75, true});
+    cmdLogin.Move(600, 4800, 1815, 495);
+    cmdLogin.setCaption("&Login");
+    cmdLogin.setEnabled(false);
+    cmdSkip.Move(3000, 4800, 1815, 495);
+    cmdSkip.setCaption("&Skip Login");
+    PrepareKeyedList(lstStudents);
+    lstStudents.onClick = [this] { lstStudents_Click(); };
+    cmdLogin.onClick = [this] { cmdLogin_Click(); };
+    cmdSkip.onClick = [this] { cmdSkip_Click(); };
+}
+
+void FrmLogin::Form_Load() {
+    CenterForm(*this);
+    frmLogo->Show(vbModal);
+    const auto records = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
+    if (!records) failStudentsRead();
+    if (records->empty()) {
+        frmWelcome->Show(vbModal);
+        frmStudents->Show(vbModal);
+    }
+    ReadStudents();
+    FillStudentList();
+}
+
+void FrmLogin::ReadStudents() {
+    for (int i = 1; i <= kMaxStudents; ++i)
+        gStudentList[i].clear();
+    const auto rows = ReadStudentRows();
+    if (!rows || rows->size() > size_t(kMaxStudents)) failStudentsRead();
+    rowCount_ = int16_t(rows->size());
+    for (int i = 1; i <= rowCount_; ++i)
+        gStudentList[i] = (*rows)[size_t(i - 1)];
+}
+
+void FrmLogin::FillStudentList() {
+    lstStudents.Clear();
+    for (int i = 1; i <= rowCount_; ++i)
+        lstStudents.AddItem(gStudentList[i]);
+    lstStudents.setListIndex(-1);
+}
+
+void FrmLogin::lstStudents_Click() {
+    const int i = lstStudents.ListIndex();
+    if (i >= 0 && !Trim(lstStudents.List(i)).empty()) cmdLogin.setEnabled(true);
+}
+
+void FrmLogin::cmdLogin_Click() {
+    const int i = lstStudents.ListIndex();
+    if (i < 0) {
+        MsgBox("Be sure to select a student before clicking the LOGIN button", vbExclamation,
+               "Login Warning");
+        return;
+    }
+    const std::string row = gStudentList[i + 1];
+    gClassName = "Non-Network";
+    gClassNum = 99;
+    gStudentName = NameField(row);
+    gStudentNum = FieldNumber(Right(row, 2));
+    frmLogin.Unload();
+}
+
+void FrmLogin::cmdSkip_Click() {
+    gRecordKeepingEnabled = 0;
+    frmLogin.Unload();
+}

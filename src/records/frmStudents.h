@@ -1,0 +1,34 @@
+#pragma once
+// The student-name manager of single-user mode: adds, renames and deletes students, or clears
+// the whole list. Each command writes the student file at once and reloads the list.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <cstdint>
+
+class FrmStudents : public platform::Form {
+  public:
+    FrmStudents();
+    void Form_Load() override;
+
+    void UpdateStudentList();
+    void AddStudent();
+    void EditStudent();
+    void DeleteStudent();
+    void EraseAllStudents();
+    // 1 enables, 0 disables, any other value leaves the button as it is.
+    void SetButtonStates(int16_t add, int16_t edit, int16_t del, int16_t clear);
+
+    platform::ControlArray<platform::Label> Label1;
+    platform::ListBox lstStudents;
+    platform::ControlArray<platform::CommandButton> cmdStudent;
+    platform::CommandButton cmdMenu;
+
+  private:
+    void lstStudents_Click();
+    void cmdStudent_Click(int16_t Index);
+    // Opens the name dialog; true when it returned a name that was not refused.
+    bool askName(const std::string& caption, const std::string& prompt);
+};
+
+extern platform::FormRef<FrmStudents> frmStudents;

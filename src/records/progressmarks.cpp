@@ -1,0 +1,74 @@
+// The menu's progress columns: a blue check for a passed test, a red letter for worked or
+// failed. Drawn in the columns' own scales, one unit per list row.
+#include "engine/draw/stop.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "records/curriculumview.h"
+#include "records/status.h"
+
+namespace {
+
+platform::PictureBox* gLessonColumn = nullptr;
+platform::PictureBox* gUnitColumn = nullptr;
+
+constexpr platform::Color kCheckBlue = 0xFF0000; // RGB(0, 0, 255)
+constexpr platform::Color kLetterRed = 0x0000FF; // RGB(255, 0, 0)
+
+struct CheckShape {
+    double x1, y1, x2, y2, x3, y3; // offsets from the row's bottom edge
+};
+constexpr CheckShape kLessonCheck{0.1, -0.5, 0.25, -0.1, 0.55, -0.8};
+constexpr CheckShape kUnitCheck{0.2, -0.5, 0.4, -0.1, 0.8, -0.9};
+
+void drawCheck(platform::PictureBox& box, int row, const CheckShape& s) {
+    box.Line(s.x1, row + s.y1, s.x2, row + s.y2, kCheckBlue);
+    box.Line(s.x2, row + s.y2, s.x3, row + s.y3, kCheckBlue);
+}
+
+void printLetter(platform::PictureBox& box, const char* letter, double x, int row) {
+    box.setForeColor(kLetterRed);
+    box.setCurrentX(x);
+    box.setCurrentY(row - 1);
+    box.Print(letter);
+}
+
+void drawLessonMark(platform::PictureBox& box, const std::string& mark, int row) {
+    if (mark.empty()) return;
+    if (mark == "C")
+        drawCheck(box, row, kLessonCheck);
+    else if (mark == "T")
+        printLetter(box, "T", 0.15, row);
+    else if (mark == "W")
+        printLetter(box, "W", 0, row);
+    else
+        draw::stopProgram();
+}
+
+void drawUnitMark(platform::PictureBox& box, const std::string& mark, int row) {
+    if (mark.empty()) return;
+    if (mark == "C")
+        drawCheck(box, row, kUnitCheck);
+    else if (mark == "W")
+        printLetter(box, "W", 0, row);
+    else
+        draw::stopProgram();
+}
+
+} // namespace
+
+void SetProgressColumns(platform::PictureBox* lessonColumn, platform::PictureBox* unitColumn) {
+    gLessonColumn = lessonColumn;
+    gUnitColumn = unitColumn;
+}
+
+void DrawProgressMarks(int16_t unit) {
+    if (!gLessonColumn || !gUnitColumn) return;
+    gUnitColumn->Cls();
+    gLessonColumn->Cls();
+    const RecordsCurriculum& c = recordsCurriculum();
+    if (unit >= 1 && unit <= 20)
+        for (int l = 1; l <= c.numLessons[unit] && l <= 20; ++l)
+            drawLessonMark(*gLessonColumn, gLessonStatus[unit][l], l);
+    for (int u = 1; u <= c.numUnits && u <= 20; ++u)
+        drawUnitMark(*gUnitColumn, gLessonStatus[u][0], u);
+}

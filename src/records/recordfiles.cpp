@@ -1,0 +1,339 @@
+#include "records/recordfiles.h"
+
+#include "engine/draw/stop.h"
+#include "engine/draw/timing.h"
+#include "engine/globals.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "platform/runtime.h"
+#include "records/curriculumview.h"
+#include "records/status.h"
+#include "shell/RunLesson.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string gDataPath;
+std::string gSessionRecords[101];
+int16_t gSessionRecordCount = 0;
+std::string gRecordListItems[1001];
+int16_t gRecordListCount = 0;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr double kAppendRetrySeconds = 45;
+constexpr double kRetryPause = 0.001;
+
+records::WriteFault gWriteFault;
+std::function<void()> gRefreshLessonDisplay;
+
+bool writeFaultFor(const std::string& path) {
+    return gWriteFault && gWriteFault(path);
+}
+
+std::string errnoText() {
+    return std::strerror(errno);
+}
+
+bool writeAll(int fd, const std::string& bytes, off_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+void syncFolder(const std::string& path) {
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+// Whether the record is for a logged-in student whose records are kept; a mode other than
+// single user or network cannot be right and ends the program.
+bool studentRecordsKept() {
+    if (gRecordKeepingEnabled != 1) return false;
+    if (gversion == 2) return !gStudentName.empty();
+    if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
+    draw::failWithMessage("Incorrect version number detected!");
+}
+
+bool inStatusGrid(int16_t unit, int16_t lesson) {
+    return unit >= 1 && unit <= 20 && lesson >= 1 && lesson <= 20;
+}
+
+// Adds the line to the session list. The list holds the first 100 records of a run; later
+// ones are still written to the file.
+void addSessionLine(const std::string& record, char kind) {
+    if (gSessionRecordCount >= kMaxSessionRecords) return;
+    const int32_t clock = int32_t(platform::Timer());
+    gSessionRecords[++gSessionRecordCount] = record + kind + ZeroPadded(clock, 5);
+}
+
+// Builds, lists and stores one record; the common steps of both writers.
+void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
+    const int32_t minutes = ElapsedMinutes(platform::Timer());
+    const std::string record =
+        BuildActivityRecord(unitField, lessonField, gPracticeAttempted, gPracticeCorrect, minutes);
+    if (int(record.size()) != kActivityRecordLength) draw::failWithMessage("Incorrect Record Length.");
+    addSessionLine(record, kind);
+    if (studentRecordsKept()) AppendRecord(record);
+}
+
+} // namespace
+
+// ---- Names, fields and folders ----------------------------------------------------------------
+
+std::string DataFile(const std::string& name) {
+    return gDataPath + name;
+}
+
+std::string PadField(const std::string& text, int width) {
+    std::string field = text.substr(0, size_t(std::max(width, 0)));
+    field.resize(size_t(std::max(width, 0)), ' ');
+    return field;
+}
+
+std::string NameField(const std::string& text) {
+    return text.substr(0, 21);
+}
+
+std::string ZeroPadded(int32_t value, int digits) {
+    std::string s = std::to_string(value < 0 ? -int64_t(value) : int64_t(value));
+    if (int(s.size()) < digits) s.insert(0, size_t(digits) - s.size(), '0');
+    if (value < 0) s.insert(s.begin(), '-');
+    return s;
+}
+
+std::string RecordDate() {
+    const platform::DateTime now = platform::Now();
+    return ZeroPadded(now.month, 2) + ZeroPadded(now.day, 2) + ZeroPadded(now.year % 100, 2);
+}
+
+int16_t FieldNumber(const std::string& field) {
+    return platform::CInt(platform::Val(field));
+}
+
+// ---- Activity records ---------------------------------------------------------------------------
+
+int32_t ElapsedMinutes(double now) {
+    // gStartTime is rounded to the second, so a reading up to a second below it is the same day,
+    // not a lesson that ran through midnight.
+    double elapsed = now - gStartTime;
+    if (elapsed < -1) elapsed += 86400;
+    const int32_t minutes = int32_t(platform::roundHalfEven(std::max(elapsed, 0.0))) / 60 + 1;
+    return std::min(minutes, 999);
+}
+
+std::string BuildActivityRecord(int32_t unitField, int32_t lessonField, int32_t attempted, int32_t correct,
+                                int32_t minutes) {
+    std::string record = "C1";
+    for (const std::string& field :
+         {ZeroPadded(gClassNum, 2), ZeroPadded(gStudentNum, 2), RecordDate(), ZeroPadded(unitField, 2),
+          ZeroPadded(lessonField, 2), ZeroPadded(attempted, 3), ZeroPadded(correct, 3),
+          ZeroPadded(minutes, 3)})
+        record += field;
+    return record;
+}
+
+void SavePracticeRecord() {
+    if (gPracticeAttempted <= 0) return;
+    makeRecord(gUnit, gLesson, 'P');
+    if (inStatusGrid(gUnit, gLesson) && gLessonStatus[gUnit][gLesson].empty())
+        gLessonStatus[gUnit][gLesson].assign(1, 'W');
+    SummarizeUnitStatus();
+    gPracticeAttempted = 0;
+    gPracticeCorrect = 0;
+}
+
+void SaveTestRecord() {
+    const bool unitTest = gChapterTest == 1 && gLessonTest != 1;
+    const bool lessonTest = gLessonTest == 1 && gChapterTest != 1;
+    if (!unitTest && !lessonTest) draw::failWithMessage("Not clear if you are doing a test or not");
+    if (gPracticeAttempted <= 0) return;
+    makeRecord(unitTest ? gUnit + 50 : gUnit, lessonTest ? gLesson + 50 : gLesson, 'T');
+    if (inStatusGrid(gUnit, gLesson))
+        gLessonStatus[gUnit][gLesson].assign(1, TestPassed(gPracticeAttempted, gPracticeCorrect) ? 'C' : 'T');
+    SummarizeUnitStatus();
+    gPracticeAttempted = 0;
+    gPracticeCorrect = 0;
+}
+
+void AppendRecord(const std::string& record) {
+    const std::string buffer = PadField(record, kActivityRecordLength);
+    // The monotonic clock, so the window ends even when seconds-since-midnight wraps.
+    const double start = platform::clockSeconds();
+    for (;;) {
+        records::RecordFile file;
+        if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive) &&
+            file.write(file.count() + 1, buffer))
+            return;
+        file.close();
+        Delay(kRetryPause);
+        if (platform::clockSeconds() - start >= kAppendRetrySeconds) break;
+    }
+    draw::failWithMessage(std::string("We have tried to save your data, ") + kCrLf +
+                          "but after 45 seconds it is still not possible.");
+}
+
+bool EraseStudentRecords(int16_t student, int16_t mode) {
+    const std::string path = DataFile(kRecordsFile);
+    if (mode == 1) {
+        const auto all = records::ReadAllRecords(path, kActivityRecordLength);
+        if (!all) {
+            records::ShowRewriteFailure(kRecordsFile);
+            return false;
+        }
+        std::vector<std::string> kept;
+        for (const std::string& r : *all)
+            if (FieldNumber(r.substr(4, 2)) != student) kept.push_back(r);
+        if (!records::ReplaceFile(DataFile(kRecordsWorkFile), kept, kActivityRecordLength)) {
+            records::ShowRewriteFailure(kRecordsWorkFile);
+            return false;
+        }
+        if (!records::ReplaceFile(path, kept, kActivityRecordLength)) {
+            records::ShowRewriteFailure(kRecordsFile);
+            return false;
+        }
+    } else if (mode == 2) {
+        if (!records::ReplaceFile(path, {}, kActivityRecordLength)) {
+            records::ShowRewriteFailure(kRecordsFile);
+            return false;
+        }
+    }
+    if (gRecordKeepingEnabled == 1) LoadLessonStatus(gClassNum, gStudentNum);
+    SummarizeUnitStatus();
+    if (gRefreshLessonDisplay) gRefreshLessonDisplay();
+    return true;
+}
+
+void SetLessonDisplayRefresher(std::function<void()> refresh) {
+    gRefreshLessonDisplay = std::move(refresh);
+}
+
+// ---- Fixed-record files ---------------------------------------------------------------------------
+
+namespace records {
+
+RecordFile::~RecordFile() {
+    close();
+}
+
+bool RecordFile::open(const std::string& path, int recordLength, Access access) {
+    close();
+    path_ = path;
+    length_ = recordLength;
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errnoText();
+        return false;
+    }
+    // Programs that share the data folder take turns: an exclusive open fails while another
+    // holds the file.
+    if (access == Access::Exclusive && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        error_ = errnoText();
+        close();
+        return false;
+    }
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+int32_t RecordFile::count() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+    return int32_t(st.st_size / length_);
+}
+
+std::optional<std::string> RecordFile::read(int32_t n) const {
+    if (fd_ < 0 || n < 1) return std::nullopt;
+    std::string record(size_t(length_), ' ');
+    const ssize_t got = ::pread(fd_, record.data(), record.size(), off_t(n - 1) * length_);
+    if (got != ssize_t(length_)) return std::nullopt;
+    return record;
+}
+
+bool RecordFile::write(int32_t n, const std::string& record) {
+    if (fd_ < 0 || n < 1) return false;
+    if (writeFaultFor(path_)) {
+        error_ = "write refused";
+        return false;
+    }
+    if (!writeAll(fd_, PadField(record, length_), off_t(n - 1) * length_)) {
+        error_ = errnoText();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
+                                                       Access access) {
+    RecordFile file;
+    if (!file.open(path, recordLength, access)) return std::nullopt;
+    std::vector<std::string> all;
+    const int32_t n = file.count();
+    for (int32_t i = 1; i <= n; ++i) {
+        auto r = file.read(i);
+        if (!r) return std::nullopt;
+        all.push_back(*r);
+    }
+    return all;
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength) {
+    if (writeFaultFor(path)) return false;
+    const std::string fresh = path + ".new";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::string bytes;
+    for (const std::string& r : records)
+        bytes += PadField(r, recordLength);
+    const bool written = writeAll(fd, bytes, 0) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(fresh.c_str(), path.c_str()) != 0) {
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength) {
+    RecordFile file;
+    if (!file.open(path, recordLength, Access::Shared)) return false;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!file.write(int32_t(i) + 1, records[i])) return false;
+    return true;
+}
+
+void setWriteFault(WriteFault fault) {
+    gWriteFault = std::move(fault);
+}
+
+void ShowRewriteFailure(const std::string& fileName) {
+    platform::MsgBox("The file " + fileName + " could not be written." + kCrLf + kCrLf +
+                         "Nothing was changed. Check that the data folder can be written to.",
+                     platform::vbOKOnly | platform::vbExclamation);
+}
+
+} // namespace records

@@ -1,0 +1,130 @@
+#pragma once
+// The record files of the data folder and the activity-record writers. Every file is a plain
+// run of fixed-length records, one byte per character, no header and no line ends; other
+// programs read and write the same files, so the layouts here are byte-exact contracts.
+// No widget code: the windows of the records module sit on top of this.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---- State owned by the records module ----------------------------------------------------
+
+// Folder of every data file, ending in a separator.
+extern std::string gDataPath;
+// The records made during this run: activity record, kind letter, five-digit clock stamp.
+extern std::string gSessionRecords[101];
+extern int16_t gSessionRecordCount;
+// Items of the current record listing and their number (also filled by the session listing).
+extern std::string gRecordListItems[1001];
+extern int16_t gRecordListCount;
+
+// ---- File names and layouts -----------------------------------------------------------------
+
+inline constexpr int kActivityRecordLength = 25;
+inline constexpr int kStudentRecordLength = 25;
+inline constexpr int kNetworkStudentRecordLength = 31;
+inline constexpr int kClassRecordLength = 32;
+inline constexpr int kSessionLineLength = 31;
+inline constexpr int kMaxSessionRecords = 100;
+
+inline const std::string kRecordsFile = "RECORDS.DAT";
+inline const std::string kRecordsWorkFile = "RECORDS.TMP";
+inline const std::string kStudentsFile = "STUDENTS.DAT";
+inline const std::string kStudentsWorkFile = "STUDENTS.TMP";
+inline const std::string kClassesFile = "CLASSES.DAT";
+
+// The path of a data file: gDataPath (the program folder in single-user mode, its parent in
+// network mode; the menu sets it, tests point it at a temporary folder) and the name.
+std::string DataFile(const std::string& name);
+
+// The text followed by spaces and cut to exactly width characters.
+std::string PadField(const std::string& text, int width);
+// The first 21 characters of the text: the name field of a student record.
+std::string NameField(const std::string& text);
+// Digits of a whole number with at least `digits` places ("07", "012"); a minus sign for a
+// negative number, so that such a record fails its length check instead of being stored.
+std::string ZeroPadded(int32_t value, int digits);
+// The day as "mmddyy".
+std::string RecordDate();
+// Numeric value of a fixed field: blanks anywhere are ignored ("07", " 7", "7 " are all 7).
+int16_t FieldNumber(const std::string& field);
+
+// ---- Activity records -----------------------------------------------------------------------
+
+// Minutes from gStartTime to clock reading `now` (seconds since midnight), 1 to 999.
+int32_t ElapsedMinutes(double now);
+// The 25-character activity record of the current log-in for these numbers.
+std::string BuildActivityRecord(int32_t unitField, int32_t lessonField, int32_t attempted, int32_t correct,
+                                int32_t minutes);
+
+void SavePracticeRecord();
+void SaveTestRecord();
+// Appends the record to RECORDS.DAT, retrying for 45 seconds while the file is held or cannot be
+// written; after that the program says so and ends.
+void AppendRecord(const std::string& record);
+
+// Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT,
+// then rebuilds the lesson status and has the menu redraw its lesson side. Returns false when
+// the records file could not be rewritten (it is then as it was and a message has been shown).
+bool EraseStudentRecords(int16_t student, int16_t mode);
+// What the menu runs to redraw its lesson list and marks after records were erased.
+void SetLessonDisplayRefresher(std::function<void()> refresh);
+
+// ---- Fixed-record files -----------------------------------------------------------------------
+
+namespace records {
+
+enum class Access { Shared, Exclusive };
+
+// A file of fixed-length records opened the original way: a missing file is created empty,
+// record n (from 1) lies at byte (n - 1) * length, and an exclusive open fails while another
+// program holds the file.
+class RecordFile {
+  public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    bool open(const std::string& path, int recordLength, Access access);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    // Whole records in the file; a partial last record does not count.
+    int32_t count() const;
+    // Record n, or nothing when it lies beyond the end of the file.
+    std::optional<std::string> read(int32_t n) const;
+    // Writes record n (padded or cut to the record length).
+    bool write(int32_t n, const std::string& record);
+    // The text of the last failure, for messages.
+    const std::string& error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    int length_ = 0;
+    std::string path_;
+    std::string error_;
+};
+
+// Every whole record of the file in order; nothing when it cannot be opened or read. A missing
+// file is created empty.
+std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
+                                                       Access access = Access::Shared);
+
+// Replaces the whole file with these records through a new file renamed over it, so a crash
+// leaves either the old file or the new one. False (and the old file untouched) on failure.
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength);
+
+// Writes records 1 to k of the file in place, keeping whatever lies beyond them.
+bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength);
+
+// Test seam: a check run before each write; returning true makes that write fail as a full
+// disk or a lost network folder would.
+using WriteFault = std::function<bool(const std::string& path)>;
+void setWriteFault(WriteFault fault);
+
+// Message of a failed rewrite of a data file, shown before the caller gives up.
+void ShowRewriteFailure(const std::string& fileName);
+
+} // namespace records

@@ -1,0 +1,46 @@
+#pragma once
+// Student and class files: the single-user student list kept by this program, and the
+// network class and student lists written by the school's administration program, which this
+// program only reads. List rows carry their key fields out of sight behind 100 spaces.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr int kMaxStudents = 99;
+inline constexpr int kMaxClasses = 99;
+inline constexpr int kNameWidth = 21;
+inline constexpr int kClassNameWidth = 25;
+inline const std::string kRowGap(100, ' ');
+
+// Rows of the log-in lists (1 to 99) and the plain password of the student logging in.
+extern std::string gStudentList[100];
+extern std::string gClassList[100];
+extern std::string gStudentPassword;
+
+// The 25-character single-user record: name (21), number left-justified (2), class "99".
+std::string MakeStudentRecord(const std::string& name, int16_t number);
+bool StudentNumberExists(int16_t number);
+
+// A list row of a single-user student record: name field, 100 spaces, number field.
+std::string StudentRow(const std::string& record);
+// Rows of the single-user student file in file order (whole records only); nothing when the
+// file cannot be read.
+std::optional<std::vector<std::string>> ReadStudentRows();
+
+enum class AddResult { Added, ListFull, WriteFailed };
+// Adds the student at the end of the file with the lowest number not in use.
+AddResult FileAddStudent(const std::string& studentnam);
+// deletecase 1 removes every record with that number, 2 empties the file, any other value does
+// nothing. False when the file could not be rewritten (it is then unchanged).
+bool FileDeleteStudent(int16_t studentnum, int16_t deletecase);
+// Gives every record with that number the new name. False when the file could not be rewritten.
+bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam);
+
+// Network lists. A class row: class name (25), 100 spaces, passing percent (3), class number
+// (2). A student row: name (21), 100 spaces, number (2), stored password field (6).
+std::optional<std::vector<std::string>> ReadClassRows();
+std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum);
+// The passing percent of a class row: its three percent characters when they are a number,
+// else 60.
+int16_t ClassRowPassingPercent(const std::string& row);

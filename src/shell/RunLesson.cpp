@@ -1,0 +1,201 @@
+// The lesson dispatcher. A run shows the lesson window and calls the chosen lesson one pass at
+// a time while a restart is requested; unit tests and the diagnostic test pick the title of
+// each pass from their plans.
+#include "shell/RunLesson.h"
+
+#include "engine/globals.h"
+#include "lessons/registry.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "records/recordfiles.h"
+#include "records/status.h"
+#include "shell/curriculum.h"
+#include "shell/frmMenu.h"
+#include "shell/frmPR.h"
+#include "shell/pending_services.h"
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/progress.h"
+#include "engine/draw/rules.h"
+#include "engine/draw/shapes.h"
+#include "engine/text/nonmivra.h"
+
+#include <cmath>
+
+std::string gSelectedLesson;
+int16_t gDocsRequested = 0;
+int16_t gDiagQuestionNum = 0;
+int16_t gChapterTestNumLessons = 0;
+int16_t gProbsPerLesson = 0;
+int16_t gChapterTestType = 0;
+int16_t gLesson = 0;
+int32_t gStartTime = 0;
+std::string gChapterTestProbs[31][7];
+
+namespace {
+
+bool runActive = false;
+const std::string kUnitTestKey = "UNIT TEST";
+const std::string kDiagnosticKey = "DIAGNOSTIC TEST";
+constexpr int kMaxPlanRows = 30;
+
+// States the dispatcher cannot be in; the program stops rather than run on with them.
+[[noreturn]] void impossibleState(const std::string& what) {
+    platform::MsgBox(what, platform::vbOKOnly | platform::vbCritical, "");
+    platform::EndProgram();
+}
+
+std::string chooseRunTitle() {
+    if (gDocsRequested == 0 && gDiagnosticTest != 1)
+        return frmMenu->lstLesson.List(frmMenu->lstLesson.ListIndex());
+    if (gDocsRequested == -1) return "OurDocumentation";
+    if (gDiagnosticTest == 1) return kDiagnosticKey;
+    impossibleState("RunLesson: no lesson, documentation or diagnostic test requested");
+}
+
+void resetRunState() {
+    gActivity = 0;
+    gSmallArrowHeads = 0;
+    gStartTime = int32_t(std::nearbyint(platform::Timer()));
+    gPrevActivity = "";
+    gSameProblemRetry = 0;
+    gPracticeAttempted = 0;
+    gPracticeCorrect = 0;
+    gUnit = int16_t(frmMenu->lstChapter.ListIndex() + 1);
+    gLesson = int16_t(frmMenu->lstLesson.ListIndex() + 1);
+    gScreenNumber = 0;
+    gNonMivraWordWrapSet = 0;
+    gHasRulesAndReminders = 0;
+    gShowRulesAndReminders = 0;
+    gExampleRepeat = 0;
+    gExampleRepeatCount = 0;
+}
+
+void clearPanelForPass() {
+    FrmPR& pr = *frmPR;
+    pr.pnlLesson.Cls();
+    for (int i = 0; i <= 4; ++i)
+        pr.cmdAnswer[i].setVisible(false);
+    for (int i = 1; i <= 5; ++i)
+        pr.picAnswer[i].setVisible(false);
+    pr.lblSelect.setVisible(false);
+    gChoiceCount = 0;
+    gNavRequest = 0;
+    gDelayBusy = 0;
+}
+
+// Problems in lesson order, gProbsPerLesson from each lesson, each with its own seed.
+void buildUnitTestPlan() {
+    platform::Randomize();
+    for (int l = 1; l <= gChapterTestNumLessons; ++l) {
+        for (int k = 1; k <= gProbsPerLesson; ++k) {
+            const int m = (l - 1) * gProbsPerLesson + k;
+            if (m > kMaxPlanRows) return;
+            auto& row = gChapterTestProbs[m];
+            row[1] = gMenuLessonTitle[gUnit][l];
+            row[2] = std::to_string(int(platform::Rnd() * 32767));
+            row[5] = gLessonShortTitle[gUnit][l];
+        }
+    }
+}
+
+// The title of the next unit-test pass.
+std::string unitTestTitle() {
+    switch (gChapterTestStatus) {
+    case 0:
+    case 3:
+        return kUnitTestKey;
+    case 1:
+        buildUnitTestPlan();
+        gChapterTestStatus = 2;
+        gChapterTestProbNum = 1;
+        return gChapterTestProbs[1][1];
+    case 2:
+        return gChapterTestProbs[gChapterTestProbNum][1];
+    default:
+        impossibleState("gChapterTestStatus% = " + platform::Str(double(gChapterTestStatus)));
+    }
+}
+
+void runUnitTestPass() {
+    gTestFromMenu = -1;
+    ChapterTestLesson();
+    if (gChapterTest == 0) gTestFromMenu = 0;
+}
+
+void dispatch(const std::string& title) {
+    const std::string key = platform::UCase(title);
+    if (key == kUnitTestKey) {
+        runUnitTestPass();
+        return;
+    }
+    if (LessonProcedure lesson = FindLessonProcedure(key)) lesson();
+}
+
+// One pass; false when the diagnostic plan is finished and the run must end at once.
+bool runPass(std::string title) {
+    clearPanelForPass();
+    bool diagnosticStep = true;
+    if (gChapterTest == 1) {
+        if (gChapterTestReviewProb > 0) {
+            title = gChapterTestProbs[gChapterTestReviewProb][1];
+            diagnosticStep = false;
+        } else {
+            title = unitTestTitle();
+        }
+    }
+    if (diagnosticStep && gDiagnosticTest == 1) {
+        switch (gDiagTestStatus) {
+        case 0:
+            InitDiagnosticTest();
+            [[fallthrough]];
+        case 1:
+            title = gDiagTest[gDiagQuestionNum][1];
+            gActivity = 6;
+            break;
+        case 2:
+            return false;
+        default:
+            impossibleState("gDiagTestStatus% = " + platform::Str(double(gDiagTestStatus)));
+        }
+    }
+    dispatch(title);
+    return true;
+}
+
+void endRun() {
+    SavePracticeRecord();
+    DrawProgressMarks(gUnit);
+    runActive = false;
+    frmMenu->Show();
+    frmPR.Unload();
+}
+
+} // namespace
+
+void RunLesson() {
+    gSelectedLesson = chooseRunTitle();
+    frmPR->Show();
+    frmMenu->Hide();
+    runActive = true;
+    resetRunState();
+    const std::string key = platform::UCase(gSelectedLesson);
+    if (key == kUnitTestKey) {
+        gChapterTest = 1;
+        gChapterTestStatus = 0;
+    }
+    if (key == kDiagnosticKey) gDiagTestStatus = 0;
+
+    do {
+        if (!runPass(gSelectedLesson)) break;
+    } while (gNavRequest == 1);
+    endRun();
+}
+
+bool LessonRunActive() {
+    return runActive;
+}

@@ -1,0 +1,469 @@
+// The main menu window: start-up defaults, the log-in, the unit and lesson lists and the
+// commands of its menu bar.
+#include "shell/frmMenu.h"
+
+#include "engine/draw/screens.h"
+#include "engine/globals.h"
+#include "engine/text/panel.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "platform/runtime.h"
+#include "records/diagfile.h"
+#include "records/frmDisplaySession.h"
+#include "records/frmLogin.h"
+#include "records/frmNetworkLogin.h"
+#include "records/frmStudents.h"
+#include "records/recordfiles.h"
+#include "records/status.h"
+#include "shell/RunLesson.h"
+#include "shell/curriculum.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDPIAlert.h"
+#include "shell/frmHelp.h"
+#include "shell/frmLogo.h"
+#include "shell/frmPR.h"
+#include "shell/frmTechSupport.h"
+#include "shell/frmTour.h"
+#include "shell/launcher.h"
+#include "shell/pending_services.h"
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/progress.h"
+#include "engine/draw/rules.h"
+#include "engine/draw/shapes.h"
+#include "engine/text/nonmivra.h"
+#include "shell/pictures.h"
+
+#include <QFile>
+
+int16_t gShowProgressCodes = 0;
+int16_t gMenuActivated = 0;
+
+platform::FormRef<FrmMenu> frmMenu;
+
+namespace {
+
+using platform::Color;
+
+const std::string kProgramTitle = "Zod-Uvizede";
+const std::string kSeriesLine = "Peldora Series";
+const std::string kCourseName = "zod-uvizede";
+constexpr Color kWindowYellow = 0xC0FFFF;
+constexpr Color kLightGreen = 0xC0FFC0;
+constexpr Color kShadow = 0x808080;
+constexpr int16_t kDocsKey = 254;
+constexpr int kDiagRecordLength = 72;
+
+const std::vector<std::string> kNarrowScreenLines = {
+    "The screen resolution setting for your monitor",
+    "is too low.  Some of the windows in the Calvexa lessons",
+    "will be cut off.",
+    "",
+    "To fix this problem:",
+    "",
+    "   - Click OK below, then leave this program.",
+    "   - Use the 'Display' choice in the Windows Control Panel",
+    "     to set your screen resolution to 1024 x 768 or higher.",
+    "   - Restart your PC, and then restart the Calvexa program.",
+};
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+}
+
+void styleLabel(platform::Label& l, const std::string& caption, const platform::FontSpec& font, Color fore) {
+    l.setCaption(caption);
+    l.setFont(font);
+    l.setForeColor(fore);
+    l.setBackStyleTransparent(true);
+}
+
+std::string diagnosticIntroduction() {
+    std::vector<std::string> lines = {"The " + kProgramTitle + " Diagnostic Test contains " +
+                                          std::to_string(gDiagNumQuestions) + " questions.",
+                                      "It measures your skill level in areas covered by a course"};
+    if (gversion == 3) {
+        lines.push_back("in " + kCourseName + ".");
+        for (const char* l : {"", "Your teacher will be able to print out the results",
+                              "and review them with you.", "", "Would you like to begin the test?"})
+            lines.emplace_back(l);
+    } else {
+        lines.push_back("in " + kCourseName + ", and provides a suggested study plan");
+        for (const char* l :
+             {"based on your performance.", "", "After the test you will be able to view or print",
+              "the results using the Diagnostics Menu.", "", "Would you like to begin the test?"})
+            lines.emplace_back(l);
+    }
+    return joinLines(lines);
+}
+
+// Record number of the student's earlier diagnostic result in Diag.dat, or -1.
+int16_t findEarlierDiagnosticRecord() {
+    QFile file(QString::fromStdString(gDataPath + "Diag.dat"));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = file.readAll();
+    const int count = int(data.size() / kDiagRecordLength);
+    for (int i = 1; i <= count; ++i) {
+        gDiagRecord = data.mid((i - 1) * kDiagRecordLength, kDiagRecordLength).toStdString();
+        const bool ours = gDiagRecord.substr(0, 2) == "C1" &&
+                          platform::Val(gDiagRecord.substr(2, 2)) == gClassNum &&
+                          platform::Val(gDiagRecord.substr(4, 2)) == gStudentNum;
+        if (ours) return int16_t(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+FrmMenu::FrmMenu()
+    : mnuFile(addMenu("&File")), mnuFileExit(mnuFile.add("E&xit")), mnuRecords(addMenu("&Records")),
+      mnuRecordsStudents(mnuRecords.add("Manage Student &Names")), mnuRecordsSeparator1(mnuRecords.add("-")),
+      mnuRecordsRecords(mnuRecords.add("Manage Student &Records")), mnuRecordsSeparator2(mnuRecords.add("-")),
+      mnuRecordsSessionSee(mnuRecords.add("&See Session Records")),
+      mnuRecordsSessionClear(mnuRecords.add("&Clear Session Records")),
+      mnuRecordsSeparator3(mnuRecords.add("-")),
+      mnuRecordsProgress(mnuRecords.add("Hide Student Progress Codes")),
+      mnuDiagnostics(addMenu("Diagnostics")), mnuDiagnosticsTest(mnuDiagnostics.add("Diagnostic Test")),
+      mnuDiagnosticsSeparator1(mnuDiagnostics.add("-")),
+      mnuDiagnosticsResults(mnuDiagnostics.add("Manage Diagnostic Test Results")), mnuHelp(addMenu("&Help")),
+      mnuHelpProgramOverview(mnuHelp.add("Program Overview")), mnuHelpSeparator1(mnuHelp.add("-")),
+      mnuHelpProgramTour(mnuHelp.add("Program Tour")), mnuHelpSeparator2(mnuHelp.add("-")),
+      mnuHelpTechSupport(mnuHelp.add("Technical Support")), mnuHelpSeparator3(mnuHelp.add("-")),
+      mnuHelpAbout(mnuHelp.add("About Calvexa Zod-Uvizede")) {
+    setCaption("Calvexa Software Series");
+    setBackColor(kWindowYellow);
+    setKeyPreview(true);
+    designTitles();
+    designLists();
+    designProgressAndInstructions();
+    wireHandlers();
+}
+
+void FrmMenu::designTitles() {
+    styleLabel(Label1[1], kProgramTitle, {"Arial", 24, true, true}, platform::vbRed);
+    Label1[1].Move(2880, 300, 6465, 540);
+    Label1[1].setAlignment(platform::vbCenter);
+    styleLabel(Label1[2], kSeriesLine, {"MS Sans Serif", 9.75, true}, platform::vbBlue);
+    Label1[2].Move(4515, 900, 3000, 255);
+    Label1[2].setAlignment(platform::vbCenter);
+    styleLabel(Label1[3], "Units", {"Arial", 18, true, true}, platform::vbBlack);
+    Label1[3].Move(240, 2040, 1500, 450);
+    styleLabel(lblProgramMenu, "Program Menu", {"Arial", 24, true, true}, platform::vbBlack);
+    lblProgramMenu.Move(4320, 1350, 4500, 600);
+    styleLabel(lblStudent, "Student: ", {"MS Sans Serif", 12, true}, platform::vbBlue);
+    lblStudent.setBackColor(kWindowYellow);
+    lblStudent.Move(150, 240, 1890, 780);
+    lblStudent.setVisible(false);
+}
+
+void FrmMenu::designLists() {
+    picBackingLeft.setBackColor(kShadow);
+    picBackingLeft.setBorderStyle(0);
+    picBackingLeft.Move(390, 2610, 5535, 4995);
+    picUnits.Move(300, 2520, 5535, 4995);
+    lstChapter.setFont({"MS Sans Serif", 12, true});
+    lstChapter.Move(-15, -15, 7500, 5730);
+
+    picBackingRight.setBackColor(kShadow);
+    picBackingRight.setBorderStyle(0);
+    picBackingRight.Move(6360, 2610, 6525, 4995);
+    picLessons1.setBackColor(platform::vbWhite);
+    picLessons1.Move(6270, 2520, 6525, 4995);
+    picLessons12.setBackColor(kLightGreen);
+    picLessons12.setBorderStyle(0);
+    picLessons12.Move(0, 0, 6525, 1320);
+    styleLabel(lblLessons1, "Unit", {"Arial", 9.75, true, true}, platform::vbBlack);
+    lblLessons1.Move(120, 60, 600, 255);
+    styleLabel(lblLessons2, "", {"Arial", 36, true, true}, platform::vbBlue);
+    lblLessons2.Move(120, 300, 1100, 900);
+    styleLabel(lblLessons3, "", {"Arial", 14.25, true, true}, platform::vbBlack);
+    lblLessons3.Move(1275, 360, 5100, 800);
+    lblLessons3.setWordWrap(true);
+
+    styleLabel(lblLessons4, "Progress", {"MS Sans Serif", 8.25, true}, platform::vbBlack);
+    lblLessons4.Move(420, 1500, 800, 255);
+    styleLabel(lblLessons5, "Lesson", {"MS Sans Serif", 8.25, true}, platform::vbBlack);
+    lblLessons5.Move(1275, 1500, 1200, 255);
+    linLessons1.setPoints(420, 1770, 1140, 1770);
+    linLessons2.setPoints(1275, 1770, 6300, 1770);
+
+    picLessons11.setBorderStyle(0);
+    picLessons11.Move(1275, 1900, 5130, 3000);
+    lstLesson.setFont({"MS Sans Serif", 12, true});
+    lstLesson.Move(-15, -15, 12000, 3930);
+    picProgress2.setBackColor(platform::vbWhite);
+    picProgress2.Move(600, 1890, 405, 3000);
+}
+
+void FrmMenu::designProgressAndInstructions() {
+    picProgress1.Move(120, 2640, 285, 4260);
+    picProgress1.setVisible(false);
+    picLegend.setBorderStyle(0);
+    picLegend.setAutoSize(true);
+    picLegend.Move(9570, 7700);
+    picLegend.setPicture(pictures::menuLegend());
+    styleLabel(lblTestPassPercent, "", {"MS Sans Serif", 8.25, true}, platform::vbBlack);
+
+    picInstructions.setBackColor(kLightGreen);
+    picInstructions.Move(300, 7920, 4500, 1000);
+    styleLabel(lblInstructions, "Select a unit and a lesson.  Then click Start Lesson.",
+               {"MS Sans Serif", 9.75, true}, platform::vbBlack);
+    lblInstructions.setWordWrap(true);
+    lblInstructions.Move(120, 150, 4200, 700);
+
+    cmdStart.setCaption("Start Lesson");
+    cmdStart.setFont({"MS Sans Serif", 9.75, true});
+    cmdStart.Move(5040, 8280, 1935, 615);
+}
+
+void FrmMenu::wireHandlers() {
+    lstChapter.onClick = [this] { lstChapter_Click(); };
+    lstLesson.onDblClick = [this] { lstLesson_DblClick(); };
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
+    mnuRecordsStudents.onClick = [this] { mnuRecordsStudents_Click(); };
+    mnuRecordsRecords.onClick = [this] { mnuRecordsRecords_Click(); };
+    mnuRecordsSessionSee.onClick = [this] { mnuRecordsSessionSee_Click(); };
+    mnuRecordsSessionClear.onClick = [this] { mnuRecordsSessionClear_Click(); };
+    mnuRecordsProgress.onClick = [this] { mnuRecordsProgress_Click(); };
+    mnuDiagnosticsTest.onClick = [this] { mnuDiagnosticsTest_Click(); };
+    mnuDiagnosticsResults.onClick = [this] { mnuDiagnosticsResults_Click(); };
+    mnuHelpProgramOverview.onClick = [this] { mnuHelpProgramOverview_Click(); };
+    mnuHelpProgramTour.onClick = [this] { mnuHelpProgramTour_Click(); };
+    mnuHelpTechSupport.onClick = [this] { mnuHelpTechSupport_Click(); };
+    mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+}
+
+// ---- Start-up -----------------------------------------------------------------------------
+
+void FrmMenu::Form_Load() {
+    gAnimSpeed = 1;
+    gAnimStepDelay = 0.005;
+    gMaxCol = 40;
+    gShowProgressCodes = -1;
+    gTestPassingPercent = 60;
+
+    setHeight(10395);
+    setWidth(13005);
+    CenterForm(*this);
+
+    gDataPath = platform::AppPath();
+    if (gversion == 3) gDataPath += "../";
+
+    Label1[1].setFontSize(kProgramTitle.size() > 27 ? 22 : 24);
+    Label1[1].setCaption(kProgramTitle);
+    Label1[2].setCaption(kSeriesLine);
+
+    gRecordKeepingEnabled = 1;
+    frmLogo->lblProgramName.setCaption(kProgramTitle);
+    frmLogo->Label2(0).setCaption(platform::UCase(kSeriesLine));
+    frmLogo->Label1.setCaption("Release 5.0");
+    mnuHelpAbout.setCaption("&About Calvexa " + kProgramTitle);
+
+    if (gversion == 2) {
+        frmLogin->Show(platform::vbModal);
+    } else if (gversion == 3) {
+        mnuRecordsStudents.setEnabled(false);
+        mnuRecordsRecords.setEnabled(false);
+        frmNetworkLogin->Show(platform::vbModal);
+    }
+
+    picProgress1.setBorderStyle(0);
+    picProgress2.setBorderStyle(0);
+    picProgress1.Scale(0, 0, 1, 14);
+    picProgress2.Scale(0, 0, 1, 10);
+    SetProgressColumns(&picProgress2, &picProgress1);
+    lblLessons3.setCaption("");
+
+    InitPackageData();
+
+    if (gRecordKeepingEnabled == 1) {
+        LoadLessonStatus(gClassNum, gStudentNum);
+        SummarizeUnitStatus();
+        lblStudent.setCaption("Student: \r" + gStudentName);
+        lblStudent.setVisible(true);
+        frmPR->lblStudent.setCaption("Student: " + gStudentName);
+    } else {
+        mnuRecordsProgress.setEnabled(false);
+    }
+    enableMenusForMode();
+
+    mnuHelpProgramTour.setVisible(false);
+    mnuHelpSeparator2.setVisible(false);
+
+    lblTestPassPercent.Move(9570, 9250, 3000, 2000);
+    lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
+    ShowProgressDisplay();
+    FillUnitList();
+}
+
+void FrmMenu::enableMenusForMode() {
+    if (gversion == 2 && gRecordKeepingEnabled == 1) return;
+    if (gversion == 2 && gRecordKeepingEnabled == 0) {
+        mnuDiagnosticsTest.setEnabled(false);
+        mnuDiagnosticsResults.setEnabled(false);
+    } else if (gversion == 3 && (gRecordKeepingEnabled == 0 || gRecordKeepingEnabled == 1)) {
+        if (gRecordKeepingEnabled == 0) mnuDiagnosticsTest.setEnabled(false);
+        mnuDiagnosticsSeparator1.setVisible(false);
+        mnuDiagnosticsResults.setVisible(false);
+    } else {
+        platform::MsgBox("Incorrect value for gversion% or gRecordKeepingEnabled%", platform::vbOKOnly,
+                         platform::appTitle());
+        platform::EndProgram();
+    }
+}
+
+void FrmMenu::Form_Activate() {
+    if (gMenuActivated == 0) {
+        gScreenDPI = GetScreenDPI();
+        GetWindowsVersion();
+        if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
+        if (GetScreenWidth() < 801)
+            platform::MsgBox(joinLines(kNarrowScreenLines), platform::vbOKOnly, "Screen Resolution Problem");
+    }
+    gMenuActivated = -1;
+}
+
+void FrmMenu::Form_KeyPress(int16_t& keyAscii) {
+    if (keyAscii != kDocsKey) return;
+    gDocsRequested = -1;
+    RunLesson();
+    gDocsRequested = 0;
+    keyAscii = 0;
+}
+
+void FrmMenu::Form_Unload(int16_t& /*cancel*/) {
+    platform::EndProgram();
+}
+
+// ---- Lists --------------------------------------------------------------------------------
+
+void FrmMenu::FillUnitList() {
+    lstChapter.Clear();
+    for (int n = 1; n <= gNumUnits; ++n) {
+        // Numbers below 10 get a leading space so the titles line up.
+        std::string entry = platform::Str(double(n));
+        if (n >= 10) entry.erase(0, 1);
+        lstChapter.AddItem(entry + " - " + gUnitTitle[n]);
+    }
+    lstChapter.setListIndex(0);
+}
+
+void FrmMenu::DisplayLessonData() {
+    const int16_t unit = int16_t(lstChapter.ListIndex() + 1);
+    lblLessons2.setCaption(std::to_string(unit));
+    lblLessons3.setCaption(gUnitTitle[unit]);
+    lstLesson.Clear();
+    for (int l = 1; l <= gNumLessons[unit]; ++l)
+        lstLesson.AddItem(gMenuLessonTitle[unit][l]);
+    DrawProgressMarks(unit);
+    lstLesson.setListIndex(0);
+}
+
+void FrmMenu::lstChapter_Click() {
+    DisplayLessonData();
+}
+
+void FrmMenu::lstLesson_DblClick() {
+    cmdStart_Click();
+}
+
+void FrmMenu::cmdStart_Click() {
+    gChapterTestType = 1;
+    RunLesson();
+}
+
+// ---- Menu commands ------------------------------------------------------------------------
+
+void FrmMenu::mnuFileExit_Click() {
+    ExitToSeriesLauncher();
+}
+
+void FrmMenu::mnuRecordsStudents_Click() {
+    frmStudents->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuRecordsRecords_Click() {
+    frmRecords->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuRecordsSessionSee_Click() {
+    frmDisplaySession->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuRecordsSessionClear_Click() {
+    if (platform::MsgBox("Are you sure you want to clear this session's records?",
+                         platform::vbYesNo | platform::vbExclamation, "") != platform::vbYes)
+        return;
+    for (int i = 1; i <= gSessionRecordCount; ++i)
+        gSessionRecords[i].clear();
+    gSessionRecordCount = 0;
+}
+
+void FrmMenu::mnuRecordsProgress_Click() {
+    gShowProgressCodes = int16_t(~gShowProgressCodes);
+    mnuRecordsProgress.setCaption(gShowProgressCodes ? "Hide Student Progress Codes"
+                                                     : "Show Student Progress Codes");
+    ShowProgressDisplay();
+}
+
+void FrmMenu::mnuDiagnosticsTest_Click() {
+    if (platform::MsgBox(diagnosticIntroduction(), platform::vbYesNo | platform::vbInformation, "") !=
+        platform::vbYes)
+        return;
+    if (gClassNum <= 0 || gStudentNum <= 0) {
+        platform::MsgBox("gClassNum% or gStudentNum% do not have proper values", platform::vbOKOnly,
+                         platform::appTitle());
+        platform::EndProgram();
+    }
+    gDiagRecordNum = findEarlierDiagnosticRecord();
+    if (gDiagRecordNum != -1) {
+        const std::string again =
+            joinLines({"You have already taken a " + kProgramTitle + " Diagnostic Test.",
+                       "If you take the test again it will erase the previous", "results.", "",
+                       "Would you like to take the test again (and erase the previous results)?"});
+        if (platform::MsgBox(again, platform::vbYesNo | platform::vbExclamation, "") != platform::vbYes)
+            return;
+    }
+
+    gDiagTestAbandoned = 0;
+    gDiagnosticTest = 1;
+    gDiagQuestionNum = 1;
+    gTestFromMenu = -1;
+    frmPR->cmdNavigate[3].setCaption("End Diagnostic Test");
+    RunLesson();
+    if (gDiagTestAbandoned != 1) {
+        const std::string done =
+            joinLines({"You have completed the " + kProgramTitle + " Diagnostic Test.", "",
+                       "Your teacher will be able to print out the results", "and review them with you."});
+        platform::MsgBox(done, platform::vbInformation | platform::vbOKOnly, "");
+    }
+    gDiagnosticTest = 0;
+    gTestFromMenu = 0;
+    frmPR->cmdNavigate[3].setCaption("Return to Menu");
+}
+
+void FrmMenu::mnuDiagnosticsResults_Click() {
+    frmDiagnostics->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuHelpProgramOverview_Click() {
+    frmHelp->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuHelpProgramTour_Click() {
+    frmTour->Show();
+    Hide();
+}
+
+void FrmMenu::mnuHelpTechSupport_Click() {
+    frmTechSupport->Show(platform::vbModal);
+}
+
+void FrmMenu::mnuHelpAbout_Click() {
+    frmAbout->Show(platform::vbModal);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The hints window that the lesson window's Show Hints button opens, modeless.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class FrmRulesAndHints : public platform::Form {
+  public:
+    FrmRulesAndHints();
+    platform::PictureBox picRulesAndHints{*this};
+    platform::CommandButton cmdClose{*this};
+
+  private:
+    void cmdClose_Click();
+};
+
+extern platform::FormRef<FrmRulesAndHints> frmRulesAndHints;

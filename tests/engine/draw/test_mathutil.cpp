@@ -1,0 +1,178 @@
+// Random helpers (how many values they draw and their ranges) and the arithmetic helpers.
+#include "engine/draw/mathutil.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "support/seams.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+class MathUtil : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetSeams();
+        platform::Rnd(-1);
+        platform::Randomize(17);
+    }
+    // How many values a call drew, measured by replaying the generator.
+    template <class F> static int drawsOf(F call) {
+        const uint32_t start = platform::rndState();
+        call();
+        const uint32_t end = platform::rndState();
+        platform::setRndState(start);
+        for (int n = 0; n < 1000; ++n) {
+            if (platform::rndState() == end) return n;
+            platform::Rnd();
+        }
+        return -1;
+    }
+};
+
+TEST_F(MathUtil, RandDrawsOnceAndStaysInItsInclusiveRange) {
+    std::set<double> seen;
+    for (int i = 0; i < 400; ++i) {
+        double v = 0;
+        EXPECT_EQ(drawsOf([&] { v = Rand(9, 3); }), 1);
+        EXPECT_GE(v, 3);
+        EXPECT_LE(v, 9);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(Rand(5, 5), 5);
+    EXPECT_EQ(Rand(-3, -3), -3);
+}
+
+TEST_F(MathUtil, RandWithAFractionalEndShowsItsMessageAndEnds) {
+    testsupport::ScriptedStudent student;
+    student.answer(platform::vbOK);
+    EXPECT_THROW(Rand(1, 2.5), platform::ProgramEnded);
+    ASSERT_EQ(student.boxesSeen().size(), 1u);
+    EXPECT_EQ(student.boxesSeen()[0], "Parameters for Rand() are not integers");
+}
+
+TEST_F(MathUtil, TheSameSeedGivesTheSameProblem) {
+    auto sequence = [] {
+        platform::Rnd(-1);
+        platform::Randomize(4242);
+        std::vector<double> v;
+        for (int i = 0; i < 5; ++i)
+            v.push_back(Rand(1, 100));
+        return v;
+    };
+    EXPECT_EQ(sequence(), sequence());
+}
+
+TEST_F(MathUtil, RandDistinctGivesDifferentValuesAndSkipsTheExcludedOne) {
+    for (int round = 0; round < 50; ++round) {
+        RandDistinct(3, -3, 3, 0);
+        std::set<int16_t> values(gDistinctRand + 1, gDistinctRand + 4);
+        EXPECT_EQ(values.size(), 3u);
+        for (int16_t v : values) {
+            EXPECT_NE(v, 0);
+            EXPECT_GE(v, -3);
+            EXPECT_LE(v, 3);
+        }
+    }
+    // Without an excluded value in range every value costs exactly one draw.
+    EXPECT_EQ(drawsOf([] { RandDistinct(5, 1, 10, 0); }), 5);
+}
+
+TEST_F(MathUtil, RandDistinctAskingMoreThanTheRangeHoldsShowsInvalidParms) {
+    for (auto args : {std::array<double, 3>{4, 1, 3}, std::array<double, 3>{3, 1, 3}}) {
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK);
+        // (3, 1, 3) excluding 2 could never finish: refused the same way.
+        EXPECT_THROW(RandDistinct(args[0], args[1], args[2], 2), platform::ProgramEnded);
+        ASSERT_EQ(student.boxesSeen().size(), 1u);
+        EXPECT_EQ(student.boxesSeen()[0], "Invalid parms");
+    }
+}
+
+TEST_F(MathUtil, RandomPermutationDrawsOncePerValue) {
+    int16_t arr[6] = {};
+    EXPECT_EQ(drawsOf([&] { RandomPermutation(4, 4, arr); }), 4);
+    std::vector<int16_t> got(arr + 1, arr + 5);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int16_t>{1, 2, 3, 4}));
+    std::vector<int> zeroBased(3);
+    EXPECT_EQ(drawsOf([&] { RandomPermutation(10, 3, zeroBased, 0); }), 3);
+    EXPECT_EQ(std::set<int>(zeroBased.begin(), zeroBased.end()).size(), 3u);
+    EXPECT_THROW(RandomPermutation(3, 4, arr), platform::ProgramEnded);
+}
+
+TEST(MathHelpers, TextOfNumbers) {
+    EXPECT_EQ(StrNoBlank(7), "7");
+    EXPECT_EQ(StrNoBlank(-7), "-7");
+    EXPECT_EQ(StrNoBlank(0), "0");
+    EXPECT_EQ(StrNoBlank(0.5), ".5");
+    EXPECT_EQ(StrNoBlank(-0.25), "-.25");
+    EXPECT_EQ(AddCommas("999"), "999");
+    EXPECT_EQ(AddCommas("1000"), "1,000");
+    EXPECT_EQ(AddCommas("1234567"), "1,234,567");
+    EXPECT_EQ(AddCommas("123456789"), "123,456,789");
+    EXPECT_THROW(AddCommas("1234567890"), platform::ProgramEnded);
+    EXPECT_EQ(RemoveChars("x^2^ + y^3^", "^"), "x2 + y3");
+    EXPECT_EQ(RemoveChars("abc", ""), "abc");
+    EXPECT_EQ(RemoveChars("", "^"), "");
+}
+
+TEST(MathHelpers, FactorsAndMultiples) {
+    EXPECT_EQ(GCFLong(12, 18), 6);
+    EXPECT_EQ(GCFLong(4, -6), -2);
+    EXPECT_EQ(GCFLong(0, 5), 0);
+    EXPECT_EQ(GCF(12, 18), 6);
+    EXPECT_EQ(GCF(0, 7), 7);
+    EXPECT_EQ(GCF(7, 0), 7);
+    EXPECT_EQ(LCM(4, 6), 12);
+    EXPECT_EQ(LCM(-4, 6), 12);
+    EXPECT_EQ(LCMGreaterThanBoth(4, 6), -1);
+    EXPECT_EQ(LCMGreaterThanBoth(3, 6), 0);
+    EXPECT_EQ(CountCommonPrimeFactors(12, 18), 2);
+    EXPECT_EQ(CountCommonPrimeFactors(8, 12), 2);
+    EXPECT_EQ(CountCommonPrimeFactors(7, 9), 0);
+    EXPECT_EQ(CountCommonPrimeFactors(446, 669), 0);
+}
+
+TEST(MathHelpers, ReduceFractionPutsTheSignOnTheNumerator) {
+    struct Case {
+        double n, d, rn, rd;
+    };
+    const Case cases[] = {{10, 4, 5, 2}, {-10, -4, 5, 2}, {6, -8, -3, 4}, {-6, -8, 3, 4},
+                          {3, 0, 0, 0},  {0, 5, 0, 1},    {7, 7, 1, 1}};
+    for (const Case& c : cases) {
+        double n = c.n, d = c.d;
+        ReduceFraction(n, d);
+        EXPECT_EQ(n, c.rn) << c.n << "/" << c.d;
+        EXPECT_EQ(d, c.rd) << c.n << "/" << c.d;
+    }
+    int16_t n = 12, d = -16;
+    ReduceFraction(n, d);
+    EXPECT_EQ(n, -3);
+    EXPECT_EQ(d, 4);
+}
+
+TEST(MathHelpers, RoundingTakesAHalfAndAHairBelowItUpwards) {
+    EXPECT_EQ(RoundWhole(2.5), 3);
+    EXPECT_EQ(RoundWhole(-2.5), -2);
+    EXPECT_EQ(RoundWhole(2.4999999), 3);
+    EXPECT_EQ(RoundWhole(2.4999998), 2);
+    EXPECT_DOUBLE_EQ(Routines_Supplementary1::RoundHundredths(1.005), 1.01);
+    EXPECT_DOUBLE_EQ(Routines_Supplementary1::RoundHundredths(3.14159), 3.14);
+    EXPECT_DOUBLE_EQ(RoundThousandths(2.71828), 2.718);
+}
+
+TEST(MathHelpers, SwapExchanges) {
+    double a = 1, b = 2;
+    Swap(a, b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    std::string s = "x", t = "y";
+    SwapStr(s, t);
+    EXPECT_EQ(s, "y");
+}
+
+} // namespace

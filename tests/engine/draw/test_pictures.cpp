@@ -1,0 +1,198 @@
+// Glyph-sheet copies, note boxes, gallery slots, the print-cell table, the rules panel, graph
+// boxes, fine-grid drawing and text with drawn characters in any picture box.
+#include "draw_fixture.h"
+#include "engine/draw/ctrltext.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/gallery_art.h"
+#include "engine/draw/graph.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/rules.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "shell/frmRulesAndHints.h"
+
+#include <cmath>
+
+namespace {
+
+using platform::raster::pixel;
+
+bool sameCell(const QImage& dest, int x, int y, const QImage& sheet, int sx, int sy) {
+    return dest.copy(x, y, 16, 25) == sheet.copy(sx, sy, 16, 25);
+}
+
+TEST_F(DrawTest, SpecialCharactersComeFromTheirBandAndCell) {
+    const QImage& sheet = frmHoldPictures->picGallery(kGlyphSheetPicture).image();
+    ASSERT_EQ(sheet.size(), QSize(921, 455));
+    struct Case {
+        int code, sx, sy;
+    };
+    for (Case c : {Case{127, 20, 200}, Case{169, 692, 200}, Case{170, 20, 225}, Case{230, 292, 250}}) {
+        DrawSpecialChar(int16_t(c.code), 100, 200, 1);
+        EXPECT_TRUE(sameCell(panel().image(), 100, 204, sheet, c.sx, c.sy)) << c.code;
+    }
+    platform::PictureBox& wiper = frmPR->picWiperBox;
+    wiper.setScaleMode(platform::vbPixels);
+    wiper.Move(0, 0, 300 * 15, 100 * 15);
+    DrawSpecialChar(249, 10, 20, 2);
+    EXPECT_TRUE(sameCell(wiper.image(), 10, 24, sheet, 596, 336));
+    platform::PictureBox& answer = frmPR->picAnswer(2);
+    answer.Move(0, 0, 300 * 15, 60 * 15);
+    DrawSpecialChar(255, 30, 5, 3, 2);
+    EXPECT_TRUE(sameCell(answer.image(), 30, 6, sheet, 692, 420));
+    EXPECT_THROW(DrawSpecialChar(126, 0, 0, 1), platform::ProgramEnded);
+    EXPECT_THROW(DrawSpecialChar(130, 0, 0, 4), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, NotesAreSizedToTheirLabelAndPlacedByRowAndColumn) {
+    std::string font = "  tnr ";
+    lblNotesPrepare(1, 2, 1, "Note", platform::vbWhite, platform::vbBlack, font, 1, 0, 12);
+    EXPECT_EQ(font, "Times New Roman");
+    EXPECT_EQ(frmPR->lblNotes(1).Font().name, "Times New Roman");
+    const platform::PictureBox& box = frmPR->picNotes(1);
+    EXPECT_DOUBLE_EQ(box.Left(), panel().Left() + 32 * 15);
+    EXPECT_DOUBLE_EQ(box.Top(), panel().Top() + 5 * 15);
+    EXPECT_GT(box.Width(), 0);
+    EXPECT_DOUBLE_EQ(box.Width(), frmPR->lblNotes(1).Width());
+    EXPECT_DOUBLE_EQ(box.Height(), frmPR->lblNotes(1).Height());
+    EXPECT_FALSE(box.Visible());
+    lblNotesPrepare(2, 5, 3, "Other", platform::vbWhite, platform::vbBlack, "", 0, 0, 10, "c");
+    EXPECT_EQ(frmPR->lblNotes(2).Font().name, "MS Sans Serif");
+    EXPECT_EQ(frmPR->lblNotes(2).Alignment(), platform::vbCenter);
+    lblNotesShow(2);
+    EXPECT_TRUE(frmPR->picNotes(2).Visible());
+    lblNotesHide(2);
+    EXPECT_FALSE(frmPR->picNotes(2).Visible());
+}
+
+TEST_F(DrawTest, GallerySlotTakesTheStoredPicture) {
+    picGalleryImagePrepare(1, 16, 10, 4, NOBORDER);
+    const platform::PictureBox& slot = frmPR->picGalleryImage(1);
+    EXPECT_EQ(slot.BorderStyle(), 0);
+    EXPECT_EQ(frmHoldPictures->picGallery(16).BorderStyle(), 0);
+    EXPECT_EQ(slot.image(), draw::galleryPicture(16));
+    EXPECT_DOUBLE_EQ(slot.Left(), panel().Left() + 80 * 15);
+    EXPECT_THROW(picGalleryImagePrepare(1, 16, 10, 4, 2), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, PrintCellTableIsPlacedAndMovesByWholePixels) {
+    picPrintCellBoxPrepare1(14);
+    platform::PictureBox& box = frmPR->picPrintCellBox;
+    EXPECT_DOUBLE_EQ(box.Top(), panel().Top() + 305 * 15);
+    EXPECT_DOUBLE_EQ(box.Left(), panel().Left() + 32 * 15);
+    EXPECT_DOUBLE_EQ(box.Width(), 608 * 15);
+    EXPECT_TRUE(frmPR->picPrintCell(9).Visible());
+    EXPECT_FALSE(frmPR->picPrintCell(10).Visible());
+    EXPECT_EQ(frmPR->lblPrintCell(2).Caption(), "\rQuantity");
+    picPrintCellPrint(2, "4.56", platform::vbBlack);
+    const platform::PictureBox& cell = frmPR->picPrintCell(2);
+    ASSERT_EQ(cell.transcript().size(), 1u);
+    EXPECT_NEAR(cell.transcript()[0].x, (cell.ScaleWidth() - cell.TextWidth("4.56")) / 2, 1);
+
+    const double top = box.Top(), left = box.Left();
+    const double t0 = platform::clockSeconds();
+    picPrintCellBoxMove(2.5f, 0, "V", 0);
+    EXPECT_DOUBLE_EQ(box.Top(), top + 62 * 15);
+    EXPECT_NEAR(platform::clockSeconds() - t0, 62 * 0.005, 1e-6);
+    std::string dir = "v";
+    picPrintCellBoxMove(1, -2, dir, 0);
+    EXPECT_EQ(dir, "V");
+    EXPECT_DOUBLE_EQ(box.Top(), top + 87 * 15);
+    EXPECT_DOUBLE_EQ(box.Left(), left - 32 * 15);
+    EXPECT_THROW(picPrintCellBoxMove(0, 0, "H", 0), platform::ProgramEnded);
+    EXPECT_THROW(picPrintCellBoxMove(1, 1, "X", 0), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, RulesPanelAndRoutineList) {
+    DisplayRulesAndReminders(10, 21, 17.5, 11);
+    const platform::PictureBox& rules = frmPR->picRules1;
+    EXPECT_EQ(rules.pixelWidth(), 280);
+    EXPECT_EQ(rules.pixelHeight(), 275);
+    EXPECT_DOUBLE_EQ(rules.Left(), panel().Left() + (20 * 16 + 16) * 15);
+    EXPECT_DOUBLE_EQ(frmPR->lstRules1.Height(), 225);
+    lstDrawingSubsPrepare(2, 0, 10, 5);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Top(), 90);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Left(), 965);
+}
+
+TEST_F(DrawTest, HintsPictureGoesIntoTheHintsWindow) {
+    DisplayRulesAndHintsPicture(1, NOBORDER);
+    const platform::PictureBox& target = frmRulesAndHints->picRulesAndHints;
+    EXPECT_EQ(target.BorderStyle(), 0);
+    EXPECT_EQ(target.image(), frmHoldRulesAndHintsPics->picRulesGallery(1).image());
+    EXPECT_EQ(target.image().size(), QSize(120, 60));
+    EXPECT_THROW(DisplayRulesAndHintsPicture(1, 2), platform::ProgramEnded);
+    frmRulesAndHints.Unload();
+}
+
+TEST_F(DrawTest, NumberLineOnAGraphBox) {
+    picGraph2DPrepare(1, 3, 0.5, 40, 6.8);
+    platform::PictureBox& box = frmPR->picGraph2D(1);
+    EXPECT_EQ(box.pixelWidth(), 640);
+    EXPECT_EQ(box.pixelHeight(), 170);
+    EXPECT_DOUBLE_EQ(box.Left(), panel().Left() + 24 * 15);
+    EXPECT_DOUBLE_EQ(box.Top(), panel().Top() + 30 * 15);
+    EXPECT_FALSE(box.Visible());
+    picGraph2DDrawAxes(1, "arrows", 2);
+    EXPECT_TRUE(box.Visible());
+    EXPECT_DOUBLE_EQ(box.FontSize(), 12);
+    std::vector<std::string> texts;
+    for (const auto& run : box.transcript())
+        texts.push_back(run.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-6", "-4", "-2", "0", "2", "4", "6", ">", "<"}));
+    EXPECT_EQ(pixel(box.image(), 320, 85), platform::vbBlack); // axis through the middle
+    EXPECT_EQ(pixel(box.image(), 40, 98), platform::vbBlack);  // tick at -7
+    EXPECT_THROW(picGraph2DDrawAxes(1, "Arrows", 2), platform::ProgramEnded);
+    EXPECT_THROW(picGraph2DShow(6), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, FineGridPixelsArcsAndFills) {
+    EXPECT_EQ(FineXToPixel(0), 17);
+    EXPECT_EQ(FineXToPixel(1), 19);
+    EXPECT_EQ(FineXToPixel(14), 49);
+    EXPECT_EQ(FineXToPixel(-8), 1);
+    EXPECT_EQ(FineYToPixel(6), 1);
+    EXPECT_EQ(FineYToPixel(7), 2);
+    EXPECT_EQ(FineYToPixel(9), 9);
+    EXPECT_EQ(FineYToPixel(16), 31);
+    isDrawArcFine(70, 80, 10, 1, 1, 0, 359);
+    const int cx = FineXToPixel(70), cy = FineYToPixel(80);
+    EXPECT_EQ(px(cx + 18, cy), platform::vbWhite);
+    EXPECT_EQ(px(cx, cy - 18), platform::vbWhite);
+    panel().Cls();
+    isDrawArcFine(70, 80, 10, 1, 1, 90, 0); // three quarters, the upper right quarter left out
+    EXPECT_EQ(px(cx - 18, cy), platform::vbWhite);
+    EXPECT_EQ(px(cx, cy + 18), platform::vbWhite);
+    EXPECT_EQ(count(cx + 3, cy - 17, cx + 17, cy - 3, platform::vbWhite), 0);
+    panel().Cls();
+    isDrawArcFine(70, 80, 10, 1, 1, -30, 30);
+    EXPECT_EQ(px(cx + 18, cy), platform::vbWhite);
+    EXPECT_EQ(px(cx - 18, cy), platform::vbBlue);
+    panel().Cls();
+    panel().Line(300, 400, 360, 450, platform::vbYellow, platform::LineKind::Box);
+    isPaint(420.5, 330.5, platform::vbRed, platform::vbYellow);
+    EXPECT_EQ(px(330, 420), platform::vbRed);
+    EXPECT_EQ(px(301, 401), platform::vbRed);
+    EXPECT_EQ(px(370, 420), platform::vbBlue);
+}
+
+TEST_F(DrawTest, TextWithDrawnCharactersAdvancesByTheirWidths) {
+    platform::PictureBox& box = frmPR->picGraph2D(2);
+    box.setScaleMode(platform::vbPixels);
+    box.Move(0, 0, 300 * 15, 100 * 15);
+    box.setFontSize(9.75);
+    double x = 10;
+    ctrlisTextOut(box, "", x, 20);
+    EXPECT_EQ(x, 10);
+    const double w = box.TextWidth("A"), two = box.TextWidth("2");
+    ctrlisTextOut(box, std::string("2") + char(249), x, 20);
+    EXPECT_NEAR(x, 10 + two + 1.1 * w, 1e-9);
+    ctrlisTextOut(box, std::string(1, char(143)), x, 20, platform::vbRed, 12);
+    EXPECT_DOUBLE_EQ(box.FontSize(), 10);
+    ASSERT_FALSE(box.transcript().empty());
+    EXPECT_EQ(box.transcript().back().text, "0");
+    EXPECT_DOUBLE_EQ(box.transcript().back().font.size, 9);
+    EXPECT_EQ(box.ForeColor(), platform::vbBlack);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Window and screen helpers.
+#include "engine/draw/screens.h"
+#include "platform/screen.h"
+#include "support/seams.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Screens, CenterFormUsesWholeTwips) {
+    testsupport::resetSeams();
+    platform::screen().widthPx = 1024;
+    platform::screen().heightPx = 768;
+    platform::Form form;
+    form.Move(0, 0, 13005, 10395);
+    CenterForm(form);
+    // The window lands on the whole pixel nearest to the twips asked for.
+    EXPECT_NEAR(form.Left(), 1178, 7.5);
+    EXPECT_NEAR(form.Top(), 563, 7.5);
+    testsupport::resetSeams();
+}
+
+TEST(Screens, WindowsVersionNames) {
+    struct Case {
+        int major, minor;
+        const char* name;
+    };
+    for (Case c : {Case{5, 1, "XP"}, Case{6, 0, "VISTA"}, Case{6, 1, "7"}, Case{6, 2, "NOTA"},
+                   Case{10, 0, "NOTA"}, Case{5, 0, "NOTA"}}) {
+        platform::screen().osMajor = c.major;
+        platform::screen().osMinor = c.minor;
+        GetWindowsVersion();
+        EXPECT_EQ(gWindowsVersion, c.name) << c.major << "." << c.minor;
+    }
+    testsupport::resetSeams();
+    EXPECT_EQ(GetScreenWidth(), platform::screen().widthPx);
+    EXPECT_EQ(GetScreenDPI(), 96);
+}
+
+} // namespace

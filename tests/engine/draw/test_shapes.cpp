@@ -1,0 +1,169 @@
+// Arrows, rounded boxes, polygons, rays, labels, bullets and bars, read back as pixels.
+#include "draw_fixture.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/shapes.h"
+#include "engine/text/panel.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace {
+
+using platform::vbBlue;
+using platform::vbCyan;
+using platform::vbRed;
+using platform::vbWhite;
+using platform::vbYellow;
+
+bool printedAt(const std::string& text, int x, int y) {
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        if (run.text == text && run.x == x && run.y == y) return true;
+    return false;
+}
+
+TEST_F(DrawTest, PointingArrowsPrintTheirHeadAndLeaveWhiteText) {
+    SetColor(vbRed);
+    isDrawArrowPointingRightWithColor(19, 36, vbYellow);
+    EXPECT_TRUE(printedAt(">", 575, 428));
+    EXPECT_EQ(count(565, 442, 585, 444, vbYellow), 21 * 3);
+    EXPECT_EQ(px(564, 443), vbBlue);
+    EXPECT_EQ(panel().ForeColor(), vbWhite);
+    isDrawArrowPointingRightWithColor(15, 36, vbYellow, 5);
+    EXPECT_EQ(px(517, 343), vbYellow);
+    EXPECT_EQ(px(516, 343), vbBlue);
+    isDrawArrowPointingLeftWithColor(21, 31, vbCyan);
+    EXPECT_TRUE(printedAt("<", 497, 478));
+    EXPECT_EQ(count(502, 492, 522, 494, vbCyan), 21 * 3);
+}
+
+TEST_F(DrawTest, RoundedRectanglesCoverTheCornerCells) {
+    SetColor(vbWhite);
+    panel().setDrawWidth(2);
+    isDrawRoundRect(19, 23, 22, 35, 3, vbYellow);
+    EXPECT_EQ(px(470, 430), vbYellow); // top edge
+    EXPECT_EQ(px(470, 529), vbYellow); // bottom edge
+    EXPECT_EQ(px(575, 480), vbYellow); // right edge
+    EXPECT_EQ(px(368, 430), vbBlue);   // rounded corner
+    EXPECT_EQ(px(470, 480), vbBlue);   // inside untouched
+    EXPECT_EQ(panel().DrawWidth(), 1);
+    isDrawRoundRectFilled(19, 23, 22, 35, 3, vbRed, vbYellow);
+    EXPECT_EQ(px(470, 430), vbRed);
+    EXPECT_EQ(px(470, 480), vbYellow);
+    EXPECT_EQ(panel().ForeColor(), vbWhite);
+}
+
+TEST_F(DrawTest, PolygonJoinsCellCentres) {
+    const double corners[3][2] = {{19, 38}, {20, 31}, {21, 36}};
+    for (int i = 0; i < 3; ++i) {
+        gPoly[i + 1][1] = corners[i][0];
+        gPoly[i + 1][2] = corners[i][1];
+    }
+    isDrawPoly(3, vbYellow);
+    EXPECT_EQ(px(616, 442), vbYellow);
+    EXPECT_EQ(px(504, 468), vbYellow);
+    EXPECT_EQ(px(584, 492), vbYellow);
+    EXPECT_THROW(isDrawPoly(2, vbYellow), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, OneSegmentArrowIsTheSameDrawnFromEitherEnd) {
+    isDrawArrow1Segment(18, 25, 23, 25, vbYellow, "A", "NA");
+    const QImage first = panel().image().copy();
+    EXPECT_EQ(px(408, 421), vbYellow);                       // tip
+    EXPECT_EQ(count(407, 446, 409, 546, vbYellow), 3 * 101); // shaft
+    EXPECT_EQ(px(406, 500), vbBlue);
+    panel().Cls();
+    isDrawArrow1Segment(23, 25, 18, 25, vbYellow, "na", "a");
+    EXPECT_EQ(panel().image(), first);
+}
+
+TEST_F(DrawTest, ArrowHeadsAndFaultyArrows) {
+    isDrawArrow1Segment(18, 25, 18, 26, vbYellow, "A", "A");
+    EXPECT_EQ(count(401, 421, 431, 421, vbYellow), 31);
+    gSmallArrowHeads = 1;
+    panel().Cls();
+    isDrawArrow1Segment(20, 10, 20, 20, vbYellow, "NA", "A");
+    EXPECT_EQ(px(ColToPixel(20) - 23, RowToPixel(20) + 8), vbYellow);
+    gSmallArrowHeads = -1;
+    panel().Cls();
+    isDrawArrow1Segment(20, 10, 20, 20, vbYellow, "NA", "A");
+    EXPECT_EQ(px(ColToPixel(20) - 23, RowToPixel(20) + 8), vbBlue);
+    EXPECT_EQ(px(ColToPixel(20) - 23, RowToPixel(20) + 6), vbYellow);
+    gSmallArrowHeads = 0;
+    EXPECT_THROW(isDrawArrow1Segment(20, 10, 22, 14, vbYellow, "A", "NA"), platform::ProgramEnded);
+    EXPECT_THROW(isDrawArrow1Segment(20, 10, 20, 14, vbYellow, "B", "NA"), platform::ProgramEnded);
+}
+
+TEST_F(DrawTest, TwoAndThreeSegmentArrowsTurnAtTheirCorners) {
+    isDrawArrow2Segment(10, 5, 15, 20, vbYellow, "NA", "A", "v");
+    EXPECT_EQ(px(ColToPixel(5), RowToPixel(12)), vbYellow); // down column 5 first
+    EXPECT_EQ(px(ColToPixel(12), RowToPixel(10)), vbBlue);
+    panel().Cls();
+    isDrawArrow2Segment(10, 5, 15, 20, vbYellow, "NA", "A", "H");
+    EXPECT_EQ(px(ColToPixel(12), RowToPixel(10)), vbYellow); // along row 10 first
+    panel().Cls();
+    isDrawArrow3Segment(22, 23, 22, 26, 18, 26, 18, 32, vbYellow, "NA", "A");
+    EXPECT_EQ(px(ColToPixel(24), RowToPixel(22)), vbYellow);
+    EXPECT_EQ(px(ColToPixel(26), RowToPixel(20)), vbYellow);
+    EXPECT_EQ(px(ColToPixel(28), RowToPixel(18)), vbYellow);
+}
+
+TEST_F(DrawTest, BulletRadiusIsRepaired) {
+    isDrawBullet(20, 30, vbCyan);
+    // Centre (488, 469.5).
+    EXPECT_EQ(px(488, 469), vbCyan);
+    EXPECT_EQ(px(493, 469), vbCyan);
+    EXPECT_EQ(px(496, 469), vbBlue);
+    EXPECT_EQ(panel().FillStyle(), platform::vbFSTransparent);
+    EXPECT_EQ(panel().FillColor(), platform::vbBlack);
+    panel().Cls();
+    isDrawBullet(20, 30, vbCyan, 0.5);
+    EXPECT_EQ(px(496, 469), vbBlue);
+    EXPECT_EQ(px(493, 469), vbCyan);
+}
+
+TEST_F(DrawTest, LabelsAndSigns) {
+    isDrawArcLabel(20, 25, 2);
+    EXPECT_EQ(px(416, 450), vbWhite);
+    EXPECT_EQ(count(380, 440, 450, 449, vbWhite), 0);
+    EXPECT_THROW(isDrawArcLabel(20, 25, 4), platform::ProgramEnded);
+    panel().Cls();
+    isIntegralSign(20, 25, 1);
+    EXPECT_EQ(count(408, 453, 409, 482, vbWhite), 2 * 30);
+    panel().Cls();
+    isIntegralSign(20, 25, 3);
+    EXPECT_EQ(count(408, 429, 409, 506, vbWhite), 2 * 78);
+    panel().Cls();
+    isDrawRayLabel(21, 25, 2);
+    EXPECT_EQ(count(397, 476, 418, 476, vbWhite), 22);
+    panel().setDrawWidth(2);
+    isDrawSlash(10, 3, vbRed);
+    EXPECT_EQ(px(48, 233), vbRed);
+    EXPECT_EQ(px(56, 221), vbRed);
+    EXPECT_EQ(panel().DrawWidth(), 1);
+}
+
+TEST_F(DrawTest, RaysOutsideTheEightDirectionsDrawNothing) {
+    isDrawRay(9, 19, 32, 21, 35, 2);
+    EXPECT_EQ(countAll(vbWhite), 0);
+    EXPECT_TRUE(panel().transcript().empty());
+    isDrawRay(5, 19, 32, 21, 35, 2);
+    EXPECT_EQ(px(31 * 16 + 16 + 3, 17 * 25 + 11), vbWhite);
+}
+
+TEST_F(DrawTest, FilledBarSlidesDownAndVanishes) {
+    const platform::Color back = platform::RGB(255, 255, 192);
+    panel().setBackColor(back);
+    testsupport::ScriptedStudent student;
+    int16_t busy = 0;
+    student.then([&] {
+        busy = gAnimBusy;
+        return true;
+    });
+    isDrawFilledBar(11.5f, 2, 38.5f, 12, 3, platform::vbBlack, back);
+    EXPECT_EQ(busy, 1);
+    EXPECT_EQ(gAnimBusy, 0);
+    EXPECT_TRUE(frmPR->fraAnimSpeed.Enabled());
+    EXPECT_EQ(countAll(platform::vbBlack), 0);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The reasons window: its heading, bar and explanation, and a wrap that moves on past a word
+// wider than the whole line.
+#include "engine/text/frmGeoUtility.h"
+#include "engine/text/georeasons.h"
+#include "support/seams.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeoReasonsTest : public testing::Test {
+  protected:
+    void SetUp() override { testsupport::resetSeams(); }
+    void TearDown() override { frmGeoUtility.Unload(); }
+    static std::vector<platform::TextRun> inked() {
+        std::vector<platform::TextRun> out;
+        for (const auto& r : frmGeoUtility->picUtility.transcript())
+            if (!r.text.empty()) out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(GeoReasonsTest, ActivationDrawsHeadingBarAndReason) {
+    gGeoStatementNum = "3";
+    gGeoReason = "Vertical angles are \\bcongruent.";
+    frmGeoUtility->Form_Activate();
+    const auto runs = inked();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Statement #3 - Reason");
+    EXPECT_EQ(runs[0].color, platform::vbRed);
+    EXPECT_EQ(std::make_pair(runs[0].x, runs[0].y), std::make_pair(16, 5));
+    EXPECT_EQ(runs[1].y, 42);
+    EXPECT_EQ(runs[1].color, platform::vbBlack);
+    EXPECT_EQ(runs[2].color, platform::vbBlue);
+    auto& p = frmGeoUtility->picUtility;
+    EXPECT_EQ(p.Point(100, 36), platform::vbRed);
+    EXPECT_EQ(p.Point(100, 37), platform::vbRed);
+    EXPECT_EQ(p.Point(100, 38), platform::vbWhite);
+    if (const char* dir = std::getenv("TARGETS_PNG")) p.image().save(QString(dir) + "/geo.png");
+}
+
+TEST_F(GeoReasonsTest, OverlongWordDoesNotStallTheWrap) {
+    gGeoStatementNum = "1";
+    gGeoReason = std::string(60, 'x') + " done";
+    frmGeoUtility->Form_Activate();
+    const auto runs = inked();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs.back().text, "done");
+    EXPECT_EQ(runs[1].text.size(), size_t(gGeoRightCol));
+    if (const char* dir = std::getenv("TARGETS_PNG"))
+        frmGeoUtility->picUtility.image().save(QString(dir) + "/geo2.png");
+}
+
+} // namespace

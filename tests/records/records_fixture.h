@@ -1,0 +1,68 @@
+#pragma once
+// A temporary data folder and a clean log-in identity for each records test.
+#include "engine/globals.h"
+#include "platform/form.h"
+#include "records/recordfiles.h"
+#include "records/status.h"
+#include "shell/RunLesson.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+class RecordsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetSeams();
+        ASSERT_TRUE(dir_.isValid());
+        gDataPath = dir_.path().toStdString() + "/";
+        for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+            QDir(dir_.path()).remove(f);
+        gversion = 2;
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gStudentNum = 7;
+        gClassName = "Non-Network";
+        gStudentName = "Ann                  ";
+        gTestPassingPercent = 60;
+        gUnit = 3;
+        gLesson = 4;
+        gStartTime = 32400 - 250; // the virtual clock starts at 9:00
+        gPracticeAttempted = 0;
+        gPracticeCorrect = 0;
+        gLessonTest = 0;
+        gChapterTest = 0;
+        gSessionRecordCount = 0;
+        for (auto& unit : gLessonStatus)
+            for (auto& cell : unit)
+                cell.clear();
+        records::setWriteFault({});
+    }
+    void TearDown() override {
+        records::setWriteFault({});
+        platform::collectUnloadedForms();
+    }
+
+    std::string path(const std::string& name) const { return gDataPath + name; }
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    bool exists(const std::string& name) const { return std::ifstream(path(name)).good(); }
+
+    QTemporaryDir dir_;
+};
+
+// A single-user student record.
+inline std::string studentRecord(const std::string& name, int number) {
+    return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
+}

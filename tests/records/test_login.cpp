@@ -1,0 +1,288 @@
+#include "records_fixture.h"
+
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "records/frmAddStudent.h"
+#include "records/frmLogin.h"
+#include "records/frmNetworkLogin.h"
+#include "records/frmPassword.h"
+#include "records/frmStudents.h"
+#include "records/frmWelcome.h"
+#include "records/students.h"
+#include "shell/frmLogo.h"
+
+#include <QLineEdit>
+#include <cstdlib>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+
+template <class T> bool showing(platform::FormRef<T>& form) {
+    return form.isLoaded() && form->Visible() && !platform::openBox();
+}
+
+template <class T> ScriptedStudent::Step whenShowing(platform::FormRef<T>& form, std::function<void()> act) {
+    return [&form, act] {
+        if (!showing(form)) return false;
+        act();
+        return true;
+    };
+}
+
+ScriptedStudent::Step passLogo() {
+    return whenShowing(frmLogo, [] { frmLogo->Command1.click(); });
+}
+
+// Saves the window as a PNG when RECORDS_PNG_DIR names a folder, for a person to look at.
+void snapshot(platform::Form& form, const char* name) {
+    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
+        form.window()->grab().save(QString(dir) + "/" + name);
+}
+
+class SingleUserLogin : public RecordsTest {
+  protected:
+    void TearDown() override {
+        for (auto* unload :
+             {+[] { frmLogin.Unload(); }, +[] { frmStudents.Unload(); }, +[] { frmAddStudent.Unload(); },
+              +[] { frmWelcome.Unload(); }, +[] { frmLogo.Unload(); }})
+            unload();
+        RecordsTest::TearDown();
+    }
+};
+
+TEST_F(SingleUserLogin, AChosenNameLogsIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3) + studentRecord("Bob", 7));
+    ScriptedStudent s;
+    s.then(passLogo()).then(whenShowing(frmLogin, [] {
+        snapshot(*frmLogin, "frmLogin.png");
+        EXPECT_FALSE(frmLogin->cmdLogin.Enabled());
+        EXPECT_EQ(frmLogin->lstStudents.ListIndex(), -1);
+        frmLogin->lstStudents.setListIndex(1);
+        frmLogin->cmdLogin.click();
+    }));
+    gClassNum = 0;
+    gStudentNum = 0;
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(gStudentName, "Bob" + std::string(18, ' '));
+    EXPECT_EQ(gStudentNum, 7);
+    EXPECT_EQ(gClassNum, 99);
+    EXPECT_EQ(gClassName, "Non-Network");
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
+}
+
+TEST_F(SingleUserLogin, LoginWithoutANameWarnsAndSkipTurnsRecordsOff) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3));
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmLogin,
+                          [] {
+                              frmLogin->cmdLogin.setEnabled(true);
+                              frmLogin->cmdLogin.click();
+                          }))
+        .answer(platform::vbOK)
+        .then(whenShowing(frmLogin, [] { frmLogin->cmdSkip.click(); }));
+    frmLogin->Show(platform::vbModal);
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"Be sure to select a student before clicking the LOGIN button"});
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+}
+
+TEST_F(SingleUserLogin, TheFirstRunWelcomesThenManagesNamesThenListsThem) {
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmWelcome,
+                          [] {
+                              EXPECT_EQ(frmWelcome->Label1.Caption(), "Welcome to ZOD-UVIZEDE");
+                              snapshot(*frmWelcome, "frmWelcome.png");
+                              frmWelcome->cmdOK.click();
+                          }))
+        .then(whenShowing(frmStudents, [] { frmStudents->cmdStudent(1).click(); }))
+        .then(whenShowing(frmAddStudent,
+                          [] {
+                              frmAddStudent->txtName.setText("Cleo");
+                              frmAddStudent->cmdOK.click();
+                          }))
+        .then(whenShowing(frmStudents,
+                          [] {
+                              snapshot(*frmStudents, "frmStudents.png");
+                              frmStudents->cmdMenu.click();
+                          }))
+        .then(whenShowing(frmLogin, [] {
+            EXPECT_EQ(frmLogin->lstStudents.ListCount(), 1);
+            EXPECT_EQ(frmLogin->lstStudents.ListIndex(), -1);
+            EXPECT_FALSE(frmLogin->cmdLogin.Enabled());
+            frmLogin->cmdSkip.click();
+        }));
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Cleo", 1));
+}
+
+TEST_F(SingleUserLogin, AHundredStudentsFailTheRead) {
+    std::string full;
+    for (int i = 1; i <= 100; ++i)
+        full += studentRecord("S", i % 100);
+    writeFile(kStudentsFile, full);
+    ScriptedStudent s;
+    s.then(passLogo()).answer(platform::vbOK);
+    EXPECT_THROW(frmLogin->Show(platform::vbModal), platform::ProgramEnded);
+    EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file STUDENTS.DAT");
+}
+
+TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3) + "Bob            ");
+    ASSERT_TRUE(ReadStudentRows().has_value());
+    EXPECT_EQ(ReadStudentRows()->size(), 1u);
+}
+
+// ---- Network log-in ----
+
+std::string classRecord(const std::string& name, const char* percent, int number) {
+    return PadField(name, 25) + "xx" + percent + ZeroPadded(number, 2);
+}
+
+// The password field as the administration program stores it: each code raised by 10.
+std::string scrambled(const std::string& password) {
+    std::string field;
+    for (char ch : password)
+        field += char(ch + 10);
+    return PadField(field, 6);
+}
+
+std::string networkStudent(const std::string& name, int number, int klass, const std::string& password) {
+    return PadField(name, 21) + PadField(std::to_string(number), 2) + ZeroPadded(klass, 2) +
+           scrambled(password);
+}
+
+class NetworkLogin : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        gversion = 3;
+        gClassName.clear();
+        gStudentName.clear();
+        writeFile(kClassesFile, classRecord("Room 12", "075", 12) + classRecord("Room 14", "   ", 14));
+        writeFile(kStudentsFile, networkStudent("Ann", 1, 12, "AB12") + networkStudent("Bob", 2, 12, "") +
+                                     networkStudent("Ann", 1, 14, "ZZ"));
+    }
+    void TearDown() override {
+        frmPassword.Unload();
+        frmNetworkLogin.Unload();
+        frmLogo.Unload();
+        RecordsTest::TearDown();
+    }
+    static ScriptedStudent::Step choose(int klass, int student) {
+        return whenShowing(frmNetworkLogin, [klass, student] {
+            frmNetworkLogin->lstClasses.setListIndex(klass);
+            if (student >= 0) frmNetworkLogin->lstStudents.setListIndex(student);
+            snapshot(*frmNetworkLogin, "frmNetworkLogin.png");
+            frmNetworkLogin->cmdLogin.click();
+        });
+    }
+    static ScriptedStudent::Step password(const char* text) {
+        return whenShowing(frmPassword, [text] {
+            frmPassword->txtPassword.setText(text);
+            snapshot(*frmPassword, "frmPassword.png");
+            frmPassword->cmdOK.click();
+        });
+    }
+};
+
+TEST_F(NetworkLogin, AStudentWithoutPasswordLogsInAndTheClassSetsThePercent) {
+    ScriptedStudent s;
+    s.then(passLogo()).then(choose(0, 1));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(gClassName, PadField("Room 12", 25));
+    EXPECT_EQ(gClassNum, 12);
+    EXPECT_EQ(gStudentName, PadField("Bob", 21));
+    EXPECT_EQ(gStudentNum, 2);
+    EXPECT_EQ(gStudentPassword, "");
+    EXPECT_EQ(gTestPassingPercent, 75);
+    EXPECT_FALSE(frmPassword.isLoaded());
+}
+
+TEST_F(NetworkLogin, TwoWrongPasswordsThenTheRightOne) {
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(choose(0, 0))
+        .then(password("AB13"))
+        .answer(platform::vbOK)
+        .then(password("ab12"))
+        .answer(platform::vbOK)
+        .then(password("  AB12 "));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(), (std::vector<std::string>{"Password is incorrect.", "Password is incorrect."}));
+    EXPECT_EQ(gStudentPassword, "AB12");
+    EXPECT_EQ(gStudentNum, 1);
+    EXPECT_EQ(gClassNum, 12);
+}
+
+TEST_F(NetworkLogin, ThreeWrongPasswordsEndTheProgram) {
+    ScriptedStudent s;
+    s.then(passLogo()).then(choose(0, 0));
+    for (int i = 0; i < 3; ++i)
+        s.then(password("X")).answer(platform::vbOK);
+    EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+    EXPECT_EQ(s.boxesSeen().back(), "3 Password attempts have failed.");
+}
+
+TEST_F(NetworkLogin, ThePasswordBoxTakesCapitalsAndDigitsOnly) {
+    gStudentName = "Ann";
+    FrmPassword& box = *frmPassword;
+    auto type = [&](int16_t key) {
+        int16_t k = key;
+        box.txtPassword.onKeyPress(k);
+        if (k) box.txtPassword.setText(box.txtPassword.Text() + char(k));
+    };
+    for (char ch : std::string("a1 .Z-b"))
+        type(ch);
+    EXPECT_EQ(box.txtPassword.Text(), "A1ZB");
+    type(8);
+    EXPECT_EQ(box.txtPassword.Text(), "A1Z");
+    EXPECT_EQ(box.Label1.Caption(), "Enter Password For:\rAnn");
+}
+
+TEST_F(NetworkLogin, OnlyTheChosenClassesStudentsAreListed) {
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmNetworkLogin,
+                          [] {
+                              auto& f = *frmNetworkLogin;
+                              f.lstClasses.setListIndex(1);
+                              EXPECT_EQ(gTestPassingPercent, 60);
+                              ASSERT_EQ(f.lstStudents.ListCount(), 1);
+                              EXPECT_EQ(f.lstStudents.List(0).substr(0, 3), "Ann");
+                              f.lstStudents.setListIndex(0);
+                              // Another class empties the choice but leaves Login enabled; Login then asks
+                              // for both.
+                              f.lstClasses.setListIndex(0);
+                              EXPECT_EQ(f.lstStudents.ListCount(), 2);
+                              EXPECT_TRUE(f.cmdLogin.Enabled());
+                              f.cmdLogin.click();
+                          }))
+        .answer(platform::vbOK)
+        .then(whenShowing(frmNetworkLogin, [] { frmNetworkLogin->cmdSkip.click(); }));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"You must first select a class and then\rselect your name"});
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_EQ(gClassNum, 0);
+    EXPECT_EQ(gTestPassingPercent, 75);
+}
+
+TEST_F(NetworkLogin, AMissingClassFileIsEmptyAndADamagedOneEndsTheProgram) {
+    std::string many;
+    for (int i = 1; i <= 100; ++i)
+        many += classRecord("C", "060", i % 100);
+    writeFile(kClassesFile, many);
+    ScriptedStudent s;
+    s.then(passLogo()).answer(platform::vbOK);
+    EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+    EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file CLASSES.DAT");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "records_fixture.h"
+
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "records/curriculumview.h"
+
+#include <vector>
+
+namespace {
+
+class LessonStatus : public RecordsTest {
+  protected:
+    // A record of unit 3 for student 7 of class 99 (unless told), with these fields.
+    static std::string rec(const char* unitLesson, const char* attemptedCorrect,
+                           const char* codeClassStudent = "C19907") {
+        return std::string(codeClassStudent) + "101409" + unitLesson + attemptedCorrect + "004";
+    }
+    void load(int16_t classNum, int16_t studentNum, const std::vector<std::string>& records) {
+        std::string bytes;
+        for (const auto& r : records)
+            bytes += r;
+        writeFile(kRecordsFile, bytes);
+        LoadLessonStatus(classNum, studentNum);
+    }
+};
+
+TEST_F(LessonStatus, TheLastTestDecidesAndPracticeOnlyFillsEmptyCells) {
+    struct {
+        const char* name;
+        std::vector<std::string> records;
+        const char* mark;
+    } const cases[] = {
+        {"practice, failed test, practice",
+         {rec("0304", "004002"), rec("0354", "005002"), rec("0304", "004002")},
+         "T"},
+        {"passed then failed", {rec("0354", "005003"), rec("0354", "005001")}, "T"},
+        {"failed then passed", {rec("0354", "005001"), rec("0354", "005003")}, "C"},
+        {"practice only", {rec("0304", "004000")}, "W"},
+        {"nothing", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(99, 7, c.records);
+        EXPECT_EQ(gLessonStatus[3][4], c.mark);
+    }
+}
+
+TEST_F(LessonStatus, ThePassingPercentInForceAtLoadingDecides) {
+    load(99, 7, {rec("0354", "005003")});
+    EXPECT_EQ(gLessonStatus[3][4], "C");
+    gTestPassingPercent = 70;
+    load(99, 7, {rec("0354", "005003")});
+    EXPECT_EQ(gLessonStatus[3][4], "T");
+}
+
+TEST_F(LessonStatus, SingleUserModeCountsEveryCodeAndClassNetworkModeOnlyItsOwn) {
+    const std::vector<std::string> records = {
+        rec("0304", "004002", "C10507"), rec("0305", "004002", "S19907"), rec("0306", "004002", "C10207"),
+        rec("0307", "004002", "C10208")};
+    load(99, 7, records);
+    EXPECT_EQ(gLessonStatus[3][4], "W");
+    EXPECT_EQ(gLessonStatus[3][5], "W");
+    EXPECT_EQ(gLessonStatus[3][6], "W");
+    EXPECT_EQ(gLessonStatus[3][7], "");
+    load(2, 7, records);
+    EXPECT_EQ(gLessonStatus[3][4], "");
+    EXPECT_EQ(gLessonStatus[3][5], "");
+    EXPECT_EQ(gLessonStatus[3][6], "W");
+}
+
+TEST_F(LessonStatus, AUnitTestRecordMarksTheUnitTestEntry) {
+    load(99, 7, {std::string("C19907101409") + "5206" + "010008004"});
+    EXPECT_EQ(gLessonStatus[2][6], "C");
+}
+
+TEST_F(LessonStatus, UnitsSumUpFromAllTheirEntries) {
+    auto setUnit2 = [](std::vector<const char*> marks) {
+        for (int l = 1; l <= 6; ++l)
+            gLessonStatus[2][l] = marks[size_t(l - 1)];
+        SummarizeUnitStatus();
+        return gLessonStatus[2][0];
+    };
+    EXPECT_EQ(setUnit2({"C", "C", "C", "C", "C", ""}), "W");
+    EXPECT_EQ(setUnit2({"C", "C", "C", "C", "C", "T"}), "W");
+    EXPECT_EQ(setUnit2({"C", "C", "C", "C", "C", "C"}), "C");
+    EXPECT_EQ(setUnit2({"T", "", "", "", "", ""}), "W");
+    EXPECT_EQ(setUnit2({"", "", "", "", "", ""}), "");
+}
+
+TEST_F(LessonStatus, UnusableRecordsEndTheProgramWithTheReadMessage) {
+    for (const std::string& bad : {rec("2504", "004002"), rec("0354", "000000")}) {
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK);
+        writeFile(kRecordsFile, bad);
+        int16_t c = 99, s = 7;
+        EXPECT_THROW(LoadLessonStatus(c, s), platform::ProgramEnded);
+        EXPECT_EQ(student.boxesSeen().at(0), "Failed in attempt to read file RECORDS.DAT");
+    }
+}
+
+// The menu's progress columns, scaled as the menu scales them.
+class ProgressColumns : public platform::Form {
+  public:
+    ProgressColumns() : lessons(*this), units(*this) {
+        lessons.Move(0, 0, 300, 2500);
+        units.Move(600, 0, 300, 3500);
+        for (auto* box : {&lessons, &units}) {
+            box->setBorderStyle(0);
+            box->setBackColor(platform::vbWhite);
+            box->setFont({"MS Sans Serif", 12, true});
+        }
+        lessons.Scale(0, 0, 1, 10);
+        units.Scale(0, 0, 1, 14);
+    }
+    platform::PictureBox lessons;
+    platform::PictureBox units;
+};
+
+TEST_F(LessonStatus, ProgressMarksShowChecksAndLettersInTheirRows) {
+    ProgressColumns columns;
+    SetProgressColumns(&columns.lessons, &columns.units);
+    gLessonStatus[3][1] = "C";
+    gLessonStatus[3][2] = "T";
+    gLessonStatus[3][3] = "W";
+    SummarizeUnitStatus();
+    DrawProgressMarks(3);
+    const auto& runs = columns.lessons.transcript();
+    ASSERT_EQ(runs.size(), 2u);
+    const double rowPx = columns.lessons.pixelHeight() / 10.0;
+    EXPECT_EQ(runs[0].text, "T");
+    EXPECT_EQ(runs[0].y, qRound(rowPx * 1));
+    EXPECT_EQ(runs[0].color, platform::Color(0x0000FF));
+    EXPECT_EQ(runs[1].text, "W");
+    EXPECT_EQ(runs[1].y, qRound(rowPx * 2));
+    // The blue check stands in row 1 alone.
+    const QImage& img = columns.lessons.image();
+    auto bluePixels = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(0, 0, 255);
+        return n;
+    };
+    EXPECT_GT(bluePixels(0, qRound(rowPx)), 5);
+    EXPECT_EQ(bluePixels(qRound(rowPx) + 1, img.height()), 0);
+    ASSERT_EQ(columns.units.transcript().size(), 1u);
+    EXPECT_EQ(columns.units.transcript()[0].text, "W");
+    SetProgressColumns(nullptr, nullptr);
+}
+
+} // namespace

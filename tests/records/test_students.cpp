@@ -1,0 +1,197 @@
+#include "records_fixture.h"
+
+#include "platform/msgbox.h"
+#include "records/frmAddStudent.h"
+#include "records/frmStudents.h"
+#include "records/students.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+
+class StudentNames : public RecordsTest {
+  protected:
+    void TearDown() override {
+        frmAddStudent.Unload();
+        frmStudents.Unload();
+        RecordsTest::TearDown();
+    }
+    // The dialog is open and waiting for the name.
+    static bool dialogOpen() { return frmAddStudent.isLoaded() && frmAddStudent->Visible(); }
+    // Types into the name box as a student would (also characters outside the code page).
+    static ScriptedStudent::Step typeAndOk(const QString& name) {
+        return [name] {
+            if (!dialogOpen() || platform::openBox()) return false;
+            qobject_cast<QLineEdit*>(frmAddStudent->txtName.widget())->setText(name);
+            frmAddStudent->cmdOK.click();
+            return true;
+        };
+    }
+    static ScriptedStudent::Step cancel() {
+        return [] {
+            if (!dialogOpen() || platform::openBox()) return false;
+            frmAddStudent->cmdCancel.click();
+            return true;
+        };
+    }
+    void add(const QString& name) {
+        ScriptedStudent s;
+        s.then(typeAndOk(name));
+        frmStudents->cmdStudent(1).click();
+        EXPECT_TRUE(s.done());
+    }
+    void select(int row) { frmStudents->lstStudents.setListIndex(row); }
+};
+
+TEST_F(StudentNames, TheFirstNameIsStudentOne) {
+    add("Maria Lopez");
+    EXPECT_EQ(readFile(kStudentsFile), "Maria Lopez          1 99");
+    EXPECT_EQ(frmStudents->lstStudents.ListCount(), 1);
+    EXPECT_EQ(frmStudents->lstStudents.ListIndex(), -1);
+    EXPECT_TRUE(frmStudents->cmdStudent(4).Enabled());
+    EXPECT_FALSE(frmStudents->cmdStudent(2).Enabled());
+}
+
+TEST_F(StudentNames, ANewStudentTakesTheLowestFreeNumberAtTheEnd) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2) + studentRecord("Cy", 3));
+    writeFile(kRecordsFile, "C199011014090304012009005C199021014090304012009005");
+    writeFile(kStudentsWorkFile, std::string(100, 'z'));
+    select(1);
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmStudents->cmdStudent(3).click();
+    EXPECT_EQ(s.boxesSeen().at(0),
+              "Are you sure you want to delete this student?\r\n\r\n" + PadField("Bob", 21));
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Cy", 3));
+    EXPECT_EQ(readFile(kRecordsFile), "C199011014090304012009005");
+    // The work file holds the kept records, with its older tail behind them.
+    EXPECT_EQ(readFile(kStudentsWorkFile),
+              studentRecord("Ann", 1) + studentRecord("Cy", 3) + std::string(50, 'z'));
+    add("Dee");
+    EXPECT_EQ(readFile(kStudentsFile),
+              studentRecord("Ann", 1) + studentRecord("Cy", 3) + studentRecord("Dee", 2));
+}
+
+TEST_F(StudentNames, ATakenNameIsRefusedInAnyCaseAndTheDialogStays) {
+    writeFile(kStudentsFile, studentRecord("Ann Lee", 1));
+    ScriptedStudent s;
+    s.then(typeAndOk("  ann LEE ")).answer(platform::vbOK).then(cancel());
+    frmStudents->cmdStudent(1).click();
+    EXPECT_EQ(s.boxesSeen().at(0),
+              "Another student already has the name \"ann LEE\".\r\n\r\nPlease try another name.");
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann Lee", 1));
+}
+
+TEST_F(StudentNames, RenamingToTheSameNameIsRefusedAndANewNameIsStored) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
+    select(1);
+    {
+        ScriptedStudent s;
+        s.then(typeAndOk("BOB")).answer(platform::vbOK).then(typeAndOk("Robert"));
+        frmStudents->cmdStudent(2).click();
+        EXPECT_EQ(frmAddStudent.isLoaded(), false);
+        EXPECT_EQ(s.boxesSeen().size(), 1u);
+    }
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Robert", 2));
+}
+
+TEST_F(StudentNames, ANameOutsideTheCodePageIsRefusedNeverWrittenAsUtf8) {
+    ScriptedStudent s;
+    s.then(typeAndOk(QString::fromUtf8("Zo\u0142 \u4e2d")))
+        .answer(platform::vbOK)
+        .then(typeAndOk(QString::fromUtf8("Jos\u00e9")));
+    frmStudents->cmdStudent(1).click();
+    ASSERT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_NE(s.boxesSeen()[0].find("cannot hold"), std::string::npos);
+    // An accented letter of the code page is one byte.
+    EXPECT_EQ(readFile(kStudentsFile), PadField(std::string("Jos") + char(0xE9), 21) + "1 99");
+}
+
+TEST_F(StudentNames, ABlankNameOrCancelChangesNothing) {
+    ScriptedStudent s;
+    s.then(typeAndOk("   "));
+    frmStudents->cmdStudent(1).click();
+    ScriptedStudent s2;
+    s2.then(cancel());
+    frmStudents->cmdStudent(1).click();
+    EXPECT_EQ(readFile(kStudentsFile), "");
+}
+
+TEST_F(StudentNames, EditAndDeleteWithoutASelectionSaySo) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    // The buttons are disabled while no row is chosen; enabled, they still refuse to guess.
+    frmStudents->SetButtonStates(1, 1, 1, 1);
+    ScriptedStudent s;
+    s.answer(platform::vbOK).answer(platform::vbOK);
+    frmStudents->cmdStudent(2).click();
+    frmStudents->cmdStudent(3).click();
+    EXPECT_EQ(s.boxesSeen(),
+              (std::vector<std::string>{"You must select a student from the class roster.",
+                                        "You must select a student to delete from the class roster."}));
+}
+
+TEST_F(StudentNames, AnsweringNoKeepsEverythingAndClearsTheSelection) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    writeFile(kRecordsFile, "C199011014090304012009005");
+    select(0);
+    ScriptedStudent s;
+    s.answer(platform::vbNo);
+    frmStudents->cmdStudent(3).click();
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1));
+    EXPECT_EQ(readFile(kRecordsFile), "C199011014090304012009005");
+    EXPECT_EQ(frmStudents->lstStudents.ListIndex(), -1);
+    EXPECT_FALSE(frmStudents->cmdStudent(2).Enabled());
+    EXPECT_FALSE(frmStudents->cmdStudent(3).Enabled());
+}
+
+TEST_F(StudentNames, ClearingAllEmptiesBothFiles) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    writeFile(kRecordsFile, "C199011014090304012009005");
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmStudents->cmdStudent(4).click();
+    EXPECT_EQ(s.boxesSeen().at(0), "Are you sure you want to clear ALL student names?");
+    EXPECT_EQ(readFile(kStudentsFile), "");
+    EXPECT_EQ(readFile(kRecordsFile), "");
+    EXPECT_EQ(frmStudents->lstStudents.ListCount(), 0);
+    EXPECT_FALSE(frmStudents->cmdStudent(4).Enabled());
+}
+
+TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
+    const std::string students = studentRecord("Ann", 1) + studentRecord("Bob", 2);
+    const std::string recs = "C199011014090304012009005C199021014090304012009005";
+    writeFile(kStudentsFile, students);
+    writeFile(kRecordsFile, recs);
+    for (const std::string& failing : {kRecordsFile, kStudentsFile}) {
+        SCOPED_TRACE(failing);
+        records::setWriteFault([failing](const std::string& p) { return p.ends_with("/" + failing); });
+        select(1);
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbOK);
+        frmStudents->cmdStudent(3).click();
+        EXPECT_NE(s.boxesSeen().at(1).find(failing + " could not be written"), std::string::npos);
+        EXPECT_EQ(readFile(kStudentsFile), students);
+        if (failing == kRecordsFile) {
+            EXPECT_EQ(readFile(kRecordsFile), recs);
+        }
+        EXPECT_FALSE(exists(kStudentsFile + ".new"));
+    }
+}
+
+TEST_F(StudentNames, TheNinetyNinthStudentIsTheLast) {
+    std::string full;
+    for (int i = 1; i <= 99; ++i)
+        full += studentRecord(std::string("S").append(std::to_string(i)), i);
+    writeFile(kStudentsFile, full);
+    EXPECT_EQ(FileAddStudent("One more"), AddResult::ListFull);
+    EXPECT_EQ(readFile(kStudentsFile), full);
+}
+
+TEST_F(StudentNames, ATwentyOneCharacterNameIsStoredWholeAndTheBoxTakesNoMore) {
+    add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(readFile(kStudentsFile), "ABCDEFGHIJKLMNOPQRSTU1 99");
+}
+
+} // namespace

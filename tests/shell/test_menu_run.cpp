@@ -1,0 +1,169 @@
+// A student's road from the menu into a lesson and back.
+#include "engine/globals.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "records/frmLogin.h"
+#include "shell/RunLesson.h"
+#include "shell/curriculum.h"
+#include "shell/frmMenu.h"
+#include "shell/frmPR.h"
+#include "support/seams.h"
+
+#include <QWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+
+// Skips the log-in: whatever opens before the log-in window is closed, then Skip Login.
+ScriptedStudent::Step skipLogin() {
+    return [] {
+        platform::Form* active = platform::activeForm();
+        if (!active) return false;
+        if (frmLogin.isLoaded() && active == &*frmLogin && frmLogin->Visible()) {
+            frmLogin->cmdSkip.click();
+            return true;
+        }
+        platform::Unload(*active);
+        return false;
+    };
+}
+
+bool pauseHasBegun() {
+    return frmPR.isLoaded() && gFormActive == 1 && gContinue == 0;
+}
+
+class MenuRun : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        testsupport::resetSeams();
+        platform::screen().widthPx = 1280;
+        platform::screen().dpi = 96;
+        gversion = 2;
+        ScriptedStudent student;
+        student.then(skipLogin());
+        frmMenu->Show();
+    }
+    void SetUp() override {
+        platform::screen().widthPx = 1280;
+        frmMenu->lstChapter.setListIndex(0);
+    }
+    void TearDown() override { platform::collectUnloadedForms(); }
+};
+
+TEST_F(MenuRun, MenuListsTheUnitsAndTheLessonsOfTheSelectedUnit) {
+    auto& units = frmMenu->lstChapter;
+    ASSERT_EQ(units.ListCount(), 12);
+    EXPECT_EQ(units.List(0), " 1 - Whole Numbers: Adding and Subtracting");
+    EXPECT_EQ(units.List(8), " 9 - Equations");
+    EXPECT_EQ(units.List(9), "10 - Percent");
+    EXPECT_EQ(units.List(11), "12 - Ratio and Proportion");
+    EXPECT_EQ(frmMenu->lstLesson.ListCount(), 7);
+    EXPECT_EQ(frmMenu->lstLesson.ListIndex(), 0);
+
+    units.setListIndex(10);
+    EXPECT_EQ(frmMenu->lstLesson.ListCount(), 3);
+    EXPECT_EQ(frmMenu->lstLesson.List(2), "Unit Test");
+    EXPECT_EQ(frmMenu->lblLessons3.Caption(), "Inequalities");
+    EXPECT_EQ(frmMenu->lblLessons2.Caption(), "11");
+    EXPECT_EQ(frmMenu->lblTestPassPercent.Caption(), "Test Passing Percent: 60%");
+    EXPECT_FALSE(frmMenu->mnuHelpProgramTour.Visible());
+    EXPECT_EQ(frmMenu->mnuHelpAbout.Caption(), "&About Calvexa Zod-Uvizede");
+    units.setListIndex(0);
+    if (std::getenv("CALVEXA_SAVE_SCREENS")) frmMenu->window()->grab().toImage().save("frmMenu.png");
+}
+
+TEST_F(MenuRun, SkippedLoginDisablesDiagnosticsAndProgressCodes) {
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->mnuDiagnosticsTest.Enabled());
+    EXPECT_FALSE(frmMenu->mnuDiagnosticsResults.Enabled());
+    EXPECT_FALSE(frmMenu->mnuRecordsProgress.Enabled());
+}
+
+TEST_F(MenuRun, ContinueTooSoonIsIgnoredThenEscReturnsToTheMenu) {
+    bool earlyClickIgnored = false;
+    ScriptedStudent student;
+    student
+        .then([&] {
+            if (!pauseHasBegun()) return false;
+            EXPECT_FALSE(frmMenu->Visible());
+            EXPECT_TRUE(frmPR->Visible());
+            frmPR->cmdNavigate[2].click();
+            earlyClickIgnored = gContinue == 0;
+            return true;
+        })
+        .then([] {
+            int16_t esc = 27;
+            frmPR->handleKeyPress(esc);
+            return true;
+        });
+    frmMenu->cmdStart.click();
+    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(earlyClickIgnored);
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_FALSE(frmPR.isLoaded());
+    EXPECT_EQ(gFormActive, 0);
+    EXPECT_EQ(gUnit, 1);
+}
+
+TEST_F(MenuRun, ContinueAfterATenthOfASecondEndsThePause) {
+    int passes = 0;
+    ScriptedStudent student;
+    student
+        .then([&] {
+            if (!pauseHasBegun()) return false;
+            ++passes;
+            frmPR->picNav[2].click(); // SEE EXAMPLES: a new pass
+            return true;
+        })
+        .then([&] {
+            if (!pauseHasBegun() || platform::Timer() - gWaitStartTime < 0.1f) return false;
+            ++passes;
+            frmPR->cmdNavigate[2].click();
+            return true;
+        });
+    frmMenu->lstLesson.setListIndex(2);
+    frmMenu->cmdStart.click();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gLesson, 3);
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_FALSE(frmPR.isLoaded());
+}
+
+TEST_F(MenuRun, FileReturnToMenuEndsTheRun) {
+    ScriptedStudent student;
+    student.then([] {
+        if (!pauseHasBegun()) return false;
+        frmPR->mnuFileReturn.click();
+        return true;
+    });
+    frmMenu->lstLesson.onDblClick();
+    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_FALSE(frmPR.isLoaded());
+}
+
+TEST_F(MenuRun, NarrowScreenWarnsOnceOnFirstActivation) {
+    gMenuActivated = 0;
+    platform::screen().widthPx = 800;
+    ScriptedStudent student;
+    student.answer(platform::vbOK);
+    frmMenu->Form_Activate();
+    ASSERT_EQ(student.boxesSeen().size(), 1u);
+    EXPECT_EQ(
+        student.boxesSeen()[0].rfind("The screen resolution setting for your monitor\r\nis too low.", 0), 0u);
+    EXPECT_EQ(gMenuActivated, -1);
+
+    gMenuActivated = 0;
+    platform::screen().widthPx = 801;
+    ScriptedStudent quiet;
+    frmMenu->Form_Activate();
+    EXPECT_TRUE(quiet.boxesSeen().empty());
+}
+
+} // namespace

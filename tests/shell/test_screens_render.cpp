@@ -1,0 +1,25 @@
+// Renders the two main windows as a student sees them (written to the test's working folder
+// when CALVEXA_SAVE_SCREENS is set), and checks a few pixels of what shows.
+#include "shell/frmPR.h"
+#include "support/seams.h"
+
+#include <QWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LessonWindowPicture, PanelIsBlueOverTheBandedBackground) {
+    testsupport::resetSeams();
+    frmPR->Show();
+    const QImage shot = frmPR->window()->grab().toImage();
+    if (std::getenv("CALVEXA_SAVE_SCREENS")) shot.save("frmPR.png");
+    const QRect panel = frmPR->pnlLesson.pixelRect();
+    const QPoint inPanel = frmPR->pnlLesson.widget()->mapTo(frmPR->window(), QPoint(300, 300));
+    EXPECT_EQ(QColor(shot.pixel(inPanel)), QColor(0, 0, 255));
+    EXPECT_EQ(panel.size(), QSize(672, 589));
+    frmPR.Unload();
+    platform::collectUnloadedForms();
+}
+
+} // namespace
