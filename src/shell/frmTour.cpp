@@ -1,5 +1,7 @@
 #include "shell/frmTour.h"
 
+#include "engine/text/transparent.h"
+
 #include "engine/draw/screens.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
@@ -120,11 +122,8 @@ void FrmTour::PlaceTourNavBox(int16_t left, int16_t top, int16_t width, int16_t 
     cmdNav(3).Move(gap + cmdNav(2).Left() + cmdNav(2).Width(), buttonTop);
 }
 
-// The arrow's corner goes to the cell (rp, cp) of the lesson-panel grid. It is copied as it
-// stands, white background included, until the text engine's transparent copy is available.
+// The arrow's corner goes to the cell (rp, cp) of the lesson-panel grid; only its drawing
+// covers the screenshot, its white background is left out.
 void FrmTour::DrawTourArrow(int16_t arrow, float rp, float cp) {
-    const int16_t x = CInt((cp - 1) * gCellWidth + gLeftMargin);
-    const int16_t y = CInt((rp - 2) * gCellHeight + gTopMargin);
-    picTourBkgd.PaintPicture(frmTourHoldPictures->picTourArrow(arrow).Picture(), x, y);
-    picTourBkgd.Refresh();
+    DisplayTransparentImage2(frmTourHoldPictures->picTourArrow(arrow), picTourBkgd, 0, rp, cp);
 }

@@ -2,8 +2,13 @@
 
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
+#include "engine/draw/stop.h"
+#include "engine/text/answers.h"
 #include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
+#include "platform/runtime.h"
+#include "shell/frmPR.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,4 +140,127 @@ void isPrintReducedFractionAt(double& num, double& den, int16_t minWidth, double
 void isPrintMixedNumberAt(double& num, double& den, double gap, int16_t minWidth, double barOffset) {
     const MinusRule minus{[](double n, double d) { return d != 1 && n < d ? -0.1 : 0.0; }, 1};
     PrintSignedFraction(panelTarget(minWidth, barOffset), num, den, gap, true, minus);
+}
+
+float gpicAnswerCurRow[6] = {};
+float gpicAnswerCurCol[6] = {};
+
+namespace {
+
+constexpr double kBoxBarDrop = 0.1;
+
+void fillBar(platform::PictureBox& p, double left, double top, float rp, float col1, float col2,
+             int16_t thickness) {
+    const int y1 = PixelRound(top + (rp - 1.0) * gCellHeight + gCellHeight / 2.0);
+    const int x1 = PixelRound(left + (col1 - 1.0) * gCellWidth);
+    const int x2 = PixelRound(left + (col2 - 1.0) * gCellWidth + gCellWidth - 1);
+    p.Line(x1, y1, x2, y1 + thickness - 1, platform::LineKind::FilledBox);
+}
+
+// A stacked fraction without blanking on a target other than the panel.
+struct BoxFraction {
+    std::function<void(double& row, double& col)> cursor;
+    std::function<void(double row, double col)> locate;
+    std::function<void(const std::string&)> print;
+    std::function<void(double row, double col, double endCol)> bar;
+};
+
+void printBoxFraction(const BoxFraction& t, const std::string& num, const std::string& den, int16_t minWidth,
+                      double barRow, double numRise, double denDrop) {
+    double r = 0, c = 0;
+    t.cursor(r, c);
+    const int16_t w = FractionWidth(num, den, minWidth);
+    t.bar(r + barRow, c, c + w - 1);
+    t.locate(r - numRise, c + (w - FractionPartWidth(num)) / 2.0);
+    t.print(num);
+    t.locate(r + denDrop, c + (w - FractionPartWidth(den)) / 2.0);
+    t.print(den);
+    t.locate(r, c + w);
+}
+
+BoxFraction wiperFraction() {
+    return {
+        [](double& r, double& c) {
+            wbUpdateRowCol();
+            r = gwbCurRow;
+            c = gwbCurCol;
+        },
+        [](double r, double c) { wbLocate(r, c); },
+        [](const std::string& s) { wbisPrintExponentExpression(s, kExpressionSize); },
+        [](double r, double c, double e) { wbisDrawHorizLine(float(r), float(c), float(e), kBarThickness); }};
+}
+
+BoxFraction answerFraction(int16_t i) {
+    return {[i](double& r, double& c) {
+                picAnswerUpdateRowCol(i);
+                r = gpicAnswerCurRow[i];
+                c = gpicAnswerCurCol[i];
+            },
+            [i](double r, double c) { picAnswerLocate(i, r, c); },
+            [i](const std::string& s) { picAnswerisPrintExponentExpression(i, s, kExpressionSize); },
+            [i](double r, double c, double e) {
+                picAnswerDrawHorizLine(i, float(r), float(c), float(e), kBarThickness);
+            }};
+}
+
+FractionTarget signedTarget(const BoxFraction& box, std::function<void(const std::string&)> prints,
+                            std::function<void(const std::string&, const std::string&)> fraction) {
+    return {box.cursor, box.locate, std::move(prints), std::move(fraction)};
+}
+
+} // namespace
+
+void wbisDrawHorizLine(float rp, float col1, float col2, int16_t thickness) {
+    fillBar(frmPR->picWiperBox, gwbLeftMargin, gwbTopMargin, rp, col1, col2, thickness);
+}
+
+void wbisPrintFraction(const std::string& num, const std::string& den, int16_t minWidth, double barOffset,
+                       double tighten) {
+    printBoxFraction(wiperFraction(), num, den, minWidth, kBoxBarDrop + barOffset, 1 - tighten, 1 - tighten);
+}
+
+void wbisPrintFractionAt(const std::string& num, const std::string& den, double dist, int16_t minWidth) {
+    printBoxFraction(wiperFraction(), num, den, minWidth, kBoxBarDrop, dist, dist);
+}
+
+void wbisPrintMixedNumberAt(double& num, double& den, double gap, int16_t minWidth) {
+    const MinusRule minus{[](double n, double d) { return d != 1 && n < d ? -0.1 : 0.0; }, 1};
+    const auto target = signedTarget(
+        wiperFraction(), [](const std::string& s) { wbisPrints(s); },
+        [minWidth](const std::string& n, const std::string& d) { wbisPrintFraction(n, d, minWidth); });
+    PrintSignedFraction(target, num, den, gap, true, minus);
+}
+
+void picAnswerUpdateRowCol(int16_t i) {
+    gpicAnswerCurCol[i] = float(double(gpicAnswerX[i]) / gCellWidth + 1);
+    gpicAnswerCurRow[i] = float(double(gpicAnswerY[i]) / gCellHeight + 1);
+}
+
+void picAnswerDrawHorizLine(int16_t i, float rp, float col1, float col2, int16_t thickness) {
+    fillBar(frmPR->picAnswer[i], 0, 0, rp, col1, col2, thickness);
+}
+
+void picAnswerisPrintFraction(int16_t i, const std::string& num, const std::string& den, int16_t minWidth,
+                              double barOffset, double tighten) {
+    printBoxFraction(answerFraction(i), num, den, minWidth, kBarDrop + barOffset, 1 - tighten, 1 - tighten);
+}
+
+void picAnswerisPrintFractionString(int16_t i, const std::string& s, int16_t minWidth) {
+    const size_t slash = s.find('/');
+    const std::string num = slash == std::string::npos ? "" : platform::Trim(s.substr(0, slash));
+    const std::string den = slash == std::string::npos ? "" : platform::Trim(s.substr(slash + 1));
+    if (num.empty() || den.empty()) draw::failWithMessage("Fraction format incorrect: " + s);
+    picAnswerisPrintFraction(i, num, den, minWidth);
+}
+
+void picAnswerisPrintMixedNumber(int16_t i, const std::string& num, const std::string& den, double gap,
+                                 int16_t minWidth) {
+    double n = platform::Val(num), d = platform::Val(den);
+    const MinusRule minus{[](double, double dd) { return dd == 1 ? -1.0 : -1.1; }, 0};
+    const auto target = signedTarget(
+        answerFraction(i), [i](const std::string& s) { picAnswerisPrints(i, s); },
+        [i, minWidth](const std::string& nn, const std::string& dd) {
+            picAnswerisPrintFraction(i, nn, dd, minWidth);
+        });
+    PrintSignedFraction(target, n, d, gap, true, minus);
 }

@@ -62,3 +62,32 @@ void isPrintMixedNumber(N& num, N& den, double gap, int16_t minWidth = 0, double
     num = N(n);
     den = N(d);
 }
+
+// ---- Wiper box and answer boxes ----
+
+extern float gpicAnswerCurRow[6];
+extern float gpicAnswerCurCol[6];
+
+void wbisDrawHorizLine(float rp, float col1, float col2, int16_t thickness);
+void wbisPrintFraction(const std::string& num, const std::string& den, int16_t minWidth = 0,
+                       double barOffset = 0, double tighten = 0);
+// The parts dist rows above and below the bar row.
+void wbisPrintFractionAt(const std::string& num, const std::string& den, double dist, int16_t minWidth = 0);
+void wbisPrintMixedNumberAt(double& num, double& den, double gap, int16_t minWidth);
+
+template <class N>
+requires std::is_arithmetic_v<N>
+void wbisPrintMixedNumber(N& num, N& den, double gap, int16_t minWidth = 0) {
+    double n = double(num), d = double(den);
+    wbisPrintMixedNumberAt(n, d, gap, minWidth);
+    num = N(n);
+    den = N(d);
+}
+
+void picAnswerUpdateRowCol(int16_t i);
+void picAnswerDrawHorizLine(int16_t i, float rp, float col1, float col2, int16_t thickness);
+void picAnswerisPrintFraction(int16_t i, const std::string& num, const std::string& den, int16_t minWidth = 0,
+                              double barOffset = 0, double tighten = 0);
+void picAnswerisPrintFractionString(int16_t i, const std::string& s, int16_t minWidth = 0);
+void picAnswerisPrintMixedNumber(int16_t i, const std::string& num, const std::string& den, double gap,
+                                 int16_t minWidth = 0);
