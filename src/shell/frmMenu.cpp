@@ -55,18 +55,6 @@ constexpr Color kShadow = 0x808080;
 constexpr int16_t kDocsKey = 254;
 constexpr int kDiagRecordLength = 72;
 
-const std::vector<std::string> kNarrowScreenLines = {
-    "The screen resolution setting for your monitor",
-    "is too low.  Some of the windows in the Calvexa lessons",
-    "will be cut off.",
-    "",
-    "To fix this problem:",
-    "",
-    "   - Click OK below, then leave this program.",
-    "   - Use the 'Display' choice in the Windows Control Panel",
-    "     to set your screen resolution to 1024 x 768 or higher.",
-    "   - Restart your PC, and then restart the Calvexa program.",
-};
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -323,7 +311,7 @@ void FrmMenu::Form_Activate() {
         GetWindowsVersion();
         if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
         if (GetScreenWidth() < 801)
-            platform::MsgBox(joinLines(kNarrowScreenLines), platform::vbOKOnly, "Screen Resolution Problem");
+            platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
     }
     gMenuActivated = -1;
 }
