@@ -328,7 +328,61 @@ QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(wi
 
 void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
-    button()->setText(captionText(c));
+    showCaption();
+}
+
+namespace {
+
+// Splits at carriage returns (with or without a line feed) and line feeds.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+// Greedy word wrap of one line to the width; a single word wider than the width stays whole.
+void wrapLine(const std::string& line, int width, const FontSpec& font, std::vector<std::string>& out) {
+    std::string current;
+    size_t pos = 0;
+    while (pos <= line.size()) {
+        size_t next = line.find(' ', pos);
+        if (next == std::string::npos) next = line.size();
+        const std::string word = line.substr(pos, next - pos);
+        const std::string candidate = current.empty() ? word : current + " " + word;
+        if (!current.empty() && textWidthPx(candidate, font) > width) {
+            out.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+        pos = next + 1;
+    }
+    out.push_back(current);
+}
+
+} // namespace
+
+std::string CommandButton::shownCaption() const {
+    // The button's face leaves a few pixels of border on each side.
+    const int width = std::max(1, pixelRect().width() - 8);
+    std::vector<std::string> lines;
+    for (const std::string& line : splitLines(caption_)) wrapLine(line, width, font_, lines);
+    std::string shown;
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
+    return shown;
+}
+
+void CommandButton::showCaption() {
+    if (!widget_) return;
+    // Qt reads a single '&' as an accelerator mark, as the original does.
+    button()->setText(captionText(shownCaption()));
 }
 
 void CommandButton::setPicture(const QImage& pic) {
@@ -343,9 +397,10 @@ void CommandButton::applyStyle() {
     button()->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
                                     "QPushButton:pressed { border-style: inset; }")
                                 .arg(cssColor(backColor_), cssColor(foreColor_)));
+    showCaption();
 }
 
-void CommandButton::geometryApplied() {}
+void CommandButton::geometryApplied() { showCaption(); }
 
 // ---- OptionButton --------------------------------------------------------------------
 

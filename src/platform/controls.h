@@ -194,6 +194,9 @@ public:
     void setPicture(const QImage& pic);
     const QImage& Picture() const { return picture_; }
     void setCaption(const std::string& c) override;
+    // The caption as the button shows it: broken into lines at its carriage returns and, like
+    // the original, at spaces where a line would be wider than the button.
+    std::string shownCaption() const;
 
 protected:
     void applyStyle() override;
@@ -201,6 +204,7 @@ protected:
 
 private:
     QPushButton* button() const;
+    void showCaption();
     QImage picture_;
 };
 

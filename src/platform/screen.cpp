@@ -1,5 +1,6 @@
 #include "platform/screen.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -22,5 +23,23 @@ void detectScreen() {
     // Twips per pixel follow the DPI setting, as on the original (15 at 96, 12 at 120).
     s.twipsPerPixelX = s.twipsPerPixelY = int(std::lround(1440.0 / s.dpi));
 }
+
+namespace {
+int gMousePointer = vbDefault;
+}
+
+void setMousePointer(int pointer) {
+    if (pointer == gMousePointer) return;
+    if (gMousePointer != vbDefault) QGuiApplication::restoreOverrideCursor();
+    gMousePointer = pointer;
+    if (pointer == vbHourglass)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer == vbArrow)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    else
+        gMousePointer = vbDefault;
+}
+
+int MousePointer() { return gMousePointer; }
 
 } // namespace platform

@@ -159,3 +159,24 @@ TEST(ListBoxTest, TakingTheFocusSelectsNothingAndChangingTheRowFromCodeClicks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandButtonTest, LongCaptionsWrapAtSpacesAndCarriageReturnsBreak) {
+    struct Window : Form {
+        Window() : wide(*this), narrow(*this) {
+            wide.Move(0, 0, 3000, 600);
+            narrow.Move(0, 0, 900, 600);
+        }
+        CommandButton wide, narrow;
+    } window;
+    window.wide.setCaption("Try a Different Problem");
+    EXPECT_EQ(window.wide.shownCaption(), "Try a Different Problem");
+    window.narrow.setCaption("Try a Different Problem");
+    EXPECT_EQ(window.narrow.shownCaption(), "Try a\nDifferent\nProblem");
+    window.wide.setCaption("Show\rHints");
+    EXPECT_EQ(window.wide.shownCaption(), "Show\nHints");
+    EXPECT_EQ(window.wide.Caption(), "Show\rHints");
+}
+
+} // namespace

@@ -3,8 +3,11 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 #include "support/seams.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -61,6 +64,20 @@ TEST_F(PumpTest, AConditionThatHoldsReturnsWithoutWaiting) {
     const float before = Timer();
     pumpUntil([] { return true; });
     EXPECT_EQ(Timer(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MousePointerTest, HourglassIsShownUntilTheDefaultIsRestored) {
+    setMousePointer(vbHourglass);
+    EXPECT_EQ(MousePointer(), vbHourglass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    setMousePointer(vbDefault);
+    EXPECT_EQ(MousePointer(), vbDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
