@@ -173,6 +173,7 @@ void wbWipe(int16_t speed) {
 
 void wbAnimCore(float row, float col, float width, float height, int16_t direction, float distance,
                 int16_t mode, int16_t speed) {
+    platform::setMousePointer(platform::vbHourglass);
     int y = PixelRound((row - 1) * gCellHeight + gwbTopMargin + kBandOffset);
     int x = PixelRound((col - 1) * gCellWidth + gwbLeftMargin);
     const int w = PixelRound(double(gCellWidth) * width), h = PixelRound(double(gCellHeight) * height);
@@ -206,6 +207,7 @@ void wbAnimCore(float row, float col, float width, float height, int16_t directi
         x += dx;
         y += dy;
     }
+    platform::setMousePointer(platform::vbDefault);
 }
 
 void wbisTextOut(const std::string& s) {
