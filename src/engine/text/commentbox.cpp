@@ -14,22 +14,9 @@
 CommentBoxPrintInfo gpicCommentBoxPrintInfo;
 double gCenterRowCol[3] = {};
 
-namespace {
+using namespace printfield;
 
-enum Field : int16_t {
-    kFontSize = 1,
-    kCharWidth,
-    kLineHeight,
-    kWidthCells,
-    kRightLimit,
-    kCursorX,
-    kCursorY,
-    kTextColor,
-    kWidestRight,
-    kLowestBottom,
-    kExponentSize,
-    kLeftMargin
-};
+namespace {
 
 struct SizeRow {
     int16_t size, charWidth, lineHeight, exponentSize;
@@ -237,6 +224,8 @@ void picCommentBoxWithNiceHeadingPrepare(int16_t box, platform::Color back, cons
                                          int16_t thick, double insetH, double insetV, double yAdj) {
     if ((c != -1 && (c < 0 || c > kGridColumns)) || thick < 0 || thick > 3) draw::stopProgram();
     auto& p = frmPR->picCommentBox[box];
+    // Measured in pixels even when the box still has the window's designed twips.
+    p.setScaleMode(platform::vbPixels);
     const std::string name = font.empty() ? "Times New Roman" : font;
     p.setFont({name, double(size), bold != 0, italic != 0, false, false});
     const double w = platform::roundHalfEven(p.TextWidth(s) + 2 * insetH);

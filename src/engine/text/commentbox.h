@@ -25,6 +25,24 @@ class CommentBoxPrintInfo {
 };
 extern CommentBoxPrintInfo gpicCommentBoxPrintInfo;
 
+// Field numbers of a row of gpicCommentBoxPrintInfo, for the writers of every print target.
+namespace printfield {
+enum : int16_t {
+    kFontSize = 1,
+    kCharWidth,
+    kLineHeight,
+    kWidthCells,
+    kRightLimit,
+    kCursorX,
+    kCursorY,
+    kTextColor,
+    kWidestRight,
+    kLowestBottom,
+    kExponentSize,
+    kLeftMargin
+};
+} // namespace printfield
+
 // Row (element 1) and column (element 2) of the centre found by ctrlGetCenterRowCol.
 extern double gCenterRowCol[3];
 

@@ -91,6 +91,7 @@ WrapTarget wiperWrapTarget(double rightLimit) {
     };
     t.setColor = [](platform::Color c) { box().setForeColor(c); };
     t.remembered = gwbForeColor;
+    t.currentColor = [] { return gwbForeColor; };
     t.rightLimit = rightLimit;
     t.lineStartColumn = gIndentOn == 1 ? gIndentCol : 1;
     t.joinFlagsOnly = true;

@@ -179,6 +179,7 @@ std::vector<ColorSegment> CutColorSegments(const std::string& s, platform::Color
     size_t i = 0;
     if (s.size() >= 2 && s[0] == '\\') {
         segments[0].color = MarkupColor(s[1], remembered);
+        segments[0].returnsToCurrent = std::tolower(static_cast<unsigned char>(s[1])) == 'z';
         i = 2;
     }
     for (; i < s.size(); ++i) {
@@ -187,7 +188,9 @@ std::vector<ColorSegment> CutColorSegments(const std::string& s, platform::Color
             continue;
         }
         if (i + 1 >= s.size() - 1) break; // a code at the very end colours nothing
-        segments.push_back({"", MarkupColor(s[++i], remembered)});
+        ++i;
+        segments.push_back({"", MarkupColor(s[i], remembered),
+                            std::tolower(static_cast<unsigned char>(s[i])) == 'z'});
     }
     return segments;
 }
@@ -311,7 +314,8 @@ void WrapParagraph(const WrapTarget& target, const std::string& s) {
         SegmentLevelScope level;
         NoNewLineScope noNewLine;
         for (size_t i = 0; i < segments.size(); ++i) {
-            target.setColor(segments[i].color);
+            const bool live = segments[i].returnsToCurrent && target.currentColor;
+            target.setColor(live ? target.currentColor() : segments[i].color);
             std::string rest;
             for (size_t j = i + 1; j < segments.size(); ++j)
                 rest += segments[j].text;

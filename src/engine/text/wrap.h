@@ -30,6 +30,7 @@ platform::Color MarkupColor(char letter, platform::Color remembered);
 struct ColorSegment {
     std::string text;
     platform::Color color;
+    bool returnsToCurrent = false; // opened by the code z
 };
 // The text cut at its colour codes; the first segment has the remembered colour unless the
 // text opens with a code. A code in the last two characters is dropped.
@@ -71,6 +72,9 @@ struct WrapTarget {
     // Targets that only know whether the next colour segment is glued to this one (it does not
     // open with a space) rather than how wide its first word is.
     bool joinFlagsOnly = false;
+    // Targets whose remembered colour can change during the wrap (a Symbol glyph resets it)
+    // give it here, and a segment opened by z takes it when the segment starts.
+    std::function<platform::Color()> currentColor;
 };
 // A paragraph cut into colour segments and printed; a new line at the end unless gNoNewLine.
 void WrapParagraph(const WrapTarget& target, const std::string& s);

@@ -145,7 +145,7 @@ TEST_F(WiperBoxTest, SymbolGlyphRestoresBlack) {
     EXPECT_EQ(runs.front().color, platform::vbRed);
     EXPECT_EQ(runs[runs.size() - 2].text, "r");
     EXPECT_EQ(runs[runs.size() - 2].color, platform::vbBlack);
-    EXPECT_EQ(runs.back().color, platform::vbRed); // z: the colour remembered when the wrap began
+    EXPECT_EQ(runs.back().color, platform::vbBlack); // z: the wiper box's colour, reset by the glyph
     EXPECT_EQ(gwbForeColor, platform::vbBlack);
     if (const char* dir = std::getenv("TARGETS_PNG")) wb().image().save(QString(dir) + "/wiper.png");
 }
