@@ -394,8 +394,10 @@ void CommandButton::setPicture(const QImage& pic) {
 void CommandButton::applyStyle() {
     TextControl::applyStyle();
     if (!widget_) return;
+    // A disabled button greys its caption, as the original's do.
     button()->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
-                                    "QPushButton:pressed { border-style: inset; }")
+                                    "QPushButton:pressed { border-style: inset; }"
+                                    "QPushButton:disabled { color: #808080; }")
                                 .arg(cssColor(backColor_), cssColor(foreColor_)));
     showCaption();
 }

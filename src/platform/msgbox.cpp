@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +73,8 @@ const QString& titleOr(const std::string& title, QString& storage) {
 }
 
 } // namespace
+
+void Beep() { QApplication::beep(); }
 
 void setAppTitle(const std::string& title) { gAppTitle = title; }
 const std::string& appTitle() { return gAppTitle; }

@@ -21,6 +21,9 @@ int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& t
 // Asks for a line of text; an empty string when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
 
+// The system's warning sound.
+void Beep();
+
 // The program's title, shown on message boxes without one.
 void setAppTitle(const std::string& title);
 const std::string& appTitle();
