@@ -68,7 +68,7 @@ int escapeResult(int style) {
 }
 
 const QString& titleOr(const std::string& title, QString& storage) {
-    storage = fromCp1252(title.empty() ? gAppTitle : title);
+    storage = fromCp1252(title);
     return storage;
 }
 

@@ -14,8 +14,8 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
-// Shows the prompt and waits for a button; returns the button pressed. An empty title shows
-// the program's title. A bare carriage return in the prompt breaks the line.
+// Shows the prompt and waits for a button; returns the button pressed. The caption is the
+// title as given, empty included. A bare carriage return in the prompt breaks the line.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
 
 // Asks for a line of text; an empty string when cancelled.
@@ -24,7 +24,7 @@ std::string InputBox(const std::string& prompt, const std::string& title = "", c
 // The system's warning sound.
 void Beep();
 
-// The program's title, shown on message boxes without one.
+// The program's title, for the boxes whose caption names the program.
 void setAppTitle(const std::string& title);
 const std::string& appTitle();
 
