@@ -67,11 +67,6 @@ int escapeResult(int style) {
     return buttons.size() == 1 ? buttons.front().second : buttons.back().second;
 }
 
-const QString& titleOr(const std::string& title, QString& storage) {
-    storage = fromCp1252(title);
-    return storage;
-}
-
 } // namespace
 
 void Beep() { QApplication::beep(); }
@@ -102,8 +97,7 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     Pending* outer = gOpen;
     gOpen = &pending;
 
-    QString t;
-    QMessageBox box(iconOf(style), titleOr(title, t), promptText(prompt), QMessageBox::NoButton,
+    QMessageBox box(iconOf(style), fromCp1252(title), promptText(prompt), QMessageBox::NoButton,
                     activeForm() ? activeForm()->window() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     const auto buttons = buttonsOf(style);
@@ -137,9 +131,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     Pending* outer = gOpen;
     gOpen = &pending;
 
-    QString t;
     QInputDialog dlg(activeForm() ? activeForm()->window() : nullptr);
-    dlg.setWindowTitle(titleOr(title, t));
+    dlg.setWindowTitle(fromCp1252(title));
     dlg.setLabelText(promptText(prompt));
     dlg.setTextValue(fromCp1252(defaultText));
     dlg.setWindowModality(Qt::ApplicationModal);
