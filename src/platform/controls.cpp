@@ -259,6 +259,8 @@ void PictureBox::setPicture(const QImage& pic) {
 
 Label::Label(Container& parent) : TextControl(parent, new QLabel) {
     filter_->clickOnRelease_ = true;
+    // The original's labels break a caption at spaces when it is wider than the label.
+    label()->setWordWrap(true);
     font_ = {"MS Sans Serif", 8.25, false};
     applyStyle();
 }

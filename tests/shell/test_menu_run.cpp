@@ -112,6 +112,7 @@ TEST_F(MenuRun, ContinueTooSoonIsIgnoredThenEscReturnsToTheMenu) {
 
 TEST_F(MenuRun, ContinueAfterATenthOfASecondEndsThePause) {
     int passes = 0;
+    bool continued = false;
     ScriptedStudent student;
     student
         .then([&] {
@@ -124,10 +125,18 @@ TEST_F(MenuRun, ContinueAfterATenthOfASecondEndsThePause) {
             if (!pauseHasBegun() || platform::Timer() - gWaitStartTime < 0.1f) return false;
             ++passes;
             frmPR->cmdNavigate[2].click();
+            continued = gContinue == 1;
+            return true;
+        })
+        .then([] {
+            if (!pauseHasBegun()) return false;
+            int16_t esc = 27;
+            frmPR->handleKeyPress(esc);
             return true;
         });
     frmMenu->lstLesson.setListIndex(2);
     frmMenu->cmdStart.click();
+    EXPECT_TRUE(continued);
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(gActivity, 2);
     EXPECT_EQ(gLesson, 3);
