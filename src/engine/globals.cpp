@@ -34,6 +34,8 @@ std::string gLessonTitle;
 int16_t gUnit = 0;
 int16_t gPracticeAttempted = 0;
 int16_t gPracticeCorrect = 0;
+int16_t gExampleRepeat = 0;
+int16_t gExampleRepeatCount = 0;
 
 int16_t gLessonTest = 0;
 int16_t gLessonTestProbNum = 0;

@@ -43,6 +43,8 @@ extern std::string gLessonTitle;
 extern int16_t gUnit;
 extern int16_t gPracticeAttempted;
 extern int16_t gPracticeCorrect;
+extern int16_t gExampleRepeat;
+extern int16_t gExampleRepeatCount;
 
 // Tests in progress (shell, activity flow and records).
 extern int16_t gLessonTest;

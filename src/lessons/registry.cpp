@@ -1,6 +1,17 @@
 #include "lessons/registry.h"
 
 #include "engine/globals.h"
+#include "lessons/unit01/Place_Value.h"
+#include "lessons/unit01/Ordering_Numbers.h"
+#include "lessons/unit01/Rounding_Numbers.h"
+#include "lessons/unit01/Adding_Whole_Numbers.h"
+#include "lessons/unit01/Subtracting_Whole_Numbers.h"
+#include "lessons/unit01/Word_Problems_1.h"
+#include "lessons/unit02/Multiplying_By_1_Digit_Numbers.h"
+#include "lessons/unit02/Multiplying_By_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
+#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Word_Problems_2.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -19,17 +30,17 @@ void PlaceholderLesson() {
 // The titles "USING FORMULAS", "PERCENTS AND FRACTIONS" and "PROPERTIES OF INEQUALITIES" run
 // nothing, as any unknown title does, so they have no entry.
 const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
-    {"PLACE VALUE", PlaceholderLesson},
-    {"ORDERING NUMBERS", PlaceholderLesson},
-    {"ROUNDING NUMBERS", PlaceholderLesson},
-    {"ADDING WHOLE NUMBERS", PlaceholderLesson},
-    {"SUBTRACTING WHOLE NUMBERS", PlaceholderLesson},
-    {"WORD PROBLEMS", PlaceholderLesson},
-    {"MULTIPLYING BY 1-DIGIT NUMBERS", PlaceholderLesson},
-    {"MULTIPLYING BY WHOLE NUMBERS", PlaceholderLesson},
-    {"DIVIDING BY 1 AND 2 DIGIT NUMBERS", PlaceholderLesson},
-    {"DIVIDING BY WHOLE NUMBERS", PlaceholderLesson},
-    {"WORD PROBLEMS ", PlaceholderLesson},
+    {"PLACE VALUE", PlaceValueLesson},
+    {"ORDERING NUMBERS", OrderingNumbersLesson},
+    {"ROUNDING NUMBERS", RoundingNumbersLesson},
+    {"ADDING WHOLE NUMBERS", AddingWholeNumbersLesson},
+    {"SUBTRACTING WHOLE NUMBERS", SubtractingWholeNumbersLesson},
+    {"WORD PROBLEMS", WordProblems1Lesson},
+    {"MULTIPLYING BY 1-DIGIT NUMBERS", MultiplyingBy1DigitNumbersLesson},
+    {"MULTIPLYING BY WHOLE NUMBERS", MultiplyingByWholeNumbersLesson},
+    {"DIVIDING BY 1 AND 2 DIGIT NUMBERS", DividingBy1And2DigitNumbersLesson},
+    {"DIVIDING BY WHOLE NUMBERS", DividingByWholeNumbersLesson},
+    {"WORD PROBLEMS ", WordProblems2Lesson},
     {"DENOMINATE NUMBERS", PlaceholderLesson},
     {"DIVISIBILITY RULES", PlaceholderLesson},
     {"FACTORING WHOLE NUMBERS", PlaceholderLesson},

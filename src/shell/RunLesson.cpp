@@ -15,7 +15,7 @@
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
-#include "shell/pending_services.h"
+#include "records/unittest.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
@@ -123,7 +123,7 @@ std::string unitTestTitle() {
 
 void runUnitTestPass() {
     gTestFromMenu = -1;
-    ChapterTestLesson();
+    records::ChapterTestLesson();
     if (gChapterTest == 0) gTestFromMenu = 0;
 }
 

@@ -1,6 +1,8 @@
 // The main menu window: start-up defaults, the log-in, the unit and lesson lists and the
 // commands of its menu bar.
 #include "shell/frmMenu.h"
+#include "records/frmDiagnostics.h"
+#include "records/frmRecords.h"
 
 #include "engine/draw/screens.h"
 #include "engine/globals.h"
@@ -25,7 +27,6 @@
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
 #include "shell/launcher.h"
-#include "shell/pending_services.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"

@@ -14,7 +14,6 @@
 #include "shell/frmRulesAndHints.h"
 #include "shell/frmTechSupport.h"
 #include "shell/launcher.h"
-#include "shell/pending_services.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"

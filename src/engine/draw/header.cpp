@@ -1,7 +1,6 @@
 #include "engine/draw/header.h"
 
 #include "engine/draw/cells.h"
-#include "engine/draw/choices_pending.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/nonmivra.h"
 #include "engine/draw/mathutil.h"

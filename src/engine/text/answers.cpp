@@ -26,6 +26,7 @@ std::string gpicAnswerFontName = "Courier New";
 double gpicAnswerFontSize = 20;
 double gpicAnswerYOffset = 0;
 int16_t gpicAnswerParamsSet = 0;
+int16_t gChoicesHaveExponents = 0;
 int16_t gpicAnswerX[6] = {};
 int16_t gpicAnswerY[6] = {};
 

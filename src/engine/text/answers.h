@@ -18,6 +18,8 @@ extern std::string gpicAnswerFontName;
 extern double gpicAnswerFontSize;
 extern double gpicAnswerYOffset;
 extern int16_t gpicAnswerParamsSet;
+// 1 while the answer-choice texts hold exponent marks; every screen header clears it.
+extern int16_t gChoicesHaveExponents;
 
 // Box cursors in pixels inside the box, indexed 1..5 (element 0 unused).
 extern int16_t gpicAnswerX[6];

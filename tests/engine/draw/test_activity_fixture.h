@@ -3,9 +3,10 @@
 // lesson that has just started, and nothing recorded to disk.
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
-#include "engine/draw/choices_pending.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
+#include "records/frmLessonTestResults.h"
+#include "records/unittest.h"
 #include "platform/random.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"

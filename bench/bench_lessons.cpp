@@ -1,0 +1,166 @@
+// Lesson figures on the virtual clock (delays and animations cost no waiting): generating a
+// practice problem, posing it up to the answer wait, and drawing each concept screen of the
+// Place Value, Ordering Numbers and Rounding Numbers lessons. Not pass/fail: run by hand, e.g.
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_bench_lessons
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit01/Ordering_Numbers.h"
+#include "lessons/unit01/Place_Value.h"
+#include "lessons/unit01/Rounding_Numbers.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "shell/frmPR.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace {
+
+using Lesson = void (*)();
+
+struct LessonCase {
+    const char* name;
+    Lesson lesson;
+    int screens;
+};
+
+const LessonCase kLessons[] = {
+    {"PlaceValue", PlaceValueLesson, 4},
+    {"OrderingNumbers", OrderingNumbersLesson, 2},
+    {"RoundingNumbers", RoundingNumbersLesson, 1},
+};
+
+bool pauseCounts() {
+    return gContinue == 0 && gDelayBusy == 0 && gAnimBusy == 0 && platform::Timer() - gWaitStartTime >= 0.1f;
+}
+
+bool atAnswerWait() {
+    return frmPR->lblSelect.Visible() && gChoiceCount > 0;
+}
+
+void pressEsc() {
+    int16_t esc = 27;
+    frmPR->handleKeyPress(esc);
+}
+
+// One pass on a clean panel with a hook acting for the student; the hook returns to the caller
+// by leaving the lesson.
+void runPass(Lesson lesson, const std::function<void()>& student) {
+    platform::setPumpHook(student);
+    frmPR->pnlLesson.Cls();
+    gNavRequest = 0;
+    gReturnToMenu = 0;
+    gChoiceCount = 0;
+    lesson();
+    platform::setPumpHook({});
+}
+
+void startSection(int16_t activity, int16_t screen = 1) {
+    ClearTestState();
+    gActivity = activity;
+    gScreenNumber = screen;
+    gPrevActivity = "";
+}
+
+// Pauses of concept screen n, counted once on a run that leaves when the next screen begins.
+int pausesOfScreen(Lesson lesson, int16_t n) {
+    startSection(1, n);
+    int pauses = 0;
+    runPass(lesson, [&] {
+        if (gReturnToMenu == 1 || !pauseCounts()) return;
+        if (gScreenNumber != n || gLessonMode != 9) {
+            pressEsc();
+            return;
+        }
+        ++pauses;
+        frmPR->cmdNavigate[2].click();
+    });
+    return pauses;
+}
+
+// A practice problem generated and drawn up to the moment the student may answer.
+void BM_PosePracticeProblem(benchmark::State& state, Lesson lesson) {
+    for (auto _ : state) {
+        startSection(3);
+        runPass(lesson, [] {
+            if (gReturnToMenu == 0 && atAnswerWait()) pressEsc();
+        });
+    }
+}
+
+// The generator alone, from a fixed seed.
+void BM_GenerateProblem(benchmark::State& state, const std::function<void()>& generate) {
+    int16_t seed = 0;
+    for (auto _ : state) {
+        SeedRandom(seed);
+        seed = int16_t((seed + 1) % 32767);
+        generate();
+    }
+}
+
+// One concept screen drawn whole, from its first step to its last pause.
+void BM_ConceptScreen(benchmark::State& state, Lesson lesson, int16_t n) {
+    const int pauses = pausesOfScreen(lesson, n);
+    for (auto _ : state) {
+        startSection(1, n);
+        int seen = 0;
+        runPass(lesson, [&] {
+            if (gReturnToMenu == 1 || !pauseCounts()) return;
+            if (++seen < pauses)
+                frmPR->cmdNavigate[2].click();
+            else
+                pressEsc();
+        });
+    }
+}
+
+void registerBenchmarks() {
+    for (const LessonCase& c : kLessons) {
+        benchmark::RegisterBenchmark((std::string("PosePracticeProblem/") + c.name).c_str(),
+                                     BM_PosePracticeProblem, c.lesson)
+            ->Unit(benchmark::kMillisecond);
+        for (int16_t n = 1; n <= c.screens; ++n)
+            benchmark::RegisterBenchmark(
+                (std::string("ConceptScreen/") + c.name + "/" + std::to_string(n)).c_str(), BM_ConceptScreen,
+                c.lesson, n)
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("GenerateProblem/PlaceValue", BM_GenerateProblem, [] {
+        const place_value::Problem p = place_value::GenerateProblem();
+        std::array<std::string, 6> choices;
+        int16_t correct = 0;
+        place_value::BuildChoices(p, choices, correct);
+    });
+    benchmark::RegisterBenchmark("GenerateProblem/OrderingNumbers", BM_GenerateProblem, [] {
+        ordering_numbers::GenerateNumbers();
+        std::array<std::string, 6> box;
+        std::array<int16_t, 6> order;
+        ordering_numbers::BuildStatements(box, order);
+    });
+    benchmark::RegisterBenchmark("GenerateProblem/RoundingNumbers", BM_GenerateProblem, [] {
+        rounding_numbers::MakeWholeRoundingProblem();
+        rounding_numbers::MakeWholeRoundingChoices();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::registerFonts();
+    platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
+    place_value::FillPlaceNames();
+    rounding_numbers::FillPlaceNames();
+    frmPR->Show();
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    frmPR.Unload();
+    return 0;
+}

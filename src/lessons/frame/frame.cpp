@@ -1,0 +1,355 @@
+#include "lessons/frame/frame.h"
+
+#include "engine/draw/activity.h"
+#include "engine/draw/anim.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/header.h"
+#include "engine/draw/shapes.h"
+#include "engine/draw/stop.h"
+#include "engine/draw/timing.h"
+#include "engine/globals.h"
+#include "engine/text/panel.h"
+#include "engine/text/wrap.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/random.h"
+#include "shell/frmPR.h"
+
+double PassRow = 0;
+double PassCol = 0;
+double choiceMode = 0;
+ChoiceTexts Choices;
+ChoiceOrder Order;
+int16_t CorrectChoice = 0;
+int16_t StudentChoice = 0;
+int16_t AnotherExampleReply = 0;
+
+namespace {
+
+constexpr int16_t kModeConcept = 9;
+
+// The script of the pass under way, for the ends that need its hooks.
+const LessonScript* gScript = nullptr;
+
+void resetPassLocals() {
+    PassRow = 0;
+    PassCol = 0;
+    choiceMode = 0;
+    Choices = {};
+    Order = {};
+    CorrectChoice = 0;
+    StudentChoice = 0;
+    AnotherExampleReply = 0;
+}
+
+[[noreturn]] void endNow() {
+    gNavRequest = 1;
+    throw PassEnd{PassEnd::Kind::Now};
+}
+
+void run(const LessonStep& step) {
+    if (step) step();
+}
+
+void printHeading(HeadingStyle style, double row) {
+    LocateRC(row, 1);
+    switch (style) {
+    case HeadingStyle::Boxed:
+        PrintProblemHeading();
+        break;
+    case HeadingStyle::Plain:
+        PrintProblemHeadingPlain(gScript->plainHeadingColour);
+        break;
+    case HeadingStyle::Own:
+        break;
+    }
+}
+
+bool isProblemMode(int16_t mode) {
+    switch (mode) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isExampleMode(int16_t mode) {
+    return mode == 3 || mode == 4 || mode == 8 || mode == 12;
+}
+
+bool testRunning() {
+    return gLessonTest == 1 || gChapterTest == 1 || gDiagnosticTest == 1;
+}
+
+// After a judged practice answer, or the options at the end of an explanation: the choice
+// the student made in the dialog decides the next pass.
+[[noreturn]] void AfterPractice() {
+    switch (gLessonMode) {
+    case 1:
+        gRepeatProblem = 1;
+        ToPractice();
+    case 3:
+        gExplainPrevProblem = 1;
+        ToPractice();
+    case 5:
+        frmPR->cmdNavigate_Click(3);
+        LeaveLesson();
+    default:
+        ToPractice();
+    }
+}
+
+// A test problem or review is over: RunLesson chooses what comes next, except that the end of
+// a lesson test shows its results first.
+[[noreturn]] void AfterTestProblem() {
+    if (gChapterTest == 1 || gDiagnosticTest == 1) endNow();
+    if (gLessonTestProbNum < 6 || gLessonTestShowExplanation == 1) endNow();
+    ShowLessonTestResults();
+    endNow();
+}
+
+[[noreturn]] void ExampleEnd() {
+    switch (gLessonMode) {
+    case 3:
+        OfferOptions();
+        AfterPractice();
+    case 4:
+        if (AskAnotherExample() == 1) ToExamples();
+        ToPractice();
+    case 8:
+        ShowLessonTestResults();
+        endNow();
+    case 12:
+        gChapterTestReviewProb = 0;
+        gChapterTestShowExplanation = 0;
+        endNow();
+    default:
+        draw::stopProgram();
+    }
+}
+
+[[noreturn]] void ConceptPass() {
+    gScreenCount = static_cast<int16_t>(gScript->screens.size());
+    if (gScreenNumber < 1 || gScreenNumber > gScreenCount) draw::stopProgram();
+    for (int16_t n = gScreenNumber; n <= gScreenCount; ++n) {
+        BeginScreen(n);
+        run(gScript->screens[n - 1]);
+    }
+    ToExamples();
+}
+
+[[noreturn]] void ExamplePass() {
+    NewScreen();
+    printHeading(gScript->exampleHeading, gScript->exampleHeadingRow);
+    run(gScript->generate);
+    run(gScript->workedSolution);
+    ExampleEnd();
+}
+
+[[noreturn]] void ProblemPass() {
+    NewScreen();
+    printHeading(gScript->problemHeading, gScript->problemHeadingRow);
+    if (gScript->problemBody) {
+        gScript->problemBody();
+    } else {
+        run(gScript->generate);
+        run(gScript->buildChoices);
+        run(gScript->question);
+        run(gScript->boxLayout);
+        if (gScript->fillOwnBoxes) {
+            gScript->fillOwnBoxes();
+            AnswerAwait();
+        } else {
+            AnswerProblem();
+        }
+    }
+    if (!testRunning()) AfterPractice();
+    AfterTestProblem();
+}
+
+[[noreturn]] void Dispatch() {
+    if (gLessonMode == 5) draw::stopProgram();
+    if (isProblemMode(gLessonMode)) ProblemPass();
+    if (isExampleMode(gLessonMode)) ExamplePass();
+    ConceptPass();
+}
+
+// Runs a stretch of the pass and the exit its PassEnd asks for. An END button leads into the
+// end of the example, which ends the pass in turn.
+void finishPass(const std::function<void()>& stretch) {
+    try {
+        stretch();
+    } catch (const PassEnd& end) {
+        switch (end.kind) {
+        case PassEnd::Kind::Leave:
+            ReleaseCtrl();
+            break;
+        case PassEnd::Kind::Now:
+            break;
+        case PassEnd::Kind::ExampleEnd:
+            finishPass([] { ExampleEnd(); });
+            break;
+        }
+    }
+}
+
+void entry(const LessonScript& script) {
+    platform::pumpUntil([] { return gFormActive != 0; });
+    gPi = 3.14159265359;
+    gLessonTitle = script.title;
+    platform::Randomize();
+    if (script.smallArrowHeads) gSmallArrowHeads = -1;
+    if (script.rulesAndReminders) gHasRulesAndReminders = -1;
+    run(script.setUp);
+    SetActivityMode();
+    run(script.afterActivity);
+}
+
+} // namespace
+
+void RunLessonPass(const LessonScript& script) {
+    // Put back even when the program ends inside the pass (tests observe that end).
+    struct CurrentScript {
+        const LessonScript* outer = gScript;
+        explicit CurrentScript(const LessonScript& s) { gScript = &s; }
+        ~CurrentScript() { gScript = outer; }
+    } current(script);
+    resetPassLocals();
+    finishPass([&script] {
+        entry(script);
+        Dispatch();
+    });
+}
+
+void WaitContinue() {
+    gContinue = 0;
+    gWaitStartTime = platform::Timer();
+    platform::pumpUntil([] { return gContinue != 0; });
+    if (gReturnToMenu == 1 || gNavRequest == 1) LeaveLesson();
+}
+
+void LocateRC() {
+    Locate(PassRow, PassCol);
+}
+
+void LocateRC(double row, double col) {
+    PassRow = row;
+    PassCol = col;
+    LocateRC();
+}
+
+void PrintAt(double row, double col, const std::string& text) {
+    LocateRC(row, col);
+    isPrint(text);
+}
+
+void WrapAt(double row, double col, const std::string& text) {
+    LocateRC(row, col);
+    WordWrap(text);
+}
+
+void Wait(double seconds) {
+    Delay(seconds);
+}
+
+void NewScreen() {
+    Header(gLessonTitle);
+}
+
+void BeginScreen(int16_t n) {
+    gScreenNumber = n;
+    gFirstParagraph = 1;
+    NewScreen();
+}
+
+void StepPause() {
+    if (gLessonMode == kModeConcept) {
+        DisplayScreenNumbers();
+        WaitContinue();
+        gFirstParagraph = 0;
+        return;
+    }
+    gBeginExampleClicked = 0;
+    gBeginExplanationClicked = 0;
+    gBeginExplanation2Clicked = 0;
+    gEndExampleClicked = 0;
+    gEndExplanationClicked = 0;
+    gEndExplanation2Clicked = 0;
+    DisplayScreenNumbers();
+    WaitContinue();
+    if (gBeginExampleClicked == -1) {
+        gRepeatExample = 1;
+        ToExamples();
+    }
+    if (gBeginExplanationClicked == -1) {
+        gExplainPrevProblem = 1;
+        ToPractice();
+    }
+    if (gBeginExplanation2Clicked == -1) endNow();
+    if (gEndExampleClicked == -1 || gEndExplanationClicked == -1 || gEndExplanation2Clicked == -1)
+        throw PassEnd{PassEnd::Kind::ExampleEnd};
+}
+
+void AnswerProblem() {
+    Locate(PassRow, 1);
+    picAnswerShowChoices(choiceMode, Choices, Order, CorrectChoice);
+    AnswerAwait();
+}
+
+void AnswerAwait() {
+    if (gLessonTestReviewProb > 0 || gChapterTestReviewProb > 0) {
+        ShowTestProbReview();
+        return;
+    }
+    Locate(PassRow + 6, 1);
+    WaitForAnswerChoice(choiceMode, StudentChoice);
+    if (gReturnToMenu == 1 || gNavRequest == 1) LeaveLesson();
+    ProcessAnswer(StudentChoice, CorrectChoice, Order);
+}
+
+void OfferOptions() {
+    ShowLessonOptions();
+}
+
+int16_t AskAnotherExample() {
+    const int reply = platform::MsgBox("Would you like to see another example?", platform::vbYesNo, "");
+    AnotherExampleReply = reply == platform::vbYes ? 1 : 2;
+    return AnotherExampleReply;
+}
+
+void AnimSigned(double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+    if (ds < 0) {
+        static constexpr int16_t kOpposite[5] = {0, 2, 1, 4, 3};
+        if (dr < 1 || dr > 4) draw::stopProgram();
+        dr = kOpposite[dr];
+        ds = -ds;
+    }
+    Anim(PassRow, PassCol, wd, ht, dr, ds, sp, er);
+}
+
+void ReseedWithNewProblem() {
+    PickRandomSeed();
+    SeedRandom(gProblemSeed);
+}
+
+void LeaveLesson() {
+    throw PassEnd{PassEnd::Kind::Leave};
+}
+
+void ToExamples() {
+    frmPR->picNav_Click(2);
+    LeaveLesson();
+}
+
+void ToPractice() {
+    frmPR->picNav_Click(3);
+    LeaveLesson();
+}

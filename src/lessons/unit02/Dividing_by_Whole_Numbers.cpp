@@ -1,0 +1,108 @@
+#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+
+#include "engine/draw/mathutil.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/strings.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+namespace Dividing_by_Whole_Numbers {
+
+int32_t gDivisor;
+int32_t gDividend;
+std::string gDivisorText;
+std::string gDividendText;
+ChoiceTexts gChoices;
+
+namespace {
+
+int32_t Draw(float scale, int32_t offset) {
+    return static_cast<int32_t>(platform::Int(platform::Rnd() * scale)) + offset;
+}
+
+int32_t Quotient() {
+    return gDividend / gDivisor;
+}
+
+// A distractor within 51 below to 50 above the quotient, drawn again until it is positive.
+std::string Distractor() {
+    int32_t value;
+    do
+        value = Quotient() + 50 - Draw(102.0f, 0);
+    while (value <= 0);
+    return StrNoBlank(value);
+}
+
+constexpr DivisionWalkStyle kWalkStyle{8, 7.65, true, "We'll multiply ", 26};
+const std::string kQuestion = "What is the result when we perform the division below?";
+
+void ConceptScreen() {
+    WrapAt(3, 1, "In this lesson we will practice more difficult division problems.");
+    StepPause();
+    gFirstParagraph = 0;
+}
+
+void Question() {
+    WrapAt(4, 1, kQuestion);
+    DrawDivisionLayout(gDivisorText, gDividendText, 9, 8.65);
+}
+
+void BoxLayout() {
+    choiceMode = 2;
+    PassRow = 15;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+}
+
+void Choose() {
+    BuildChoices();
+    Choices = gChoices;
+    CorrectChoice = 1;
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Dividing by Whole Numbers";
+    s.screens = {ConceptScreen};
+    s.generate = GenerateProblem;
+    s.buildChoices = Choose;
+    s.question = Question;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = WorkedSolution;
+    return s;
+}();
+
+} // namespace
+
+void WorkedSolution() {
+    WrapAt(4, 1, kQuestion);
+    DrawDivisionLayout(gDivisorText, gDividendText, kWalkStyle.numberRow, kWalkStyle.bracketRow);
+    StepPause();
+    WalkLongDivision(gDivisorText, gDividendText, kWalkStyle);
+}
+
+void GenerateProblem() {
+    do {
+        const float x = platform::Rnd();
+        gDivisor = x < 0.5f ? Draw(90.0f, 10) : Draw(900.0f, 100);
+        gDividend = Draw(990.0f, 10) * gDivisor;
+    } while (StrNoBlank(Quotient()).find('0') != std::string::npos || gDividend > 99999);
+    gDivisorText = StrNoBlank(gDivisor);
+    gDividendText = StrNoBlank(gDividend);
+}
+
+void BuildChoices() {
+    gChoices[1] = StrNoBlank(Quotient());
+    do
+        for (int i = 2; i <= 5; ++i)
+            gChoices[i] = Distractor();
+    while (AnyStringsEqual(5, std::vector<std::string>(gChoices.begin(), gChoices.end())) != 0);
+}
+
+} // namespace Dividing_by_Whole_Numbers
+
+void DividingByWholeNumbersLesson() {
+    RunLessonPass(Dividing_by_Whole_Numbers::kScript);
+}

@@ -1,0 +1,431 @@
+#include "lessons/unit02/Multiplying_By_1_Digit_Numbers.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/mathutil.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/strings.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "platform/color.h"
+
+#include <initializer_list>
+
+namespace Multiplying_By_1_Digit_Numbers {
+
+std::array<std::string, 4> gPlaceName;
+double gDigit[11][11];
+std::string gDigitText[11][11];
+
+namespace {
+constexpr int kRows = 2;
+constexpr int kCols = 2;
+constexpr int16_t kAnswerFirstCol = 17;
+constexpr int16_t kAnswerLastCol = 21;
+
+// Panel column of digit column c (1 tens, 2 ones): the digits stand in every other column.
+int16_t DigitColumn(int c) {
+    return int16_t(2 * c + 17);
+}
+} // namespace
+
+void FillTables() {
+    gPlaceName = {"", "ones", "tens", "hundreds"};
+}
+
+void GenerateProblem() {
+    gDigit[1][1] = Rand(1, 9);
+    gDigit[1][2] = Rand(1, 9);
+    gDigit[2][1] = 0;
+    gDigit[2][2] = Rand(2, 9);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            gDigitText[r][c] = StrNoBlank(gDigit[r][c]);
+}
+
+int32_t Multiplicand() {
+    return int32_t(10 * gDigit[1][1] + gDigit[1][2]);
+}
+
+int32_t Multiplier() {
+    return int32_t(gDigit[2][2]);
+}
+
+int32_t Product() {
+    return Multiplicand() * Multiplier();
+}
+
+ChoiceTexts BuildChoices() {
+    const int32_t p = Product();
+    return {"", StrNoBlank(p), StrNoBlank(p - 2), StrNoBlank(p - 1), StrNoBlank(p + 1), ""};
+}
+
+std::vector<ColumnWork> WorkColumns() {
+    std::vector<ColumnWork> work;
+    int32_t carry = 0;
+    for (int16_t c = kCols; c >= 1; --c) {
+        ColumnWork w{};
+        w.column = c;
+        w.place = int16_t(3 - c);
+        w.digitProduct = Multiplier() * int32_t(gDigit[1][c]);
+        w.carryIn = carry;
+        w.value = w.digitProduct + carry;
+        w.carryOut = w.value > 9 ? w.value / 10 : 0;
+        w.targetColumn = int16_t(DigitColumn(c) - (w.carryOut != 0 ? 1 : 0));
+        carry = w.carryOut;
+        work.push_back(w);
+    }
+    return work;
+}
+
+std::string AnswerRowAfterExample(const std::vector<ColumnWork>& work) {
+    std::string row(kAnswerLastCol - kAnswerFirstCol + 1, ' ');
+    auto cell = [&](int16_t col) -> char& { return row[size_t(col - kAnswerFirstCol)]; };
+    for (const ColumnWork& w : work) {
+        const std::string v = StrNoBlank(w.value);
+        for (size_t i = 0; i < v.size(); ++i)
+            cell(int16_t(w.targetColumn + i)) = v[i];
+        if (w.carryOut == 0) continue;
+        // A carry leaves the answer row for the top of the next column; the last column's
+        // tens digit instead slides one column left into the hundreds.
+        if (w.column > 1) {
+            cell(w.targetColumn) = ' ';
+        } else {
+            cell(int16_t(w.targetColumn - 1)) = cell(w.targetColumn);
+            cell(w.targetColumn) = ' ';
+        }
+    }
+    return row;
+}
+
+} // namespace Multiplying_By_1_Digit_Numbers
+
+namespace {
+
+using namespace Multiplying_By_1_Digit_Numbers;
+
+constexpr platform::Color kBlue = 0xFF0000;
+constexpr platform::Color kRed = 0x0000FF;
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kCyan = 0xFFFF00;
+
+const std::string kCross(1, char(glyph::Times));
+
+// The dot of the example equations, joined with literal pieces of each equation.
+std::string gDot;
+
+void SetUp() {
+    FillTables();
+    gDot = std::string(1, char(glyph::Dot));
+}
+
+// ---- Concept screens -------------------------------------------------------------------------
+
+// The framed statement that closes each property screen.
+struct PropertyBox {
+    double top, height;
+    const char* name;
+    const char* formula;
+    double formulaRow;
+    std::vector<std::string> letters;
+    const char* separator;     // between the letters but the last two
+    const char* lastSeparator; // before the last letter
+    const char* ending;
+    double whereRow;
+};
+
+std::string WhereLine(const PropertyBox& box) {
+    std::string s = "where ";
+    for (size_t i = 0; i < box.letters.size(); ++i) {
+        if (i > 0) s += i + 1 == box.letters.size() ? box.lastSeparator : box.separator;
+        s += QuoteText(box.letters[i]);
+    }
+    return s + box.ending;
+}
+
+void ShowPropertyBox(const PropertyBox& box) {
+    picCommentBoxPrepare2(1, box.top, -1, 38, box.height, platform::RGB(128, 255, 255), kRed, 15, 0);
+    picCommentBoxShow(1);
+    PrintNiceHeading(1, box.name, 1, -1, "", -1, 0, 18, kBlack, kWhite, 2, 1);
+    PrintNiceHeading(1, box.formula, box.formulaRow, -1, "", -1, 0, 24, kRed, kWhite, 0, 1);
+    PrintNiceHeading(1, WhereLine(box), box.whereRow, -1, "", -1, 0, 14, kBlack, kWhite, 0, 1);
+}
+
+const PropertyBox kCommutative{16,
+                               6.7,
+                               "Commutative Property of Multiplication",
+                               "a ^.^ b = b ^.^ a",
+                               3,
+                               {"a", "b"},
+                               "",
+                               " and ",
+                               " are any numbers",
+                               5.8};
+const PropertyBox kAssociative{16,
+                               6.7,
+                               "Associative Property of Multiplication",
+                               "(a ^.^ b) ^.^ c = a ^.^ (b ^.^ c)",
+                               3,
+                               {"a", "b", "c"},
+                               ", ",
+                               ", and ",
+                               " are any numbers",
+                               5.8};
+const PropertyBox kIdentity{
+    17, 5.7, "Multiplicative Identity Property", "a ^.^ 1 = a", 2.5, {"a"}, "", "", " is any number", 5};
+const PropertyBox kZero{
+    17, 5.7, "Multiplicative Property of Zero", "a ^.^ 0 = 0", 2.5, {"a"}, "", "", " is any number", 5};
+
+// Lines of text one under the other from row, column 1; none is wider than the panel.
+void PrintLines(double row, std::initializer_list<const char*> lines) {
+    LocateRC(row, 1);
+    for (const char* line : lines)
+        isPrint(line);
+}
+
+// An equation such as 4 . 5 = 20: the left factor, the dot, the rest.
+void PrintEquation(double row, double col, const std::string& left, const std::string& rest) {
+    PrintAt(row, col, left + gDot + rest);
+}
+
+void CommutativeScreen() {
+    isPrint("Consider this multiplication problem:");
+    PrintEquation(5, 16, "4 ", " 5 = 20");
+    StepPause();
+    LocateRC(8, 1);
+    WordWrapNarrow("We can \\yswitch the order\\w of the two numbers being multiplied and the answer "
+                   "remains the same.",
+                   35);
+    StepPause();
+    Anim3(5, 16, 1, 1, 2, 5, 20, 1, 1, 1, 1, 100, 1);
+    Anim3(6, 16, 1, 1, 4, 4, 20, 1, 1, 3, 4, 100, 1);
+    Anim3(6, 20, 1, 1, 1, 4, 16, 1, 1, 2, 1, 100, 1);
+    StepPause();
+    PrintLines(13, {"This shows us an important fact about", "multiplication."});
+    StepPause();
+    ShowPropertyBox(kCommutative);
+    StepPause();
+}
+
+void AssociativeScreen() {
+    isPrint("Now let's multiply three numbers:");
+    PrintAt(5, 15, "(2 " + gDot + " 3) " + gDot + " 4 = 24");
+    StepPause();
+    LocateRC(8, 1);
+    WordWrapNarrow("We can change how we \\ygroup\\w the numbers being multiplied and the answer remains "
+                   "the same.",
+                   35);
+    StepPause();
+    Anim3(5, 15, 1, 1, 1, 5, 21, 1, 1, 1, 1, 100, 1);
+    Anim(4, 15, 7, 1, 4, 4, 200, 1);
+    Anim(5, 16, 3, 1, 3, 1, 200, 1);
+    Anim(5, 23, 3, 1, 3, 1, 200, 1);
+    Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
+    StepPause();
+    PrintLines(13, {"This leads us to another fact about", "multiplication."});
+    StepPause();
+    ShowPropertyBox(kAssociative);
+    StepPause();
+}
+
+// Screens 3 and 4: two examples of multiplying by one number, what they show, and the rule.
+struct ExamplesScreen {
+    std::initializer_list<const char*> intro;
+    const char* eightRest; // the equation after "8 " and the dot
+    const char* threeRest; // the equation after "3 " and the dot
+    std::initializer_list<const char*> lesson;
+    std::initializer_list<const char*> lead;
+    const PropertyBox& box;
+};
+
+void ShowExamplesScreen(const ExamplesScreen& screen) {
+    PrintLines(3, screen.intro);
+    StepPause();
+    PrintEquation(7, 16, "8 ", screen.eightRest);
+    PrintEquation(9, 16, "3 ", screen.threeRest);
+    StepPause();
+    PrintLines(11, screen.lesson);
+    StepPause();
+    PrintLines(14, screen.lead);
+    StepPause();
+    ShowPropertyBox(screen.box);
+    StepPause();
+}
+
+void IdentityScreen() {
+    ShowExamplesScreen({{"Let's look at some more examples of", "multiplication."},
+                        " 1 = 8",
+                        " 1 = 3",
+                        {"We see that multiplying a number by one", "leaves the number unchanged."},
+                        {"This leads us to another important", "fact about multiplication."},
+                        kIdentity});
+}
+
+void ZeroScreen() {
+    ShowExamplesScreen(
+        {{"The last rule we will look at tells", "us what happens when we multiply a", "number by zero."},
+         " 0 = 0",
+         " 0 = 0",
+         {"We see that multiplying by zero results", "in a product of zero."},
+         {"This gives us one more fact about", "multiplication."},
+         kZero});
+}
+
+void BridgeScreen() {
+    LocateRC(3, 1);
+    WordWrap("Now let's look at examples of multiplication problems.");
+    StepPause();
+}
+
+// ---- Problems and worked examples ------------------------------------------------------------
+
+void BuildProblemChoices() {
+    Choices = BuildChoices();
+    CorrectChoice = 1;
+}
+
+void DisplayProblem() {
+    PrintAt(5, 3, "Multiply these numbers:");
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            LocateRC(2 * r + 7, 2 * c + 17);
+            isPrints(r == 2 && c == 1 ? kCross : gDigitText[r][c]);
+        }
+    isDrawHorizLine(12, 17, 21, 2);
+}
+
+void BoxLayout() {
+    choiceMode = 2;
+    PassRow = 15;
+    picAnswerSetParameters(2, 16, 1, 21, 0, 16, 50, 27);
+}
+
+// Wiper-box messages: every one after the first of the example wipes the box first.
+bool gFirstMessage = true;
+
+void Say(const std::string& text) {
+    if (!gFirstMessage) wbWipe();
+    gFirstMessage = false;
+    wbWordWrap(text);
+    StepPause();
+}
+
+void PrintPiece(const std::string& text) {
+    isPrints(text);
+    Wait(0.5);
+}
+
+constexpr double kSpeed = 255;
+
+// The multiplier times the column's digit on row 16, the product from column 23.
+void MultiplyDigit(const ColumnWork& w) {
+    LocateRC(16, 15);
+    PrintPiece(gDigitText[2][2] + " ");
+    PrintPiece(kCross + " ");
+    PrintPiece(gDigitText[1][w.column] + " ");
+    PrintPiece("= ");
+    isPrints(StrNoBlank(w.digitProduct));
+    StepPause();
+}
+
+// A copy of the product goes down to row 18, where the carry is added to it.
+void AddCarry(const ColumnWork& w) {
+    Say("Don't forget that we carried when we multiplied the " + gPlaceName[size_t(w.place - 1)] +
+        " column.  We will add " + StrNoBlank(w.carryIn) + " to our product.");
+    const double L = double(StrNoBlank(w.digitProduct).size());
+    Anim(16, 23, L, 1, 2, 2, kSpeed, 0);
+    Anim(18, 23, L, 1, 3, L + 7, kSpeed, 0);
+    Wait(0.5);
+    LocateRC(18, 17);
+    PrintPiece("+ ");
+    PrintPiece(StrNoBlank(w.carryIn) + " ");
+    PrintPiece("= ");
+    isPrint(StrNoBlank(w.value));
+    StepPause();
+}
+
+// The value travels from the work line up into the answer row, its last digit in its column.
+void MoveValueToAnswerRow(const ColumnWork& w, int16_t fromRow) {
+    const double L = double(StrNoBlank(w.value).size());
+    const int16_t t = w.targetColumn;
+    if (fromRow == 16) {
+        Anim(16, 23, L, 1, 1, 2, kSpeed, 0);
+        Anim(14, 23, L, 1, 3, 23 - t, kSpeed, 1);
+    } else {
+        Anim(18, 23, L, 1, 4, 3, kSpeed, -1);
+        Anim(18, 26, L, 1, 1, 4, kSpeed, 1);
+        Anim(14, 26, L, 1, 3, 26 - t, kSpeed, 1);
+    }
+    Anim(14, t, L, 1, 1, 1, kSpeed, 1);
+    StepPause();
+}
+
+void CarryToNextColumn(const ColumnWork& w) {
+    const int16_t t = w.targetColumn;
+    Say("Since the value is greater than 9, we will have to carry.");
+    Anim(13, t, 1, 1, 3, t - 15, kSpeed, 1);
+    Anim(13, 15, 1, 1, 1, 5, kSpeed, 1);
+    Anim(8, 15, 1, 1, 4, t - 16, kSpeed, 1);
+    LocateRC(8, 19);
+    isColorPrint(StrNoBlank(w.carryOut), kCyan);
+    StepPause();
+}
+
+void MoveTensIntoHundreds(const ColumnWork& w) {
+    Say("The value is greater than 9.  But since there are no more columns to the left we will not "
+        "carry.");
+    Say("We will move the " + StrNoBlank(w.carryOut) + " over to the " + gPlaceName[3] + " column.");
+    Anim(13, w.targetColumn, 1, 1, 3, 1, kSpeed, 1);
+    StepPause();
+}
+
+void WorkColumn(const ColumnWork& w) {
+    isDrawBoxFilled(15, 1, 17, 40, kBlue);
+    Say(std::string(w.column == 2 ? "First, " : "Next, ") + "let's multiply the " + gDigitText[2][2] +
+        " by the number in the " + gPlaceName[size_t(w.place)] + " column.");
+    MultiplyDigit(w);
+    if (w.carryIn != 0) AddCarry(w);
+    Say("Let's put the value in the " + gPlaceName[size_t(w.place)] + " column.");
+    MoveValueToAnswerRow(w, w.carryIn != 0 ? 18 : 16);
+    if (w.carryOut == 0) return;
+    if (w.column > 1)
+        CarryToNextColumn(w);
+    else
+        MoveTensIntoHundreds(w);
+}
+
+void WorkedMultiplication() {
+    DisplayProblem();
+    StepPause();
+    wbPrepare(20.5, 36, 4, kWhite, kBlack);
+    wbShow();
+    gFirstMessage = true;
+    for (const ColumnWork& w : WorkColumns())
+        WorkColumn(w);
+    Say("The final answer is \\r" + StrNoBlank(Product()) + "\\k.");
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Multiplying by One-Digit Whole Numbers";
+    s.screens = {CommutativeScreen, AssociativeScreen, IdentityScreen, ZeroScreen, BridgeScreen};
+    s.setUp = SetUp;
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildProblemChoices;
+    s.question = DisplayProblem;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = WorkedMultiplication;
+    return s;
+}();
+
+} // namespace
+
+void MultiplyingBy1DigitNumbersLesson() {
+    RunLessonPass(kScript);
+}

@@ -1,0 +1,224 @@
+#include "records/frmDiagnostics.h"
+
+#include "engine/draw/screens.h"
+#include "engine/draw/stop.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+#include "records/diagfile.h"
+#include "records/diagreport.h"
+#include "records/frmDisplayDiagnostics.h"
+#include "records/keyedlist.h"
+#include "records/printrecords.h"
+#include "records/recordfiles.h"
+#include "records/recordslist.h"
+#include "records/testwindows.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+using namespace testwindows;
+
+std::string gSelectedDiagRecord;
+platform::FormRef<FrmDiagnostics> frmDiagnostics;
+
+namespace {
+
+constexpr Color kWindowBlue = RGB(49, 173, 206);
+constexpr size_t kRecordStart = 50; // the name field is padded to 50 characters
+constexpr size_t kNameWidth = 21;
+constexpr size_t kStudentField = 54; // record positions 5-6
+const std::string kCrLf = "\r\n";
+const std::string kPrintTitle = "Printing Diagnostic Test Results";
+
+struct ResultButton {
+    double left, top;
+    const char* caption;
+};
+constexpr double kButtonWidth = 3135, kButtonHeight = 855;
+constexpr ResultButton kSelectedButtons[] = {
+    {4920, 3240, "Display Diagnostic Test Results for Selected Student"},
+    {4920, 4560, "Print Diagnostic Test Results for Selected Student"},
+    {4920, 5880, "Erase Diagnostic Test Results for Selected Student"},
+};
+constexpr ResultButton kAllButtons[] = {
+    {600, 3240, "Display Diagnostic Test Results for All Students Shown In List"},
+    {600, 4560, "Print Diagnostic Test Results for All Students Shown In List"},
+    {600, 5880, "Erase Diagnostic Test Results for All Students Shown In List"},
+};
+
+void DesignResultButtons(ControlArray<CommandButton>& buttons, const ResultButton (&designs)[3]) {
+    for (int i = 0; i <= 2; ++i)
+        DesignButton(buttons[i], {"MS Sans Serif", 9.75, true}, kLightYellow, designs[i].left, designs[i].top,
+                     kButtonWidth, kButtonHeight, designs[i].caption);
+}
+
+void SetButtonState(CommandButton& button, int16_t state) {
+    if (state == 0 || state == 1) button.setEnabled(state == 1);
+}
+
+void ShowReport(const std::string& caption, const std::string& record) {
+    FrmDisplayDiagnostics& display = *frmDisplayDiagnostics;
+    display.setCaption(caption);
+    display.lblHeading.setCaption("Diagnostic Test Results");
+    display.lstRecords.Clear();
+    DisplayDiagnosticResults(record);
+    display.Show(vbModal);
+}
+
+// No question comes first: the report goes to the printer (or, without one, to a PDF file
+// whose place the student is told). A printer failure gives the job up without ending the
+// program.
+void PrintReport(const std::string& record) {
+    PrinterDevice& printer = Printer();
+    printer.clearError();
+    printer.setOrientation(PrinterDevice::vbPRORPortrait);
+    PrinterSetup(11);
+    if (PrintDiagnosticResults(record)) FinishReport(kPrintTitle);
+}
+
+bool ConfirmErase(const std::string& question) {
+    return MsgBox(question, vbYesNo | vbExclamation, "") == vbYes;
+}
+
+} // namespace
+
+std::string DiagRowRecord(const std::string& row) {
+    if (row.size() != kRecordStart + size_t(kDiagRecordLength)) draw::stopProgram();
+    return row.substr(kRecordStart);
+}
+
+FrmDiagnostics::FrmDiagnostics() {
+    info::SetClientSize(*this, 8835, 8370);
+    setCaption("Managing Diagnostic Test Results");
+    setKeyPreview(true);
+    setBackColor(kWindowBlue);
+    DesignLabel(Label1, {{"MS Sans Serif", 12, true}, vbWhite, kWindowBlue}, 2520, 120, 2880, 300,
+                "Diagnostic Test Results");
+    lstStudents.Move(2520, 480, 3615, 2220);
+    lstStudents.setFont({"Courier New", 12, true});
+    lstStudents.setSorted(true);
+    PrepareKeyedList(lstStudents);
+    DesignResultButtons(cmdSelected, kSelectedButtons);
+    DesignResultButtons(cmdAll, kAllButtons);
+    DesignButton(cmdMenu, {"MS Sans Serif", 8.25, true}, kLightGrey, 3360, 7320, 1935, 615, "Return to Menu");
+    lstStudents.onClick = [this] { lstStudents_Click(); };
+    cmdSelected.onClick = [this](int i) { cmdSelected_Click(int16_t(i)); };
+    cmdAll.onClick = [this](int i) { cmdAll_Click(int16_t(i)); };
+    cmdMenu.onClick = [this] { cmdMenu_Click(); };
+}
+
+void FrmDiagnostics::Form_Load() {
+    CenterForm(*this);
+    UpdateStudentList();
+}
+
+void FrmDiagnostics::Form_KeyPress(int16_t& keyAscii) {
+    PressKeyButton(keyAscii, nullptr, &cmdMenu);
+}
+
+// A file that cannot be read leaves the list empty: the teacher is told and can still leave.
+void FrmDiagnostics::UpdateStudentList() {
+    lstStudents.Clear();
+    const auto records =
+        records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive);
+    if (!records) MsgBox("Failed in attempt to read file " + kDiagFile, vbOKOnly | vbExclamation);
+    for (const std::string& record : records.value_or(std::vector<std::string>{})) {
+        gDiagRecord = record;
+        lstStudents.AddItem(PadField(GetStudentName(FieldNumber(record.substr(4, 2))), kRecordStart) +
+                            record);
+    }
+    lstStudents.setListIndex(-1);
+    const int16_t any = lstStudents.ListCount() > 0 ? 1 : 0;
+    SetButtonStates(any, any, any, 0, 0, 0);
+}
+
+void FrmDiagnostics::SetButtonStates(int16_t all0, int16_t all1, int16_t all2, int16_t sel0, int16_t sel1,
+                                     int16_t sel2) {
+    SetButtonState(cmdAll[0], all0);
+    SetButtonState(cmdAll[1], all1);
+    SetButtonState(cmdAll[2], all2);
+    SetButtonState(cmdSelected[0], sel0);
+    SetButtonState(cmdSelected[1], sel1);
+    SetButtonState(cmdSelected[2], sel2);
+}
+
+std::string FrmDiagnostics::selectedRow() {
+    const int i = lstStudents.ListIndex();
+    return i < 0 ? std::string() : lstStudents.List(i);
+}
+
+int16_t FrmDiagnostics::SelectedStudentNumber() {
+    const std::string row = selectedRow();
+    return row.size() < kStudentField + 2 ? 0 : FieldNumber(row.substr(kStudentField, 2));
+}
+
+std::string FrmDiagnostics::SelectedStudentName() {
+    return Trim(selectedRow().substr(0, kNameWidth));
+}
+
+void FrmDiagnostics::lstStudents_Click() {
+    if (lstStudents.ListIndex() < 0) return;
+    gSelectedDiagRecord = DiagRowRecord(selectedRow());
+    SetButtonStates(1, 1, 1, 1, 1, 1);
+}
+
+void FrmDiagnostics::cmdAll_Click(int16_t Index) {
+    switch (Index) {
+    case 0:
+        DisplayDiagnosticDataAll();
+        break;
+    case 1:
+        PrintDiagnosticDataAll();
+        break;
+    default:
+        EraseDiagnosticDataAll();
+    }
+}
+
+void FrmDiagnostics::cmdSelected_Click(int16_t Index) {
+    switch (Index) {
+    case 0:
+        DisplayDiagnosticData();
+        break;
+    case 1:
+        PrintDiagnosticData();
+        break;
+    default:
+        EraseDiagnosticData();
+    }
+}
+
+void FrmDiagnostics::cmdMenu_Click() {
+    frmDiagnostics.Unload();
+}
+
+void FrmDiagnostics::DisplayDiagnosticDataAll() {
+    ShowReport("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords);
+}
+
+void FrmDiagnostics::DisplayDiagnosticData() {
+    ShowReport("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord);
+}
+
+void FrmDiagnostics::PrintDiagnosticDataAll() {
+    PrintReport(kAllDiagRecords);
+}
+
+void FrmDiagnostics::PrintDiagnosticData() {
+    PrintReport(gSelectedDiagRecord);
+}
+
+void FrmDiagnostics::EraseDiagnosticDataAll() {
+    if (ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
+        ::EraseDiagnosticData(-1);
+    UpdateStudentList();
+}
+
+void FrmDiagnostics::EraseDiagnosticData() {
+    const int16_t number = SelectedStudentNumber();
+    const std::string name = SelectedStudentName();
+    if (ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
+                     kCrLf + name))
+        ::EraseDiagnosticData(number);
+    UpdateStudentList();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The teacher's window of stored diagnostic results: one row per Diag.dat record, by student
+// name, and the buttons that display, print or erase the results of the selected student or
+// of every listed student.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <cstdint>
+#include <string>
+
+// The record of the row last chosen in the list.
+extern std::string gSelectedDiagRecord;
+
+// The record part of a list row (from character 51 on); the program stops when it is not a
+// whole record.
+std::string DiagRowRecord(const std::string& row);
+
+class FrmDiagnostics : public platform::Form {
+  public:
+    FrmDiagnostics();
+    void Form_Load() override;
+    void Form_KeyPress(int16_t& keyAscii) override;
+
+    void UpdateStudentList();
+    void DisplayDiagnosticDataAll();
+    void DisplayDiagnosticData();
+    void PrintDiagnosticDataAll();
+    void PrintDiagnosticData();
+    void EraseDiagnosticDataAll();
+    void EraseDiagnosticData();
+    // For cmdAll(0..2) and cmdSelected(0..2): 0 disables, 1 enables, other values leave as is.
+    void SetButtonStates(int16_t all0, int16_t all1, int16_t all2, int16_t sel0, int16_t sel1, int16_t sel2);
+    int16_t SelectedStudentNumber();
+    std::string SelectedStudentName();
+
+    platform::Label Label1{*this};
+    platform::ListBox lstStudents{*this};
+    platform::ControlArray<platform::CommandButton> cmdSelected{*this, 0, 2};
+    platform::ControlArray<platform::CommandButton> cmdAll{*this, 0, 2};
+    platform::CommandButton cmdMenu{*this};
+
+  private:
+    void lstStudents_Click();
+    void cmdAll_Click(int16_t Index);
+    void cmdSelected_Click(int16_t Index);
+    void cmdMenu_Click();
+    std::string selectedRow();
+};
+
+extern platform::FormRef<FrmDiagnostics> frmDiagnostics;

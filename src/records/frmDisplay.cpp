@@ -1,0 +1,152 @@
+#include "records/frmDisplay.h"
+
+#include "engine/draw/screens.h"
+#include "engine/globals.h"
+#include "platform/msgbox.h"
+#include "records/recordfiles.h"
+#include "records/recordslist.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+
+platform::FormRef<FrmDisplay> frmDisplay;
+
+namespace {
+
+constexpr Color kLightGrey = 0xC0C0C0;
+const char* const kSortCaptions[] = {"", "Name", "Percent", "Date", "Lesson"};
+const char* const kSortDirCaptions[] = {"", "Increasing", "Decreasing"};
+
+// The student whose records were listed last (-1 for all), for a change of sort to repeat.
+int16_t gLastListedStudent = -1;
+
+// Fills the working lists with the records of that student, sorted; their number, or nothing
+// when the files could not be read.
+std::optional<int16_t> buildSortedList(int16_t student) {
+    const auto read = ReadRecordItems(student);
+    if (!read) {
+        gRecordListCount = 0;
+        MsgBox("Failed in attempt to read file " + kRecordsFile, vbExclamation);
+        return std::nullopt;
+    }
+    const int16_t n = int16_t(read->items.size());
+    for (int16_t i = 1; i <= n; ++i) {
+        gRecordListItems[i] = read->items[size_t(i - 1)];
+        gRecordListKeys[i] = RecordSortKey(gRecordListItems[i], gSortField, i);
+    }
+    gRecordListCount = n;
+    if (read->more)
+        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are listed.",
+               vbInformation);
+    SortRecordList(gRecordListKeys, gRecordListItems, gSortDir, n);
+    return n;
+}
+
+} // namespace
+
+void LoadStudentRecords(int16_t student) {
+    if (student == -99) student = gLastListedStudent;
+    gLastListedStudent = student;
+    const auto n = buildSortedList(student);
+    if (!n) return;
+    if (*n == 0) {
+        MsgBox("No records found.");
+        return;
+    }
+    if (student != -1) {
+        // One student's records all carry the same name: the Date sort is the useful one.
+        if (frmDisplay->optSort(1).Value()) frmDisplay->optSort(3).setValue(true);
+        frmDisplay->optSort(1).setEnabled(false);
+    }
+    ListBox& list = frmDisplay->lstRecords;
+    list.Clear();
+    for (int i = 1; i <= gRecordListCount; ++i)
+        list.AddItem(FormatRecordLine(gRecordListItems[i]));
+}
+
+FrmDisplay::FrmDisplay()
+    : lblName(*this), lblDate(*this), lblTopic(*this), lblActivity(*this), lblAttempted(*this),
+      lblCorrect(*this), lblPercent(*this), lblGrade(*this), lblPassTest(*this), lblMinutes(*this),
+      lstRecords(*this), Frame2(*this), optSort(Frame2, 1, 4), Frame3(*this), optSortDir(Frame3, 1, 2),
+      lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
+    info::SetClientSize(*this, 12615, 8160);
+    setBackColor(kLightGrey);
+    struct Heading {
+        Label& label;
+        const char* caption;
+        double left, top, width, height;
+    };
+    for (const Heading& h :
+         {Heading{lblName, "Name", 240, 300, 1935, 255}, Heading{lblDate, "Date", 2280, 300, 855, 255},
+          Heading{lblTopic, "Lesson", 3960, 300, 1455, 255},
+          Heading{lblActivity, "Activity", 6720, 300, 855, 255},
+          Heading{lblAttempted, "Probs Att.", 7800, 120, 645, 375},
+          Heading{lblCorrect, "Probs Corr.", 8520, 120, 645, 375},
+          Heading{lblPercent, "Pct. Corr.", 9240, 120, 525, 375},
+          Heading{lblGrade, "Practice Grade*", 9840, 120, 735, 375},
+          Heading{lblPassTest, "Pass Test?**", 10800, 120, 735, 375},
+          Heading{lblMinutes, "Mins.", 11640, 315, 450, 255}}) {
+        h.label.Move(h.left, h.top, h.width, h.height);
+        h.label.setBackColor(kLightGrey);
+        h.label.setFont({"MS Sans Serif", 8.25, true});
+        h.label.setWordWrap(true);
+        h.label.setCaption(h.caption);
+    }
+    lstRecords.Move(120, 600, 12375, 5820);
+    lstRecords.setFont({"Courier New", 9.75, true});
+
+    Frame2.Move(600, 6600, 4935, 735);
+    Frame2.setCaption("Sort By:");
+    for (int i = 1; i <= 4; ++i) {
+        optSort(i).Move(240 + (i - 1) * 1140, 360, 1095, 255);
+        optSort(i).setCaption(kSortCaptions[i]);
+    }
+    Frame3.Move(6360, 6600, 3855, 735);
+    Frame3.setCaption("Sort Direction:");
+    for (int i = 1; i <= 2; ++i) {
+        optSortDir(i).Move(360 + (i - 1) * 1800, 360, 1455, 255);
+        optSortDir(i).setCaption(kSortDirCaptions[i]);
+    }
+    // Selected before the handlers are wired: the design state lists nothing by itself.
+    optSort(1).setValue(true);
+    optSortDir(1).setValue(true);
+    for (Frame* f : {&Frame2, &Frame3})
+        f->setBackColor(kLightGrey);
+    optSort.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
+    optSortDir.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
+
+    lblPracticeGradeComment.Move(120, 7680, 6135, 255);
+    lblTestPassingGradeComment.Move(6360, 7680, 4695, 255);
+    for (Label* l : {&lblPracticeGradeComment, &lblTestPassingGradeComment})
+        l->setBackColor(kLightGrey);
+    cmdOK.Move(11160, 7440, 1215, 495);
+    cmdOK.setCaption("Close");
+
+    optSort.onClick = [this](int i) { optSort_Click(int16_t(i)); };
+    optSortDir.onClick = [this](int i) { optSortDir_Click(int16_t(i)); };
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmDisplay::Form_Load() {
+    lblTestPassingGradeComment.setCaption(" ** - The passing grade for a test is " +
+                                          std::to_string(gTestPassingPercent) + " percent ");
+    lblPracticeGradeComment.setCaption(
+        " * - Practice grades are given when 5 or more problems are attempted ");
+    CenterForm(*this);
+}
+
+void FrmDisplay::optSort_Click(int16_t Index) {
+    if (Index == gSortField) return;
+    gSortField = Index;
+    LoadStudentRecords(-99);
+}
+
+void FrmDisplay::optSortDir_Click(int16_t Index) {
+    if (Index == gSortDir) return;
+    gSortDir = Index;
+    LoadStudentRecords(-99);
+}
+
+void FrmDisplay::cmdOK_Click() {
+    frmDisplay.Unload();
+}

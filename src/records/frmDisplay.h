@@ -1,0 +1,44 @@
+#pragma once
+// The records window: the activity records of one student or of all students, one line per
+// record, sorted as the teacher chooses. Each change of sort reads the records file again.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <cstdint>
+
+class FrmDisplay : public platform::Form {
+  public:
+    FrmDisplay();
+    void Form_Load() override;
+
+    platform::Label lblName;
+    platform::Label lblDate;
+    platform::Label lblTopic;
+    platform::Label lblActivity;
+    platform::Label lblAttempted;
+    platform::Label lblCorrect;
+    platform::Label lblPercent;
+    platform::Label lblGrade;
+    platform::Label lblPassTest;
+    platform::Label lblMinutes;
+    platform::ListBox lstRecords;
+    platform::Frame Frame2;
+    platform::ControlArray<platform::OptionButton> optSort;
+    platform::Frame Frame3;
+    platform::ControlArray<platform::OptionButton> optSortDir;
+    platform::Label lblPracticeGradeComment;
+    platform::Label lblTestPassingGradeComment;
+    platform::CommandButton cmdOK;
+
+  private:
+    void optSort_Click(int16_t Index);
+    void optSortDir_Click(int16_t Index);
+    void cmdOK_Click();
+};
+
+extern platform::FormRef<FrmDisplay> frmDisplay;
+
+// Lists the records of one student, of all students (-1), or as last time (-99) in the records
+// window, sorted by gSortField and gSortDir; "No records found." when none match. A single
+// student's list is never sorted by name: it switches to the Date sort.
+void LoadStudentRecords(int16_t student);

@@ -1,0 +1,32 @@
+#include "records/frmDisplayDiagnostics.h"
+
+#include "engine/draw/screens.h"
+#include "records/testwindows.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+using namespace testwindows;
+
+platform::FormRef<FrmDisplayDiagnostics> frmDisplayDiagnostics;
+
+FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
+    info::SetClientSize(*this, 10860, 8160);
+    setKeyPreview(true);
+    DesignLabel(lblHeading, {{"Arial", 12, true}, vbBlue, BackColor(), vbCenter}, 1200, 240, 8535, 375);
+    lstRecords.Move(120, 720, 10575, 5820);
+    lstRecords.setFont({"Courier New", 9.75, true});
+    DesignButton(cmdOK, {"MS Sans Serif", 9.75, true}, kLightYellow, 9240, 7440, 1215, 495, "Close");
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+}
+
+void FrmDisplayDiagnostics::Form_Load() {
+    CenterForm(*this);
+}
+
+void FrmDisplayDiagnostics::Form_KeyPress(int16_t& keyAscii) {
+    PressKeyButton(keyAscii, &cmdOK, &cmdOK);
+}
+
+void FrmDisplayDiagnostics::cmdOK_Click() {
+    frmDisplayDiagnostics.Unload();
+}

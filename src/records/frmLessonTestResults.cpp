@@ -1,0 +1,107 @@
+#include "records/frmLessonTestResults.h"
+
+#include "engine/draw/screens.h"
+#include "engine/globals.h"
+#include "platform/events.h"
+#include "records/testwindows.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+using namespace testwindows;
+
+platform::FormRef<FrmLessonTestResults> frmLessonTestResults;
+
+// Rows 1-5: the correct letter and the letter chosen for each lesson-test problem.
+std::string gLessonTestAnswers[6][3];
+
+namespace {
+
+constexpr int kProblems = 5;
+constexpr double kRowStep = 450;
+const FontSpec kHeadingFont{"MS Sans Serif", 8.25, true};
+const FontSpec kRowFont{"MS Sans Serif", 12, true};
+
+struct Heading {
+    double left;
+    const char* caption;
+};
+constexpr Heading kHeadings[] = {
+    {1725, "Test Problem"}, {2745, "Correct Answer"}, {3705, "Your Answer"}, {4725, "Correct?"}};
+
+} // namespace
+
+std::string LessonTestScoreLine(int16_t correct) {
+    return "Percent Correct: " + std::to_string(20 * correct) + "% (" + std::to_string(correct) +
+           " out of 5)";
+}
+
+FrmLessonTestResults::FrmLessonTestResults() {
+    info::SetClientSize(*this, 8805, 5445);
+    setControlBox(false);
+    setKeyPreview(true);
+    setBackColor(kPaleYellow);
+    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kPaleYellow, vbCenter}, 2595, 120, 3975,
+                450, "LessonTest Results");
+    DesignLabel(lblLessonName, {kHeadingFont, vbRed, vbWhite, vbCenter, true}, 90, 120, 2475, 435);
+    for (int i = 1; i <= 4; ++i)
+        DesignLabel(Label1[i], {kHeadingFont, vbBlue, kPaleYellow, vbCenter, true}, kHeadings[i - 1].left,
+                    1200, 855, 435, kHeadings[i - 1].caption);
+    Picture1.Move(1560, 1680, 5895, 2430);
+    Picture1.setBackColor(vbWhite);
+    designRows();
+    DesignLabel(lblPercent, {kRowFont, vbBlue, kPaleYellow}, 1595, 4295, 5000, 345);
+    DesignButton(cmdContinue, kHeadingFont, kLightCyan, 7200, 4800, 1335, 495, "Continue");
+    cmdReview.onClick = [this](int i) { cmdReview_Click(int16_t(i)); };
+    cmdContinue.onClick = [this] { cmdContinue_Click(); };
+}
+
+void FrmLessonTestResults::designRows() {
+    const LabelLook look{kRowFont, vbBlack, vbWhite, vbCenter};
+    for (int i = 1; i <= kProblems; ++i) {
+        const double top = 120 + kRowStep * (i - 1);
+        DesignLabel(lblTestProbNo[i], look, 510, top, 375, 300);
+        DesignLabel(lblCorrectAns[i], look, 1425, top, 375, 300);
+        DesignLabel(lblYourAns[i], look, 2340, top, 375, 300);
+        DesignLabel(lblIsCorrect[i], look, 3270, top, 495, 300);
+        DesignButton(cmdReview[i], kHeadingFont, kLightGrey, 4020, 90 + kRowStep * (i - 1), 1695, 375,
+                     "Review Problem");
+    }
+}
+
+void FrmLessonTestResults::Form_Load() {
+    CenterForm(*this);
+    setCaption("Lesson Test");
+    gLessonTestReviewProb = 0;
+    gLessonTestShowExplanation = 0;
+    lblLessonName.setCaption(gLessonTitle);
+    int16_t correct = 0;
+    for (int i = 1; i <= kProblems; ++i) {
+        const bool right = gLessonTestAnswers[i][2] == gLessonTestAnswers[i][1];
+        correct += right;
+        lblTestProbNo[i].setCaption(std::to_string(i));
+        lblCorrectAns[i].setCaption(gLessonTestAnswers[i][1]);
+        lblYourAns[i].setCaption(gLessonTestAnswers[i][2]);
+        lblIsCorrect[i].setCaption(right ? "Yes" : "No");
+    }
+    lblPercent.setCaption(LessonTestScoreLine(correct));
+}
+
+void FrmLessonTestResults::Form_KeyPress(int16_t& keyAscii) {
+    PressKeyButton(keyAscii, &cmdContinue, nullptr);
+}
+
+void FrmLessonTestResults::cmdReview_Click(int16_t Index) {
+    gLessonTestReviewProb = Index;
+    frmLessonTestResults.Unload();
+    DoEvents();
+}
+
+void FrmLessonTestResults::cmdContinue_Click() {
+    gLessonTest = 0;
+    gLessonTestProbNum = 0;
+    gLessonTestReviewProb = 0;
+    gLessonTestShowExplanation = 0;
+    gActivity = 0;
+    frmLessonTestResults.Unload();
+    DoEvents();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The lesson-test results window: the five problems with the correct and the given letter,
+// the score, and a way into the review of each problem.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <cstdint>
+#include <string>
+
+// Rows 1 to 5: column 1 the letter of the box that held the correct choice, column 2 the
+// letter the student picked. The answer judge fills them as the test goes on.
+extern std::string gLessonTestAnswers[6][3];
+
+// "Percent Correct: 60% (3 out of 5)" for three right answers.
+std::string LessonTestScoreLine(int16_t correct);
+
+class FrmLessonTestResults : public platform::Form {
+  public:
+    FrmLessonTestResults();
+    void Form_Load() override;
+    void Form_KeyPress(int16_t& keyAscii) override;
+
+    platform::Label lblTitle{*this};
+    platform::Label lblLessonName{*this};
+    platform::ControlArray<platform::Label> Label1{*this, 1, 4};
+    platform::PictureBox Picture1{*this};
+    platform::ControlArray<platform::Label> lblTestProbNo{Picture1, 1, 5};
+    platform::ControlArray<platform::Label> lblCorrectAns{Picture1, 1, 5};
+    platform::ControlArray<platform::Label> lblYourAns{Picture1, 1, 5};
+    platform::ControlArray<platform::Label> lblIsCorrect{Picture1, 1, 5};
+    platform::ControlArray<platform::CommandButton> cmdReview{Picture1, 1, 5};
+    platform::Label lblPercent{*this};
+    platform::CommandButton cmdContinue{*this};
+
+  private:
+    void designRows();
+    void cmdReview_Click(int16_t Index);
+    void cmdContinue_Click();
+};
+
+extern platform::FormRef<FrmLessonTestResults> frmLessonTestResults;

@@ -1,0 +1,203 @@
+#include "records/frmRecords.h"
+
+#include "engine/draw/screens.h"
+#include "engine/globals.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "records/frmDisplay.h"
+#include "records/keyedlist.h"
+#include "records/printrecords.h"
+#include "records/recordfiles.h"
+#include "records/recordslist.h"
+#include "records/students.h"
+#include "shell/frmMenu.h"
+#include "shell/info_texts.h"
+
+using namespace platform;
+
+platform::FormRef<FrmRecords> frmRecords;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int16_t kPassingPercents[] = {0, 60, 70, 80, 90, 100};
+const char* const kAllCaptions[] = {"", "&Display Records for All Students",
+                                    "&Print Records for All Students", "&Erase Records for All Students"};
+const char* const kSelectedCaptions[] = {"", "D&isplay Records for Selected Student",
+                                         "Pri&nt Records for Selected Student",
+                                         "Er&ase Records for Selected Student"};
+
+constexpr Color kDisabledText = 0x808080;
+
+void applyState(CommandButton& button, int16_t state) {
+    if (state != 0 && state != 1) return;
+    button.setEnabled(state == 1);
+    // The button's style fixes its text colour, so a disabled caption is greyed here.
+    button.setForeColor(state == 1 ? vbBlack : kDisabledText);
+}
+
+// The menu shows the passing percent that test records are judged by.
+void showPassingPercentOnMenu() {
+    if (frmMenu.isLoaded())
+        frmMenu->lblTestPassPercent.setCaption(
+            "Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
+}
+
+} // namespace
+
+FrmRecords::FrmRecords()
+    : Label1(*this), lstStudents(*this), Frame1(*this), optTestPassingPercent(Frame1, 1, 5),
+      cmdAll(*this, 1, 3), cmdSelected(*this, 1, 3), cmdMenu(*this) {
+    info::SetClientSize(*this, 8805, 8340);
+    setCaption("Managing Student Records");
+    Label1.Move(2760, 120, 1215, 240);
+    Label1.setFont({"MS Sans Serif", 9.75, true});
+    Label1.setCaption("Student List");
+    lstStudents.Move(2640, 480, 3255, 2760);
+    lstStudents.setFont({"Courier New", 12, true});
+    lstStudents.setSorted(true);
+    PrepareKeyedList(lstStudents);
+
+    Frame1.Move(6480, 480, 2115, 2160);
+    Frame1.setCaption("Test Passing Percent");
+    for (int i = 1; i <= 5; ++i) {
+        optTestPassingPercent(i).Move(480, 360 + (i - 1) * 360, 1215, 255);
+        optTestPassingPercent(i).setCaption(std::to_string(kPassingPercents[i]) + " %");
+    }
+    // Selected before the handler is wired; Form_Load takes the percent from it.
+    optTestPassingPercent(1).setValue(true);
+
+    for (int i = 1; i <= 3; ++i) {
+        cmdAll(i).Move(720, 3840 + (i - 1) * 1080, 3135, 630);
+        cmdAll(i).setCaption(kAllCaptions[i]);
+        cmdSelected(i).Move(4680, 3840 + (i - 1) * 1080, 3135, 630);
+        cmdSelected(i).setCaption(kSelectedCaptions[i]);
+    }
+    cmdMenu.Move(3240, 7200, 1815, 630);
+    cmdMenu.setCaption("&Return to Menu");
+
+    lstStudents.onClick = [this] { lstStudents_Click(); };
+    optTestPassingPercent.onClick = [this](int i) { optTestPassingPercent_Click(int16_t(i)); };
+    cmdAll.onClick = [this](int i) { cmdAll_Click(int16_t(i)); };
+    cmdSelected.onClick = [this](int i) { cmdSelected_Click(int16_t(i)); };
+    cmdMenu.onClick = [this] { cmdMenu_Click(); };
+}
+
+void FrmRecords::Form_Load() {
+    CenterForm(*this);
+    UpdateStudentList();
+    SetButtonStates(1, 1, 1, 0, 0, 0);
+    gSortField = 1;
+    gSortDir = 1;
+    for (int i = 1; i <= 5; ++i)
+        if (optTestPassingPercent(i).Value()) gTestPassingPercent = kPassingPercents[i];
+}
+
+void FrmRecords::UpdateStudentList() {
+    lstStudents.Clear();
+    const auto rows = ReadStudentRows();
+    if (!rows) MsgBox("Failed in attempt to read file " + kStudentsFile, vbExclamation);
+    if (rows)
+        for (const std::string& row : *rows)
+            lstStudents.AddItem(row);
+    lstStudents.setListIndex(-1);
+}
+
+void FrmRecords::SetButtonStates(int16_t all1, int16_t all2, int16_t all3, int16_t sel1, int16_t sel2,
+                                 int16_t sel3) {
+    applyState(cmdAll(1), all1);
+    applyState(cmdAll(2), all2);
+    applyState(cmdAll(3), all3);
+    applyState(cmdSelected(1), sel1);
+    applyState(cmdSelected(2), sel2);
+    applyState(cmdSelected(3), sel3);
+}
+
+int16_t FrmRecords::selectedNumber() const {
+    return FieldNumber(platform::Right(lstStudents.List(lstStudents.ListIndex()), 2));
+}
+
+std::string FrmRecords::selectedName() const {
+    return RTrim(platform::Left(lstStudents.List(lstStudents.ListIndex()), kNameWidth));
+}
+
+void FrmRecords::lstStudents_Click() {
+    if (lstStudents.ListIndex() >= 0) SetButtonStates(1, 1, 1, 1, 1, 1);
+}
+
+void FrmRecords::cmdAll_Click(int16_t Index) {
+    switch (Index) {
+    case 1:
+        DisplayAll();
+        break;
+    case 2:
+        PrintAll();
+        break;
+    case 3:
+        EraseAll();
+        break;
+    }
+}
+
+void FrmRecords::cmdSelected_Click(int16_t Index) {
+    // The buttons stay enabled once a student was chosen; without a row there is nobody to act on.
+    if (lstStudents.ListIndex() < 0) return;
+    switch (Index) {
+    case 1:
+        DisplayRecords();
+        break;
+    case 2:
+        PrintRecords();
+        break;
+    case 3:
+        EraseRecords();
+        break;
+    }
+}
+
+void FrmRecords::cmdMenu_Click() {
+    frmRecords.Unload();
+}
+
+void FrmRecords::optTestPassingPercent_Click(int16_t Index) {
+    if (Index >= 1 && Index <= 5) gTestPassingPercent = kPassingPercents[Index];
+    showPassingPercentOnMenu();
+}
+
+void FrmRecords::DisplayAll() {
+    LoadStudentRecords(-1);
+    frmDisplay->setCaption("STUDENT RECORDS: All Students");
+    frmDisplay->Show(vbModal);
+}
+
+void FrmRecords::DisplayRecords() {
+    const int16_t number = selectedNumber();
+    gSortField = 1;
+    LoadStudentRecords(number);
+    if (gRecordListCount == 0) return;
+    frmDisplay->setCaption("STUDENT RECORDS: " + selectedName());
+    frmDisplay->Show(vbModal);
+}
+
+void FrmRecords::PrintAll() {
+    PrintStudentRecords(-1);
+}
+
+void FrmRecords::PrintRecords() {
+    PrintStudentRecords(selectedNumber());
+}
+
+void FrmRecords::EraseAll() {
+    if (MsgBox("Are you sure you want to erase the records for ALL students?", vbYesNo | vbExclamation, "") !=
+        vbYes)
+        return;
+    EraseStudentRecords(0, 2);
+}
+
+void FrmRecords::EraseRecords() {
+    const int16_t number = selectedNumber();
+    const std::string prompt = std::string("Are you sure you want to erase this student's records?") + kCrLf +
+                               kCrLf + selectedName();
+    if (MsgBox(prompt, vbYesNo | vbExclamation, "") != vbYes) return;
+    EraseStudentRecords(number, 1);
+}

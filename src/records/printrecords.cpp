@@ -1,0 +1,216 @@
+#include "records/printrecords.h"
+
+#include "engine/draw/stop.h"
+#include "engine/globals.h"
+#include "platform/codepage.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+#include "records/recordfiles.h"
+#include "records/recordslist.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace platform;
+
+double gPrintTopMargin = 0.5;
+double gPrintLeftMargin = 0.5;
+double gPrintBottom = 10.5;
+int16_t gPrintRightCol = 6;
+int16_t gPrintPageCount = 0;
+
+namespace {
+
+constexpr const char* kCr = "\r";
+constexpr const char* kCrLf = "\r\n";
+const std::string kRecordsReportTitle = "Printing Student Records";
+
+// Column headings of the report, 114 characters each.
+const std::string kReportHeadings[] = {
+    std::string(77, ' ') + "#     #     %   Practice  Pass     # ",
+    std::string("       Name        Date                Lesson            ") +
+        "        Activity   Att   Cor   Cor    Grade   Test?  Mins",
+    std::string("----------------  ------  -------------------------------") +
+        "-----  ----------- ---  ----  ----  --------  -----  ----",
+};
+
+// Set while the student has sent the current report to a PDF file instead of the printer.
+bool gReportToPdf = false;
+
+QString pdfPathFor(const std::string& fileStem) {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir)) dir = QDir::tempPath();
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+    return QDir(dir).filePath(fromCp1252(fileStem) + " " + stamp + ".pdf");
+}
+
+// The next report goes where the printer would send it unless the student chooses again.
+void endJob() {
+    if (!gReportToPdf) return;
+    Printer().setOutputToPdf(QString());
+    gReportToPdf = false;
+}
+
+void abandonJob() {
+    Printer().KillDoc();
+    endJob();
+}
+
+// Asks the student to fix a printer problem; true when they want the operation repeated.
+bool askToFixPrinter(PrinterError error) {
+    QApplication::beep();
+    if (error == PrinterError::NoResponse)
+        return MsgBox("Turn printer on, then click OK to continue.", vbOKCancel) == vbOK;
+    return MsgBox(std::string("Printer is out of paper.") + kCr + "Insert paper, then click OK to continue",
+                  vbOKCancel) == vbOK;
+}
+
+bool printLine(const std::string& text) {
+    return PrintAt(gPrintLeftMargin, Printer().CurrentY(), text);
+}
+
+bool printReportHeader(const std::string& reportName) {
+    const std::string first = "STUDENT RECORDS: " + Trim(reportName) + std::string(10, ' ') +
+                              "Test Passing Grade: " + std::to_string(gTestPassingPercent) + "%";
+    if (!printLine(first) || !printLine("")) return false;
+    for (const std::string& heading : kReportHeadings)
+        if (!printLine(heading)) return false;
+    return true;
+}
+
+// The lines of the sorted items, a blank line between students, new pages as they fill.
+bool printRecordLines(const std::string& reportName, int16_t n) {
+    std::string previousName;
+    for (int i = 1; i <= n; ++i) {
+        const std::string line = FormatPrintLine(gRecordListItems[i]);
+        const std::string name = line.substr(0, 16);
+        if (i == 1 || name != previousName) {
+            if (i > 1 && !printLine(" ")) return false;
+            previousName = name;
+        }
+        if (!printLine(line)) return false;
+        if (Printer().CurrentY() >= gPrintBottom && !(PrintPageHeader() && printReportHeader(reportName)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void PrinterSetup(float size) {
+    PrinterDevice& printer = Printer();
+    printer.setFontName("Courier New");
+    printer.setFontSize(size);
+    printer.setFontBold(false);
+    double height = 0;
+    switch (printer.Orientation()) {
+    case PrinterDevice::vbPRORPortrait:
+        gPrintRightCol = 6;
+        height = 11;
+        printer.Scale(0, 0, 8.5, 11);
+        break;
+    case PrinterDevice::vbPRORLandscape:
+        gPrintRightCol = 9;
+        height = 8.5;
+        printer.Scale(0, 0, 11, 8.5);
+        break;
+    default:
+        draw::failWithMessage("Stop Point 022");
+    }
+    gPrintBottom = height - 0.5;
+    gPrintTopMargin = 0.5;
+    gPrintLeftMargin = 0.5;
+    gPrintPageCount = 0;
+}
+
+// ---- Print jobs -------------------------------------------------------------------------------
+
+void ChooseReportOutput(const std::string& title, const std::string& fileStem) {
+    PrinterDevice& printer = Printer();
+    printer.clearError();
+    if (!printer.printsToSystemPrinter()) return;
+    const std::string question = std::string("Print the report on the printer?") + kCrLf + kCrLf +
+                                 "Click No to save it as a PDF file instead.";
+    if (MsgBox(question, vbYesNo | vbQuestion, title) == vbNo) {
+        printer.setOutputToPdf(pdfPathFor(fileStem));
+        gReportToPdf = true;
+        return;
+    }
+    MsgBox("Turn printer on, then click OK", vbOKOnly, title);
+}
+
+bool PrinterStep(const std::function<bool()>& operation) {
+    PrinterDevice& printer = Printer();
+    while (!operation()) {
+        const PrinterError error = printer.error();
+        printer.clearError();
+        const bool fixable = error == PrinterError::NoResponse || error == PrinterError::PaperOut;
+        if (fixable && askToFixPrinter(error)) continue;
+        if (!fixable) MsgBox("Error =" + std::to_string(printerErrorNumber(error)));
+        abandonJob();
+        return false;
+    }
+    return true;
+}
+
+bool PrintAt(double x, double y, const std::string& text, bool newline) {
+    return PrinterStep([&] {
+        PrinterDevice& printer = Printer();
+        printer.setCurrentX(x);
+        printer.setCurrentY(y);
+        return printer.Print(text, newline);
+    });
+}
+
+bool FinishReport(const std::string& title) {
+    PrinterDevice& printer = Printer();
+    if (!PrinterStep([&] { return printer.EndDoc(); })) return false;
+    printer.setOrientation(PrinterDevice::vbPRORPortrait);
+    endJob();
+    const QString pdf = printer.lastOutputFile();
+    if (!pdf.isEmpty())
+        MsgBox("The report was saved as a PDF file:" + std::string(kCrLf) + toCp1252Lossy(pdf),
+               vbOKOnly | vbInformation, title);
+    return true;
+}
+
+// ---- Student records report -------------------------------------------------------------------
+
+bool PrintPageHeader() {
+    PrinterDevice& printer = Printer();
+    ++gPrintPageCount;
+    if (gPrintPageCount > 1) printer.NewPage();
+    if (!PrintAt(gPrintLeftMargin, gPrintTopMargin, ProductTitle("C1"), false)) return false;
+    return PrintAt(gPrintRightCol, gPrintTopMargin, "          Page " + std::to_string(printer.Page()));
+}
+
+void PrintStudentRecords(int16_t student) {
+    const std::string reportName = student == -1 ? "All Students" : GetStudentName(student);
+    const auto read = ReadRecordItems(student);
+    if (!read) {
+        MsgBox("Failed in attempt to read file " + kRecordsFile, vbExclamation);
+        return;
+    }
+    const int16_t n = int16_t(read->items.size());
+    if (n == 0) {
+        MsgBox("No records found.");
+        return;
+    }
+    if (read->more)
+        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are printed.",
+               vbInformation);
+    for (int16_t i = 1; i <= n; ++i) {
+        gRecordListItems[i] = read->items[size_t(i - 1)];
+        gRecordListKeys[i] = gRecordListItems[i];
+    }
+    SortRecordList(gRecordListKeys, gRecordListItems, gSortDir, n);
+
+    ChooseReportOutput(kRecordsReportTitle, "Student Records");
+    Printer().setOrientation(PrinterDevice::vbPRORLandscape);
+    PrinterSetup(10);
+    if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;
+    FinishReport(kRecordsReportTitle);
+}

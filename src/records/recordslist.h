@@ -1,0 +1,65 @@
+#pragma once
+// Listings of the activity records: the 43-character record-list item made from one record,
+// the sort keys and the exchange sort, the display line with its percent, grade and pass
+// rules, and the title look-ups. The records window and the printed report share them.
+//
+// Item layout (1-based positions): name 1-21, year 22-23, month and day 24-27, product code
+// 28-29 ("S1" read as "C7"), unit 30-31 and lesson 32-33 (test marks removed), attempted 34-36,
+// correct 37-39, minutes 40-42, kind 43 (" " practice, "T" lesson test, "U" unit test). The
+// year comes before month and day so that items sort by date.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr int kMaxRecordListItems = 1000;
+inline constexpr int kRecordListItemLength = 43;
+
+// Sort keys of gRecordListItems (same index), and the sort chosen in the records window:
+// field 1 Name, 2 Percent, 3 Date, 4 Lesson; direction 1 increasing, 2 decreasing.
+extern std::string gRecordListKeys[kMaxRecordListItems + 1];
+extern int16_t gSortField;
+extern int16_t gSortDir;
+
+// ---- Items ------------------------------------------------------------------------------------
+
+// The item of one 25-character activity record, with the student's name field.
+std::string RecordListItem(const std::string& record, const std::string& name);
+
+// The student number of an activity record.
+int16_t RecordStudentNumber(const std::string& record);
+
+// Items of the records of one student (or of all for -1) in file order, with their names
+// looked up in STUDENTS.DAT; at most kMaxRecordListItems. `more` tells whether records were
+// left out for want of room. Nothing when RECORDS.DAT or STUDENTS.DAT cannot be read.
+struct RecordItems {
+    std::vector<std::string> items;
+    bool more = false;
+};
+std::optional<RecordItems> ReadRecordItems(int16_t student);
+
+// The sort key of item n (1-based place among the matching records) for a sort field.
+std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n);
+
+// Exchange sort of keys[1..n], moving items[1..n] with them: direction 1 increasing, 2
+// decreasing, any other leaves both as they are. Keys compare by character codes.
+void SortRecordList(std::string keys[], std::string items[], int16_t direction, int16_t n);
+
+// ---- Lines ------------------------------------------------------------------------------------
+
+// Percent correct of an item: 100 when nothing was attempted, else rounded half up.
+int32_t ItemPercent(const std::string& item);
+// The practice grade: ' ' below 5 problems attempted, else A (90+), B (80+), C (70+) or D.
+char PracticeGrade(int32_t attempted, int32_t percent);
+
+// The 98-character line of the records window and the 113-character line of the printed report.
+std::string FormatRecordLine(const std::string& item);
+std::string FormatPrintLine(const std::string& item);
+
+// The title ordered by in the Lesson sort.
+std::string ActivityTitle(const std::string& code, const std::string& unitField,
+                          const std::string& lessonField, char kind);
+// The 21-character name field of that student in STUDENTS.DAT, or "" when there is none.
+std::string GetStudentName(int16_t student);
+// The title of a product code: this course's code "C1" has one, every other code "".
+std::string ProductTitle(const std::string& code);

@@ -1,0 +1,60 @@
+#pragma once
+// What the test and diagnostic windows share: their colours, the look of their many labels,
+// and the default and cancel buttons that Enter and Esc press.
+#include "platform/color.h"
+#include "platform/controls.h"
+
+#include <cstdint>
+#include <string>
+
+namespace testwindows {
+
+inline constexpr platform::Color kPaleYellow = platform::RGB(255, 255, 128);
+inline constexpr platform::Color kLightYellow = platform::RGB(255, 255, 192);
+inline constexpr platform::Color kLightCyan = platform::RGB(192, 255, 255);
+inline constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
+
+inline constexpr int16_t kEnterKey = 13;
+inline constexpr int16_t kEscKey = 27;
+
+struct LabelLook {
+    platform::FontSpec font;
+    platform::Color fore = platform::vbBlack;
+    platform::Color back = platform::vbWhite;
+    int alignment = platform::vbLeftJustify;
+    bool wordWrap = false;
+};
+
+inline void DesignLabel(platform::Label& label, const LabelLook& look, double left, double top, double width,
+                        double height, const std::string& caption = "") {
+    label.setFont(look.font);
+    label.setForeColor(look.fore);
+    label.setBackColor(look.back);
+    label.setAlignment(look.alignment);
+    label.setWordWrap(look.wordWrap);
+    label.Move(left, top, width, height);
+    label.setCaption(caption);
+}
+
+inline void DesignButton(platform::CommandButton& button, const platform::FontSpec& font,
+                         platform::Color back, double left, double top, double width, double height,
+                         const std::string& caption) {
+    button.setFont(font);
+    button.setBackColor(back);
+    button.Move(left, top, width, height);
+    button.setCaption(caption);
+}
+
+// Enter presses the default button, Esc the cancel button (either may be missing); the key is
+// then used up.
+inline void PressKeyButton(int16_t& key, platform::CommandButton* defaultButton,
+                           platform::CommandButton* cancelButton) {
+    platform::CommandButton* pressed = key == kEnterKey ? defaultButton
+                                       : key == kEscKey ? cancelButton
+                                                        : nullptr;
+    if (!pressed) return;
+    key = 0;
+    pressed->click();
+}
+
+} // namespace testwindows

@@ -1,0 +1,24 @@
+#pragma once
+// The unit test: the pass the dispatcher runs for the title "UNIT TEST" (the start window
+// before the plan exists, the results window after the last answer), and the rules that the
+// start and results windows share. The dispatcher builds the plan and runs each planned
+// problem through its lesson's own problem pass.
+#include <cstdint>
+#include <string>
+
+// Problems on the test: lessons covered times problems per lesson (at most 20).
+extern int16_t gChapterTestNumProbs;
+
+inline constexpr int kUnitTestMaxProblems = 20;
+inline constexpr int kUnitTestRowsPerPanel = 10;
+
+// The largest number of problems per lesson (2, 3 or 4) the start window offers for a unit
+// covering that many lessons.
+int16_t MostProblemsPerLesson(int16_t lessons);
+
+// " Percent Correct: 67% (10 out of 15)", with its leading blank.
+std::string UnitTestScoreLine(int16_t correct, int16_t problems);
+
+namespace records {
+void ChapterTestLesson();
+} // namespace records

@@ -1,0 +1,183 @@
+#pragma once
+// A scripted student for lessons run in the lesson frame: passes run as the dispatcher runs
+// them, and steps that continue at pauses, pick answer boxes, and answer the feedback dialog,
+// the message box and the test windows through their real controls.
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/panel.h"
+#include "lessons/frame/frame.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "records/frmLessonTestResults.h"
+#include "records/frmTestProbReview.h"
+#include "shell/frmCorrect.h"
+#include "shell/frmPR.h"
+#include "support/seams.h"
+
+#include <QImage>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace frametest {
+
+using Step = testsupport::ScriptedStudent::Step;
+
+// The lesson mode of the pass when the student last acted in it (the feedback dialog replaces
+// gLessonMode before the pass ends).
+inline int16_t SeenMode = 0;
+
+// The left pixel of a lesson-panel column.
+inline int ColumnX(double col) {
+    return int(gLeftMargin + (col - 1) * gCellWidth);
+}
+
+inline bool DialogOpen() {
+    return platform::openBox().has_value() || (frmCorrect.isLoaded() && frmCorrect->Visible()) ||
+           (frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible()) ||
+           (frmTestProbReview.isLoaded() && frmTestProbReview->Visible());
+}
+
+inline bool AtAnswerWait() {
+    return frmPR.isLoaded() && frmPR->lblSelect.Visible() && gChoiceCount > 0 && !DialogOpen();
+}
+
+// A pause at which a CONTINUE click counts.
+inline bool AtPause() {
+    return frmPR.isLoaded() && gFormActive == 1 && gContinue == 0 && gDelayBusy == 0 && gAnimBusy == 0 &&
+           !AtAnswerWait() && !DialogOpen() && platform::Timer() - gWaitStartTime >= 0.1f;
+}
+
+// At the next pause: runs act (which clicks something).
+inline Step AtNextPause(std::function<void()> act) {
+    return [act] {
+        if (!AtPause()) return false;
+        SeenMode = gLessonMode;
+        act();
+        return true;
+    };
+}
+
+inline Step Continue() {
+    return AtNextPause([] { frmPR->cmdNavigate[2].click(); });
+}
+
+// Clicks CONTINUE at every pause until done() holds.
+inline Step ContinueUntil(std::function<bool()> done) {
+    return [done] {
+        if (done()) return true;
+        if (AtPause()) {
+            SeenMode = gLessonMode;
+            frmPR->cmdNavigate[2].click();
+        }
+        return false;
+    };
+}
+
+// The box (1 to 5) that shows the correct choice.
+inline int16_t CorrectBox() {
+    for (int16_t k = 1; k <= 5; ++k)
+        if (Order[k] == CorrectChoice) return k;
+    return 0;
+}
+
+inline int16_t WrongBox() {
+    return CorrectBox() == 1 ? 2 : 1;
+}
+
+inline Step ClickBox(std::function<int16_t()> box) {
+    return [box] {
+        if (!AtAnswerWait()) return false;
+        SeenMode = gLessonMode;
+        frmPR->picAnswer[box()].click();
+        return true;
+    };
+}
+
+// frmCorrect's option for the next lesson mode (1 again, 2 new, 3 explanation, 5 leave).
+inline Step ChooseMode(int16_t mode) {
+    return [mode] {
+        if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
+        frmCorrect->cmdOption[mode - 1].click();
+        return true;
+    };
+}
+
+inline Step ReviewProblem(int16_t k) {
+    return [k] {
+        if (!(frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible())) return false;
+        frmLessonTestResults->cmdReview[k].click();
+        return true;
+    };
+}
+
+template <class Form, class Button> Step ClickIn(platform::FormRef<Form>& form, Button Form::*button) {
+    return [&form, button] {
+        if (!(form.isLoaded() && form->Visible())) return false;
+        ((*form).*button).click();
+        return true;
+    };
+}
+
+inline void SavePanel(const std::string& name) {
+    if (std::getenv("CALVEXA_SAVE_SCREENS"))
+        frmPR->pnlLesson.image().save(QString::fromStdString(name + ".png"));
+}
+
+inline void ResetWorld() {
+    testsupport::resetSeams();
+    ClearTestState();
+    gDiagnosticTest = 0;
+    gTestFromMenu = 0;
+    gRecordKeepingEnabled = 0;
+    gDelayBusy = gAnimBusy = 0;
+    gActivity = 0;
+    gScreenNumber = 0;
+    gSmallArrowHeads = 0;
+    gPrevActivity = "";
+    gPracticeAttempted = gPracticeCorrect = 0;
+    gRepeatExample = gRepeatProblem = gExplainPrevProblem = 0;
+    gReturnToMenu = gNavRequest = 0;
+    SeenMode = 0;
+    frmPR->Show();
+}
+
+inline void CloseWorld() {
+    frmPR.Unload();
+    frmCorrect.Unload();
+    platform::collectUnloadedForms();
+}
+
+// One pass as the dispatcher runs it, on a cleared panel.
+inline void RunOnePass(void (*lesson)()) {
+    frmPR->pnlLesson.Cls();
+    for (int k = 1; k <= 5; ++k)
+        frmPR->picAnswer[k].setVisible(false);
+    frmPR->lblSelect.setVisible(false);
+    gChoiceCount = 0;
+    gNavRequest = 0;
+    lesson();
+}
+
+// Passes while a restart is asked for, at most maxPasses; the number of passes run.
+inline int RunPasses(void (*lesson)(), int maxPasses) {
+    int passes = 0;
+    do {
+        RunOnePass(lesson);
+        ++passes;
+    } while (gNavRequest == 1 && gReturnToMenu != 1 && passes < maxPasses);
+    return passes;
+}
+
+// Every text drawn on the lesson panel since its last Cls, joined by newlines.
+inline std::string PanelText() {
+    std::string all;
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        all += run.text + "\n";
+    return all;
+}
+
+} // namespace frametest

@@ -1,0 +1,234 @@
+// Place Value: the generator and choices over many seeds, the concept screens as the student
+// sees them, a worked example, the practice cycle and a lesson test.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/unit01/Place_Value.h"
+
+#include "engine/draw/activity.h"
+#include "engine/draw/mathutil.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace frametest;
+using namespace place_value;
+
+namespace {
+
+// The digit of place k (1 = hundred thousands) of a number, by plain arithmetic.
+int placeDigit(int number, int k) {
+    int v = number;
+    for (int i = k; i < 6; ++i)
+        v /= 10;
+    return v % 10;
+}
+
+TEST(PlaceValueGenerator, NumbersChoicesAndAnswersHoldForAThousandSeeds) {
+    FillPlaceNames();
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SeedRandom(seed);
+        const Problem p = GenerateProblem();
+        std::array<std::string, 6> choices;
+        int16_t correct = 0;
+        BuildChoices(p, choices, correct);
+        const int number = std::stoi(p.digits);
+        ASSERT_EQ(int(p.digits.size()), p.n) << seed;
+        ASSERT_GE(number, 10234) << seed;
+        ASSERT_LE(number, 987654) << seed;
+        ASSERT_EQ(std::set<char>(p.digits.begin(), p.digits.end()).size(), p.digits.size()) << seed;
+        ASSERT_GE(p.k, 7 - p.n) << seed;
+        ASSERT_LE(p.k, 6) << seed;
+        const std::set<std::string> distinct(choices.begin() + 1, choices.end());
+        ASSERT_EQ(distinct.size(), 5u) << seed;
+        const std::string answer = p.t == 1 ? std::to_string(placeDigit(number, p.k)) : gPlaceValueName[p.k];
+        int matches = 0;
+        for (int j = 1; j <= 5; ++j)
+            matches += choices[j] == answer;
+        ASSERT_EQ(matches, 1) << seed;
+        ASSERT_EQ(choices[correct], answer) << seed;
+    }
+}
+
+TEST(PlaceValueGenerator, QuestionsReadAsTheStudentSeesThem) {
+    FillPlaceNames();
+    Problem p;
+    p.t = 1;
+    p.k = 2;
+    EXPECT_EQ(QuestionText(p), "What is the digit in the ten thousands place?");
+    p.t = 2;
+    p.D[4] = 0;
+    p.k = 4;
+    EXPECT_EQ(QuestionText(p), "In what place is the digit \"0\"?");
+    EXPECT_EQ(DigitColumn(1), 4);
+    EXPECT_EQ(DigitColumn(3), 6);
+    EXPECT_EQ(DigitColumn(4), 8);
+    EXPECT_EQ(DigitColumn(6), 10);
+}
+
+class PlaceValueLessonRun : public testing::Test {
+  protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
+};
+
+bool PanelHasAt(const std::string& text, int x) {
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        if (run.text == text && run.x == x) return true;
+    return false;
+}
+
+TEST_F(PlaceValueLessonRun, ConceptScreensShowTheFigureAndItsValues) {
+    int screen = 0;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!AtPause()) return false;
+        screen = gScreenNumber;
+        // The last pause of each screen: keep its picture.
+        const bool last = (screen == 1 && PanelText().find("represent") != std::string::npos) ||
+                          (screen == 2 && PanelText().find("depends") != std::string::npos) ||
+                          (screen == 3 && PanelText().find("900,000") != std::string::npos &&
+                           PanelText().find("920,681\n") != PanelText().rfind("920,681\n")) ||
+                          screen == 4;
+        if (last) SavePanel("place_value_screen" + std::to_string(screen));
+        frmPR->cmdNavigate[2].click();
+        return gActivity == 2;
+    });
+    RunOnePass(PlaceValueLesson);
+    EXPECT_EQ(gScreenCount, 4);
+    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gSmallArrowHeads, -1);
+    EXPECT_EQ(gNavRequest, 1);
+    EXPECT_TRUE(PanelText().find("examples") != std::string::npos);
+}
+
+TEST_F(PlaceValueLessonRun, ScreenThreeSlidesTheValuesIntoOneColumnEndingAtColumnForty) {
+    constexpr int kScreenThreePauses = 26;
+    gActivity = 1;
+    gScreenNumber = 3;
+    int pauses = 0;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!AtPause()) return false;
+        if (++pauses < kScreenThreePauses) {
+            frmPR->cmdNavigate[2].click();
+            return false;
+        }
+        SavePanel("place_value_screen3");
+        int16_t esc = 27;
+        frmPR->handleKeyPress(esc);
+        return true;
+    });
+    RunOnePass(PlaceValueLesson);
+    EXPECT_EQ(gScreenNumber, 3);
+    const std::array<std::string, 7> values = {"", "900,000", "20,000", "0", "600", "80", "1"};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(gDigitValues[k], values[k]) << k;
+    // Labels start in column 12 before the slide; values are printed two columns after "=".
+    EXPECT_TRUE(PanelHasAt("hundred thousands place", ColumnX(12)));
+    EXPECT_TRUE(PanelHasAt("900,000", ColumnX(34)));
+    EXPECT_TRUE(PanelHasAt("20,000", ColumnX(30)));
+    EXPECT_TRUE(PanelHasAt("1", ColumnX(21)));
+    EXPECT_TRUE(PanelHasAt("value", ColumnX(35)));
+    EXPECT_TRUE(PanelHasAt("920,681", ColumnX(34)));
+    EXPECT_TRUE(PanelHasAt("+", ColumnX(34)));
+}
+
+// The number as the problem pass prints it, at row 8, column 2.
+std::string PrintedNumber() {
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        if (run.x == ColumnX(2) && !run.text.empty() && std::isdigit(static_cast<unsigned char>(run.text[0])))
+            return run.text;
+    return "";
+}
+
+TEST_F(PlaceValueLessonRun, PracticeRetryAndExplanationShowTheSameProblemAndBoxes) {
+    gActivity = 3;
+    testsupport::ScriptedStudent student;
+    student
+        .then([] {
+            if (!AtAnswerWait()) return false;
+            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("place_value_window.png");
+            return true;
+        })
+        .then(ClickBox(CorrectBox))
+        .then(ChooseMode(1));
+    RunOnePass(PlaceValueLesson);
+    SavePanel("place_value_problem");
+    EXPECT_EQ(SeenMode, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+    const std::string panel = PanelText();
+    const std::string number = PrintedNumber();
+    ASSERT_FALSE(number.empty());
+    const ChoiceOrder order = Order;
+    const ChoiceTexts choices = Choices;
+    std::set<std::string> shown;
+    for (int b = 1; b <= 5; ++b)
+        shown.insert(Choices[Order[b]]);
+    EXPECT_EQ(shown.size(), 5u);
+
+    student.then(ClickBox(WrongBox)).then(ChooseMode(3));
+    RunOnePass(PlaceValueLesson);
+    EXPECT_EQ(SeenMode, 1);
+    EXPECT_EQ(PanelText(), panel);
+    EXPECT_EQ(Order, order);
+    EXPECT_EQ(Choices, choices);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 1);
+
+    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
+        .then(ChooseMode(2));
+    RunOnePass(PlaceValueLesson);
+    EXPECT_EQ(SeenMode, 3);
+    SavePanel("place_value_explanation");
+    EXPECT_NE(PanelText().find("Explanation of previous problem"), std::string::npos);
+    EXPECT_NE(PanelText().find(number), std::string::npos);
+    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gNavRequest, 1);
+}
+
+TEST_F(PlaceValueLessonRun, ModesTwoOneAndThreeOfOneSeedPoseTheSameNumber) {
+    for (int16_t seed : {7, 123, 4567}) {
+        SeedRandom(seed);
+        const Problem posed = GenerateProblem();
+        // The explanation pass of the same seed labels the same number.
+        gActivity = 3;
+        gExplainPrevProblem = 1;
+        gProblemSeed = seed;
+        testsupport::ScriptedStudent student;
+        student.then(AtNextPause([] {
+            int16_t esc = 27;
+            frmPR->handleKeyPress(esc);
+        }));
+        RunOnePass(PlaceValueLesson);
+        EXPECT_NE(PanelText().find(AddCommas(posed.digits)), std::string::npos) << seed;
+        ResetWorld();
+    }
+}
+
+TEST_F(PlaceValueLessonRun, AWorkedExampleLabelsEveryPlaceAndStatesTheAnswer) {
+    gActivity = 2;
+    testsupport::ScriptedStudent student;
+    student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
+    RunOnePass(PlaceValueLesson);
+    SavePanel("place_value_example");
+    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(student.boxesSeen().at(0), "Would you like to see another example?");
+    const std::string panel = PanelText();
+    for (const char* place :
+         {"tens place", "ones place", "hundreds place", "thousands place", "ten thousands place"})
+        EXPECT_NE(panel.find(place), std::string::npos) << place;
+}
+
+TEST_F(PlaceValueLessonRun, ALessonTestOfFiveProblemsEndsInItsResults) {
+    frmPR->picNav_Click(4);
+    testsupport::ScriptedStudent student;
+    for (int i = 0; i < 5; ++i)
+        student.then(ClickBox(i % 2 ? WrongBox : CorrectBox));
+    student.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue));
+    EXPECT_EQ(RunPasses(PlaceValueLesson, 5), 5);
+    EXPECT_EQ(gLessonTest, 0);
+    EXPECT_EQ(gActivity, 0);
+    EXPECT_TRUE(student.done());
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The unit 2 word-problem lesson run by a scripted student: its concept screen, worked examples
+// of a multiply and a divide story, practice with a retry and an explanation, and a lesson test.
+#include "lessons/unit02/Word_Problems_2.h"
+
+#include "engine/draw/activity.h"
+#include "engine/draw/shapes.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "test_dividing_panel.h"
+#include "test_multiplying_student.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace wp = Word_Problems_2;
+
+namespace {
+
+using namespace unit02test;
+using namespace unit02panel;
+using testsupport::ScriptedStudent;
+
+// The story a seed poses, drawn as the lesson draws it.
+wp::Story StoryOf(int16_t seed) {
+    wp::FillTables();
+    SeedRandom(seed);
+    return wp::GenerateStory();
+}
+
+int16_t SeedFor(int kind, int operation) {
+    for (int16_t seed = 0; seed < 32767; ++seed) {
+        const wp::Story s = StoryOf(seed);
+        if (s.kind == kind && s.operation == operation) return seed;
+    }
+    return -1;
+}
+
+class WordProblems2Run : public testing::Test {
+  protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
+
+    // The worked example of the seed's story: the wiper box's words at every pause once it is
+    // shown, and the panel at the last pause.
+    void WalkExample(int16_t seed) {
+        ScriptedStudent student;
+        student
+            .then([seed] {
+                if (!AtPause()) return false;
+                gProblemSeed = seed;
+                gRepeatExample = 1;
+                frmPR->picNav[2].click();
+                return true;
+            })
+            .then(ContinueUntil([] { return gLessonMode == 4; }))
+            .then(ContinueUntil([] { return platform::openBox().has_value(); },
+                                [this] {
+                                    panel = Runs(frmPR->pnlLesson);
+                                    image = frmPR->pnlLesson.image().copy();
+                                    if (!frmPR->picWiperBox.Visible()) return;
+                                    messages.push_back(Words(frmPR->picWiperBox));
+                                    SavePanel("wp2_example_" + std::to_string(messages.size()));
+                                }))
+            .answer(platform::vbNo)
+            .then([] {
+                if (!AtAnswerWait()) return false;
+                frmPR->cmdNavigate[3].click();
+                return true;
+            });
+        RunPasses(WordProblems2Lesson);
+        EXPECT_TRUE(student.done());
+    }
+
+    std::vector<std::string> messages;
+    std::string panel;
+    QImage image;
+};
+
+// The cell of the calculation line where the piece after the given text begins.
+double ColumnAfter(double col, const std::string& text) {
+    return col + static_cast<double>(text.size());
+}
+
+// The calculation line at row 13: first, a blank, the sign (drawn, not printed), a blank,
+// factor, " = ", result.
+void ExpectCalculation(const std::string& panel, const QImage& image, long first, long factor, long result) {
+    const std::string a = std::to_string(first), b = std::to_string(factor);
+    const double signCol = ColumnAfter(5, a) + 1, factorCol = signCol + 2;
+    const double equalsCol = ColumnAfter(factorCol, b);
+    for (const std::string& run : {At(13, 5, a), At(13, factorCol, b), At(13, equalsCol, " = "),
+                                   At(13, equalsCol + 3, std::to_string(result))})
+        EXPECT_NE(panel.find(run), std::string::npos) << run << " not in " << panel;
+    const int x = PixelRound(16 + 16 * (signCol - 1)), y = PixelRound(5 + 25 * 11);
+    int inked = 0;
+    for (int dy = 0; dy < 25; ++dy)
+        for (int dx = 0; dx < 16; ++dx)
+            inked += image.pixel(x + dx, y + dy) != image.pixel(x, y);
+    EXPECT_GT(inked, 4) << "no sign drawn";
+}
+
+TEST_F(WordProblems2Run, MultiplyExampleShowsTheCalculationAndTheAnswer) {
+    const int16_t seed = SeedFor(3, 1);
+    ASSERT_GE(seed, 0);
+    const wp::Story story = StoryOf(seed);
+    WalkExample(seed);
+    EXPECT_NE(panel.find(At(4, 1, "The " + story.family + " family took a trip in their")), std::string::npos)
+        << panel;
+    std::vector<std::string> want;
+    for (const auto& m : wp::SolutionMessages(story))
+        want.push_back(NoBlanks(m.text));
+    EXPECT_EQ(messages, want);
+    const long miles = long(story.n) * story.m;
+    EXPECT_EQ(messages.back(),
+              NoBlanks("The " + story.family + " family drove " + std::to_string(miles) + " miles."));
+    ExpectCalculation(panel, image, story.n, story.m, miles);
+}
+
+TEST_F(WordProblems2Run, DivideExamplesAddTheOperationBelowTheTurnedRoundFact) {
+    for (int kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        messages.clear();
+        const int16_t seed = SeedFor(kind, 2);
+        ASSERT_GE(seed, 0);
+        const wp::Story story = StoryOf(seed);
+        wp::QuestionText(story);
+        const auto texts = wp::SolutionMessages(story);
+        WalkExample(seed);
+        ASSERT_EQ(messages.size(), 5u);
+        EXPECT_EQ(messages[2], NoBlanks(texts[2].text));
+        EXPECT_EQ(messages[3], NoBlanks(texts[2].text + texts[3].text));
+        EXPECT_EQ(messages[4], NoBlanks(texts[4].text));
+        EXPECT_NE(messages[4].find(std::to_string(story.n)), std::string::npos);
+        ExpectCalculation(panel, image, long(story.n) * story.m, story.m, story.n);
+        CloseWorld();
+        ResetWorld();
+    }
+}
+
+TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
+    std::string conceptScreen, answeredQuestion, retriedQuestion, explainedQuestion;
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    std::string verdict;
+    ScriptedStudent student;
+    student
+        .then(ContinueUntil([] { return gLessonMode == 4; },
+                            [&] {
+                                conceptScreen = Runs(frmPR->pnlLesson);
+                                SavePanel("wp2_concept");
+                            }))
+        .then(ContinueUntil([] { return platform::openBox().has_value(); }))
+        .answer(platform::vbNo)
+        .then(ClickBox([&] {
+            answeredQuestion = Runs(frmPR->pnlLesson, 4);
+            answeredOrder = Order;
+            SavePanel("wp2_problem");
+            return CorrectBox();
+        }))
+        .then([&] {
+            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
+            verdict = frmCorrect->lblInfo2.Caption();
+            frmCorrect->cmdOption[0].click();
+            return true;
+        })
+        .then(ClickBox([&] {
+            retriedQuestion = Runs(frmPR->pnlLesson, 4);
+            retriedOrder = Order;
+            return int16_t(CorrectBox() % 4 + 1);
+        }))
+        .then(ChooseOption(2))
+        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
+                            [&] {
+                                if (explainedQuestion.empty()) explainedQuestion = Runs(frmPR->pnlLesson, 4);
+                                SavePanel("wp2_explanation");
+                            }))
+        .then(ChooseOption(4));
+    RunPasses(WordProblems2Lesson);
+
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_NE(conceptScreen.find(At(3, 1, "In this lesson we will use")), std::string::npos) << conceptScreen;
+    EXPECT_EQ(verdict, "Correct");
+    // The retry and the explanation pose the same story; the explanation's first pause shows the
+    // question alone.
+    EXPECT_FALSE(answeredQuestion.empty());
+    EXPECT_EQ(retriedQuestion, answeredQuestion);
+    EXPECT_EQ(retriedOrder, answeredOrder);
+    EXPECT_EQ(explainedQuestion, answeredQuestion);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 1);
+    EXPECT_FALSE(frmPR->picAnswer[5].Visible());
+}
+
+TEST_F(WordProblems2Run, LessonTestReviewShowsTheSameStory) {
+    std::string seen[6], reviewed;
+    ScriptedStudent student;
+    student.then([] {
+        if (!AtPause()) return false;
+        frmPR->picNav[4].click();
+        return true;
+    });
+    for (int n = 1; n <= 5; ++n)
+        student.then(ClickBox([&, n] {
+            seen[n] = Runs(frmPR->pnlLesson);
+            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 4 + 1);
+        }));
+    student.then(ReviewProblem(4))
+        .then([&] {
+            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            reviewed = Runs(frmPR->pnlLesson);
+            frmTestProbReview->cmdContinue.click();
+            return true;
+        })
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then([] {
+            if (!AtPause()) return false;
+            frmPR->cmdNavigate[3].click();
+            return true;
+        });
+    RunPasses(WordProblems2Lesson);
+    EXPECT_TRUE(student.done());
+    EXPECT_NE(reviewed.find("Lesson Test Problem 4"), std::string::npos) << reviewed;
+    EXPECT_EQ(reviewed, seen[4]);
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+}
+
+} // namespace

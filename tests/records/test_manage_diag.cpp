@@ -1,0 +1,196 @@
+// The diagnostic results window: the list of stored results, their display and printing, and
+// erasing them.
+#include "records_fixture.h"
+
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+#include "records/diagfile.h"
+#include "records/frmDiagnostics.h"
+#include "records/frmDisplayDiagnostics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+
+void snapshot(platform::Form& form, const char* name) {
+    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
+        form.window()->grab().save(QDir(dir).filePath(name));
+}
+
+std::string diag(int classNum, int student, char letter = 'A') {
+    return "C1" + ZeroPadded(classNum, 2) + ZeroPadded(student, 2) + "050310" + std::string(30, letter) +
+           std::string(30, 'A');
+}
+
+class ManageDiag : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        writeFile(kStudentsFile,
+                  studentRecord("Zoe", 2) + studentRecord("Anna", 5) + studentRecord("Max", 8));
+    }
+    void TearDown() override {
+        frmDisplayDiagnostics.Unload();
+        frmDiagnostics.Unload();
+        RecordsTest::TearDown();
+    }
+    // Enabled states of cmdAll(0..2) then cmdSelected(0..2).
+    static std::vector<bool> buttons() {
+        std::vector<bool> states;
+        for (auto* array : {&frmDiagnostics->cmdAll, &frmDiagnostics->cmdSelected})
+            for (int i = 0; i <= 2; ++i)
+                states.push_back((*array)[i].Enabled());
+        return states;
+    }
+    static std::vector<std::string> names() {
+        std::vector<std::string> shown;
+        for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
+            shown.push_back(platform::Trim(frmDiagnostics->lstStudents.List(i).substr(0, 21)));
+        return shown;
+    }
+    static void choose(const std::string& name) {
+        auto& list = frmDiagnostics->lstStudents;
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (platform::Trim(list.List(i).substr(0, 21)) == name) list.setListIndex(i);
+    }
+};
+
+TEST_F(ManageDiag, WithoutResultsOnlyReturnToMenuActs) {
+    EXPECT_EQ(frmDiagnostics->Caption(), "Managing Diagnostic Test Results");
+    EXPECT_EQ(frmDiagnostics->lstStudents.ListCount(), 0);
+    EXPECT_EQ(buttons(), std::vector<bool>(6, false));
+    EXPECT_TRUE(exists(kDiagFile)); // a missing file is created empty
+    frmDiagnostics->cmdMenu.click();
+    EXPECT_FALSE(frmDiagnostics.isLoaded());
+}
+
+TEST_F(ManageDiag, RowsAreSortedByNameAndCarryTheRecord) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 30));
+    EXPECT_EQ(names(), (std::vector<std::string>{"", "Anna", "Zoe"}));
+    const std::string row = frmDiagnostics->lstStudents.List(1);
+    EXPECT_EQ(row, PadField("Anna", 50) + diag(99, 5));
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, false, false, false}));
+    snapshot(*frmDiagnostics, "frmDiagnostics.png");
+
+    choose("Anna");
+    EXPECT_EQ(gSelectedDiagRecord, diag(99, 5));
+    EXPECT_EQ(frmDiagnostics->SelectedStudentNumber(), 5);
+    EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
+    EXPECT_EQ(buttons(), std::vector<bool>(6, true));
+}
+
+TEST_F(ManageDiag, DisplayingAllSeparatesTheReports) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 8));
+    ScriptedStudent s;
+    std::vector<std::string> items;
+    std::string caption, heading;
+    s.then([&] {
+        if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
+        caption = frmDisplayDiagnostics->Caption();
+        heading = frmDisplayDiagnostics->lblHeading.Caption();
+        for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
+            items.push_back(frmDisplayDiagnostics->lstRecords.List(i));
+        snapshot(*frmDisplayDiagnostics, "frmDisplayDiagnostics.png");
+        frmDisplayDiagnostics->cmdOK.click();
+        return true;
+    });
+    frmDiagnostics->cmdAll[0].click();
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(caption, "STUDENT DIAGNOSTICS: All Students");
+    EXPECT_EQ(heading, "Diagnostic Test Results");
+    const std::string separator(94, '=');
+    EXPECT_EQ(std::count(items.begin(), items.end(), separator), 4);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Zod-Uvizede Diagnostic Test Results"), 3);
+    std::vector<std::string> students;
+    for (const std::string& item : items)
+        if (item.rfind("Student: ", 0) == 0) students.push_back(platform::Trim(item.substr(9)));
+    EXPECT_EQ(students, (std::vector<std::string>{"Anna", "Max", "Zoe"}));
+    EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+    EXPECT_TRUE(frmDiagnostics.isLoaded());
+}
+
+TEST_F(ManageDiag, DisplayingOneStudentNamesThemInTheCaption) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+    choose("Zoe");
+    ScriptedStudent s;
+    std::string caption, student;
+    s.then([&] {
+        if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
+        caption = frmDisplayDiagnostics->Caption();
+        student = frmDisplayDiagnostics->lstRecords.List(2);
+        int16_t esc = 27;
+        frmDisplayDiagnostics->Form_KeyPress(esc);
+        return true;
+    });
+    frmDiagnostics->cmdSelected[0].click();
+    EXPECT_EQ(caption, "STUDENT DIAGNOSTICS: Zoe");
+    EXPECT_EQ(student, "Student: Zoe                  ");
+    EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+}
+
+TEST_F(ManageDiag, ErasingTheSelectedStudentRemovesEveryRecordOfTheirNumber) {
+    writeFile(kDiagFile, diag(99, 2) + diag(12, 5) + diag(99, 5) + diag(99, 8));
+    choose("Anna");
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmDiagnostics->cmdSelected[2].click();
+    EXPECT_EQ(s.boxesSeen().at(0),
+              "Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\nAnna");
+    EXPECT_EQ(readFile(kDiagFile), diag(99, 2) + diag(99, 8));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Max", "Zoe"}));
+    EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), -1);
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, false, false, false}));
+}
+
+TEST_F(ManageDiag, AnsweringNoKeepsTheFileButClearsTheSelection) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 30));
+    choose("");
+    ScriptedStudent s;
+    s.answer(platform::vbNo).answer(platform::vbNo);
+    frmDiagnostics->cmdSelected[2].click();
+    EXPECT_EQ(s.boxesSeen().at(0),
+              "Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\n");
+    EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), -1);
+    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, false, false, false}));
+    frmDiagnostics->cmdAll[2].click();
+    EXPECT_EQ(s.boxesSeen().at(1),
+              "Are you sure you want to erase the Diagnostic Test results for ALL students?");
+    EXPECT_EQ(readFile(kDiagFile), diag(99, 2) + diag(99, 30));
+}
+
+TEST_F(ManageDiag, ErasingAllEmptiesTheFile) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmDiagnostics->cmdAll[2].click();
+    EXPECT_EQ(readFile(kDiagFile), "");
+    EXPECT_EQ(frmDiagnostics->lstStudents.ListCount(), 0);
+    EXPECT_EQ(buttons(), std::vector<bool>(6, false));
+}
+
+TEST_F(ManageDiag, PrintingAllGivesTwoPagesPerRecordInOneJob) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("all.pdf");
+    platform::Printer().setOutputToPdf(pdf);
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 8));
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmDiagnostics->cmdAll[1].click();
+    platform::Printer().setOutputToPdf(QString());
+    EXPECT_EQ(s.boxesSeen().size(), 1u); // only where the PDF went: no question before printing
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+6\\b")));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "test_records_list_fixture.h"
+
+#include "platform/printer.h"
+#include "records/status.h"
+
+#include <QFile>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+
+class ManageRecords : public RecordsListTest {
+  protected:
+    void SetUp() override {
+        RecordsListTest::SetUp();
+        writeSmallFolder();
+    }
+
+    void choose(const std::string& name) {
+        ListBox& list = frmRecords->lstStudents;
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i).substr(0, name.size() + 1) == name + " ") list.setListIndex(i);
+    }
+    // Waits for the records window, notes its caption and lines, and closes it.
+    ScriptedStudent::Step closeDisplay() {
+        return [this] {
+            if (!frmDisplay.isLoaded() || !frmDisplay->Visible() || platform::openBox()) return false;
+            displayCaption_ = frmDisplay->Caption();
+            displayLines_ = shownLines();
+            nameSortShown_ = frmDisplay->optSort(1).Value();
+            frmDisplay->cmdOK.click();
+            return true;
+        };
+    }
+    std::string recordsWithout(int student) const {
+        std::string kept;
+        const std::string all = readFile(kRecordsFile);
+        for (size_t at = 0; at + 25 <= all.size(); at += 25)
+            if (std::stoi(all.substr(at + 4, 2)) != student) kept += all.substr(at, 25);
+        return kept;
+    }
+
+    using ListBox = platform::ListBox;
+    std::string displayCaption_;
+    std::vector<std::string> displayLines_;
+    bool nameSortShown_ = false;
+};
+
+TEST_F(ManageRecords, OpeningResetsThePercentTheSortAndTheStudentButtons) {
+    gTestPassingPercent = 80;
+    gSortField = 3;
+    gSortDir = 2;
+    frmRecords->Show();
+    grab(*frmRecords, "frmRecords");
+    EXPECT_EQ(gTestPassingPercent, 60);
+    EXPECT_TRUE(frmRecords->optTestPassingPercent(1).Value());
+    EXPECT_EQ(gSortField, 1);
+    EXPECT_EQ(gSortDir, 1);
+    const ListBox& list = frmRecords->lstStudents;
+    ASSERT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(0), PadField("Ann", 21) + std::string(100, ' ') + "1 ");
+    EXPECT_EQ(list.List(2).substr(0, 2), "Cy");
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(frmRecords->cmdAll(i).Enabled());
+        EXPECT_FALSE(frmRecords->cmdSelected(i).Enabled());
+    }
+    choose("Bob");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(frmRecords->cmdSelected(i).Enabled());
+    frmRecords->optTestPassingPercent(3).click();
+    EXPECT_EQ(gTestPassingPercent, 80);
+}
+
+TEST_F(ManageRecords, ErasingAStudentKeepsEveryOtherRecordInOrder) {
+    const std::string before = readFile(kRecordsFile);
+    choose("Bob");
+    {
+        ScriptedStudent s;
+        s.answer(platform::vbNo);
+        frmRecords->cmdSelected(3).click();
+        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{
+                                     "Are you sure you want to erase this student's records?\r\n\r\nBob"});
+    }
+    EXPECT_EQ(readFile(kRecordsFile), before);
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmRecords->cmdSelected(3).click();
+    EXPECT_TRUE(s.done());
+    const std::string kept = activityRecord("C1", 1, "101509", 3, 54, 5, 3, 7) +
+                             activityRecord("C1", 1, "093099", 52, 7, 10, 7, 20) +
+                             activityRecord("X9", 5, "101409", 99, 1, 3, 0, 2);
+    EXPECT_EQ(readFile(kRecordsFile), kept);
+    EXPECT_EQ(readFile(kRecordsWorkFile), kept);
+}
+
+TEST_F(ManageRecords, ErasingTheLoggedInStudentClearsTheirProgressAtOnce) {
+    gStudentNum = 1;
+    LoadLessonStatus(gClassNum, gStudentNum);
+    ASSERT_EQ(gLessonStatus[3][4], "C");
+    choose("Ann");
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmRecords->cmdSelected(3).click();
+    EXPECT_EQ(gLessonStatus[3][4], "");
+    EXPECT_EQ(readFile(kRecordsFile), recordsWithout(1));
+}
+
+TEST_F(ManageRecords, ErasingAllEmptiesTheRecordsFileOnly) {
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmRecords->cmdAll(3).click();
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"Are you sure you want to erase the records for ALL students?"});
+    EXPECT_TRUE(exists(kRecordsFile));
+    EXPECT_EQ(readFile(kRecordsFile), "");
+    EXPECT_FALSE(exists(kRecordsWorkFile));
+}
+
+TEST_F(ManageRecords, AStudentWithoutRecordsGetsAMessageAndNoWindow) {
+    choose("Cy");
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmRecords->cmdSelected(1).click();
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"No records found."});
+    EXPECT_FALSE(frmDisplay.isLoaded());
+}
+
+TEST_F(ManageRecords, AfterOneStudentAllStudentsAreListedByDateUnderTheNameOption) {
+    choose("Ann");
+    {
+        ScriptedStudent s;
+        s.then(closeDisplay());
+        frmRecords->cmdSelected(1).click();
+        EXPECT_TRUE(s.done());
+    }
+    EXPECT_EQ(displayCaption_, "STUDENT RECORDS: Ann");
+    EXPECT_EQ(displayLines_.size(), 2u);
+    ScriptedStudent s;
+    s.then(closeDisplay());
+    frmRecords->cmdAll(1).click();
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(displayCaption_, "STUDENT RECORDS: All Students");
+    EXPECT_TRUE(nameSortShown_);
+    std::vector<std::string> dates;
+    for (const std::string& line : displayLines_)
+        dates.push_back(line.substr(18, 6));
+    EXPECT_EQ(dates, (std::vector<std::string>{"101409", "101409", "101409", "101509", "093099"}));
+}
+
+TEST_F(ManageRecords, AllStudentsWithoutRecordsShowAnEmptyWindow) {
+    writeFile(kRecordsFile, "");
+    ScriptedStudent s;
+    s.answer(platform::vbOK).then(closeDisplay());
+    frmRecords->cmdAll(1).click();
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"No records found."});
+    EXPECT_TRUE(displayLines_.empty());
+}
+
+TEST_F(ManageRecords, PrintingTheChosenStudentMakesTheirReport) {
+    const QString pdf = QString::fromStdString(path("ann.pdf"));
+    platform::Printer().setOutputToPdf(pdf);
+    choose("Ann");
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmRecords->cmdSelected(2).click();
+    platform::Printer().setOutputToPdf(QString());
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"The report was saved as a PDF file:\r\n" + pdf.toStdString()});
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+} // namespace

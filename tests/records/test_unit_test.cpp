@@ -1,0 +1,330 @@
+// The unit test: its start window, its results window, and a whole test from the menu through
+// the lessons' problem passes and back.
+#include "records_fixture.h"
+#include "test_unit_test_menu.h"
+
+#include "engine/draw/choices.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
+#include "platform/screen.h"
+#include "records/frmChapterTestResults.h"
+#include "records/frmChapterTestStart.h"
+#include "records/frmLogin.h"
+#include "records/frmTestProbReview.h"
+#include "records/unittest.h"
+#include "shell/curriculum.h"
+#include "shell/frmMenu.h"
+#include "shell/frmPR.h"
+
+#include <QDir>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+using testsupport::ScriptedStudent;
+using testwin::showing;
+
+void snapshot(platform::Form& form, const char* name) {
+    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
+        form.window()->grab().save(QDir(dir).filePath(name));
+}
+
+class UnitTest : public RecordsTest {
+  protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        ClearTestState();
+        InitPackageData();
+    }
+    void TearDown() override {
+        frmChapterTestStart.Unload();
+        frmChapterTestResults.Unload();
+        RecordsTest::TearDown();
+    }
+    // The plan of a unit with `perLesson` problems from each lesson, every answer "A" except
+    // those listed as wrong.
+    static void plan(int16_t unit, int16_t perLesson, const std::set<int>& wrong) {
+        gUnit = unit;
+        gChapterTestNumProbs = int16_t((gNumLessons[unit] - 1) * perLesson);
+        for (int m = 1; m <= gChapterTestNumProbs; ++m) {
+            const int lesson = (m - 1) / perLesson + 1;
+            gChapterTestProbs[m][1] = gMenuLessonTitle[unit][lesson];
+            gChapterTestProbs[m][3] = "A";
+            gChapterTestProbs[m][4] = wrong.count(m) ? "C" : "A";
+            gChapterTestProbs[m][5] = gLessonShortTitle[unit][lesson];
+        }
+    }
+};
+
+TEST_F(UnitTest, TheStartWindowOffersFewerProblemsForLongerUnits) {
+    struct Case {
+        int16_t unit;
+        const char* lessons;
+        std::array<bool, 3> enabled;
+        int choice; // option index
+        const char* problems;
+    };
+    for (const Case& c :
+         {Case{4, "8", {true, false, false}, 1, "16"}, Case{1, "6", {true, true, false}, 2, "18"},
+          Case{2, "5", {true, true, true}, 2, "15"}, Case{11, "2", {true, true, true}, 3, "8"}}) {
+        SCOPED_TRACE(c.unit);
+        gUnit = c.unit;
+        FrmChapterTestStart& w = *frmChapterTestStart;
+        EXPECT_EQ(w.lblChapterName.Caption(), gUnitTitle[c.unit]);
+        EXPECT_EQ(w.lblNum1.Caption(), c.lessons);
+        EXPECT_EQ(w.lblNum2.Caption(), "0");
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(w.optNumProbs[i].Enabled(), c.enabled[size_t(i - 1)]) << i;
+            EXPECT_FALSE(w.optNumProbs[i].Value()) << i;
+        }
+        w.optNumProbs[c.choice].click();
+        EXPECT_EQ(w.lblNum2.Caption(), c.problems);
+        EXPECT_EQ(std::to_string(gChapterTestNumProbs), c.problems);
+        EXPECT_EQ(gProbsPerLesson, c.choice + 1);
+        if (c.unit == 2) snapshot(w, "frmChapterTestStart.png");
+        frmChapterTestStart.Unload();
+    }
+}
+
+TEST_F(UnitTest, BeginAsksForAChoiceFirstAndCancelLeavesTheTest) {
+    gUnit = 2;
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmChapterTestStart->cmdStart.click();
+    ASSERT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(s.boxesSeen()[0],
+              "You must select the number of problems from each lesson\r\nthat will appear on the test.");
+    EXPECT_TRUE(frmChapterTestStart.isLoaded());
+    EXPECT_EQ(gChapterTestStatus, 0);
+
+    frmChapterTestStart->optNumProbs[1].click();
+    frmChapterTestStart->cmdStart.click();
+    EXPECT_FALSE(frmChapterTestStart.isLoaded());
+    EXPECT_EQ(gActivity, 5);
+    EXPECT_EQ(gChapterTest, 1);
+    EXPECT_EQ(gChapterTestStatus, 1);
+    EXPECT_EQ(gNavRequest, 1);
+    EXPECT_EQ(gReturnToMenu, 0);
+
+    frmChapterTestStart->cmdCancel.click();
+    EXPECT_EQ(gChapterTest, 0);
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(gNavRequest, 0);
+}
+
+TEST_F(UnitTest, FifteenProblemsFillTheLeftPanelAndFiveRowsOfTheRight) {
+    plan(2, 3, {2, 5, 8, 11, 14});
+    gChapterTestReviewProb = 3;
+    FrmChapterTestResults& w = *frmChapterTestResults;
+    EXPECT_EQ(w.lblPercent.Caption(), " Percent Correct: 67% (10 out of 15)");
+    EXPECT_EQ(w.lblChapterName.Caption(), gUnitTitle[2]);
+    EXPECT_EQ(gChapterTestReviewProb, 0);
+    for (int i = 1; i <= kUnitTestMaxProblems; ++i) {
+        SCOPED_TRACE(i);
+        const bool shown = i <= 15;
+        EXPECT_EQ(w.lblTestProbNo[i].Visible(), shown);
+        EXPECT_EQ(w.cmdReview[i].Visible(), shown);
+        EXPECT_EQ(&w.lblTestProbNo[i].container(), i <= 10 ? static_cast<platform::Container*>(&w.picLeft)
+                                                           : static_cast<platform::Container*>(&w.picRight));
+        if (!shown) continue;
+        EXPECT_EQ(w.lblTestProbNo[i].Caption(), std::to_string(i));
+        EXPECT_EQ(w.lblLessonDesc[i].Caption(), gLessonShortTitle[2][(i - 1) / 3 + 1]);
+        EXPECT_EQ(w.lblIsCorrect[i].Caption(), i % 3 == 2 ? "N" : "Y");
+        EXPECT_EQ(w.lblYourAns[i].Caption(), i % 3 == 2 ? "C" : "A");
+    }
+    for (int i = 11; i <= 15; ++i) {
+        EXPECT_EQ(w.lblTestProbNo[i].Top(), w.lblTestProbNo[i - 10].Top());
+        EXPECT_EQ(w.cmdReview[i].Top(), w.cmdReview[i - 10].Top());
+    }
+    snapshot(w, "frmChapterTestResults.png");
+
+    w.cmdReview[12].click();
+    EXPECT_EQ(gChapterTestReviewProb, 12);
+    EXPECT_EQ(gNavRequest, 1);
+    EXPECT_FALSE(frmChapterTestResults.isLoaded());
+}
+
+TEST_F(UnitTest, LongLessonTitlesSitHigherInTheirRow) {
+    plan(7, 2, {});
+    FrmChapterTestResults& w = *frmChapterTestResults;
+    int numberLine = 0, exponents = 0;
+    for (int i = 1; i <= gChapterTestNumProbs; ++i) {
+        if (gChapterTestProbs[i][1] == "The Number Line") numberLine = i;
+        if (gChapterTestProbs[i][1] == "Positive and Negative Exponents") exponents = i;
+    }
+    ASSERT_GT(numberLine, 0);
+    ASSERT_GT(exponents, 0);
+    const auto withinRow = [&](int i) { return w.lblLessonDesc[i].Top() - w.cmdReview[i].Top(); };
+    EXPECT_EQ(withinRow(numberLine) - withinRow(exponents), 4);
+    EXPECT_EQ(w.lblPercent.Caption(), " Percent Correct: 100% (12 out of 12)");
+
+    w.cmdContinue.click();
+    EXPECT_EQ(gChapterTest, 0);
+    EXPECT_EQ(gChapterTestProbNum, 0);
+    EXPECT_EQ(gActivity, 0);
+}
+
+TEST_F(UnitTest, ThePassOfTheTitleShowsTheResultsOnceTheTestIsAnswered) {
+    plan(11, 2, {3});
+    gChapterTest = 1;
+    gChapterTestStatus = 3;
+    gFormActive = 1;
+    std::string score;
+    ScriptedStudent s;
+    s.then([&] {
+        if (!showing(frmChapterTestResults)) return false;
+        score = frmChapterTestResults->lblPercent.Caption();
+        frmChapterTestResults->cmdContinue.click();
+        return true;
+    });
+    records::ChapterTestLesson();
+    EXPECT_EQ(score, " Percent Correct: 75% (3 out of 4)");
+    EXPECT_EQ(gLessonTitle, "Unit Test - Unit 11");
+    EXPECT_FALSE(frmPR->fraNav.Visible());
+    EXPECT_FALSE(frmPR->fraAnimSpeed.Visible());
+    EXPECT_EQ(gChapterTest, 0);
+    frmPR.Unload();
+}
+
+TEST_F(UnitTest, ThePassOfTheTitleStopsOnAStatusWithoutAWindow) {
+    gChapterTestStatus = 2;
+    gChapterTestType = 1;
+    gFormActive = 1;
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    EXPECT_THROW(records::ChapterTestLesson(), platform::ProgramEnded);
+    EXPECT_EQ(s.boxesSeen().at(0), "Stop Point 5\r\ngChapterTestStatus% = 2\r\ngChapterTestType% = 1");
+    frmPR.Unload();
+}
+
+// ---- A whole unit test from the menu ------------------------------------------------------------
+
+// What a student saw of a whole unit test taken from the menu.
+struct WholeTest {
+    bool started = false;
+    std::vector<std::string> lessonsRun;
+    int picked = 0; // answers given in the answer boxes of a lesson's own problem pass
+    std::string score;
+    int rowsShown = 0;
+    int resultsShown = 0;
+    // What the review window showed: heading, title bar, number, correct and given letter.
+    std::array<std::string, 5> review;
+};
+
+// Answers every problem of the plan: box 1 for odd problems, box 2 for even ones. A lesson
+// whose problem pass waits for a pick gets the pick; a lesson that only pauses (one not written
+// yet) has its answer filed for it, as its problem pass would.
+ScriptedStudent::Step answerEveryProblem(WholeTest& seen) {
+    return [&seen] {
+        if (showing(frmChapterTestResults)) return true;
+        if (gChapterTestStatus != 2 || !frmPR.isLoaded() || gFormActive != 1) return false;
+        const int16_t box = gChapterTestProbNum % 2 == 1 ? 1 : 2;
+        if (frmPR->lblSelect.Visible()) {
+            seen.lessonsRun.push_back(gChapterTestProbs[gChapterTestProbNum][1]);
+            ++seen.picked;
+            gAnswerChoice = box;
+        } else if (gContinue == 0) {
+            seen.lessonsRun.push_back(gChapterTestProbs[gChapterTestProbNum][1]);
+            ProcessAnswer(box, 1, ChoiceOrder{0, 1, 2, 3, 4, 5});
+            gNavRequest = 1;
+            gContinue = 1;
+        }
+        return false;
+    };
+}
+
+class WholeUnitTest : public UnitTest {
+  protected:
+    // Runs the unit's "Unit Test" entry with `option` (1 to 3) chosen and, when `review` is a
+    // problem number, reviews that problem before leaving the results.
+    WholeTest take(int unit, int option, int review = 0) {
+        testwin::openMenuAt(dir_.path().toStdString() + "/", unit, gNumLessons[unit]);
+        EXPECT_EQ(frmMenu->lstLesson.List(frmMenu->lstLesson.ListIndex()), "Unit Test");
+
+        WholeTest seen;
+        ScriptedStudent s;
+        s.then([&seen, option] {
+             if (!showing(frmChapterTestStart)) return false;
+             seen.started = true;
+             frmChapterTestStart->optNumProbs[option].click();
+             frmChapterTestStart->cmdStart.click();
+             return true;
+         })
+            .then(answerEveryProblem(seen))
+            .then([&seen, review] {
+                if (!showing(frmChapterTestResults)) return false;
+                ++seen.resultsShown;
+                seen.score = frmChapterTestResults->lblPercent.Caption();
+                for (int i = 1; i <= kUnitTestMaxProblems; ++i)
+                    seen.rowsShown += frmChapterTestResults->lblTestProbNo[i].Visible();
+                if (review > 0)
+                    frmChapterTestResults->cmdReview[review].click();
+                else
+                    frmChapterTestResults->cmdContinue.click();
+                return true;
+            });
+        if (review > 0) {
+            s.then([&seen] {
+                 if (!showing(frmTestProbReview)) return false;
+                 FrmTestProbReview& r = *frmTestProbReview;
+                 seen.review = {r.lblHeading.Caption(), r.Caption(), r.lblTestProbNo2.Caption(),
+                                r.lblCorrectAns2.Caption(), r.lblYourAns2.Caption()};
+                 r.cmdContinue.click();
+                 return true;
+             }).then([&seen] {
+                if (!showing(frmChapterTestResults)) return false;
+                ++seen.resultsShown;
+                frmChapterTestResults->cmdContinue.click();
+                return true;
+            });
+        }
+        RunLesson();
+        EXPECT_TRUE(s.done() || !seen.started);
+        return seen;
+    }
+
+    // The test ended, its answers are scored in the results window and in one unit-test record.
+    void expectRecorded(const WholeTest& seen, int unit, int lessonEntry, int16_t problems) {
+        EXPECT_EQ(seen.rowsShown, problems);
+        int16_t right = 0;
+        for (int m = 1; m <= problems; ++m)
+            right += gChapterTestProbs[m][3] == gChapterTestProbs[m][4];
+        EXPECT_EQ(seen.score, UnitTestScoreLine(right, problems));
+        EXPECT_EQ(gChapterTest, 0);
+        EXPECT_EQ(gTestFromMenu, 0);
+        const std::string records = readFile(kRecordsFile);
+        ASSERT_EQ(records.size(), size_t(kActivityRecordLength));
+        EXPECT_EQ(records.substr(12, 4), ZeroPadded(unit + 50, 2) + ZeroPadded(lessonEntry, 2));
+        EXPECT_EQ(records.substr(16, 6), ZeroPadded(problems, 3) + ZeroPadded(right, 3));
+        EXPECT_TRUE(frmMenu->Visible());
+    }
+};
+
+TEST_F(WholeUnitTest, EachPlannedProblemRunsInItsLessonInPlanOrder) {
+    const WholeTest seen = take(11, 2);
+    const std::vector<std::string> expected = {"Simple Inequalities",  "Simple Inequalities",
+                                               "Simple Inequalities",  "Solving Inequalities",
+                                               "Solving Inequalities", "Solving Inequalities"};
+    EXPECT_EQ(seen.lessonsRun, expected);
+    expectRecorded(seen, 11, 3, 6);
+}
+
+TEST_F(WholeUnitTest, TheLessonsOwnProblemPassesPoseTheProblems) {
+    const WholeTest seen = take(2, 1, 3);
+    ASSERT_EQ(seen.lessonsRun.size(), 10u);
+    EXPECT_EQ(seen.picked, 10);
+    for (int m = 1; m <= 10; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[2][(m - 1) / 2 + 1]);
+        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
+        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+    }
+    expectRecorded(seen, 2, 6, 10);
+    EXPECT_EQ(seen.resultsShown, 2);
+    const std::array<std::string, 5> review = {"Unit Test Problem Review", gMenuLessonTitle[2][2], "3",
+                                               gChapterTestProbs[3][3], "A"};
+    EXPECT_EQ(seen.review, review);
+}
+
+} // namespace
