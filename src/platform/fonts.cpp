@@ -55,7 +55,10 @@ QFont mapFont(const std::string& name, double points, bool bold) {
     QFont f(familyFor(name));
     f.setPixelSize(std::max(1, pointsToPixels(points)));
     f.setBold(bold);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    // Without antialiasing the Tahoma stand-in switches to its embedded regular bitmaps, which
+    // lose the bold face and the size; it alone is drawn smoothed.
+    if (f.family() != "Tahoma")
+        f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     return f;

@@ -27,7 +27,8 @@ struct FontSpec {
 // folder of their own). Call once after the QApplication exists; later calls do nothing.
 void registerFonts();
 
-// The Qt font that stands for a font of the original machine; never antialiased.
+// The Qt font that stands for a font of the original machine; not antialiased, but for the
+// Tahoma stand-in (see fonts.cpp).
 QFont mapFont(const std::string& name, double points, bool bold);
 QFont toQFont(const FontSpec& font);
 
