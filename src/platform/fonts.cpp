@@ -29,9 +29,9 @@ QString familyFor(const std::string& name) {
         {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
         {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
         {"tahoma", "Tahoma"},
-        // The packaged MS Sans Serif has one bitmap size and no bold; its scalable
-        // successor on the original machine is drawn like Tahoma.
-        {"ms sans serif", "Tahoma"},
+        // The packaged MS Sans Serif has one bitmap size and no bold; the scalable sans
+        // serif with the original's narrow widths stands in for it at every size.
+        {"ms sans serif", "Liberation Sans"},
         {"verdana", "DejaVu Sans"},             {"symbol", "Standard Symbols PS"},
     };
     auto it = families.find(lower(name));
