@@ -239,30 +239,28 @@ int16_t RowToPixel(double row) {
     return int16_t(std::floor(gTopMargin + (row - 2) * gCellHeight + 4 + gCellHeight / 2.0));
 }
 
-int16_t ColToPixelX(int16_t code, int16_t col) {
-    const int edge = gLeftMargin + (col - 1) * gCellWidth;
+namespace {
+
+// Code 1 is the middle of the cell, 2 its leading edge and 3 its trailing edge.
+int16_t CellPoint(int16_t code, int edge, int size) {
     switch (code) {
     case 1:
-        return int16_t(rnd(edge + gCellWidth / 2.0));
+        return int16_t(rnd(edge + size / 2.0));
     case 2:
         return int16_t(edge);
     case 3:
-        return int16_t(edge + gCellWidth);
+        return int16_t(edge + size);
     default:
         stopProgram();
     }
 }
 
+} // namespace
+
+int16_t ColToPixelX(int16_t code, int16_t col) {
+    return CellPoint(code, gLeftMargin + (col - 1) * gCellWidth, gCellWidth);
+}
+
 int16_t RowToPixelY(int16_t code, int16_t row) {
-    const int edge = gTopMargin + (row - 2) * gCellHeight;
-    switch (code) {
-    case 1:
-        return int16_t(rnd(edge + gCellHeight / 2.0));
-    case 2:
-        return int16_t(edge);
-    case 3:
-        return int16_t(edge + gCellHeight);
-    default:
-        stopProgram();
-    }
+    return CellPoint(code, gTopMargin + (row - 2) * gCellHeight, gCellHeight);
 }
