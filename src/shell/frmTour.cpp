@@ -56,12 +56,7 @@ void FrmTour::Form_Load() {
     setWidth(13005);
     setHeight(10395);
     CenterForm(*this);
-    gCellWidth = 16;
-    gCellHeight = 25;
-    gLeftMargin = 16;
-    gTopMargin = 5;
-    gwbLeftMargin = 16;
-    gwbTopMargin = 5;
+    SetCellMetrics();
     step_ = 1;
     ShowTourStep();
 }

@@ -8,6 +8,7 @@
 #include "records/frmLogin.h"
 #include "records/recordfiles.h"
 #include "shell/frmMenu.h"
+#include "program_support/skip_login.h"
 #include "support/seams.h"
 
 #include <string>
@@ -26,16 +27,7 @@ inline void openMenuAt(const std::string& dataPath, int unit, int entry) {
     platform::screen().dpi = 96;
     if (!frmMenu.isLoaded()) {
         testsupport::ScriptedStudent login;
-        login.then([] {
-            platform::Form* active = platform::activeForm();
-            if (!active) return false;
-            if (frmLogin.isLoaded() && active == &*frmLogin && frmLogin->Visible()) {
-                frmLogin->cmdSkip.click();
-                return true;
-            }
-            platform::Unload(*active);
-            return false;
-        });
+        login.then(testsupport::SkipLogin());
         frmMenu->Show();
     }
     gDataPath = dataPath;

@@ -9,6 +9,7 @@
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
+#include "program_support/skip_login.h"
 #include "support/seams.h"
 
 #include <QWidget>
@@ -19,19 +20,6 @@ namespace {
 
 using testsupport::ScriptedStudent;
 
-// Skips the log-in: whatever opens before the log-in window is closed, then Skip Login.
-ScriptedStudent::Step skipLogin() {
-    return [] {
-        platform::Form* active = platform::activeForm();
-        if (!active) return false;
-        if (frmLogin.isLoaded() && active == &*frmLogin && frmLogin->Visible()) {
-            frmLogin->cmdSkip.click();
-            return true;
-        }
-        platform::Unload(*active);
-        return false;
-    };
-}
 
 bool pauseHasBegun() {
     return frmPR.isLoaded() && gFormActive == 1 && gContinue == 0;
@@ -45,7 +33,7 @@ class MenuRun : public testing::Test {
         platform::screen().dpi = 96;
         gversion = 2;
         ScriptedStudent student;
-        student.then(skipLogin());
+        student.then(testsupport::SkipLogin());
         frmMenu->Show();
     }
     void SetUp() override {

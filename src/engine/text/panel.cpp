@@ -113,8 +113,7 @@ NoNewLineScope::~NoNewLineScope() {
     gNoNewLine = saved_;
 }
 
-void InitScreenMetrics() {
-    SetLessonFont("Courier New", 1, kLessonFontSize);
+void SetCellMetrics() {
     gCellWidth = 16;
     gCellHeight = 25;
     gLeftMargin = 16;
@@ -123,6 +122,11 @@ void InitScreenMetrics() {
     gwbTopMargin = 5;
     gGeoLeftMargin = 16;
     gGeoTopMargin = 5;
+}
+
+void InitScreenMetrics() {
+    SetLessonFont("Courier New", 1, kLessonFontSize);
+    SetCellMetrics();
     gAnswerChoice = 0;
     gContinue = 0;
     gNavRequest = 0;

@@ -61,6 +61,8 @@ class NoNewLineScope {
     int16_t saved_;
 };
 
+// The grid metrics of every print target (cells of 16 x 25 pixels, margins 16 and 5).
+void SetCellMetrics();
 void InitScreenMetrics();
 void SetLessonFont(const std::string& name, int16_t bold, int16_t size);
 
