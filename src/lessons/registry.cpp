@@ -12,6 +12,17 @@
 #include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
 #include "lessons/unit02/Dividing_by_Whole_Numbers.h"
 #include "lessons/unit02/Word_Problems_2.h"
+#include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
+#include "lessons/unit03/Denominate_Numbers.h"
+#include "lessons/unit03/Divisibility_Rules.h"
+#include "lessons/unit03/Order_of_Operations.h"
+#include "lessons/unit03/Using_Exponents.h"
+#include "lessons/unit03/Factoring_Whole_Numbers.h"
+#include "lessons/unit03/Finding_the_GCF_and_LCM.h"
+#include "lessons/unit04/Comparing_Fractions.h"
+#include "lessons/unit04/Equivalent_Fractions.h"
+#include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -41,17 +52,17 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"DIVIDING BY 1 AND 2 DIGIT NUMBERS", DividingBy1And2DigitNumbersLesson},
     {"DIVIDING BY WHOLE NUMBERS", DividingByWholeNumbersLesson},
     {"WORD PROBLEMS ", WordProblems2Lesson},
-    {"DENOMINATE NUMBERS", PlaceholderLesson},
-    {"DIVISIBILITY RULES", PlaceholderLesson},
-    {"FACTORING WHOLE NUMBERS", PlaceholderLesson},
-    {"USING EXPONENTS", PlaceholderLesson},
-    {"ORDER OF OPERATIONS", PlaceholderLesson},
-    {"SQUARE ROOTS OF PERFECT SQUARES", PlaceholderLesson},
-    {"FINDING THE GCF AND LCM", PlaceholderLesson},
-    {"FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
-    {"EQUIVALENT FRACTIONS", PlaceholderLesson},
-    {"REDUCING FRACTIONS TO LOWEST TERMS", PlaceholderLesson},
-    {"COMPARING FRACTIONS", PlaceholderLesson},
+    {"DENOMINATE NUMBERS", DenominateNumbersLesson},
+    {"DIVISIBILITY RULES", DivisibilityRulesLesson},
+    {"FACTORING WHOLE NUMBERS", FactoringWholeNumbersLesson},
+    {"USING EXPONENTS", UsingExponentsLesson},
+    {"ORDER OF OPERATIONS", OrderOfOperationsLesson},
+    {"SQUARE ROOTS OF PERFECT SQUARES", SquareRootsOfPerfectSquaresLesson},
+    {"FINDING THE GCF AND LCM", FindingTheGCFAndLCMLesson},
+    {"FRACTIONS AND MIXED NUMBERS", FractionsAndMixedNumbersLesson},
+    {"EQUIVALENT FRACTIONS", EquivalentFractionsLesson},
+    {"REDUCING FRACTIONS TO LOWEST TERMS", ReducingFractionsToLowestTermsLesson},
+    {"COMPARING FRACTIONS", ComparingFractionsLesson},
     {"ADDING FRACTIONS", PlaceholderLesson},
     {"ADDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"SUBTRACTING FRACTIONS", PlaceholderLesson},

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 #include <map>
@@ -83,7 +84,9 @@ int textWidthPx(const std::string& bytes, const FontSpec& font) {
 
 int textHeightPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).height(); }
 
-int textAscentPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).ascent(); }
+// The original's text metrics round the ascent up, so its baseline sits on the pixel row below
+// the one Qt's rounding gives for most sizes; text drawn from the top of its line lands there.
+int textAscentPx(const FontSpec& font) { return int(std::ceil(QFontMetricsF(toQFont(font)).ascent())); }
 
 void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color) {
     if (bytes.empty()) return;
@@ -93,7 +96,7 @@ void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpe
     const QFont f = toQFont(font);
     p.setFont(f);
     p.setPen(toQColor(color));
-    p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), displayText(bytes, font));
+    p.drawText(QPoint(x, y + textAscentPx(font)), displayText(bytes, font));
 }
 
 } // namespace platform

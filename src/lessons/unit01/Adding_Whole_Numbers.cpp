@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -114,40 +115,20 @@ namespace {
 
 using namespace Adding_Whole_Numbers;
 
-constexpr platform::Color kBlue = 0xFF0000;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-
 // ---- Concept screens -------------------------------------------------------------------------
 
-// The property box of screens 1 to 3: its name, its formula and what the letters stand for.
-struct PropertyBox {
-    double top, height, whereRow;
-    const char* name;
-    const char* formula;
-};
-
-std::string WhereLine(const std::vector<std::string>& letters) {
-    std::string s = "where ";
-    for (size_t i = 0; i < letters.size(); ++i) {
-        if (i > 0) s += i + 1 == letters.size() ? " and " : ", ";
-        s += QuoteText(letters[i]);
-    }
-    return s + (letters.size() == 1 ? " is any number" : " are any numbers");
-}
-
-void ShowPropertyBox(const PropertyBox& box, const std::vector<std::string>& letters) {
-    picCommentBoxPrepare2(1, box.top, -1, 36, box.height, platform::RGB(128, 255, 255), kRed, 15, 0);
-    picCommentBoxShow(1);
-    PrintNiceHeading(1, box.name, 1, -1, "", -1, 0, 20, kBlack, kWhite, 2, 1);
-    PrintNiceHeading(1, box.formula, 3, -1, "", -1, 0, 24, kRed, kWhite, 0, 1);
-    PrintNiceHeading(1, WhereLine(letters), box.whereRow, -1, "", -1, 0, 14, kBlack, kWhite, 0, 1);
-}
-
-void PrintLines(double row, const char* first, const char* second) {
-    PrintAt(row, 1, first);
-    isPrint(second);
+// The property box of screens 1 to 3, its letters listed as "a, b and c".
+PropertyBox AdditionProperty(double top, double height, double whereRow, const char* name,
+                             const char* formula, const std::vector<std::string>& letters) {
+    return {top,
+            36,
+            height,
+            name,
+            20,
+            formula,
+            3,
+            WhereLine(letters, ", ", " and ", letters.size() == 1 ? " is any number" : " are any numbers"),
+            whereRow};
 }
 
 void CommutativeScreen() {
@@ -162,9 +143,10 @@ void CommutativeScreen() {
     Anim3(6, 16, 1, 1, 4, 4, 20, 1, 1, 3, 4, 100, 1);
     Anim3(4, 16, 1, 1, 2, 6, 20, 1, 1, 1, 1, 100, 1);
     StepPause();
-    PrintLines(12, "This demonstrates an important fact", "about addition.");
+    PrintLines(12, {"This demonstrates an important fact", "about addition."});
     StepPause();
-    ShowPropertyBox({16, 6.7, 5.8, "Commutative Property of Addition", "a + b = b + a"}, {"a", "b"});
+    ShowPropertyBox(
+        AdditionProperty(16, 6.7, 5.8, "Commutative Property of Addition", "a + b = b + a", {"a", "b"}));
     StepPause();
 }
 
@@ -181,24 +163,24 @@ void AssociativeScreen() {
     Anim(5, 23, 3, 1, 3, 1, 200, 1);
     Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
     StepPause();
-    PrintLines(13, "This leads to another fact about", "addition.");
+    PrintLines(13, {"This leads to another fact about", "addition."});
     StepPause();
-    ShowPropertyBox({16, 6.7, 5.8, "Associative Property of Addition", "(a + b) + c = a + (b + c)"},
-                    {"a", "b", "c"});
+    ShowPropertyBox(AdditionProperty(16, 6.7, 5.8, "Associative Property of Addition",
+                                     "(a + b) + c = a + (b + c)", {"a", "b", "c"}));
     StepPause();
 }
 
 void IdentityScreen() {
-    PrintLines(3, "Here are some more examples of", "addition.");
+    PrintLines(3, {"Here are some more examples of", "addition."});
     StepPause();
     PrintAt(6, 16, "8 + 0 = 8");
     PrintAt(8, 16, "3 + 0 = 3");
     StepPause();
     WrapAt(10, 1, "When we add \\yzero\\w to a number, the number stays the same.");
     StepPause();
-    PrintLines(14, "This leads to another important fact", "about addition.");
+    PrintLines(14, {"This leads to another important fact", "about addition."});
     StepPause();
-    ShowPropertyBox({17, 5.7, 5, "Additive Identity Property", "a + 0 = a"}, {"a"});
+    ShowPropertyBox(AdditionProperty(17, 5.7, 5, "Additive Identity Property", "a + 0 = a", {"a"}));
     StepPause();
 }
 
@@ -238,32 +220,11 @@ void BoxLayout() {
     picAnswerSetParameters(2, 17, 1, 21, 0, 16, 50, 27);
 }
 
-// Wiper-box messages: every one after the first of the example wipes the box first.
-bool gFirstMessage = true;
-
-void Say(const std::string& text) {
-    if (!gFirstMessage) wbWipe();
-    gFirstMessage = false;
-    wbWordWrap(text);
-    StepPause();
-}
-
-void PrintPiece(const std::string& text) {
-    isPrints(text);
-    Wait(0.5);
-}
-
 // The work line of row 17: (carried 1 +) upper digit + lower digit = column sum.
 void WorkLine(const AdditionColumn& col) {
     Locate(17, col.startCol);
-    if (col.carryIn == 1) {
-        PrintPiece("1 ");
-        PrintPiece("+ ");
-    }
-    PrintPiece(gDigitText[1][col.c] + " ");
-    PrintPiece("+ ");
-    PrintPiece(gDigitText[2][col.c] + " ");
-    PrintPiece("= ");
+    if (col.carryIn == 1) PrintPieces({"1 ", "+ "});
+    PrintPieces({gDigitText[1][col.c] + " ", "+ ", gDigitText[2][col.c] + " ", "= "});
     isPrint(StrNoBlank(col.sum));
     StepPause();
 }
@@ -279,26 +240,24 @@ void MoveSumIntoAnswerRow(const AdditionColumn& col) {
 }
 
 void CarryToNextColumn(const AdditionColumn& col) {
-    Say("Since the sum is greater than 9, we will have to carry.");
-    Anim(13, col.target, 1, 1, 3, col.target - 15, 100, 1);
-    Anim(13, 15, 1, 1, 1, 5, 100, 1);
-    Anim(8, 15, 1, 1, 4, col.target - 16, 100, 1);
+    BoxSay("Since the sum is greater than 9, we will have to carry.");
+    CarryRoundTheFigure(col.target, 100);
     StepPause();
 }
 
 void MoveFinalCarry(const AdditionColumn& col) {
-    Say("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
-    Say("We will move the 1 over to the next column.");
+    BoxSay("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
+    BoxSay("We will move the 1 over to the next column.");
     Anim(13, col.target, 1, 1, 3, 1, 100, 1);
     StepPause();
 }
 
 void AddColumn(const AdditionColumn& col) {
-    isDrawBoxFilled(15, 1, 17, 40, kBlue);
-    Say(ColumnIntroMessage(col, gProblem.n));
-    if (col.carryIn == 1) Say(CarryReminderMessage(col));
+    isDrawBoxFilled(15, 1, 17, 40, platform::vbBlue);
+    BoxSay(ColumnIntroMessage(col, gProblem.n));
+    if (col.carryIn == 1) BoxSay(CarryReminderMessage(col));
     WorkLine(col);
-    Say(PutSumMessage(col));
+    BoxSay(PutSumMessage(col));
     MoveSumIntoAnswerRow(col);
     if (col.carryOut == 1 && col.c > 1) CarryToNextColumn(col);
     if (col.carryOut == 1 && col.c == 1) MoveFinalCarry(col);
@@ -307,12 +266,10 @@ void AddColumn(const AdditionColumn& col) {
 void WorkedAddition() {
     DisplayProblem();
     StepPause();
-    wbPrepare(20, 38, 4, kWhite, kBlack);
-    wbShow();
-    gFirstMessage = true;
+    OpenMessageBox(20, 38, 4);
     for (const AdditionColumn& col : AdditionColumns(gProblem.n))
         AddColumn(col);
-    Say(FinalAnswerMessage(gProblem.S));
+    BoxSay(FinalAnswerMessage(gProblem.S));
 }
 
 const LessonScript kScript = [] {

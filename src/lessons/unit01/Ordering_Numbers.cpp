@@ -9,6 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
@@ -24,11 +25,7 @@ std::array<int16_t, 11> gPairDigit{};
 
 namespace {
 
-constexpr platform::Color kYellow = 0xFFFF;
 constexpr platform::Color kPanelBlue = 0xFF0000;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 
 const char* const kScreen1Greater =
     "Sometimes it is important to be able to determine which of two numbers is the greater and which is "
@@ -114,19 +111,13 @@ void pointArrows(double col, platform::Color colour) {
     isDrawArrow1Segment(14.8, col, 12.8, col, colour, "NA", "A");
 }
 
-void wipeAndSay(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-}
-
 void showPairSideBySide() {
     LocateRC(4, 1);
     WordWrap("Which of the two numbers below is larger?");
     PrintAt(10, 10, std::string(5 - gFirstNumber.size(), ' ') + gFirstNumber);
     PrintAt(10, 25, std::string(5 - gSecondNumber.size(), ' ') + gSecondNumber);
     StepPause();
-    wbPrepare(20, 36, 5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(20, 36, 5);
     wbWordWrap("First, let's put the numbers one above the other.");
     StepPause();
     Anim(10, 10, 5, 1, 2, 2, 200, 1);
@@ -139,57 +130,58 @@ void showPairSideBySide() {
 // (first) number's digit is the greater there.
 bool compareDigits() {
     const int16_t L = int16_t(gFirstNumber.size());
-    wipeAndSay(
+    WipeAndWrap(
         "Since both numbers have the same number of digits, we have to compare the digits one by one.");
     StepPause();
-    wipeAndSay("We start with the digit in the highest place value position and work our way down to the "
-               "lowest place value position.");
-    pointArrows(23 - L, kYellow);
+    WipeAndWrap("We start with the digit in the highest place value position and work our way down to the "
+                "lowest place value position.");
+    pointArrows(23 - L, platform::vbYellow);
     StepPause();
     int16_t i = 1;
     while (gFirstNumber[i - 1] == gSecondNumber[i - 1]) {
-        wipeAndSay("Since these digits are the same, we have to compare the digits in the next lower place "
-                   "value position.");
+        WipeAndWrap("Since these digits are the same, we have to compare the digits in the next lower place "
+                    "value position.");
         StepPause();
         ++i;
         pointArrows(21 - L + i, kPanelBlue);
-        pointArrows(22 - L + i, kYellow);
+        pointArrows(22 - L + i, platform::vbYellow);
     }
     return gFirstNumber[i - 1] > gSecondNumber[i - 1];
 }
 
 void workedSolution() {
     showPairSideBySide();
-    wipeAndSay("Let's compare the lengths of the 2 numbers.");
+    WipeAndWrap("Let's compare the lengths of the 2 numbers.");
     StepPause();
     bool bottomGreater = false;
     if (gFirstNumber.size() > gSecondNumber.size()) {
-        wipeAndSay("Since the bottom number has more digits than the top number, we know that the bottom "
-                   "number is greater.");
+        WipeAndWrap("Since the bottom number has more digits than the top number, we know that the bottom "
+                    "number is greater.");
         StepPause();
         bottomGreater = true;
     } else if (gSecondNumber.size() > gFirstNumber.size()) {
-        wipeAndSay("Since the top number has more digits than the bottom number, we know that the top number "
-                   "is greater.");
+        WipeAndWrap(
+            "Since the top number has more digits than the bottom number, we know that the top number "
+            "is greater.");
         StepPause();
     } else {
         bottomGreater = compareDigits();
-        wipeAndSay(bottomGreater
-                       ? "Since the digit in the bottom number is greater, we know that the bottom "
-                         "number is greater than the top number."
-                       : "Since the digit in the top number is greater, we know that the top number "
-                         "is greater than the bottom number.");
+        WipeAndWrap(bottomGreater
+                        ? "Since the digit in the bottom number is greater, we know that the bottom "
+                          "number is greater than the top number."
+                        : "Since the digit in the top number is greater, we know that the top number "
+                          "is greater than the bottom number.");
         StepPause();
     }
     const std::string& G = bottomGreater ? gFirstNumber : gSecondNumber;
     const std::string& S = bottomGreater ? gSecondNumber : gFirstNumber;
-    wipeAndSay("Let's write this using the " + QuoteText(">") + " symbol.");
+    WipeAndWrap("Let's write this using the " + QuoteText(">") + " symbol.");
     StepPause();
     const std::string statement = G + " > " + S;
     LocateRC(17, 20 - int16_t(statement.size()) / 2);
-    isColorPrint(statement, kCyan);
+    isColorPrint(statement, platform::vbCyan);
     StepPause();
-    wipeAndSay("So " + G + " is greater than " + S + ".");
+    WipeAndWrap("So " + G + " is greater than " + S + ".");
     StepPause();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -20,11 +21,6 @@ std::array<std::string, 7> gPlaceValueName;
 std::array<std::string, 7> gDigitValues;
 
 namespace {
-
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kYellow = 0xFFFF;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 
 const std::array<const char*, 7> kPlaceNames = {
     "", "hundred thousands", "ten thousands", "thousands", "hundreds", "tens", "ones"};
@@ -117,7 +113,7 @@ void screen3Labels() {
     for (int16_t i = 1; i <= 6; ++i) {
         const int16_t place = int16_t(7 - i);
         PrintAt(15 - i, 12, gPlaceValueName[place] + " place");
-        isDrawArrow2Segment(15.1 - i, 11, 15.4, screen3DigitColumn(place), kCyan, "NA", "A", "H");
+        isDrawArrow2Segment(15.1 - i, 11, 15.4, screen3DigitColumn(place), platform::vbCyan, "NA", "A", "H");
         StepPause();
     }
 }
@@ -131,9 +127,8 @@ void screen3DigitValues() {
         const std::string nb(1, char(glyph::BlankCell));
         const int16_t equalsCol = int16_t(15 + name.size());
         PrintAt(8 + k, equalsCol, "=");
-        wbWipe();
-        wbWordWrap("Since " + d + " is in the " + name + " place," + " the value of that place is " + d + nb +
-                   char(glyph::Dot) + nb + AddCommas(value) + nb + "=" + nb + AddCommas(product) + ".");
+        WipeAndWrap("Since " + d + " is in the " + name + " place," + " the value of that place is " + d +
+                    nb + char(glyph::Dot) + nb + AddCommas(value) + nb + "=" + nb + AddCommas(product) + ".");
         StepPause();
         gDigitValues[k] = AddCommas(product);
         PrintAt(8 + k, equalsCol + 2, gDigitValues[k]);
@@ -144,7 +139,7 @@ void screen3DigitValues() {
 // The values slide right into one column, get a plus sign and a sum line, and the "=" signs go.
 void screen3ValueColumn() {
     LocateRC(7.5, 35);
-    isColorPrint("value", kCyan);
+    isColorPrint("value", platform::vbCyan);
     for (int16_t k = 1; k <= 6; ++k) {
         const int16_t col = int16_t(17 + gPlaceValueName[k].size());
         const int16_t len = int16_t(gDigitValues[k].size());
@@ -162,31 +157,26 @@ void screen3ValueColumn() {
 }
 
 void screenPlacesAndValues() {
-    wbPrepare(2.5, 38, 5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(2.5, 38, 5);
     wbWordWrap(kScreen3Study);
     PrintAt(16, 4, AddCommas(kScreen3Number));
     StepPause();
-    wbWipe();
-    wbWordWrap(kScreen3Identify);
+    WipeAndWrap(kScreen3Identify);
     StepPause();
     screen3Labels();
-    wbWipe();
-    wbWordWrap(kScreen3Values);
+    WipeAndWrap(kScreen3Values);
     StepPause();
     LocateRC(9, 4);
     AnimSigned(33, 9, 3, 3, 50, 1);
     StepPause();
     screen3DigitValues();
     screen3ValueColumn();
-    wbWipe();
-    wbWordWrap(kScreen3Add);
+    WipeAndWrap(kScreen3Add);
     StepPause();
     PrintAt(16, 34, AddCommas(kScreen3Number));
     StepPause();
-    wbWipe();
-    wbWordWrap(kScreen3Same);
-    isDrawArrow1Segment(16, 8, 16, 33, kYellow, "A", "A");
+    WipeAndWrap(kScreen3Same);
+    isDrawArrow1Segment(16, 8, 16, 33, platform::vbYellow, "A", "A");
     StepPause();
 }
 
@@ -235,28 +225,25 @@ void workedSolution() {
     PrintAt(10 + p.n, 10 - p.n, AddCommas(p.digits));
     StepPause();
 
-    wbPrepare(20, 38, 4.5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(20, 38, 4.5);
     wbWordWrap(kExampleLabel);
     StepPause();
     for (int16_t i = 1; i <= p.n; ++i) {
         const int16_t place = int16_t(7 - i);
         PrintAt(9 + p.n - i, 14, gPlaceValueName[place] + " place");
-        drawPlaceArrow(p, place, 9 + p.n - i, kCyan);
+        drawPlaceArrow(p, place, 9 + p.n - i, platform::vbCyan);
         StepPause();
     }
 
     const std::string d = digitText(p.D[p.k]);
     const std::string& name = gPlaceValueName[p.k];
-    wbWipe();
-    wbWordWrap(p.t == 1 ? "Now, follow the arrow down to the " + name + " place."
-                        : "Now, follow the arrow up from the " + d + ".");
+    WipeAndWrap(p.t == 1 ? "Now, follow the arrow down to the " + name + " place."
+                         : "Now, follow the arrow up from the " + d + ".");
     StepPause();
-    drawPlaceArrow(p, p.k, p.n + 2 + p.k, kYellow);
+    drawPlaceArrow(p, p.k, p.n + 2 + p.k, platform::vbYellow);
     StepPause();
-    wbWipe();
-    wbWordWrap(p.t == 1 ? "The digit in the \\r" + name + "\\z place is \\r" + d + "\\z."
-                        : "The \\r" + d + "\\z is in the \\r" + name + "\\z place.");
+    WipeAndWrap(p.t == 1 ? "The digit in the \\r" + name + "\\z place is \\r" + d + "\\z."
+                         : "The \\r" + d + "\\z is in the \\r" + name + "\\z place.");
     StepPause();
 }
 

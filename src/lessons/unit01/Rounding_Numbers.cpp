@@ -9,6 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -26,10 +27,7 @@ int16_t gRoundCorrectChoice = 1;
 
 namespace {
 
-constexpr platform::Color kCyan = 0xFFFF00;
 constexpr platform::Color kPanelBlue = 0xFF0000;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 
 const std::array<const char*, 8> kPlaceNames = {
     "", "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand", "million", "ten-million"};
@@ -103,11 +101,6 @@ void boxLayout() {
     picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
 }
 
-void wipeAndSay(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-}
-
 // Column of the digit of place k (0 = ones) of the number right-justified to column 20.
 double digitColumn(int16_t k) {
     return 20 - k - flag(k > 2) - flag(k > 5);
@@ -120,7 +113,7 @@ void eraseExamineThis(double c) {
 
 void roundUp(double c) {
     const int16_t p = gRoundPlace;
-    wipeAndSay("The digit is 5 or greater, so we will round up.");
+    WipeAndWrap("The digit is 5 or greater, so we will round up.");
     StepPause();
     eraseExamineThis(c);
     const std::string rounded = digitsOf(RoundedTo(gRoundValue, p));
@@ -137,7 +130,7 @@ void roundUp(double c) {
 
 void roundDown(double c) {
     const int16_t p = gRoundPlace;
-    wipeAndSay("The digit is less than 5, so we will round down.");
+    WipeAndWrap("The digit is less than 5, so we will round down.");
     StepPause();
     eraseExamineThis(c);
     const int16_t z = int16_t(p + flag(p > 3) + flag(p > 6));
@@ -154,26 +147,25 @@ void workedSolution() {
     WordWrapNarrow38("Round the number below to the nearest " + name + ".");
     PrintAt(8, 11, FormatWithCommas(gRoundNumber, 10));
     StepPause();
-    wbPrepare(19.5, 36, 5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(19.5, 36, 5);
     wbWordWrap("Let's bring the number down so we can work with it.");
     StepPause();
     Anim(8, 11, 10, 1, 2, 5, 100, 0);
     StepPause();
-    wipeAndSay("Let's locate the " + name + "s place.");
+    WipeAndWrap("Let's locate the " + name + "s place.");
     StepPause();
 
     double c = digitColumn(p);
-    isDrawArrow2Segment(11, c + 1.5, 12.4, c, kCyan, "NA", "A", "H");
+    isDrawArrow2Segment(11, c + 1.5, 12.4, c, platform::vbCyan, "NA", "A", "H");
     PrintAt(11, c + 2.5, name + "s place");
     StepPause();
-    wipeAndSay("Look at the digit in the position to the \\rright\\k of the " + name + "s place.");
+    WipeAndWrap("Look at the digit in the position to the \\rright\\k of the " + name + "s place.");
     StepPause();
     c += 1 + flag(p == 3) + flag(p == 6);
-    isDrawArrow2Segment(15.2, c + 1.5, 13.6, c, kCyan, "NA", "A", "H");
+    isDrawArrow2Segment(15.2, c + 1.5, 13.6, c, platform::vbCyan, "NA", "A", "H");
     PrintAt(15, c + 2.5, "examine this");
     StepPause();
-    wipeAndSay("If it is 5 or greater, then we will round up.  If it is less than 5, we round down.");
+    WipeAndWrap("If it is 5 or greater, then we will round up.  If it is less than 5, we round down.");
     StepPause();
 
     const char examined = gRoundNumber[gRoundNumber.size() - p];
@@ -181,7 +173,7 @@ void workedSolution() {
         roundUp(c);
     else
         roundDown(c);
-    wipeAndSay("Our final answer is: \\r" + AddCommas(digitsOf(RoundedTo(gRoundValue, p))) + "\\k");
+    WipeAndWrap("Our final answer is: \\r" + AddCommas(digitsOf(RoundedTo(gRoundValue, p))) + "\\k");
     StepPause();
 }
 

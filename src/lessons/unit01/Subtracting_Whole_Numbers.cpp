@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -134,12 +135,6 @@ namespace {
 
 using namespace Subtracting_Whole_Numbers;
 
-constexpr platform::Color kBlue = 0xFF0000;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-
 // Panel rows of the worked example.
 constexpr double kMinuendRow = 10;
 constexpr double kBorrowRow = 9;
@@ -181,20 +176,6 @@ void BoxLayout() {
 
 // ---- The worked example ----------------------------------------------------------------------
 
-bool gFirstMessage = true;
-
-// A wiper-box message; the box is wiped first, except for the first message of the example.
-void Message(const std::string& text) {
-    if (!gFirstMessage) wbWipe();
-    gFirstMessage = false;
-    wbWordWrap(text);
-}
-
-void Say(const std::string& text) {
-    Message(text);
-    StepPause();
-}
-
 std::string Spaced(const std::string& digits) {
     std::string s;
     for (char d : digits)
@@ -219,7 +200,7 @@ void PrintLaidOutProblem() {
 }
 
 void CopyProblemAside() {
-    Say("First, let's make a copy of the problem for reference.");
+    BoxSay("First, let's make a copy of the problem for reference.");
     Anim(10, 17, 6, 3, 1, 4, 125, 0);
     Anim(6, 17, 6, 3, 4, 15, 125, 1);
     isDrawBoxInverse(5.5, 31, 8, 38);
@@ -230,17 +211,12 @@ void PointAt(int16_t col, platform::Color colr) {
     isDrawArrow1Segment(6.5, col, 8.5, col, colr, "NA", "A");
 }
 
-void WorkPiece(double col, const std::string& text) {
-    PrintAt(kWorkRow, col, text);
-    Wait(0.5);
-}
-
 void WorkLine(double topCol, const std::string& top, const SubtractionColumn& c) {
-    WorkPiece(topCol, top);
-    WorkPiece(18, "-");
-    WorkPiece(20, StrNoBlank(c.bottom));
-    WorkPiece(22, "=");
-    WorkPiece(24, StrNoBlank(c.diff));
+    PrintPieceAt(kWorkRow, topCol, top);
+    PrintPieceAt(kWorkRow, 18, "-");
+    PrintPieceAt(kWorkRow, 20, StrNoBlank(c.bottom));
+    PrintPieceAt(kWorkRow, 22, "=");
+    PrintPieceAt(kWorkRow, 24, StrNoBlank(c.diff));
 }
 
 void ClearWorkLine() {
@@ -262,22 +238,22 @@ void MoveDifference(const SubtractionColumn& c) {
 
 void Borrow(const SubtractionColumn& ones) {
     const char m = gMinuend.back();
-    Say(BorrowMessage(gSubtrahend.back(), m));
-    isDrawSlash(kMinuendRow, 20, kCyan);
+    BoxSay(BorrowMessage(gSubtrahend.back(), m));
+    isDrawSlash(kMinuendRow, 20, platform::vbCyan);
     const std::string lowered = StrNoBlank((gMinuend[gDigitCount - 2] - '0') - 1);
     PrintAt(kBorrowRow, 20, lowered);
     gMinuend[gDigitCount - 2] = lowered[0];
     Wait(1.5);
-    isDrawSlash(kMinuendRow, 22, kCyan);
+    isDrawSlash(kMinuendRow, 22, platform::vbCyan);
     PrintAt(kBorrowRow, 22, std::string("1") + m);
     StepPause();
-    Say("Now we can subtract.");
+    BoxSay("Now we can subtract.");
     WorkLine(15, StrNoBlank(ones.top), ones);
 }
 
 void SubtractOnes(const SubtractionColumn& ones) {
-    Message("Let's begin by subtracting the digits in the ones column.");
-    PointAt(ones.col, kYellow);
+    BoxMessage("Let's begin by subtracting the digits in the ones column.");
+    PointAt(ones.col, platform::vbYellow);
     StepPause();
     if (ones.borrows)
         Borrow(ones);
@@ -288,10 +264,10 @@ void SubtractOnes(const SubtractionColumn& ones) {
 
 void SubtractLeftColumn(const SubtractionColumn& c) {
     ClearWorkLine();
-    Message(c.place == 2 ? "Next, let's subtract the digits in the tens column."
-                         : "Finally, let's subtract the digits in the hundreds column.");
-    PointAt(c.col + 2, kBlue);
-    PointAt(c.col, kYellow);
+    BoxMessage(c.place == 2 ? "Next, let's subtract the digits in the tens column."
+                            : "Finally, let's subtract the digits in the hundreds column.");
+    PointAt(c.col + 2, platform::vbBlue);
+    PointAt(c.col, platform::vbYellow);
     StepPause();
     WorkLine(16, StrNoBlank(c.top), c);
     MoveDifference(c);
@@ -302,18 +278,16 @@ void WorkedSubtraction() {
     const std::vector<SubtractionColumn> columns = SubtractionColumns(gMinuend, gSubtrahend);
     if (columns.empty()) draw::stopProgram();
     PrintLaidOutProblem();
-    wbPrepare(19.5, 36, 5, kWhite, kBlack);
-    wbShow();
-    gFirstMessage = true;
+    OpenMessageBox(19.5, 36, 5);
     CopyProblemAside();
     SubtractOnes(columns[0]);
     for (size_t i = 1; i < columns.size(); ++i)
         SubtractLeftColumn(columns[i]);
     ClearWorkLine();
-    PointAt(20, kBlue);
-    PointAt(18, kBlue);
+    PointAt(20, platform::vbBlue);
+    PointAt(18, platform::vbBlue);
     gMinuend = posed;
-    Say(FinalAnswerMessage(static_cast<int32_t>(platform::Val(gMinuend) - platform::Val(gSubtrahend))));
+    BoxSay(FinalAnswerMessage(static_cast<int32_t>(platform::Val(gMinuend) - platform::Val(gSubtrahend))));
 }
 
 const LessonScript kScript = [] {

@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <cstdlib>
@@ -250,11 +251,6 @@ namespace {
 
 using namespace Word_Problems_1;
 
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-
 void ConceptScreen() {
     PrintAt(3, 1, "In this lesson we will use addition     ");
     isPrint("and subtraction to solve word problems. ");
@@ -289,7 +285,7 @@ void BoxLayout() {
 void TaggedNumber(int16_t note, double row, double col, int32_t value, float labelRow,
                   const std::string& label, platform::Color colr) {
     PrintAt(row, col, StrNoBlank(value));
-    lblNotesPrepare(note, labelRow, 15, label, colr, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(note, labelRow, 15, label, colr, platform::vbBlack, "", -1, 0, 12);
     lblNotesShow(note);
     isDrawArrow1Segment(row, 16, row, 10, colr, "NA", "A");
 }
@@ -298,22 +294,19 @@ void WorkedSolution() {
     Question();
     StepPause();
     const SolutionTexts t = Word_Problems_1::WorkedSolution(gStory);
-    wbPrepare(20, 38, 4, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(20, 38, 4);
     wbWordWrap(t.goal);
     StepPause();
-    wbWipe();
-    wbWordWrap(t.method);
+    WipeAndWrap(t.method);
     StepPause();
-    TaggedNumber(1, 12, 5, t.top, 12.1f, t.topLabel, kYellow);
-    TaggedNumber(2, 13, 5, t.bottom, 13.25f, t.bottomLabel, kYellow);
+    TaggedNumber(1, 12, 5, t.top, 12.1f, t.topLabel, platform::vbYellow);
+    TaggedNumber(2, 13, 5, t.bottom, 13.25f, t.bottomLabel, platform::vbYellow);
     PrintAt(13, 3, t.sign);
     isDrawHorizLine(14, 3, 7, 2);
     StepPause();
-    TaggedNumber(3, 15, t.resultCol, t.result, 15.2f, t.resultLabel, kCyan);
+    TaggedNumber(3, 15, t.resultCol, t.result, 15.2f, t.resultLabel, platform::vbCyan);
     StepPause();
-    wbWipe();
-    wbWordWrap(t.closing);
+    WipeAndWrap(t.closing);
     StepPause();
 }
 

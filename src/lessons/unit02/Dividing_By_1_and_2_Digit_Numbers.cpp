@@ -12,6 +12,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/frmPR.h"
@@ -22,12 +23,6 @@ constexpr char kCarriageReturn = 13;
 
 int16_t DigitCount(int32_t n) {
     return static_cast<int16_t>(StrNoBlank(n).size());
-}
-
-// A wiper-box message: the box is swept blank, then the text is wrapped into it.
-void Message(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
 }
 
 // A round's product under its partial, right-aligned to it, with the subtraction bar below.
@@ -51,11 +46,11 @@ void WalkFirstRound(const std::string& divisor, const DivisionRound& round, cons
     const std::string partial = StrNoBlank(round.partial);
     const std::string digit = StrNoBlank(round.digit);
     PrintAt(style.numberRow - 1.5, round.lastColumn, digit);
-    Message(divisor + " divides into " + partial + kCarriageReturn + digit + " time" + PluralS(round.digit) +
-            ".");
+    WipeAndWrap(divisor + " divides into " + partial + kCarriageReturn + digit + " time" +
+                PluralS(round.digit) + ".");
     StepPause();
-    Message(style.multiplyOpening + divisor + " by " + digit + " and subtract the result from " + partial +
-            ".");
+    WipeAndWrap(style.multiplyOpening + divisor + " by " + digit + " and subtract the result from " +
+                partial + ".");
     StepPause();
     ShowProduct(round, productRow);
     ShowDifference(round, productRow + 2);
@@ -65,11 +60,11 @@ void WalkFirstRound(const std::string& divisor, const DivisionRound& round, cons
 // Later rounds go quicker: the quotient digit, the product and its bar appear at once.
 void WalkLaterRound(const std::string& divisor, const DivisionRound& round, const DivisionWalkStyle& style,
                     double productRow) {
-    Message("Now let's divide " + divisor + " into " + StrNoBlank(round.partial) + ".");
+    WipeAndWrap("Now let's divide " + divisor + " into " + StrNoBlank(round.partial) + ".");
     StepPause();
     PrintAt(style.numberRow - 1.5, round.lastColumn, StrNoBlank(round.digit));
     ShowProduct(round, productRow);
-    Message("Now let's subtract.");
+    WipeAndWrap("Now let's subtract.");
     StepPause();
     ShowDifference(round, productRow + 2);
     StepPause();
@@ -77,7 +72,7 @@ void WalkLaterRound(const std::string& divisor, const DivisionRound& round, cons
 
 // The digit slides down from the dividend (which keeps it) to stand beside the difference.
 void BringDown(const DivisionRound& round, const DivisionWalkStyle& style, double differenceRow) {
-    Message(std::string("Now let's bring down the ") + round.broughtDown + ".");
+    WipeAndWrap(std::string("Now let's bring down the ") + round.broughtDown + ".");
     StepPause();
     Anim(style.numberRow, round.lastColumn + 1, 1, 1, 2, differenceRow - style.numberRow, 200, 0);
     StepPause();
@@ -136,11 +131,10 @@ void DrawDivisionLayout(const std::string& divisor, const std::string& dividend,
 void WalkLongDivision(const std::string& divisor, const std::string& dividend,
                       const DivisionWalkStyle& style) {
     const LongDivisionPlan plan = PlanLongDivision(dividend, static_cast<int32_t>(platform::Val(divisor)));
-    wbPrepare(20, 37, 4.5f, platform::vbWhite, platform::vbBlack);
-    wbShow();
+    OpenMessageBox(20, 37, 4.5f);
     const std::string divideInto = divisor + " into " + plan.firstPartial + ".";
     if (plan.tooSmall.empty()) {
-        Message("Let's divide " + divideInto);
+        WipeAndWrap("Let's divide " + divideInto);
     } else {
         if (style.wipeBeforeCannotDivide) wbWipe();
         wbWordWrap(divisor + " cannot divide into " + plan.tooSmall + ".  So let's divide " + divideInto);
@@ -157,14 +151,33 @@ void WalkLongDivision(const std::string& divisor, const std::string& dividend,
         if (round.broughtDown != 0) BringDown(round, style, productRow + 2);
         productRow += 3;
     }
-    Message("Since the remainder is zero, we are done.");
+    WipeAndWrap("Since the remainder is zero, we are done.");
     StepPause();
     int32_t quotient = 0;
     for (const DivisionRound& round : plan.rounds)
         quotient = quotient * 10 + round.digit;
-    Message("The final answer is " + StrNoBlank(quotient) + ".");
+    WipeAndWrap("The final answer is " + StrNoBlank(quotient) + ".");
     PointAtQuotient(style);
     StepPause();
+}
+
+void ShowDivisionProblem(const std::string& question, const std::string& divisor, const std::string& dividend,
+                         double numberRow, double bracketRow) {
+    WrapAt(4, 1, question);
+    DrawDivisionLayout(divisor, dividend, numberRow, bracketRow);
+}
+
+void WorkDivision(const std::string& question, const std::string& divisor, const std::string& dividend,
+                  const DivisionWalkStyle& style) {
+    ShowDivisionProblem(question, divisor, dividend, style.numberRow, style.bracketRow);
+    StepPause();
+    WalkLongDivision(divisor, dividend, style);
+}
+
+void DivisionBoxLayout() {
+    choiceMode = 2;
+    PassRow = 15;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
 }
 
 namespace Dividing_By_1_and_2_Digit_Numbers {
@@ -200,14 +213,8 @@ void ConceptScreen() {
 }
 
 void Question() {
-    WrapAt(4, 1, "What is the result when we perform the division below?");
-    DrawDivisionLayout(gDivisorText, gDividendText, 9, 8.7);
-}
-
-void BoxLayout() {
-    choiceMode = 2;
-    PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    ShowDivisionProblem("What is the result when we perform the division below?", gDivisorText, gDividendText,
+                        9, 8.7);
 }
 
 void Choose() {
@@ -224,7 +231,7 @@ const LessonScript kScript = [] {
     s.generate = GenerateProblem;
     s.buildChoices = Choose;
     s.question = Question;
-    s.boxLayout = BoxLayout;
+    s.boxLayout = DivisionBoxLayout;
     s.workedSolution = WorkedSolution;
     return s;
 }();
@@ -232,10 +239,8 @@ const LessonScript kScript = [] {
 } // namespace
 
 void WorkedSolution() {
-    WrapAt(4, 1, "What is the result of the division problem below?");
-    DrawDivisionLayout(gDivisorText, gDividendText, kWalkStyle.numberRow, kWalkStyle.bracketRow);
-    StepPause();
-    WalkLongDivision(gDivisorText, gDividendText, kWalkStyle);
+    WorkDivision("What is the result of the division problem below?", gDivisorText, gDividendText,
+                 kWalkStyle);
 }
 
 void GenerateProblem() {

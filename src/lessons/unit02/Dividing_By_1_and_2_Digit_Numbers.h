@@ -56,6 +56,19 @@ void DrawDivisionLayout(const std::string& divisor, const std::string& dividend,
 void WalkLongDivision(const std::string& divisor, const std::string& dividend,
                       const DivisionWalkStyle& style);
 
+// The question at row 4 above the figure: the problem pass's display and the start of the
+// worked solution.
+void ShowDivisionProblem(const std::string& question, const std::string& divisor, const std::string& dividend,
+                         double numberRow, double bracketRow);
+
+// The worked solution after its heading: the question and figure at the style's rows, a pause,
+// then the walk-through.
+void WorkDivision(const std::string& question, const std::string& divisor, const std::string& dividend,
+                  const DivisionWalkStyle& style);
+
+// The answer boxes of both division lessons.
+void DivisionBoxLayout();
+
 // ---- The lesson ----
 
 namespace Dividing_By_1_and_2_Digit_Numbers {

@@ -46,14 +46,7 @@ void ConceptScreen() {
 }
 
 void Question() {
-    WrapAt(4, 1, kQuestion);
-    DrawDivisionLayout(gDivisorText, gDividendText, 9, 8.65);
-}
-
-void BoxLayout() {
-    choiceMode = 2;
-    PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    ShowDivisionProblem(kQuestion, gDivisorText, gDividendText, 9, 8.65);
 }
 
 void Choose() {
@@ -69,7 +62,7 @@ const LessonScript kScript = [] {
     s.generate = GenerateProblem;
     s.buildChoices = Choose;
     s.question = Question;
-    s.boxLayout = BoxLayout;
+    s.boxLayout = DivisionBoxLayout;
     s.workedSolution = WorkedSolution;
     return s;
 }();
@@ -77,10 +70,7 @@ const LessonScript kScript = [] {
 } // namespace
 
 void WorkedSolution() {
-    WrapAt(4, 1, kQuestion);
-    DrawDivisionLayout(gDivisorText, gDividendText, kWalkStyle.numberRow, kWalkStyle.bracketRow);
-    StepPause();
-    WalkLongDivision(gDivisorText, gDividendText, kWalkStyle);
+    WorkDivision(kQuestion, gDivisorText, gDividendText, kWalkStyle);
 }
 
 void GenerateProblem() {

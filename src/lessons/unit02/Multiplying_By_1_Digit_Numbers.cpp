@@ -12,9 +12,11 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace Multiplying_By_1_Digit_Numbers {
 
@@ -109,12 +111,6 @@ namespace {
 
 using namespace Multiplying_By_1_Digit_Numbers;
 
-constexpr platform::Color kBlue = 0xFF0000;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-
 const std::string kCross(1, char(glyph::Times));
 
 // The dot of the example equations, joined with literal pieces of each equation.
@@ -127,67 +123,23 @@ void SetUp() {
 
 // ---- Concept screens -------------------------------------------------------------------------
 
-// The framed statement that closes each property screen.
-struct PropertyBox {
-    double top, height;
-    const char* name;
-    const char* formula;
-    double formulaRow;
-    std::vector<std::string> letters;
-    const char* separator;     // between the letters but the last two
-    const char* lastSeparator; // before the last letter
-    const char* ending;
-    double whereRow;
-};
-
-std::string WhereLine(const PropertyBox& box) {
-    std::string s = "where ";
-    for (size_t i = 0; i < box.letters.size(); ++i) {
-        if (i > 0) s += i + 1 == box.letters.size() ? box.lastSeparator : box.separator;
-        s += QuoteText(box.letters[i]);
-    }
-    return s + box.ending;
+// The framed statements that close the property screens.
+PropertyBox MultiplicationProperty(double top, double height, const char* name, const char* formula,
+                                   double formulaRow, std::string where, double whereRow) {
+    return {top, 38, height, name, 18, formula, formulaRow, std::move(where), whereRow};
 }
 
-void ShowPropertyBox(const PropertyBox& box) {
-    picCommentBoxPrepare2(1, box.top, -1, 38, box.height, platform::RGB(128, 255, 255), kRed, 15, 0);
-    picCommentBoxShow(1);
-    PrintNiceHeading(1, box.name, 1, -1, "", -1, 0, 18, kBlack, kWhite, 2, 1);
-    PrintNiceHeading(1, box.formula, box.formulaRow, -1, "", -1, 0, 24, kRed, kWhite, 0, 1);
-    PrintNiceHeading(1, WhereLine(box), box.whereRow, -1, "", -1, 0, 14, kBlack, kWhite, 0, 1);
-}
-
-const PropertyBox kCommutative{16,
-                               6.7,
-                               "Commutative Property of Multiplication",
-                               "a ^.^ b = b ^.^ a",
-                               3,
-                               {"a", "b"},
-                               "",
-                               " and ",
-                               " are any numbers",
-                               5.8};
-const PropertyBox kAssociative{16,
-                               6.7,
-                               "Associative Property of Multiplication",
-                               "(a ^.^ b) ^.^ c = a ^.^ (b ^.^ c)",
-                               3,
-                               {"a", "b", "c"},
-                               ", ",
-                               ", and ",
-                               " are any numbers",
-                               5.8};
-const PropertyBox kIdentity{
-    17, 5.7, "Multiplicative Identity Property", "a ^.^ 1 = a", 2.5, {"a"}, "", "", " is any number", 5};
-const PropertyBox kZero{
-    17, 5.7, "Multiplicative Property of Zero", "a ^.^ 0 = 0", 2.5, {"a"}, "", "", " is any number", 5};
-
-// Lines of text one under the other from row, column 1; none is wider than the panel.
-void PrintLines(double row, std::initializer_list<const char*> lines) {
-    LocateRC(row, 1);
-    for (const char* line : lines)
-        isPrint(line);
-}
+const PropertyBox kCommutative =
+    MultiplicationProperty(16, 6.7, "Commutative Property of Multiplication", "a ^.^ b = b ^.^ a", 3,
+                           WhereLine({"a", "b"}, "", " and ", " are any numbers"), 5.8);
+const PropertyBox kAssociative = MultiplicationProperty(
+    16, 6.7, "Associative Property of Multiplication", "(a ^.^ b) ^.^ c = a ^.^ (b ^.^ c)", 3,
+    WhereLine({"a", "b", "c"}, ", ", ", and ", " are any numbers"), 5.8);
+const PropertyBox kIdentity =
+    MultiplicationProperty(17, 5.7, "Multiplicative Identity Property", "a ^.^ 1 = a", 2.5,
+                           WhereLine({"a"}, "", "", " is any number"), 5);
+const PropertyBox kZero = MultiplicationProperty(17, 5.7, "Multiplicative Property of Zero", "a ^.^ 0 = 0",
+                                                 2.5, WhereLine({"a"}, "", "", " is any number"), 5);
 
 // An equation such as 4 . 5 = 20: the left factor, the dot, the rest.
 void PrintEquation(double row, double col, const std::string& left, const std::string& rest) {
@@ -306,46 +258,26 @@ void BoxLayout() {
     picAnswerSetParameters(2, 16, 1, 21, 0, 16, 50, 27);
 }
 
-// Wiper-box messages: every one after the first of the example wipes the box first.
-bool gFirstMessage = true;
-
-void Say(const std::string& text) {
-    if (!gFirstMessage) wbWipe();
-    gFirstMessage = false;
-    wbWordWrap(text);
-    StepPause();
-}
-
-void PrintPiece(const std::string& text) {
-    isPrints(text);
-    Wait(0.5);
-}
-
 constexpr double kSpeed = 255;
 
 // The multiplier times the column's digit on row 16, the product from column 23.
 void MultiplyDigit(const ColumnWork& w) {
     LocateRC(16, 15);
-    PrintPiece(gDigitText[2][2] + " ");
-    PrintPiece(kCross + " ");
-    PrintPiece(gDigitText[1][w.column] + " ");
-    PrintPiece("= ");
+    PrintPieces({gDigitText[2][2] + " ", kCross + " ", gDigitText[1][w.column] + " ", "= "});
     isPrints(StrNoBlank(w.digitProduct));
     StepPause();
 }
 
 // A copy of the product goes down to row 18, where the carry is added to it.
 void AddCarry(const ColumnWork& w) {
-    Say("Don't forget that we carried when we multiplied the " + gPlaceName[size_t(w.place - 1)] +
-        " column.  We will add " + StrNoBlank(w.carryIn) + " to our product.");
+    BoxSay("Don't forget that we carried when we multiplied the " + gPlaceName[size_t(w.place - 1)] +
+           " column.  We will add " + StrNoBlank(w.carryIn) + " to our product.");
     const double L = double(StrNoBlank(w.digitProduct).size());
     Anim(16, 23, L, 1, 2, 2, kSpeed, 0);
     Anim(18, 23, L, 1, 3, L + 7, kSpeed, 0);
     Wait(0.5);
     LocateRC(18, 17);
-    PrintPiece("+ ");
-    PrintPiece(StrNoBlank(w.carryIn) + " ");
-    PrintPiece("= ");
+    PrintPieces({"+ ", StrNoBlank(w.carryIn) + " ", "= "});
     isPrint(StrNoBlank(w.value));
     StepPause();
 }
@@ -367,31 +299,28 @@ void MoveValueToAnswerRow(const ColumnWork& w, int16_t fromRow) {
 }
 
 void CarryToNextColumn(const ColumnWork& w) {
-    const int16_t t = w.targetColumn;
-    Say("Since the value is greater than 9, we will have to carry.");
-    Anim(13, t, 1, 1, 3, t - 15, kSpeed, 1);
-    Anim(13, 15, 1, 1, 1, 5, kSpeed, 1);
-    Anim(8, 15, 1, 1, 4, t - 16, kSpeed, 1);
+    BoxSay("Since the value is greater than 9, we will have to carry.");
+    CarryRoundTheFigure(w.targetColumn, kSpeed);
     LocateRC(8, 19);
-    isColorPrint(StrNoBlank(w.carryOut), kCyan);
+    isColorPrint(StrNoBlank(w.carryOut), platform::vbCyan);
     StepPause();
 }
 
 void MoveTensIntoHundreds(const ColumnWork& w) {
-    Say("The value is greater than 9.  But since there are no more columns to the left we will not "
-        "carry.");
-    Say("We will move the " + StrNoBlank(w.carryOut) + " over to the " + gPlaceName[3] + " column.");
+    BoxSay("The value is greater than 9.  But since there are no more columns to the left we will not "
+           "carry.");
+    BoxSay("We will move the " + StrNoBlank(w.carryOut) + " over to the " + gPlaceName[3] + " column.");
     Anim(13, w.targetColumn, 1, 1, 3, 1, kSpeed, 1);
     StepPause();
 }
 
 void WorkColumn(const ColumnWork& w) {
-    isDrawBoxFilled(15, 1, 17, 40, kBlue);
-    Say(std::string(w.column == 2 ? "First, " : "Next, ") + "let's multiply the " + gDigitText[2][2] +
-        " by the number in the " + gPlaceName[size_t(w.place)] + " column.");
+    isDrawBoxFilled(15, 1, 17, 40, platform::vbBlue);
+    BoxSay(std::string(w.column == 2 ? "First, " : "Next, ") + "let's multiply the " + gDigitText[2][2] +
+           " by the number in the " + gPlaceName[size_t(w.place)] + " column.");
     MultiplyDigit(w);
     if (w.carryIn != 0) AddCarry(w);
-    Say("Let's put the value in the " + gPlaceName[size_t(w.place)] + " column.");
+    BoxSay("Let's put the value in the " + gPlaceName[size_t(w.place)] + " column.");
     MoveValueToAnswerRow(w, w.carryIn != 0 ? 18 : 16);
     if (w.carryOut == 0) return;
     if (w.column > 1)
@@ -403,12 +332,10 @@ void WorkColumn(const ColumnWork& w) {
 void WorkedMultiplication() {
     DisplayProblem();
     StepPause();
-    wbPrepare(20.5, 36, 4, kWhite, kBlack);
-    wbShow();
-    gFirstMessage = true;
+    OpenMessageBox(20.5, 36, 4);
     for (const ColumnWork& w : WorkColumns())
         WorkColumn(w);
-    Say("The final answer is \\r" + StrNoBlank(Product()) + "\\k.");
+    BoxSay("The final answer is \\r" + StrNoBlank(Product()) + "\\k.");
 }
 
 const LessonScript kScript = [] {

@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -207,11 +208,6 @@ namespace {
 
 using namespace Multiplying_By_Whole_Numbers;
 
-constexpr platform::Color kBlue = 0xFF0000;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-
 const std::string kCross(1, char(glyph::Times));
 const std::string kQuestion = "What is the result when we perform the multiplication below?";
 const std::string kClearWorkLine(11, ' ');
@@ -246,47 +242,28 @@ void BoxLayout() {
 
 // ---- Worked example --------------------------------------------------------------------------
 
-// Wiper-box messages: every one after the first of the example wipes the box first.
-bool gFirstMessage = true;
-
-void Message(const std::string& text) {
-    if (!gFirstMessage) wbWipe();
-    gFirstMessage = false;
-    wbWordWrap(text);
-}
-
-void Say(const std::string& text) {
-    Message(text);
-    StepPause();
-}
-
-void PrintAndWait(double row, double col, const std::string& text) {
-    PrintAt(row, col, text);
-    Wait(kWait);
-}
-
 void ShowColumnArrow(double col, platform::Color colr) {
     isDrawArrow1Segment(7, col, 9, col, colr, "NA", "A");
 }
 
 void DigitProduct(const DigitStep& step) {
-    PrintAndWait(kWorkRow, 15, std::string(1, step.lowerDigit));
-    PrintAndWait(kWorkRow, 17, kCross);
-    PrintAndWait(kWorkRow, 19, std::string(1, step.upperDigit));
-    PrintAndWait(kWorkRow, 21, "=");
+    PrintPieceAt(kWorkRow, 15, std::string(1, step.lowerDigit), kWait);
+    PrintPieceAt(kWorkRow, 17, kCross, kWait);
+    PrintPieceAt(kWorkRow, 19, std::string(1, step.upperDigit), kWait);
+    PrintPieceAt(kWorkRow, 21, "=", kWait);
     PrintAt(kWorkRow, 23, step.product);
 }
 
 void AddIncomingCarry(const DigitStep& step) {
     StepPause();
-    Say("Now we have to add the " + step.carryIn + " that we carried from the last multiplication.");
+    BoxSay("Now we have to add the " + step.carryIn + " that we carried from the last multiplication.");
     const double L = double(step.product.size());
     PrintAt(kWorkRow, 15, kClearWorkLine);
-    PrintAndWait(kWorkRow, 15, step.product);
-    PrintAndWait(kWorkRow, L + 16, "+");
-    PrintAndWait(kWorkRow, L + 18, step.carryIn);
-    PrintAndWait(kWorkRow, L + 20, "=");
-    PrintAndWait(kWorkRow, L + 22, step.sum);
+    PrintPieceAt(kWorkRow, 15, step.product, kWait);
+    PrintPieceAt(kWorkRow, L + 16, "+", kWait);
+    PrintPieceAt(kWorkRow, L + 18, step.carryIn, kWait);
+    PrintPieceAt(kWorkRow, L + 20, "=", kWait);
+    PrintPieceAt(kWorkRow, L + 22, step.sum, kWait);
 }
 
 // Lifted from the working line to its lane, slid left until it ends in its column, and
@@ -324,26 +301,26 @@ const CarryPath& CarryPathOf(int16_t step) {
 }
 
 void CarryUp(const DigitStep& step) {
-    Say("Since " + step.result + " is greater than 9, we have to carry the " + step.carryOut + ".");
+    BoxSay("Since " + step.result + " is greater than 9, we have to carry the " + step.carryOut + ".");
     const CarryPath& path = CarryPathOf(step.number);
     Anim(path.row, path.col, 1, 1, 3, path.left, kSpeed, 1);
     Anim(path.row, path.upCol, 1, 1, 1, path.up, kSpeed, 1);
     Anim(9, path.upCol, 1, 1, 4, path.right, kSpeed, 1);
     LocateRC(9, path.carryCol);
-    isColorPrint(step.carryOut, kCyan);
+    isColorPrint(step.carryOut, platform::vbCyan);
     StepPause();
 }
 
 void BeginTensRow() {
     PrintAt(9, 18, "   ");
     PrintAt(kWorkRow, 15, kClearWorkLine);
-    ShowColumnArrow(19, kCyan);
-    Say("Now let's multiply in the tens column.");
-    ShowColumnArrow(19, kBlue);
+    ShowColumnArrow(19, platform::vbCyan);
+    BoxSay("Now let's multiply in the tens column.");
+    ShowColumnArrow(19, platform::vbBlue);
 }
 
 void NextMultiplication() {
-    Say("Now let's perform the next multiplication.");
+    BoxSay("Now let's perform the next multiplication.");
     PrintAt(kWorkRow, 15, kClearWorkLine);
 }
 
@@ -365,8 +342,8 @@ void AddPartialProducts() {
     PrintAt(8, 19, " ");
     PrintAt(9, 18, "   ");
     PrintAt(kWorkRow, 15, kClearWorkLine);
-    Say("Finally, let's add up each column to find the final answer.");
-    Say("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
+    BoxSay("Finally, let's add up each column to find the final answer.");
+    BoxSay("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
     Anim(13, 16, 5, 2, 2, 2, kSpeed, 1);
     PrintAt(16, 15, "+");
     isDrawHorizLine(17, 16, 20, 2);
@@ -379,7 +356,7 @@ void AddPartialProducts() {
             PrintAt(kSumRow, col.panelColumn, s.substr(s.size() - 1));
             if (col.carryOut != '0') {
                 LocateRC(kAdditionCarryRow, col.panelColumn - 1);
-                isColorPrint(std::string(1, col.carryOut), kCyan);
+                isColorPrint(std::string(1, col.carryOut), platform::vbCyan);
             }
         }
         Wait(kWait);
@@ -393,17 +370,15 @@ void WorkedMultiplication() {
     PrintAt(11, 17, kCross + " " + gBottomNumber);
     isDrawHorizLine(12, 16, 20, 2);
     StepPause();
-    wbPrepare(20.5, 38, 4, kWhite, kBlack);
-    wbShow();
-    gFirstMessage = true;
-    Message("Let's begin multiplying in the ones column.");
-    ShowColumnArrow(20, kCyan);
+    OpenMessageBox(20.5, 38, 4);
+    BoxMessage("Let's begin multiplying in the ones column.");
+    ShowColumnArrow(20, platform::vbCyan);
     StepPause();
-    ShowColumnArrow(20, kBlue);
+    ShowColumnArrow(20, platform::vbBlue);
     for (const DigitStep& step : PlanDigitSteps())
         WorkDigitStep(step);
     AddPartialProducts();
-    Say("So our final answer is " + StrNoBlank(Product()) + ".");
+    BoxSay("So our final answer is " + StrNoBlank(Product()) + ".");
 }
 
 const LessonScript kScript = [] {

@@ -9,6 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 
 namespace Word_Problems_2 {
 
@@ -148,10 +149,9 @@ void BoxLayout() {
 
 void PrepareWiperBox(int16_t operation) {
     if (operation == 1)
-        wbPrepare(19, 37, 5, platform::vbWhite, platform::vbBlack);
+        OpenMessageBox(19, 37, 5);
     else
-        wbPrepare(16.3f, 38, 8.6f, platform::vbWhite, platform::vbBlack);
-    wbShow();
+        OpenMessageBox(16.3f, 38, 8.6f);
 }
 
 void ShowMessage(const SolutionMessage& message) {
@@ -175,14 +175,8 @@ void ShowMessage(const SolutionMessage& message) {
 void ShowCalculation() {
     const Calculation calc = StoryCalculation(gStory);
     LocateRC(13, 5);
-    isPrints(StrNoBlank(calc.first));
-    Wait(0.5);
-    isPrints(std::string(" ") + static_cast<char>(calc.sign) + " ");
-    Wait(0.5);
-    isPrints(StrNoBlank(calc.factor));
-    Wait(0.5);
-    isPrints(" = ");
-    Wait(0.5);
+    PrintPieces({StrNoBlank(calc.first), std::string(" ") + static_cast<char>(calc.sign) + " ",
+                 StrNoBlank(calc.factor), " = "});
     isPrint(StrNoBlank(calc.result));
 }
 

@@ -18,6 +18,9 @@
 #include "support/seams.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -65,15 +68,43 @@ inline Step Continue() {
     return AtNextPause([] { frmPR->cmdNavigate[2].click(); });
 }
 
-// Clicks CONTINUE at every pause until done() holds.
-inline Step ContinueUntil(std::function<bool()> done) {
-    return [done] {
+// Clicks CONTINUE at every pause until done() holds; calls atPause first at each pause.
+inline Step ContinueUntil(std::function<bool()> done, std::function<void()> atPause = {}) {
+    return [done, atPause] {
         if (done()) return true;
         if (AtPause()) {
             SeenMode = gLessonMode;
+            if (atPause) atPause();
             frmPR->cmdNavigate[2].click();
         }
         return false;
+    };
+}
+
+// At the next pause: the lesson test button of the navigation bar.
+inline Step StartLessonTest() {
+    return AtNextPause([] { frmPR->picNav[4].click(); });
+}
+
+// At the next pause: the examples button, for the example of the given problem seed.
+inline Step ExampleOfSeed(int16_t seed) {
+    return AtNextPause([seed] {
+        gProblemSeed = seed;
+        gRepeatExample = 1;
+        frmPR->picNav[2].click();
+    });
+}
+
+// Back to the menu at the next pause, or at the answer wait.
+inline Step LeaveAtPause() {
+    return AtNextPause([] { frmPR->cmdNavigate[3].click(); });
+}
+
+inline Step LeaveAtAnswerWait() {
+    return [] {
+        if (!AtAnswerWait()) return false;
+        frmPR->cmdNavigate[3].click();
+        return true;
     };
 }
 
@@ -122,9 +153,17 @@ template <class Form, class Button> Step ClickIn(platform::FormRef<Form>& form, 
     };
 }
 
+inline bool SaveScreens() {
+    return std::getenv("CALVEXA_SAVE_SCREENS") != nullptr;
+}
+
 inline void SavePanel(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->pnlLesson.image().save(QString::fromStdString(name + ".png"));
+    if (SaveScreens()) frmPR->pnlLesson.image().save(QString::fromStdString(name + ".png"));
+}
+
+// The whole lesson window, answer boxes and buttons included.
+inline void SaveWindow(const std::string& name) {
+    if (SaveScreens()) frmPR->window()->grab().toImage().save(QString::fromStdString(name + ".png"));
 }
 
 inline void ResetWorld() {
@@ -170,6 +209,19 @@ inline int RunPasses(void (*lesson)(), int maxPasses) {
         ++passes;
     } while (gNavRequest == 1 && gReturnToMenu != 1 && passes < maxPasses);
     return passes;
+}
+
+// A lesson run as the dispatcher starts it: fresh lesson state and a shown lesson window, then
+// passes while a restart is asked for.
+inline void RunPassesFrom(void (*lesson)(), int16_t activity = 0) {
+    gActivity = activity;
+    gScreenNumber = 0;
+    gSmallArrowHeads = 0;
+    gPrevActivity = "";
+    gPracticeAttempted = gPracticeCorrect = 0;
+    gReturnToMenu = 0;
+    frmPR->Show();
+    RunPasses(lesson, INT_MAX);
 }
 
 // Every text drawn on the lesson panel since its last Cls, joined by newlines.

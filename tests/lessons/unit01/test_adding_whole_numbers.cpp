@@ -8,8 +8,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 // The scripted student of the unit 2 lessons serves these lessons as well.
-#include "../unit02/test_multiplying_student.h"
-#include "test_adding_and_subtracting_cells.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -141,23 +141,9 @@ TEST(AddingWholeNumbersModel, MessagesOfTheWorkedExample) {
 
 namespace {
 
-using namespace unit02test;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
-
-std::string Texts(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + "|";
-    return all;
-}
-
-// The wiper box's message as one line: its wrapped lines joined by a blank.
-std::string Message() {
-    std::string all;
-    for (const auto& run : frmPR->picWiperBox.transcript())
-        all += (all.empty() ? "" : " ") + run.text;
-    return all;
-}
 
 // The first seed whose problem satisfies want.
 template <class Want> int16_t SeedWhere(Want want) {
@@ -170,7 +156,7 @@ template <class Want> int16_t SeedWhere(Want want) {
 
 // The sum of the two addends the panel shows.
 int ShownSum() {
-    return unit01test::RowNumber(9) + unit01test::RowNumber(11);
+    return RowNumber(9) + RowNumber(11);
 }
 
 // What the answer boxes show, entries 1 to 4.
@@ -181,17 +167,7 @@ std::vector<std::string> BoxTexts() {
     return texts;
 }
 
-int16_t CorrectBoxOf(const ChoiceOrder& order) {
-    for (int16_t k = 1; k <= 5; ++k)
-        if (order[size_t(k)] == 1) return k;
-    return 0;
-}
-
-class AddingWholeNumbersRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class AddingWholeNumbersRun : public LessonRun {};
 
 TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
     // Two-digit addends whose sum has three digits: every carry of the example shows.
@@ -212,10 +188,10 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
         if (gScreenNumber == 2 && n == 3) afterRegroup = frmPR->pnlLesson.image().copy();
         if (gScreenNumber <= 3 && n == 5) {
             boxTexts[gScreenNumber] = Texts(frmPR->picCommentBox[1]);
-            SavePanel("adding_screen" + std::to_string(gScreenNumber));
+            SaveWindow("adding_screen" + std::to_string(gScreenNumber));
         }
         if (gScreenNumber == 4) {
-            SavePanel("adding_screen4");
+            SaveWindow("adding_screen4");
             gProblemSeed = exampleSeed; // the example to come is this seed's
             gRepeatExample = 1;
         }
@@ -225,7 +201,7 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
                                 exampleEnd = frmPR->pnlLesson.image().copy();
-                                SavePanel("adding_example");
+                                SaveWindow("adding_example");
                                 exampleWiper = Texts(frmPR->picWiperBox);
                                 exampleSum = ShownSum();
                             }))
@@ -236,17 +212,17 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
             shownBoxes = BoxTexts();
             return CorrectBox();
         }))
-        .then(ChooseOption(0))
+        .then(ChooseMode(1))
         .then(ClickBox([&] {
             retried = ShownSum();
             retriedOrder = Order;
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] { explained = ShownSum(); }))
-        .then(ChooseOption(4));
-    RunPasses(AddingWholeNumbersLesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(AddingWholeNumbersLesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -264,18 +240,18 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
 
     // Blocks moved by Anim3 start 6 pixel rows down their cells, so the top rows of a moved
     // character stay behind and are erased; the rest must have arrived in place.
-    EXPECT_TRUE(unit01test::CellsShow(afterSwap, 5, 16, "3 + 6 = 9", 6));
-    EXPECT_TRUE(unit01test::CellsShow(afterRegroup, 5, 15, "6 + (3 + 7) = 16", 6));
+    EXPECT_TRUE(CellsShow(afterSwap, 5, 16, "3 + 6 = 9", 6));
+    EXPECT_TRUE(CellsShow(afterRegroup, 5, 15, "6 + (3 + 7) = 16", 6));
     // The sum in the answer row, one digit every other column from 17, and the carried 1
     // still waiting above the tens column.
     const std::string s = std::to_string(exampleSum);
-    EXPECT_TRUE(unit01test::CellsShow(exampleEnd, 13, 17, std::string{s[0], ' ', s[1], ' ', s[2]})) << s;
-    EXPECT_TRUE(unit01test::CellsShow(exampleEnd, 8, 17, "  1"));
+    EXPECT_TRUE(CellsShow(exampleEnd, 13, 17, std::string{s[0], ' ', s[1], ' ', s[2]})) << s;
+    EXPECT_TRUE(CellsShow(exampleEnd, 8, 17, "  1"));
 
     // Four different texts in the boxes, and the box judged right shows the true sum.
     ASSERT_EQ(shownBoxes.size(), 5u);
     EXPECT_EQ(AllStringsDifferent(4, shownBoxes), -1);
-    EXPECT_EQ(shownBoxes[size_t(CorrectBoxOf(answeredOrder))], std::to_string(answered) + "|");
+    EXPECT_EQ(shownBoxes[size_t(BoxOfChoice(answeredOrder, 1))], std::to_string(answered) + "|");
     EXPECT_EQ(retried, answered);
     EXPECT_EQ(retriedOrder, answeredOrder);
     EXPECT_EQ(explained, answered);
@@ -290,11 +266,7 @@ TEST_F(AddingWholeNumbersRun, LessonTestReviewAndExplanation) {
     int reviewed = 0, explained = 0;
     std::string explainedWiper;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = ShownSum();
@@ -313,12 +285,8 @@ TEST_F(AddingWholeNumbersRun, LessonTestReviewAndExplanation) {
                                 explainedWiper = Texts(frmPR->picWiperBox);
                             }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(AddingWholeNumbersLesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(AddingWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[2]);
     EXPECT_EQ(explained, seen[2]);
@@ -338,14 +306,7 @@ TEST_F(AddingWholeNumbersRun, ThreeDigitExampleWithoutCarry) {
     QImage end;
     int sum = 0;
     ScriptedStudent student;
-    student
-        .then([&] {
-            if (!AtPause()) return false;
-            gProblemSeed = seed;
-            gRepeatExample = 1;
-            frmPR->picNav[2].click();
-            return true;
-        })
+    student.then(ExampleOfSeed(seed))
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
                                 const std::string wiper = Message();
@@ -355,12 +316,8 @@ TEST_F(AddingWholeNumbersRun, ThreeDigitExampleWithoutCarry) {
                                 sum = ShownSum();
                             }))
         .answer(platform::vbNo)
-        .then([] {
-            if (!AtAnswerWait()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(AddingWholeNumbersLesson);
+        .then(LeaveAtAnswerWait());
+    RunPassesFrom(AddingWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     const std::vector<std::string> expected = {"First, let's add the ones column.",
                                                "Let's put the sum in the ones column.",
@@ -372,8 +329,8 @@ TEST_F(AddingWholeNumbersRun, ThreeDigitExampleWithoutCarry) {
     EXPECT_EQ(messages, expected);
     const std::string s = std::to_string(sum);
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_TRUE(unit01test::CellsShow(end, 13, 19, std::string{s[0], ' ', s[1], ' ', s[2]})) << s;
-    EXPECT_TRUE(unit01test::CellsShow(end, 8, 17, "       "));
+    EXPECT_TRUE(CellsShow(end, 13, 19, std::string{s[0], ' ', s[1], ' ', s[2]})) << s;
+    EXPECT_TRUE(CellsShow(end, 8, 17, "       "));
 }
 
 } // namespace

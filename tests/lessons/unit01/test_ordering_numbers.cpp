@@ -1,6 +1,7 @@
 // Ordering Numbers: the pair generator and statements over many seeds, the two concept screens,
 // the lesson's own two answer boxes, and the worked comparison.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit01/Ordering_Numbers.h"
 
 #include "engine/draw/activity.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace ordering_numbers;
 
 namespace {
@@ -67,11 +69,7 @@ TEST(OrderingGenerator, ShuffleDigitsUsesEveryPositionOnce) {
     }
 }
 
-class OrderingLessonRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class OrderingLessonRun : public LessonRun {};
 
 TEST_F(OrderingLessonRun, ConceptScreensKeepTheirInnerBlanks) {
     int pauses = 0;

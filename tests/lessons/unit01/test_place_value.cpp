@@ -1,6 +1,7 @@
 // Place Value: the generator and choices over many seeds, the concept screens as the student
 // sees them, a worked example, the practice cycle and a lesson test.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit01/Place_Value.h"
 
 #include "engine/draw/activity.h"
@@ -11,6 +12,7 @@
 #include <set>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace place_value;
 
 namespace {
@@ -65,11 +67,7 @@ TEST(PlaceValueGenerator, QuestionsReadAsTheStudentSeesThem) {
     EXPECT_EQ(DigitColumn(6), 10);
 }
 
-class PlaceValueLessonRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class PlaceValueLessonRun : public LessonRun {};
 
 bool PanelHasAt(const std::string& text, int x) {
     for (const auto& run : frmPR->pnlLesson.transcript())

@@ -1,6 +1,7 @@
 // Rounding Numbers: the problem and its four choices over many seeds (all different, the first
 // the true rounding), the cases of the lesson's own examples, and the worked solution.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit01/Rounding_Numbers.h"
 
 #include "engine/draw/activity.h"
@@ -13,6 +14,7 @@
 #include <set>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace rounding_numbers;
 
 namespace {
@@ -92,11 +94,7 @@ TEST(RoundingGenerator, AMovedChoiceNeverLandsOnAnEarlierOne) {
     EXPECT_GT(landedOnAnother, 0);
 }
 
-class RoundingLessonRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class RoundingLessonRun : public LessonRun {};
 
 TEST_F(RoundingLessonRun, TheOneConceptScreenLeadsToTheExamples) {
     testsupport::ScriptedStudent student;

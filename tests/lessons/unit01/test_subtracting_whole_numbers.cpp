@@ -9,8 +9,8 @@
 #include "engine/text/strings.h"
 #include "platform/random.h"
 // The scripted student of the unit 2 lessons serves these lessons as well.
-#include "../unit02/test_multiplying_student.h"
-#include "test_adding_and_subtracting_cells.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -124,41 +124,17 @@ TEST(SubtractingWholeNumbersModel, MessagesOfTheWorkedExample) {
 
 namespace {
 
-using namespace unit02test;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
-
-std::string Texts(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + "|";
-    return all;
-}
-
-// The wiper box's message as one line: its wrapped lines joined by a blank.
-std::string Message() {
-    std::string all;
-    for (const auto& run : frmPR->picWiperBox.transcript())
-        all += (all.empty() ? "" : " ") + run.text;
-    return all;
-}
 
 // The difference of the numbers the problem pass shows (rows 7 and 8), or the worked example
 // (rows 10 and 11).
 int ShownDifference(double minuendRow) {
-    return unit01test::RowNumber(minuendRow) - unit01test::RowNumber(minuendRow + 1);
+    return RowNumber(minuendRow) - RowNumber(minuendRow + 1);
 }
 
-int16_t BoxOfChoice(const ChoiceOrder& order, int16_t choice) {
-    for (int16_t k = 1; k <= 5; ++k)
-        if (order[size_t(k)] == choice) return k;
-    return 0;
-}
-
-class SubtractingWholeNumbersRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class SubtractingWholeNumbersRun : public LessonRun {};
 
 TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
     // A two-digit problem that borrows: every step of the example shows.
@@ -181,7 +157,7 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
                                 if (gLessonMode != 9) return;
                                 ++conceptPauses;
                                 conceptText = Texts(frmPR->pnlLesson);
-                                SavePanel("subtracting_screen1");
+                                SaveWindow("subtracting_screen1");
                                 gProblemSeed = exampleSeed; // the example to come is this seed's
                                 gRepeatExample = 1;
                             }))
@@ -191,7 +167,7 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
                                 exampleWiper = Texts(frmPR->picWiperBox);
                                 posedMinuend = sub::gMinuend;
                                 posedSubtrahend = sub::gSubtrahend;
-                                SavePanel("subtracting_example");
+                                SaveWindow("subtracting_example");
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
@@ -199,20 +175,20 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
             answeredOrder = Order;
             for (int k = 1; k <= 5; ++k)
                 shownBoxes.push_back(Texts(frmPR->picAnswer[k]));
-            SavePanel("subtracting_problem");
+            SaveWindow("subtracting_problem");
             return CorrectBox();
         }))
-        .then(ChooseOption(0))
+        .then(ChooseMode(1))
         .then(ClickBox([&] {
             retried = ShownDifference(7);
             retriedOrder = Order;
             return int16_t(CorrectBox() % 5 + 1);
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] { explained = ShownDifference(10); }))
-        .then(ChooseOption(4));
-    RunPasses(SubtractingWholeNumbersLesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(SubtractingWholeNumbersLesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -227,8 +203,8 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
     const std::string marks = std::to_string(a / 10 % 10 - 1) + " 1" + std::to_string(a % 10);
     // The tips of the pointing arrows reach pixel row 4 of the marks' row, and drawing the arrows
     // over in blue at the end leaves that row blue.
-    EXPECT_TRUE(unit01test::CellsShow(exampleEnd, 9, 20, marks, 5)) << marks;
-    EXPECT_TRUE(unit01test::CellsShow(exampleEnd, 13, 20, std::string{d[0], ' ', d[1]})) << d;
+    EXPECT_TRUE(CellsShow(exampleEnd, 9, 20, marks, 5)) << marks;
+    EXPECT_TRUE(CellsShow(exampleEnd, 13, 20, std::string{d[0], ' ', d[1]})) << d;
 
     ASSERT_EQ(shownBoxes.size(), 6u);
     EXPECT_EQ(AllStringsDifferent(5, shownBoxes), -1);
@@ -244,11 +220,7 @@ TEST_F(SubtractingWholeNumbersRun, LessonTestReviewAndExplanation) {
     int seen[6] = {};
     int reviewed = 0, explained = 0;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = ShownDifference(7);
@@ -264,12 +236,8 @@ TEST_F(SubtractingWholeNumbersRun, LessonTestReviewAndExplanation) {
         .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
                             [&] { explained = ShownDifference(10); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(SubtractingWholeNumbersLesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(SubtractingWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[3]);
     EXPECT_EQ(explained, seen[3]);
@@ -289,30 +257,19 @@ TEST_F(SubtractingWholeNumbersRun, ThreeDigitExampleWithoutBorrow) {
     QImage end;
     int a = 0, b = 0;
     ScriptedStudent student;
-    student
-        .then([&] {
-            if (!AtPause()) return false;
-            gProblemSeed = seed;
-            gRepeatExample = 1;
-            frmPR->picNav[2].click();
-            return true;
-        })
+    student.then(ExampleOfSeed(seed))
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
                                 const std::string wiper = Message();
                                 if (!wiper.empty() && (messages.empty() || messages.back() != wiper))
                                     messages.push_back(wiper);
                                 end = frmPR->pnlLesson.image().copy();
-                                a = unit01test::RowNumber(10);
-                                b = unit01test::RowNumber(11);
+                                a = RowNumber(10);
+                                b = RowNumber(11);
                             }))
         .answer(platform::vbNo)
-        .then([] {
-            if (!AtAnswerWait()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(SubtractingWholeNumbersLesson);
+        .then(LeaveAtAnswerWait());
+    RunPassesFrom(SubtractingWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     std::string all;
     for (const std::string& m : messages)
@@ -323,8 +280,8 @@ TEST_F(SubtractingWholeNumbersRun, ThreeDigitExampleWithoutBorrow) {
     const std::string d = std::to_string(a - b);
     ASSERT_EQ(d.size(), 3u) << a << " - " << b;
     EXPECT_NE(messages.back().find("So the final answer is " + d + "."), std::string::npos);
-    EXPECT_TRUE(unit01test::CellsShow(end, 13, 18, std::string{d[0], ' ', d[1], ' ', d[2]})) << d;
-    EXPECT_TRUE(unit01test::CellsShow(end, 9, 18, "     "));
+    EXPECT_TRUE(CellsShow(end, 13, 18, std::string{d[0], ' ', d[1], ' ', d[2]})) << d;
+    EXPECT_TRUE(CellsShow(end, 9, 18, "     "));
 }
 
 } // namespace

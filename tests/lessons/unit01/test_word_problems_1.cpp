@@ -7,7 +7,8 @@
 #include "engine/draw/shapes.h"
 #include "engine/text/strings.h"
 // The scripted student of the unit 2 lessons serves this lesson as well.
-#include "../unit02/test_multiplying_student.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -200,7 +201,8 @@ TEST(WordProblems1Model, WorkedSolutionTexts) {
 
 namespace {
 
-using namespace unit02test;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
 
 // The question as the panel shows it: the text runs of rows 5 to 10.
@@ -231,18 +233,7 @@ int AnswerOfShownQuestion() {
     return Contains(q, "How many more") ? std::abs(amounts[0] - amounts[1]) : amounts[0] + amounts[1];
 }
 
-std::string Texts(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + "|";
-    return all;
-}
-
-class WordProblems1Run : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class WordProblems1Run : public LessonRun {};
 
 TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
     std::string conceptText, exampleQuestion, exampleWiper, labels[4], answeredQuestion, retriedQuestion,
@@ -255,7 +246,7 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
         .then(ContinueUntil([] { return gLessonMode == 4; },
                             [&] {
                                 conceptText = Texts(frmPR->pnlLesson);
-                                SavePanel("word_problems_screen1");
+                                SaveWindow("word_problems_screen1");
                             }))
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
@@ -265,7 +256,7 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
                                 for (int k = 1; k <= 3; ++k)
                                     labels[k] =
                                         frmPR->picNotes[k].Visible() ? frmPR->lblNotes[k].Caption() : "";
-                                SavePanel("word_problems_example");
+                                SaveWindow("word_problems_example");
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
@@ -274,20 +265,20 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
             answeredOrder = Order;
             for (int k = 1; k <= 5; ++k)
                 shownBoxes.push_back(Texts(frmPR->picAnswer[k]));
-            SavePanel("word_problems_problem");
+            SaveWindow("word_problems_problem");
             return CorrectBox();
         }))
-        .then(ChooseOption(0))
+        .then(ChooseMode(1))
         .then(ClickBox([&] {
             retriedQuestion = ShownQuestion();
             retriedOrder = Order;
             return int16_t(5); // "None of the above" is never right here
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] { explainedQuestion = ShownQuestion(); }))
-        .then(ChooseOption(4));
-    RunPasses(WordProblems1Lesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(WordProblems1Lesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -318,11 +309,7 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
 TEST_F(WordProblems1Run, LessonTestReviewAndExplanation) {
     std::string seen[6], reviewed, explained;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = ShownQuestion();
@@ -338,12 +325,8 @@ TEST_F(WordProblems1Run, LessonTestReviewAndExplanation) {
         .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
                             [&] { explained = ShownQuestion(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(WordProblems1Lesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(WordProblems1Lesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[4]);
     EXPECT_EQ(explained, seen[4]);

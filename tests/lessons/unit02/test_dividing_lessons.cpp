@@ -6,8 +6,8 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/panel.h"
-#include "test_dividing_panel.h"
-#include "test_multiplying_student.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace dw = Dividing_by_Whole_Numbers;
 
 namespace {
 
-using namespace unit02test;
-using namespace unit02panel;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
 
 // The first seed whose problem is dividend / divisor.
@@ -33,11 +33,8 @@ int16_t SeedFor(int dividend, int divisor) {
     return -1;
 }
 
-class DividingRun : public testing::Test {
+class DividingRun : public LessonRun {
   protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-
     // At every pause of a worked solution after the question: the wiper box's words, and the
     // panel as the last pause leaves it.
     std::function<void()> Record() {
@@ -52,23 +49,12 @@ class DividingRun : public testing::Test {
     // The worked example of the seed's problem, in a whole pass of the lesson.
     void WalkExample(void (*lesson)(), int16_t seed) {
         ScriptedStudent student;
-        student
-            .then([seed] {
-                if (!AtPause()) return false;
-                gProblemSeed = seed;
-                gRepeatExample = 1;
-                frmPR->picNav[2].click();
-                return true;
-            })
+        student.then(ExampleOfSeed(seed))
             .then(ContinueUntil([] { return gLessonMode == 4; }))
             .then(ContinueUntil([] { return platform::openBox().has_value(); }, Record()))
             .answer(platform::vbNo)
-            .then([] {
-                if (!AtAnswerWait()) return false;
-                frmPR->cmdNavigate[3].click();
-                return true;
-            });
-        RunPasses(lesson);
+            .then(LeaveAtAnswerWait());
+        RunPassesFrom(lesson);
         EXPECT_TRUE(student.done());
     }
 
@@ -183,7 +169,7 @@ TEST_F(DividingRun, ThreeRoundsOfTheDivisor456BringDownTwice) {
     dw::gDivisorText = "456";
     dw::gDividendText = std::to_string(456 * 188);
     WalkProblem(dw::WorkedSolution);
-    SavePanel("divwhole_walk");
+    SaveWindow("divwhole_walk");
     ExpectOnPanel({At(6.5, 22, "1"), At(9, 20, "456"), At(11, 20, "401"), At(12, 20, "3648"),
                    At(14, 21, "364"), At(15, 21, "3648"), At(17, 24, "0")});
     EXPECT_TRUE(SameCell(image, 8, 11, 23));
@@ -202,7 +188,7 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
         .then(ContinueUntil([] { return gLessonMode == 4; },
                             [&] {
                                 conceptScreen = Runs(frmPR->pnlLesson);
-                                SavePanel("div12_concept");
+                                SaveWindow("div12_concept");
                             }))
         .then(
             ContinueUntil([] { return platform::openBox().has_value(); }, [&] { example = d12::gDividend; }))
@@ -212,7 +198,7 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
             answeredOrder = Order;
             question = Runs(frmPR->pnlLesson);
             boxE = Runs(frmPR->picAnswer[5]);
-            SavePanel("div12_problem");
+            SaveWindow("div12_problem");
             return CorrectBox();
         }))
         .then([&] {
@@ -226,11 +212,11 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
             retriedOrder = Order;
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] { explained = d12::gDividend; }))
-        .then(ChooseOption(4));
-    RunPasses(DividingBy1And2DigitNumbersLesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(DividingBy1And2DigitNumbersLesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -259,7 +245,7 @@ TEST_F(DividingRun, LessonTestReviewAndExplanationShowTheSameProblem) {
     student.then([&] {
         if (!AtPause()) return false;
         conceptScreen = Runs(frmPR->pnlLesson);
-        SavePanel("divwhole_concept");
+        SaveWindow("divwhole_concept");
         frmPR->picNav[4].click();
         return true;
     });
@@ -278,12 +264,8 @@ TEST_F(DividingRun, LessonTestReviewAndExplanationShowTheSameProblem) {
         .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
                             [&] { explained = dw::gDividend; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(DividingByWholeNumbersLesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(DividingByWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_NE(conceptScreen.find(At(3, 1, "In this lesson we will practice more")), std::string::npos)
         << conceptScreen;

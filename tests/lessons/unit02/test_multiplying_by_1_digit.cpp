@@ -5,7 +5,8 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/mathutil.h"
 #include "engine/text/strings.h"
-#include "test_multiplying_student.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -112,21 +113,11 @@ TEST(MultiplyingBy1DigitModel, SameSeedShowsSameProblemAndBoxOrder) {
 
 namespace {
 
-using namespace unit02test;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
 
-std::string Texts(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + "|";
-    return all;
-}
-
-class MultiplyingBy1DigitRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class MultiplyingBy1DigitRun : public LessonRun {};
 
 TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
     std::string boxTexts[6];
@@ -136,7 +127,7 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
     auto atConceptPause = [&] {
         if (gLessonMode != 9) return;
         boxTexts[gScreenNumber] = Texts(frmPR->picCommentBox[1]);
-        SavePanel("mult1_screen" + std::to_string(gScreenNumber));
+        SaveWindow("mult1_screen" + std::to_string(gScreenNumber));
     };
     ScriptedStudent student;
     student.then(ContinueUntil([] { return gLessonMode == 4; }, atConceptPause))
@@ -144,26 +135,26 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
                             [&] {
                                 exampleProduct = m1::Product();
                                 exampleWiper = Texts(frmPR->picWiperBox);
-                                SavePanel("mult1_example");
+                                SaveWindow("mult1_example");
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = m1::Product();
             answeredOrder = Order;
-            SavePanel("mult1_problem");
+            SaveWindow("mult1_problem");
             return CorrectBox();
         }))
-        .then(ChooseOption(0))
+        .then(ChooseMode(1))
         .then(ClickBox([&] {
             retried = m1::Product();
             retriedOrder = Order;
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] { explained = m1::Product(); }))
-        .then(ChooseOption(4));
-    RunPasses(MultiplyingBy1DigitNumbersLesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -198,7 +189,7 @@ TEST_F(MultiplyingBy1DigitRun, ScreenBoxStartsThatScreenOnAFreshPanel) {
             frmPR->cmdNavigate[3].click();
             return true;
         });
-    RunPasses(MultiplyingBy1DigitNumbersLesson);
+    RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(shown, "Let's look at some more examples of|multiplication.|");
     EXPECT_FALSE(frmPR.isLoaded() && frmPR->picCommentBox[1].Visible());
@@ -208,11 +199,7 @@ TEST_F(MultiplyingBy1DigitRun, LessonTestReviewShowsTheSameProblem) {
     long seen[6] = {};
     long reviewed = 0, explained = 0;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = m1::Product();
@@ -228,12 +215,8 @@ TEST_F(MultiplyingBy1DigitRun, LessonTestReviewShowsTheSameProblem) {
         .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
                             [&] { explained = m1::Product(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(MultiplyingBy1DigitNumbersLesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[2]);
     EXPECT_EQ(explained, seen[2]);

@@ -6,8 +6,9 @@
 #include "engine/draw/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "platform/random.h"
-#include "test_multiplying_student.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -203,21 +204,11 @@ TEST(MultiplyingByWholeNumbersModel, SameSeedShowsSameBoxOrderWithExactlyOneRigh
 
 namespace {
 
-using namespace unit02test;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
 
-std::string Texts(const platform::PictureBox& surface, const std::string& separator = "|") {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + separator;
-    return all;
-}
-
-class MultiplyingByWholeNumbersRun : public testing::Test {
-  protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-};
+class MultiplyingByWholeNumbersRun : public LessonRun {};
 
 std::string Factors() {
     return mw::gTopNumber + "x" + mw::gBottomNumber;
@@ -238,37 +229,37 @@ TEST_F(MultiplyingByWholeNumbersRun, ConceptExamplePracticeAndExplanation) {
         .then(ContinueUntil([] { return gLessonMode == 4; },
                             [&] {
                                 conceptText = Texts(frmPR->pnlLesson);
-                                SavePanel("multw_concept");
+                                SaveWindow("multw_concept");
                             }))
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
                                 example = Factors();
                                 exampleWiper = Texts(frmPR->picWiperBox);
-                                SavePanel("multw_example");
+                                SaveWindow("multw_example");
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = Factors();
             answeredOrder = Order;
             answeredBoxes = boxTexts();
-            SavePanel("multw_problem");
+            SaveWindow("multw_problem");
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseOption(0))
+        .then(ChooseMode(1))
         .then(ClickBox([&] {
             retried = Factors();
             retriedOrder = Order;
             retriedBoxes = boxTexts();
             return CorrectBox();
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] {
                                 explained = Factors();
                                 explanationWiper = Texts(frmPR->picWiperBox);
                             }))
-        .then(ChooseOption(4));
-    RunPasses(MultiplyingByWholeNumbersLesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(MultiplyingByWholeNumbersLesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(conceptText, "In this lesson we will practice|multiplying larger numbers.|");
@@ -317,14 +308,10 @@ TEST_F(MultiplyingByWholeNumbersRun, ExampleOfAThreeDigitFactorPrintsItsSumAndCa
                             [&] {
                                 sumRow = PrintedRow(mw::kSumRow);
                                 messages += Texts(frmPR->picWiperBox, " ") + "\n";
-                                SavePanel("multw_example3_" + std::to_string(++pause));
+                                SaveWindow("multw_example3_" + std::to_string(++pause));
                             }))
         .answer(platform::vbNo)
-        .then([] {
-            if (!AtAnswerWait()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
+        .then(LeaveAtAnswerWait());
     gProblemSeed = seed;
     gRepeatExample = 1;
     RunPassesFrom(MultiplyingByWholeNumbersLesson, 2);
@@ -340,11 +327,7 @@ TEST_F(MultiplyingByWholeNumbersRun, ExampleOfAThreeDigitFactorPrintsItsSumAndCa
 TEST_F(MultiplyingByWholeNumbersRun, ExplanationOfATestProblemMatchesItsReview) {
     std::string seen[6], reviewed, explained;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = Factors();
@@ -360,12 +343,8 @@ TEST_F(MultiplyingByWholeNumbersRun, ExplanationOfATestProblemMatchesItsReview) 
         .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
                             [&] { explained = Factors(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(MultiplyingByWholeNumbersLesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(MultiplyingByWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[3]);
     EXPECT_EQ(explained, seen[3]);

@@ -6,8 +6,8 @@
 #include "engine/draw/shapes.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
-#include "test_dividing_panel.h"
-#include "test_multiplying_student.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,8 +17,8 @@ namespace wp = Word_Problems_2;
 
 namespace {
 
-using namespace unit02test;
-using namespace unit02panel;
+using namespace frametest;
+using namespace lessontest;
 using testsupport::ScriptedStudent;
 
 // The story a seed poses, drawn as the lesson draws it.
@@ -36,23 +36,13 @@ int16_t SeedFor(int kind, int operation) {
     return -1;
 }
 
-class WordProblems2Run : public testing::Test {
+class WordProblems2Run : public LessonRun {
   protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { CloseWorld(); }
-
     // The worked example of the seed's story: the wiper box's words at every pause once it is
     // shown, and the panel at the last pause.
     void WalkExample(int16_t seed) {
         ScriptedStudent student;
-        student
-            .then([seed] {
-                if (!AtPause()) return false;
-                gProblemSeed = seed;
-                gRepeatExample = 1;
-                frmPR->picNav[2].click();
-                return true;
-            })
+        student.then(ExampleOfSeed(seed))
             .then(ContinueUntil([] { return gLessonMode == 4; }))
             .then(ContinueUntil([] { return platform::openBox().has_value(); },
                                 [this] {
@@ -60,15 +50,11 @@ class WordProblems2Run : public testing::Test {
                                     image = frmPR->pnlLesson.image().copy();
                                     if (!frmPR->picWiperBox.Visible()) return;
                                     messages.push_back(Words(frmPR->picWiperBox));
-                                    SavePanel("wp2_example_" + std::to_string(messages.size()));
+                                    SaveWindow("wp2_example_" + std::to_string(messages.size()));
                                 }))
             .answer(platform::vbNo)
-            .then([] {
-                if (!AtAnswerWait()) return false;
-                frmPR->cmdNavigate[3].click();
-                return true;
-            });
-        RunPasses(WordProblems2Lesson);
+            .then(LeaveAtAnswerWait());
+        RunPassesFrom(WordProblems2Lesson);
         EXPECT_TRUE(student.done());
     }
 
@@ -146,14 +132,14 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
         .then(ContinueUntil([] { return gLessonMode == 4; },
                             [&] {
                                 conceptScreen = Runs(frmPR->pnlLesson);
-                                SavePanel("wp2_concept");
+                                SaveWindow("wp2_concept");
                             }))
         .then(ContinueUntil([] { return platform::openBox().has_value(); }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answeredQuestion = Runs(frmPR->pnlLesson, 4);
             answeredOrder = Order;
-            SavePanel("wp2_problem");
+            SaveWindow("wp2_problem");
             return CorrectBox();
         }))
         .then([&] {
@@ -167,14 +153,14 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
             retriedOrder = Order;
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseOption(2))
+        .then(ChooseMode(3))
         .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
                             [&] {
                                 if (explainedQuestion.empty()) explainedQuestion = Runs(frmPR->pnlLesson, 4);
-                                SavePanel("wp2_explanation");
+                                SaveWindow("wp2_explanation");
                             }))
-        .then(ChooseOption(4));
-    RunPasses(WordProblems2Lesson);
+        .then(ChooseMode(5));
+    RunPassesFrom(WordProblems2Lesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -194,11 +180,7 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
 TEST_F(WordProblems2Run, LessonTestReviewShowsTheSameStory) {
     std::string seen[6], reviewed;
     ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
+    student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = Runs(frmPR->pnlLesson);
@@ -212,12 +194,8 @@ TEST_F(WordProblems2Run, LessonTestReviewShowsTheSameStory) {
             return true;
         })
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
-    RunPasses(WordProblems2Lesson);
+        .then(LeaveAtPause());
+    RunPassesFrom(WordProblems2Lesson);
     EXPECT_TRUE(student.done());
     EXPECT_NE(reviewed.find("Lesson Test Problem 4"), std::string::npos) << reviewed;
     EXPECT_EQ(reviewed, seen[4]);

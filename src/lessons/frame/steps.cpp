@@ -1,0 +1,81 @@
+#include "lessons/frame/steps.h"
+
+#include "engine/draw/anim.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/panel.h"
+#include "engine/text/strings.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/frame/frame.h"
+
+namespace {
+
+bool gFirstBoxMessage = true;
+
+} // namespace
+
+void WipeAndWrap(const std::string& text) {
+    wbWipe();
+    wbWordWrap(text);
+}
+
+void OpenMessageBox(float row, int16_t cols, float rows) {
+    wbPrepare(row, cols, rows, platform::vbWhite, platform::vbBlack);
+    wbShow();
+    gFirstBoxMessage = true;
+}
+
+void BoxMessage(const std::string& text) {
+    if (!gFirstBoxMessage) wbWipe();
+    gFirstBoxMessage = false;
+    wbWordWrap(text);
+}
+
+void BoxSay(const std::string& text) {
+    BoxMessage(text);
+    StepPause();
+}
+
+void PrintPieces(std::initializer_list<std::string> pieces, double seconds) {
+    for (const std::string& piece : pieces) {
+        isPrints(piece);
+        Wait(seconds);
+    }
+}
+
+void PrintPieceAt(double row, double col, const std::string& text, double seconds) {
+    PrintAt(row, col, text);
+    Wait(seconds);
+}
+
+void CarryRoundTheFigure(double col, double speed) {
+    Anim(13, col, 1, 1, 3, col - 15, speed, 1);
+    Anim(13, 15, 1, 1, 1, 5, speed, 1);
+    Anim(8, 15, 1, 1, 4, col - 16, speed, 1);
+}
+
+void PrintLines(double row, std::initializer_list<const char*> lines) {
+    LocateRC(row, 1);
+    for (const char* line : lines)
+        isPrint(line);
+}
+
+std::string WhereLine(const std::vector<std::string>& letters, const std::string& separator,
+                      const std::string& lastSeparator, const std::string& ending) {
+    std::string s = "where ";
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0) s += i + 1 == letters.size() ? lastSeparator : separator;
+        s += QuoteText(letters[i]);
+    }
+    return s + ending;
+}
+
+void ShowPropertyBox(const PropertyBox& box) {
+    picCommentBoxPrepare2(1, box.top, -1, box.width, box.height, platform::RGB(128, 255, 255),
+                          platform::vbRed, 15, 0);
+    picCommentBoxShow(1);
+    PrintNiceHeading(1, box.name, 1, -1, "", -1, 0, box.nameSize, platform::vbBlack, platform::vbWhite, 2, 1);
+    PrintNiceHeading(1, box.formula, box.formulaRow, -1, "", -1, 0, 24, platform::vbRed, platform::vbWhite, 0,
+                     1);
+    PrintNiceHeading(1, box.where, box.whereRow, -1, "", -1, 0, 14, platform::vbBlack, platform::vbWhite, 0,
+                     1);
+}

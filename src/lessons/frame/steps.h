@@ -1,0 +1,59 @@
+#pragma once
+// Steps that the concept screens and worked examples of many lessons share. A lesson includes
+// this beside frame.h; each step reads as one line of the lesson's script.
+#include "platform/color.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// ---- Wiper-box messages ----------------------------------------------------------------------
+
+// Shows the white wiper box at row, cols wide and rows high, for the messages of an example.
+void OpenMessageBox(float row, int16_t cols, float rows);
+// Sweeps the wiper box blank, then wraps text (markup allowed) into it.
+void WipeAndWrap(const std::string& text);
+// The next message of the example: the box is wiped first, except for the first one since
+// OpenMessageBox.
+void BoxMessage(const std::string& text);
+// BoxMessage, then the step pause.
+void BoxSay(const std::string& text);
+
+// ---- Calculations written piece by piece -------------------------------------------------------
+
+// isPrints of each piece with a timed wait after it, so the student reads the calculation as
+// it grows.
+void PrintPieces(std::initializer_list<std::string> pieces, double seconds = 0.5);
+// PrintAt of text, then the same timed wait.
+void PrintPieceAt(double row, double col, const std::string& text, double seconds = 0.5);
+
+// ---- Column arithmetic -------------------------------------------------------------------------
+
+// The carry of a column in the figure whose answer row is 13 and carry row 8: the carried digit,
+// standing in the answer row at col, goes left to column 15, up to the carry row and right until
+// it stands over the next column to the left.
+void CarryRoundTheFigure(double col, double speed);
+
+// ---- Concept screens ---------------------------------------------------------------------------
+
+// Lines of text one under the other from row, column 1; none is wider than the panel.
+void PrintLines(double row, std::initializer_list<const char*> lines);
+
+// The framed statement of a property: its name, its formula and what its letters stand for.
+struct PropertyBox {
+    double top, width, height;
+    const char* name;
+    int16_t nameSize;
+    const char* formula;
+    double formulaRow;
+    std::string where;
+    double whereRow;
+};
+
+// "where " and the quoted letters, joined by separator (lastSeparator before the last one),
+// then ending.
+std::string WhereLine(const std::vector<std::string>& letters, const std::string& separator,
+                      const std::string& lastSeparator, const std::string& ending);
+
+void ShowPropertyBox(const PropertyBox& box);

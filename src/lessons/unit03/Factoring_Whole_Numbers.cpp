@@ -1,0 +1,459 @@
+#include "lessons/unit03/Factoring_Whole_Numbers.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/shapes.h"
+#include "engine/draw/stop.h"
+#include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit03/Prime_Factors.h"
+#include "platform/color.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+namespace {
+const std::string kDot(1, char(glyph::Dot));
+// Between two factors of a factorization as the lessons write it.
+const std::string kTimes{' ', char(glyph::Dot), ' '};
+} // namespace
+
+namespace Factoring_Whole_Numbers {
+
+std::array<std::string, 48> FactorPrimes;
+std::array<std::string, 31> FactorText;
+int32_t FactorNumber = 0;
+int16_t FactorCount = 0;
+int32_t FactorCorrectProduct = 0;
+int32_t FactorChoiceProduct = 0;
+int16_t FactorChoicesValid = 0;
+
+namespace {
+
+constexpr int kTableFields = 47;
+constexpr int kFieldWidth = 3;
+// Longest wrong factorization the answer boxes take, and most dots one may hold.
+constexpr size_t kMaxChoiceLength = 34;
+constexpr long kMaxChoiceDots = 6;
+
+float Draw() {
+    return platform::Rnd();
+}
+
+std::string Digits(int32_t x) {
+    return StrNoBlank(x);
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// One wrong factorization: each factor kept, swapped for its neighbour, repeated or dropped.
+std::string WrongFactorization() {
+    enum Action { Keep = 1, Neighbour, Repeat, Drop };
+    std::string text;
+    for (int16_t i = 1; i <= FactorCount; ++i) {
+        const int t = int(platform::Int(8 * Draw())) + 1;
+        const Action action = t <= 5 ? Keep : Action(t - 4);
+        if (action == Drop) continue;
+        if (action == Neighbour) {
+            int16_t s = int16_t(2 * platform::Int(2 * Draw()) - 1);
+            if (i == 1) s = 1;
+            if (i == FactorCount) s = -1;
+            text += Digits(FactorTableLookup(int16_t(i + s)));
+        } else {
+            text += Digits(FactorTableLookup(i));
+            if (action == Repeat) --i;
+        }
+        if (i != FactorCount) text += kTimes;
+    }
+    if (EndsWith(text, kTimes)) text.erase(text.size() - kTimes.size());
+    return text;
+}
+
+void BuildWrongChoices(ChoiceTexts& choices) {
+    for (size_t j = 2; j <= 5; ++j) {
+        do {
+            choices[j] = WrongFactorization();
+        } while (choices[j].size() > kMaxChoiceLength ||
+                 std::find(choices.begin() + 1, choices.begin() + long(j), choices[j]) !=
+                     choices.begin() + long(j));
+    }
+}
+
+// A wrong set fails when one of its factorizations is a single number, is not ascending or
+// is a second right answer.
+bool WrongChoicesValid(const ChoiceTexts& choices) {
+    FactorChoicesValid = -1;
+    for (size_t j = 2; j <= 5; ++j) {
+        FactorChoiceProduct = ParseFactorProduct(choices[j]);
+        if (choices[j].find(kDot) == std::string::npos || FactorChoiceProduct < 0 ||
+            FactorChoiceProduct == FactorCorrectProduct) {
+            FactorChoicesValid = 0;
+            break;
+        }
+    }
+    return FactorChoicesValid == -1;
+}
+
+bool TooManyFactors(const ChoiceTexts& choices) {
+    return std::any_of(choices.begin() + 2, choices.end(), [](const std::string& c) {
+        return std::count(c.begin(), c.end(), kDot[0]) > kMaxChoiceDots;
+    });
+}
+
+} // namespace
+
+void LoadFactorPrimes() {
+    for (int i = 1; i <= kTableFields; ++i)
+        FactorPrimes[size_t(i)] = Digits(Prime_Factors::kFirstPrimes[size_t(i - 1)]);
+    FactorText[10] = Prime_Factors::PackedPrimeTable(kTableFields, kFieldWidth);
+}
+
+int32_t FactorTableValue(int16_t k) {
+    return int32_t(platform::Val(platform::Mid(FactorText[10], (k - 1) * kFieldWidth + 1, kFieldWidth)));
+}
+
+int32_t FactorTableLookup(int16_t i) {
+    return FactorTableValue(int16_t(static_cast<unsigned char>(FactorText[1][size_t(i - 1)])));
+}
+
+int16_t CountSmallPrimeFactors(int16_t n) {
+    // Zero would divide by every prime for ever; it has no factorization to count.
+    if (n == 0) return 99;
+    int16_t count = 0;
+    for (int16_t p : {2, 3, 5, 7, 11, 13})
+        for (; n % p == 0; n = int16_t(n / p))
+            ++count;
+    return n <= 13 ? count : 99;
+}
+
+int32_t ParseFactorProduct(const std::string& text) {
+    std::string rest = platform::Trim(ReplaceAll(text, kTimes, " ")) + " ";
+    int32_t product = 1, previous = 0;
+    bool ascending = true;
+    for (size_t blank = rest.find(' '); blank != std::string::npos; blank = rest.find(' ')) {
+        const std::string factor = platform::Trim(rest.substr(0, blank));
+        rest.erase(0, blank + 1);
+        if (factor.empty()) continue;
+        const int32_t value = int32_t(platform::Val(factor));
+        if (value < previous) ascending = false;
+        previous = value;
+        product *= value;
+    }
+    return ascending ? product : -product;
+}
+
+void NewFactorProblem() {
+    for (;;) {
+        FactorCount = int16_t(Rand(4, 5));
+        do {
+            FactorNumber = 1;
+            FactorText[1].clear();
+            for (int16_t i = 1; i <= FactorCount; ++i) {
+                const double spread = double(18.0f * Draw());
+                FactorText[1] += char(int(platform::Int(double(i) / FactorCount * spread)) + 1);
+                FactorNumber *= FactorTableLookup(i);
+            }
+        } while (FactorNumber > 999);
+        if (CountSmallPrimeFactors(int16_t(FactorNumber)) <= 6) break;
+    }
+    std::sort(FactorText[1].begin(), FactorText[1].end());
+}
+
+std::string CorrectFactorization() {
+    std::string text = Digits(FactorTableLookup(1));
+    for (int16_t i = 2; i <= FactorCount; ++i)
+        text += kTimes + Digits(FactorTableLookup(i));
+    return text;
+}
+
+ChoiceTexts BuildFactorChoices(int16_t& correct) {
+    ChoiceTexts choices{};
+    choices[1] = CorrectFactorization();
+    FactorCorrectProduct = ParseFactorProduct(choices[1]);
+    if (FactorCorrectProduct < 0) draw::stopProgram();
+    do {
+        BuildWrongChoices(choices);
+    } while (!WrongChoicesValid(choices) || TooManyFactors(choices));
+    correct = 1;
+    if (Draw() <= 0.2f) {
+        correct = 5;
+        choices[1] = choices[5];
+    }
+    return choices;
+}
+
+std::vector<std::vector<int32_t>> FactorTreeStages(int32_t n) {
+    std::vector<std::vector<int32_t>> stages{{n}};
+    for (;;) {
+        std::vector<int32_t> terms = stages.back();
+        const int32_t rest = terms.back();
+        int16_t j = 1;
+        while (j < kTableFields && rest % FactorTableValue(j) != 0)
+            ++j;
+        const int32_t p = FactorTableValue(j);
+        // The last split, a prime times 1, is never drawn; a rest the table cannot split ends too.
+        if (rest % p != 0 || rest == p) return stages;
+        terms.back() = p;
+        terms.push_back(rest / p);
+        stages.push_back(terms);
+    }
+}
+
+std::vector<Branch> TreeBranches(const std::vector<int32_t>& terms, int k, double prevRow) {
+    std::vector<Branch> lines;
+    const double y1 = prevRow + 1, y2 = y1 + 1.3;
+    const double splitWidth = double(Digits(terms[size_t(k - 1)] * terms[size_t(k)]).size());
+    double a = 1, b = 1;
+    for (int i = 0; i <= k; ++i) {
+        const double Ln = double(Digits(terms[size_t(i)]).size());
+        const double Lp = i < k - 1 ? Ln : splitWidth;
+        if (k - i > 1) {
+            const double x = a + Lp / 2 + 0.5;
+            lines.push_back({y1, x, y2, x});
+        } else {
+            lines.push_back({y1, a + Lp / 2 + 0.6, y2, b + Ln / 2 + 0.5});
+        }
+        b += Ln + 3;
+        if (i != k - 1) a += Ln + 3;
+    }
+    return lines;
+}
+
+} // namespace Factoring_Whole_Numbers
+
+namespace {
+
+using namespace Factoring_Whole_Numbers;
+
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kRed = 0x0000FF;
+constexpr platform::Color kCyan = 0xFFFF00;
+constexpr platform::Color kBlack = 0;
+
+const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
+
+// ---- Concept screens ---------------------------------------------------------------------------
+
+void WrapStep(double row, const std::string& text) {
+    WrapAt(row, 1, text);
+    StepPause();
+}
+
+void NarrowStep(double row, const std::string& text) {
+    LocateRC(row, 1);
+    WordWrapNarrow38(text);
+    StepPause();
+}
+
+void PrintStep(double row, const std::string& text) {
+    PrintAt(row, 1, text);
+    StepPause();
+}
+
+// Row q of the list of primes: the primes right-aligned in two characters.
+std::string PrimeLine(int q) {
+    const std::string f = platform::Mid(" 2 3 5 7111317", (q - 10) * 2 - 1, 2);
+    return "  " + f + "   It's divisible only by " + f + " and 1.";
+}
+
+void PrimeScreen() {
+    WrapStep(3, "In mathematics, there are two types of counting numbers:  \\yPRIME\\w and \\yCOMPOSITE\\w.");
+    NarrowStep(6, "A \\yPRIME\\w number is a number that can only be divided by itself and 1.");
+    WrapAt(9, 1, "  Here are some prime numbers:");
+    for (int q = 11; q <= 17; ++q)
+        PrintStep(q, PrimeLine(q));
+    WrapStep(19, "Is 1 a prime number?  No.  So the smallest prime number is 2.");
+}
+
+// Row of the list of composites: the number, its first factor and its second factor field.
+std::string CompositeLine(int row) {
+    const int i = row - 8;
+    const std::string second = platform::Mid(" 2 3 5 4 511 7", 2 * i - 1, 2);
+    return "  " + platform::Mid(" 4 61012153335", 2 * i - 1, 2) + "   It's divisible by " +
+           platform::Mid("2223335", i, 1) + " an" + (second[0] == ' ' ? "d" : "d ") + second + ".";
+}
+
+void CompositeScreen() {
+    WrapStep(
+        3, "A \\yCOMPOSITE\\w number is a number that is divisible by numbers other than just 1 and itself.");
+    WrapAt(8, 1, "Here are some composite numbers:");
+    for (int row = 9; row <= 15; ++row)
+        WrapStep(row, CompositeLine(row));
+    NarrowStep(17, "An interesting fact about composite numbers is that all \\yEVEN\\w numbers "
+                   "greater than 2 are composite, because they are all divisible by 2.  "
+                   "Therefore, all the prime numbers, except for 2, are \\yODD\\w.");
+}
+
+// A factorization line: the number's text, then its factors joined by the dot.
+std::string Product(const std::string& lead, std::initializer_list<const char*> factors) {
+    std::string line = lead;
+    std::string separator;
+    for (const char* f : factors) {
+        line += separator + f;
+        separator = kTimes;
+    }
+    return line;
+}
+
+void FactorizationScreen() {
+    NarrowStep(3, "When we write a number as the product of other numbers, this is "
+                  "called \\yFACTORIZATION\\w.");
+    WrapStep(7, "Let's look at a few examples:");
+    PrintStep(9, Product("      20 = ", {"4", "5"}));
+    PrintStep(10, Product("      50 = ", {"2", "25"}));
+    NarrowStep(12, "When we write a number as the product of prime numbers, this is called "
+                   "\\yPRIME FACTORIZATION\\w.");
+    PrintStep(16, Product("      20 = ", {"2", "2", "5"}));
+    PrintStep(17, Product("      50 = ", {"2", "5", "5"}));
+    PrintStep(18, Product("   13860 = ", {"2", "2", "3", "3", "5", "7", "11"}));
+    Anim(12, 1, 40, 7, 1, 9, 100, 1);
+    WrapStep(13, "The first two examples of prime factorization above can easily be "
+                 "figured out mentally.  But the third example is much more difficult.  "
+                 "Is there a way to factor large numbers?");
+}
+
+void MethodScreen() {
+    WrapStep(3, "Generally, the approach to factoring a number is trial and error.  "
+                "However, there are a few hints that help in factoring a number.");
+    WrapStep(8, "Begin checking for factors with small prime numbers, such as 2, 3, and 5.  "
+                "After finding all such factors, work up the list of prime numbers.");
+}
+
+void RuleStep(double row, const std::string& first, const std::string& second) {
+    WrapAt(row, 1, kBullet + "\\w " + first);
+    isPrint(second);
+    StepPause();
+}
+
+void RulesScreen() {
+    WrapStep(3, "Remember divisibility rules:");
+    RuleStep(5, "If a number is even, it is divisible", "  by two.");
+    RuleStep(8, "If its digits sum to a multiple of 3,", "  it is divisible by three.");
+    RuleStep(11, "If it ends in a 5 or a 0, it is", "  divisible by five.");
+    WrapStep(14, "These rules will help factor the number quickly.");
+    WrapStep(17, "After you finish with these, if the number is still not factored, "
+                 "try dividing by 7, then 11, and so on....");
+}
+
+void TransitionScreen() {
+    WrapStep(3, "Now that you know a little bit about prime numbers and prime "
+                "factorization, let's look at a few examples.");
+}
+
+// ---- Problems ----------------------------------------------------------------------------------
+
+void BuildChoices() {
+    Choices = BuildFactorChoices(CorrectChoice);
+}
+
+void ShowFactorNumber(double row) {
+    PrintAt(row, 1, "Factor: " + StrNoBlank(FactorNumber));
+}
+
+void Question() {
+    ShowFactorNumber(4.5);
+}
+
+void BoxLayout() {
+    choiceMode = 2;
+    PassRow = 8;
+    picAnswerSetParameters(1, 10, 1, 21, 0, 32.7, 50, 27);
+}
+
+// ---- Worked example: the factor tree -----------------------------------------------------------
+
+// One line of the tree after a leading blank: the terms joined by the dot.
+std::string StageText(const std::vector<int32_t>& terms) {
+    std::string s = " ";
+    for (size_t i = 0; i < terms.size(); ++i)
+        s += (i > 0 ? kTimes : "") + StrNoBlank(terms[i]);
+    return s;
+}
+
+std::string FactorComment(const std::vector<int32_t>& terms, int k) {
+    if (k == 0) return "Let's analyze " + StrNoBlank(FactorNumber) + " and separate it into its factors.";
+    const int32_t prime = terms[size_t(k - 1)], rest = terms[size_t(k)];
+    return "The number " + StrNoBlank(prime * rest) + " is equal to the product of the prime " +
+           StrNoBlank(prime) + " and the number " + StrNoBlank(rest) + ".";
+}
+
+void DrawFactorStep(const std::vector<int32_t>& terms, int k) {
+    if (k == 0) {
+        wbPrepare2(4.5, 18, 20, 8, platform::RGB(128, 255, 255), kBlack);
+        wbShow();
+    } else {
+        wbWipe();
+    }
+    wbWordWrap(FactorComment(terms, k));
+    const double row = 7 + 3 * k;
+    PrintAt(row, 1, StageText(terms));
+    if (k == 0) return;
+    for (const Branch& line : TreeBranches(terms, k, row - 3))
+        isDrawDiagonalLineWithColor(line.row1, line.col1, line.row2, line.col2, 2, kWhite);
+}
+
+// The last line, all primes, inverted and labelled as the prime factorization.
+void MarkFactorization(const std::vector<int32_t>& primes) {
+    wbWipe();
+    wbWordWrap("Notice that all the factors in the last expression are prime.  "
+               "Since they are all prime, the process of factoring is complete.");
+    const double row = 3 * double(primes.size()) + 4;
+    // The text as the tree leaves it still carries the undrawn split " . 1".
+    const double length = double(StageText(primes).size()) + 4;
+    isDrawBoxInverse(row - 0.1, 1, row, length - 3);
+    lblNotesPrepare(1, float(row - 0.5), float(length + 2), "          PRIME\r  FACTORIZATION  ", kWhite,
+                    kRed, "Times New Roman", 1, 1, 16);
+    lblNotesShow(1);
+    isDrawArrowPointingLeftWithColor(row, length - 1, kCyan, 5);
+    StepPause();
+}
+
+void FactorTree() {
+    ShowFactorNumber(4);
+    StepPause();
+    const auto stages = FactorTreeStages(FactorNumber);
+    for (size_t k = 0; k < stages.size(); ++k) {
+        DrawFactorStep(stages[k], int(k));
+        StepPause();
+    }
+    MarkFactorization(stages.back());
+}
+
+void SetUp() {
+    LoadFactorPrimes();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Factoring Whole Numbers";
+    s.screens = {PrimeScreen,  CompositeScreen, FactorizationScreen,
+                 MethodScreen, RulesScreen,     TransitionScreen};
+    s.setUp = SetUp;
+    s.generate = NewFactorProblem;
+    s.buildChoices = BuildChoices;
+    s.question = Question;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = FactorTree;
+    return s;
+}();
+
+} // namespace
+
+void FactoringWholeNumbersLesson() {
+    RunLessonPass(kScript);
+}

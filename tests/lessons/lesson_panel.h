@@ -1,0 +1,130 @@
+#pragma once
+// Reading back what a lesson showed: text transcripts of the panel, the wiper box and the answer
+// boxes, panel rows and cells of the cell grid, and the fixture of a lesson run in the frame.
+#include "engine/draw/choices.h"
+#include "engine/text/panel.h"
+#include "lessons/frame/lesson_student.h"
+#include "platform/controls.h"
+#include "shell/frmPR.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace lessontest {
+
+// A lesson run in the frame: a fresh lesson window for every test.
+class LessonRun : public testing::Test {
+  protected:
+    void SetUp() override { frametest::ResetWorld(); }
+    void TearDown() override { frametest::CloseWorld(); }
+};
+
+// ---- Transcripts ------------------------------------------------------------------------------
+
+// Every text run of a surface, each followed by separator.
+inline std::string Texts(const platform::PictureBox& surface, const std::string& separator = "|") {
+    std::string all;
+    for (const auto& run : surface.transcript())
+        all += run.text + separator;
+    return all;
+}
+
+// The wiper box's message as one line: its wrapped lines joined by a blank.
+inline std::string Message() {
+    std::string all;
+    for (const auto& run : frmPR->picWiperBox.transcript())
+        all += (all.empty() ? "" : " ") + run.text;
+    return all;
+}
+
+// A text without blanks and line breaks, so that where a word wrap broke a line does not matter.
+inline std::string NoBlanks(std::string s) {
+    std::erase(s, ' ');
+    std::erase(s, '\r');
+    return s;
+}
+
+// Everything printed on a surface, without blanks.
+inline std::string Words(const platform::PictureBox& surface) {
+    std::string all;
+    for (const auto& run : surface.transcript())
+        all += run.text;
+    return NoBlanks(all);
+}
+
+// The answer box (1 to 5) that shows the given choice.
+inline int16_t BoxOfChoice(const ChoiceOrder& order, int16_t choice) {
+    for (int16_t k = 1; k <= 5; ++k)
+        if (order[size_t(k)] == choice) return k;
+    return 0;
+}
+
+// ---- The cell grid by transcript --------------------------------------------------------------
+
+// One text run as "y:x:text|", at the pixel where printing at (row, col) of the panel puts it.
+inline std::string At(double row, double col, const std::string& text) {
+    return std::to_string(PixelRound(5 + 25 * (row - 2))) + ":" +
+           std::to_string(PixelRound(16 + 16 * (col - 1))) + ":" + text + "|";
+}
+
+// The text runs of a surface in the form of At, those from the given row down.
+inline std::string Runs(const platform::PictureBox& surface, double fromRow = 2) {
+    std::string all;
+    for (const auto& run : surface.transcript())
+        if (run.y >= PixelRound(5 + 25 * (fromRow - 2)))
+            all += std::to_string(run.y) + ":" + std::to_string(run.x) + ":" + run.text + "|";
+    return all;
+}
+
+// The text printed on one row of the panel since it was last cleared, as 40 columns.
+inline std::string PanelRow(double row) {
+    std::string line(40, ' ');
+    for (const auto& run : frmPR->pnlLesson.transcript()) {
+        if (run.y != 5 + 25 * int(row - 2)) continue;
+        const int col = (run.x - 16) / 16;
+        for (size_t i = 0; i < run.text.size() && col + int(i) < 40; ++i)
+            if (col + int(i) >= 0) line[size_t(col) + i] = run.text[i];
+    }
+    return line;
+}
+
+// The number among the digits of a row (other characters ignored).
+inline int RowNumber(double row) {
+    int v = 0;
+    for (char ch : PanelRow(row))
+        if (ch >= '0' && ch <= '9') v = v * 10 + (ch - '0');
+    return v;
+}
+
+// ---- The cell grid by pixels ------------------------------------------------------------------
+
+inline QImage PanelCell(const QImage& panel, double row, double col) {
+    return panel.copy(16 + 16 * int(col - 1), 5 + 25 * int(row - 2), 16, 25);
+}
+
+// Whether the cells of `shown` from (row, col) on hold `text` (blanks included), from pixel row
+// `top` of each cell down. The text is printed afresh on row 24 of the live panel, which is
+// cleared first.
+inline bool CellsShow(const QImage& shown, double row, double col, const std::string& text, int top = 0) {
+    constexpr double kScratchRow = 24;
+    frmPR->pnlLesson.Cls();
+    Locate(kScratchRow, col);
+    isPrints(text);
+    const QImage& printed = frmPR->pnlLesson.image();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const QImage a = PanelCell(shown, row, col + double(i)),
+                     b = PanelCell(printed, kScratchRow, col + double(i));
+        if (a.copy(0, top, 16, 25 - top) != b.copy(0, top, 16, 25 - top)) return false;
+    }
+    return true;
+}
+
+// Whether two cells of one column hold the same pixels.
+inline bool SameCell(const QImage& image, double row1, double row2, double col) {
+    const int x = PixelRound(16 + 16 * (col - 1));
+    const int y1 = PixelRound(5 + 25 * (row1 - 2)), y2 = PixelRound(5 + 25 * (row2 - 2));
+    return image.copy(x, y1, 16, 25) == image.copy(x, y2, 16, 25);
+}
+
+} // namespace lessontest

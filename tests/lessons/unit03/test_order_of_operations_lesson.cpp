@@ -1,0 +1,257 @@
+// The order-of-operations lesson run by a scripted student: the concept screens, the worked
+// evaluation on the panel, practice with a retry, the rules toggle and an explanation, and a
+// lesson test with a review.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "lessons/unit03/Order_of_Operations.h"
+#include "test_order_of_operations_eval.h"
+
+#include "engine/draw/activity.h"
+#include "engine/draw/header.h"
+#include "engine/text/glyphs.h"
+
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace frametest;
+using namespace lessontest;
+namespace oo = Order_of_Operations;
+
+namespace {
+
+// The rules list starts hidden, as after a fresh start of the program; earlier tests may have
+// left it shown.
+class OrderOfOperationsRun : public LessonRun {
+  protected:
+    void SetUp() override {
+        LessonRun::SetUp();
+        gHasRulesAndReminders = 0;
+        gShowRulesAndReminders = 0;
+    }
+};
+
+std::string GeneratedText() {
+    oo::RestoreExpression();
+    return oo::ExpressionText();
+}
+
+std::string GeneratedValue() {
+    oo::RestoreExpression();
+    const std::string v = oo::EvaluateExpression();
+    oo::RestoreExpression();
+    return v;
+}
+
+// The first seed whose expression satisfies want.
+int16_t SeedWhere(const std::function<bool()>& want) {
+    for (int16_t seed = 1; seed < 5000; ++seed) {
+        SeedRandom(seed);
+        oo::GenerateExpression();
+        if (want()) return seed;
+    }
+    ADD_FAILURE() << "no such seed";
+    return 1;
+}
+
+bool HasParenWithPower() {
+    for (int k = 1; k <= oo::OrigCount; ++k)
+        if (oo::OrigTerms[size_t(k)].Second != 0 && oo::OrigTerms[size_t(k)].Power > 1) return true;
+    return false;
+}
+
+bool OnlyAdditions() {
+    for (int k = 1; k <= oo::OrigCount; ++k) {
+        const oo::ExprTerm& t = oo::OrigTerms[size_t(k)];
+        if (t.Second != 0 || t.Power > 1) return false;
+        if (k < oo::OrigCount &&
+            (oo::OrigOps[size_t(k)] == oo::kTimesOp || oo::OrigOps[size_t(k)] == oo::kDivideOp))
+            return false;
+    }
+    return true;
+}
+
+bool NoPower() {
+    for (int k = 1; k <= oo::OrigCount; ++k)
+        if (oo::OrigTerms[size_t(k)].Power > 1) return false;
+    return true;
+}
+
+TEST_F(OrderOfOperationsRun, ConceptScreensShowTheProblemTheChartAndTheFourRules) {
+    std::map<int, std::string> lastRuns;
+    std::map<int, QImage> lastPanel;
+    bool rulesShown = false;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!AtPause()) return false;
+        lastRuns[gScreenNumber] = Runs(frmPR->pnlLesson);
+        lastPanel[gScreenNumber] = frmPR->pnlLesson.image();
+        SaveWindow("ooo_screen" + std::to_string(gScreenNumber));
+        if (gScreenNumber == 3)
+            rulesShown = frmPR->picGalleryImage(1).Visible() && frmPR->picGalleryImage(4).Visible();
+        const bool last = gScreenNumber == 4;
+        frmPR->cmdNavigate[2].click();
+        return last;
+    });
+    RunOnePass(OrderOfOperationsLesson);
+    EXPECT_EQ(gScreenCount, 4);
+    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gHasRulesAndReminders, -1);
+    EXPECT_NE(lastRuns[1].find(At(3, 1, "Let us look at this problem:")), std::string::npos) << lastRuns[1];
+    // The 15 of the second opinion stays, and its copy has replaced the "?" of the problem.
+    const std::string times(1, char(glyph::Times));
+    const QImage& first = lastPanel[1];
+    EXPECT_EQ(PanelCell(first, 5, 22), PanelCell(first, 9, 32));
+    EXPECT_EQ(PanelCell(first, 5, 23), PanelCell(first, 9, 33));
+    EXPECT_NE(PanelCell(first, 9, 32), PanelCell(first, 9, 31));
+    EXPECT_TRUE(CellsShow(first, 5, 10, "3 + 6 " + times + " 2 = "));
+    EXPECT_NE(NoBlanks(lastRuns[4]).find("Theexamplesthatfollow"), std::string::npos);
+    EXPECT_TRUE(rulesShown);
+}
+
+TEST_F(OrderOfOperationsRun, ScreenThreeStartsOnAFreshPanelWithoutScreenTwosPictures) {
+    gScreenNumber = 3;
+    gActivity = 1;
+    bool stale = true;
+    int pictures = -1;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([&] {
+        stale = frmPR->picGalleryImage(2).Visible();
+        frmPR->cmdNavigate[2].click();
+    }));
+    student.then(AtNextPause([&] {
+        pictures = frmPR->picGalleryImage(1).Visible() + frmPR->picGalleryImage(2).Visible();
+        frmPR->cmdNavigate[3].click();
+    }));
+    RunOnePass(OrderOfOperationsLesson);
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(OrderOfOperationsRun, WorkedExampleLeavesTheValueOnTheQuestionMark) {
+    const int16_t seeds[] = {SeedWhere(HasParenWithPower), SeedWhere(OnlyAdditions),
+                             SeedWhere([] { return NoPower() && oo::OrigCount == 4; })};
+    for (const int16_t seed : seeds) {
+        SeedRandom(seed);
+        oo::GenerateExpression();
+        const std::string text = GeneratedText(), value = GeneratedValue();
+        std::string comments;
+        QImage beforeSums;
+        gActivity = 2;
+        gRepeatExample = 1;
+        gProblemSeed = seed;
+        testsupport::ScriptedStudent student;
+        student
+            .then(ContinueUntil([] { return platform::openBox().has_value(); },
+                                [&] {
+                                    comments += Message() + "\n";
+                                    if (beforeSums.isNull() && NoBlanks(Message()).find("Finally,") == 0)
+                                        beforeSums = frmPR->pnlLesson.image();
+                                }))
+            .answer(platform::vbNo);
+        RunOnePass(OrderOfOperationsLesson);
+        SaveWindow("ooo_example_" + std::to_string(seed));
+        EXPECT_EQ(gActivity, 3);
+        EXPECT_NE(PanelRow(8).find(" And now we're done!"), std::string::npos);
+        bool paren = false, mulDiv = false;
+        for (int k = 1; k <= oo::OrigCount; ++k) {
+            paren = paren || oo::OrigTerms[size_t(k)].Second != 0;
+            mulDiv = mulDiv || (k < oo::OrigCount && (oo::OrigOps[size_t(k)] == oo::kTimesOp ||
+                                                      oo::OrigOps[size_t(k)] == oo::kDivideOp));
+        }
+        EXPECT_EQ(NoBlanks(comments).find("noparentheses") == std::string::npos, paren) << comments;
+        EXPECT_EQ(NoBlanks(comments).find("noexponents") == std::string::npos, !NoPower()) << comments;
+        EXPECT_EQ(NoBlanks(comments).find("nomultiplications") == std::string::npos, mulDiv) << comments;
+        if (NoPower()) {
+            // Row 4 reads the expression with its value in place of the "?".
+            const QImage shown = frmPR->pnlLesson.image();
+            EXPECT_TRUE(CellsShow(shown, 4, 5, text.substr(0, text.size() - 1) + value)) << text << value;
+        }
+        // Before the last stage the working line holds the sums and differences alone, closed up.
+        ASSERT_FALSE(beforeSums.isNull());
+        const std::string sums = ooeval::AfterProducts(ooeval::Readable(text));
+        EXPECT_TRUE(CellsShow(beforeSums, 6, 5, sums + "    ")) << text << " " << sums;
+    }
+}
+
+TEST_F(OrderOfOperationsRun, PracticeRetryRulesToggleAndExplanationKeepTheProblem) {
+    gActivity = 3;
+    std::string asked;
+    ChoiceOrder order{};
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!AtAnswerWait()) return false;
+        asked = GeneratedText();
+        order = Order;
+        SaveWindow("ooo_problem");
+        frmPR->picAnswer[WrongBox()].click();
+        return true;
+    });
+    student.then(ChooseMode(1));
+    RunOnePass(OrderOfOperationsLesson);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 0);
+    EXPECT_EQ(frmPR->picAnswer[5].Visible(), true);
+
+    // The same problem again; the rules toggle brings it back once more with the chart.
+    bool chartBefore = true, chartAfter = false;
+    student.then([&] {
+        if (!AtAnswerWait()) return false;
+        EXPECT_EQ(GeneratedText(), asked);
+        EXPECT_EQ(Order, order);
+        chartBefore = frmPR->picGalleryImage(1).Visible();
+        frmPR->cmdShowRulesandReminders.click();
+        return true;
+    });
+    student.then([&] {
+        if (!AtAnswerWait()) return false;
+        chartAfter = frmPR->picGalleryImage(1).Visible();
+        SaveWindow("ooo_problem_rules");
+        frmPR->picAnswer[CorrectBox()].click();
+        return true;
+    });
+    student.then(ChooseMode(3));
+    RunPasses(OrderOfOperationsLesson, 2);
+    EXPECT_FALSE(chartBefore);
+    EXPECT_TRUE(chartAfter);
+    EXPECT_EQ(GeneratedText(), asked);
+    EXPECT_EQ(gPracticeAttempted, 1);
+
+    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
+        .then(ChooseMode(5));
+    RunOnePass(OrderOfOperationsLesson);
+    EXPECT_EQ(SeenMode, 3);
+    EXPECT_EQ(GeneratedText(), asked);
+    EXPECT_EQ(gReturnToMenu, 1);
+}
+
+TEST_F(OrderOfOperationsRun, LessonTestHidesTheChartAndReviewsTheSameProblem) {
+    std::string seen[6], reviewed;
+    bool chartInTest = false;
+    gShowRulesAndReminders = -1;
+    testsupport::ScriptedStudent student;
+    student.then(StartLessonTest());
+    for (int n = 1; n <= 5; ++n)
+        student.then(ClickBox([&, n] {
+            seen[n] = GeneratedText();
+            chartInTest = chartInTest || frmPR->picGalleryImage(1).Visible();
+            return int16_t(n % 2 ? CorrectBox() : WrongBox());
+        }));
+    student.then(ReviewProblem(2))
+        .then([&] {
+            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            reviewed = GeneratedText();
+            frmTestProbReview->cmdContinue.click();
+            return true;
+        })
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then(LeaveAtPause());
+    RunPassesFrom(OrderOfOperationsLesson);
+    gShowRulesAndReminders = 0;
+    EXPECT_TRUE(student.done());
+    EXPECT_FALSE(chartInTest);
+    EXPECT_EQ(reviewed, seen[2]);
+}
+
+} // namespace

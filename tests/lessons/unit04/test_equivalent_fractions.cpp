@@ -1,0 +1,198 @@
+// Equivalent Fractions: the problem generator and its four answer texts over a thousand seeds
+// against integer arithmetic, the conversions the explanation names, and a student through the
+// whole lesson.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/unit04/Equivalent_Fractions.h"
+
+#include "engine/draw/activity.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace frametest;
+using namespace equivalent_fractions;
+using testsupport::ScriptedStudent;
+
+namespace {
+
+bool equalByCrossProduct(const Fraction& a, const Fraction& b) {
+    return long(a.num) * long(b.den) == long(b.num) * long(a.den);
+}
+
+TEST(EquivalentFractionsGenerator, AThousandSeedsGiveOneRightTextAmongFourDistinct) {
+    FillAnswerTexts();
+    int codes[8] = {};
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SeedRandom(seed);
+        MakeEquivalenceProblem();
+        const Fraction given = gGiven;
+        const std::array<Fraction, 4> fractions = gFraction;
+        MakeEquivalenceChoices();
+        ASSERT_TRUE(given.den >= 2 && given.den <= 21 && given.num >= 1 && given.num < given.den) << seed;
+        int code = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const Fraction& f = fractions[i];
+            ASSERT_FALSE(f.num == given.num && f.den == given.den) << seed << " fraction " << i;
+            const bool equal = equalByCrossProduct(f, given);
+            ASSERT_EQ(gEquivalent[i], equal ? 1 : 0) << seed << " fraction " << i;
+            code += equal ? 1 << (i - 1) : 0;
+            // Fraction III differs from both others; II, doubled away from III after it was
+            // compared with I, may come to equal I, since compared pairs are not looked at again.
+            if (i < 3) {
+                const Fraction& third = fractions[3];
+                ASSERT_FALSE(f.num == third.num && f.den == third.den) << seed;
+            }
+        }
+        ASSERT_EQ(gAnswerCode, code) << seed;
+        ASSERT_EQ(Choices[CorrectChoice], gAnswerText[code]);
+        const std::set<std::string> texts(Choices.begin() + 1, Choices.begin() + 6);
+        ASSERT_EQ(texts.size(), 5u) << seed;
+        int right = 0;
+        for (int k = 1; k <= 4; ++k)
+            right += Choices[k] == gAnswerText[code];
+        ASSERT_EQ(right, 1) << seed;
+        ++codes[code];
+    }
+    for (int code = 0; code < 8; ++code)
+        EXPECT_GT(codes[code], 0) << code;
+}
+
+TEST(EquivalentFractionsGenerator, TheGeneratorDrawsTheSameWithOrWithoutTheChoices) {
+    FillAnswerTexts();
+    SeedRandom(777);
+    MakeEquivalenceProblem();
+    const std::array<Fraction, 4> first = gFraction;
+    MakeEquivalenceChoices();
+    SeedRandom(777);
+    MakeEquivalenceProblem();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(gFraction[i].num, first[i].num);
+        EXPECT_EQ(gFraction[i].den, first[i].den);
+    }
+}
+
+TEST(EquivalentFractionsExplanation, ReducedFractionsAreMultipliedAndMultiplesDivided) {
+    struct Case {
+        Fraction given, choice;
+        double factor;
+        bool multiply;
+    };
+    const std::vector<Case> cases = {
+        {{1, 3}, {2, 6}, 2, false},   {{6, 12}, {1, 2}, 6, true}, {{4, 10}, {2, 5}, 2, true},
+        {{3, 9}, {2, 6}, 1.5, true}, // a reduced fraction doubled apart from an identical one
+        {{5, 7}, {30, 42}, 6, false},
+    };
+    for (const Case& c : cases) {
+        gGiven = c.given;
+        const Conversion conv = ConversionOf(c.choice);
+        EXPECT_EQ(conv.factor, c.factor) << c.choice.num << "/" << c.choice.den;
+        EXPECT_EQ(conv.multiply, c.multiply) << c.choice.num << "/" << c.choice.den;
+        const double k = c.multiply ? conv.factor : 1 / conv.factor;
+        EXPECT_DOUBLE_EQ(c.choice.num * k, c.given.num);
+        EXPECT_DOUBLE_EQ(c.choice.den * k, c.given.den);
+    }
+}
+
+TEST(EquivalentFractionsGenerator, CommonFactorsLargestFirst) {
+    gGiven = {12, 18};
+    ListCommonFactors();
+    EXPECT_EQ(gCommonFactors, (std::vector<double>{6, 3, 2}));
+    gGiven = {3, 7};
+    ListCommonFactors();
+    EXPECT_TRUE(gCommonFactors.empty());
+}
+
+// The box's text, its lines joined by blanks.
+std::string Texts(platform::PictureBox& box) {
+    std::string all;
+    for (const auto& run : box.transcript())
+        all += run.text + " ";
+    return all;
+}
+
+class EquivalentFractionsRun : public testing::Test {
+  protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
+};
+
+TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
+    gActivity = 1;
+    gScreenNumber = 1;
+    std::set<int> screensSeen;
+    int examplePauses = 0;
+    std::string exampleWiper, explainedWiper;
+    int16_t exampleCode = -1, practiceCode = -1;
+    ChoiceOrder practiceOrder{};
+    ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] {
+            if (gLessonMode == 9 && AtPause()) {
+                screensSeen.insert(gScreenNumber);
+                SavePanel("eqfrac_screen" + std::to_string(gScreenNumber));
+            }
+            if (gLessonMode == 4 && AtPause()) {
+                exampleWiper = Texts(frmPR->picWiperBox);
+                exampleCode = gAnswerCode;
+                SavePanel("eqfrac_example");
+                if (std::getenv("CALVEXA_SAVE_SCREENS"))
+                    frmPR->window()->grab().save(QString::fromStdString(
+                        "eqfrac_example_window" + std::to_string(++examplePauses) + ".png"));
+            }
+            return platform::openBox().has_value();
+        }))
+        .answer(platform::vbNo)
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            SavePanel("eqfrac_problem");
+            if (std::getenv("CALVEXA_SAVE_SCREENS"))
+                frmPR->window()->grab().save("eqfrac_problem_window.png");
+            practiceCode = gAnswerCode;
+            practiceOrder = Order;
+            frmPR->picAnswer[CorrectBox()].click();
+            return true;
+        })
+        .then(ChooseMode(1))
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            EXPECT_EQ(gAnswerCode, practiceCode);
+            EXPECT_EQ(Order, practiceOrder);
+            frmPR->picAnswer[WrongBox()].click();
+            return true;
+        })
+        .then(ChooseMode(3))
+        .then(ContinueUntil([&] {
+            if (AtPause()) explainedWiper = Texts(frmPR->picWiperBox);
+            return frmCorrect.isLoaded() && frmCorrect->Visible();
+        }))
+        .then(ChooseMode(5));
+    RunPasses(EquivalentFractionsLesson, 10);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(screensSeen, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 1);
+    EXPECT_EQ(gAnswerCode, practiceCode);
+    EXPECT_NE(exampleWiper.find(gAnswerText[exampleCode]), std::string::npos) << exampleWiper;
+    EXPECT_NE(explainedWiper.find(gAnswerText[practiceCode]), std::string::npos) << explainedWiper;
+}
+
+TEST_F(EquivalentFractionsRun, ALessonTestOfFiveProblems) {
+    frmPR->picNav_Click(4);
+    ScriptedStudent student;
+    student.then([] {
+        if (!AtAnswerWait()) return false;
+        EXPECT_EQ(gChoiceCount, 4);
+        EXPECT_NE(PanelText().find("Which fractions"), std::string::npos);
+        frmPR->picAnswer[CorrectBox()].click();
+        return true;
+    });
+    for (int i = 1; i < 5; ++i)
+        student.then(ClickBox(i % 2 ? WrongBox : CorrectBox));
+    student.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue));
+    EXPECT_EQ(RunPasses(EquivalentFractionsLesson, 5), 5);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(gLessonTest, 0);
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// Fractions and Mixed Numbers: the pie story and its choices over many seeds, checked against
+// plain integer arithmetic; the pie's shading points; and the lesson run by a scripted student
+// through its concept screens, an example, practice and a lesson test.
+#include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
+
+#include "engine/draw/activity.h"
+#include "engine/text/panel.h"
+#include "lessons/frame/lesson_student.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+
+namespace fm = fractions_and_mixed_numbers;
+using namespace frametest;
+using testsupport::ScriptedStudent;
+
+namespace {
+
+constexpr platform::Color kYellow = 0xFFFF;
+constexpr platform::Color kGrey = 0xC0C0C0;
+
+struct Story {
+    int16_t D, N;
+    std::array<std::string, 31> text;
+    ChoiceOrder order;
+    int16_t correct;
+};
+
+// The story and choices a seed gives in a lesson mode, as the problem pass draws them.
+Story StoryOf(int16_t seed, int16_t mode, double lastDenominator = 0) {
+    fm::InitPieStoryWords();
+    gLessonMode = mode;
+    gLastPieDenominator = lastDenominator;
+    SeedRandom(seed);
+    fm::MakePieStory();
+    Story s{fm::D, fm::N, {}, {}, 0};
+    fm::MakePieChoices(s.order, s.correct);
+    s.text = fm::gProbText;
+    return s;
+}
+
+// A fraction in lowest terms by std::gcd, written as the lesson writes reduced fractions.
+std::string Reduced(int n, int d) {
+    const int g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    if (d == 1) return std::to_string(n);
+    return std::to_string(n) + "/" + std::to_string(d);
+}
+
+std::string ReducedChoice(const Story& s, int k) {
+    return Reduced(std::stoi(s.text[3 * k - 2]), std::stoi(s.text[3 * k - 1]));
+}
+
+TEST(PieStory, FractionTextReducesTheStoredNumbers) {
+    const struct {
+        const char *num, *den, *want;
+    } cases[] = {{"2", "4", "1/2"}, {"6", "2", "3"},   {"4", "4", "1"},   {"3", "6", "1/2"},
+                 {"3", "1", "3"},   {"5", "7", "5/7"}, {"9", "12", "3/4"}};
+    for (const auto& c : cases) {
+        fm::gProbText[1] = c.num;
+        fm::gProbText[2] = c.den;
+        EXPECT_EQ(fm::FractionText(1, 2), c.want) << c.num << "/" << c.den;
+    }
+}
+
+TEST(PieStory, AThousandSeedsPoseLowestTermsWithOneRightChoice) {
+    int noneOfTheAbove = 0;
+    std::set<int> denominators;
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        const Story s = StoryOf(seed, 2);
+        SCOPED_TRACE(seed);
+        ASSERT_GE(s.D, 3);
+        ASSERT_LE(s.D, 7);
+        ASSERT_GE(s.N, 1);
+        ASSERT_LT(s.N, s.D);
+        ASSERT_NE(2 * s.N, s.D);
+        ASSERT_EQ(std::gcd(s.N, s.D), 1);
+        denominators.insert(s.D);
+        const std::string name = s.text[20];
+        ASSERT_EQ(s.text[22], (name == "Billy" || name == "George" || name == "Andy") ? "he" : "she");
+        ASSERT_TRUE(s.text[21] == "pie" || s.text[21] == "pizza" || s.text[21] == "cake");
+
+        std::set<int16_t> shuffled(s.order.begin() + 1, s.order.begin() + 5);
+        ASSERT_EQ(shuffled, (std::set<int16_t>{1, 2, 3, 4}));
+        ASSERT_EQ(s.order[5], 5);
+        std::set<std::string> shown, reduced;
+        int right = 0;
+        const std::string answer = Reduced(s.N, s.D);
+        for (int k = 1; k <= 4; ++k) {
+            shown.insert(s.text[3 * k - 2] + "/" + s.text[3 * k - 1]);
+            reduced.insert(ReducedChoice(s, k));
+            right += ReducedChoice(s, k) == answer;
+        }
+        ASSERT_EQ(shown.size(), 4u);
+        ASSERT_EQ(reduced.size(), 4u);
+        if (s.correct == 5) {
+            ++noneOfTheAbove;
+            ASSERT_EQ(right, 0);
+        } else {
+            ASSERT_EQ(s.correct, 1);
+            ASSERT_EQ(right, 1);
+            ASSERT_EQ(ReducedChoice(s, 1), answer);
+            ASSERT_EQ(s.text[4], std::to_string(s.D));
+            ASSERT_EQ(s.text[7], std::to_string(s.D - s.N));
+        }
+    }
+    EXPECT_EQ(denominators, (std::set<int>{3, 4, 5, 6, 7}));
+    EXPECT_GT(noneOfTheAbove, 50);
+    EXPECT_LT(noneOfTheAbove, 150);
+}
+
+TEST(PieStory, RetryAndExplanationModesRebuildTheSameStory) {
+    for (int16_t seed = 0; seed < 200; ++seed) {
+        gProblemSeed = seed;
+        const Story fresh = StoryOf(seed, 2);
+        // A rejected story may have moved the seed; a repeat starts from the seed reached.
+        const int16_t kept = gProblemSeed;
+        for (int16_t mode : {1, 3, 7}) {
+            // A repeat never checks the denominator, even against the one it drew itself.
+            const Story again = StoryOf(kept, mode, fresh.D);
+            ASSERT_EQ(again.text, fresh.text) << seed << " mode " << mode;
+            ASSERT_EQ(again.order, fresh.order) << seed;
+            ASSERT_EQ(again.correct, fresh.correct) << seed;
+        }
+    }
+}
+
+TEST(PieStory, ANewProblemNeverRepeatsTheLastDenominator) {
+    for (int16_t seed = 0; seed < 200; ++seed) {
+        const int16_t first = StoryOf(seed, 2).D;
+        for (int16_t mode : {2, 4}) {
+            gProblemSeed = seed;
+            const Story next = StoryOf(seed, mode, first);
+            ASSERT_NE(next.D, first) << seed;
+            ASSERT_EQ(gLastPieDenominator, next.D);
+            // The redraw moved the problem seed, from which a retry rebuilds the story shown.
+            ASSERT_EQ(StoryOf(gProblemSeed, 1, next.D).text, next.text) << seed;
+        }
+    }
+}
+
+TEST(PieStory, ALessonTestRedrawKeepsItsSeedForTheReview) {
+    gLessonTestProbNum = 3;
+    gLessonTestSeeds[3] = 77;
+    const int16_t first = StoryOf(77, 2).D;
+    const Story posed = StoryOf(77, 6, first);
+    EXPECT_NE(posed.D, first);
+    EXPECT_EQ(gLessonTestSeeds[3], gProblemSeed);
+    EXPECT_EQ(StoryOf(gLessonTestSeeds[3], 7, posed.D).text, posed.text);
+    gLessonTestProbNum = 0;
+}
+
+TEST(PieFigure, EachShadingPointLiesInsideItsPart) {
+    const double cx = fm::PieCentreX(), cy = fm::PieCentreY(), r = fm::PieRadius();
+    EXPECT_EQ(cx, 177);
+    EXPECT_EQ(cy, 206);
+    EXPECT_EQ(r, 99);
+    for (int16_t p = 3; p <= 7; ++p)
+        for (int16_t k = 1; k < p; ++k) {
+            const fm::PiePixel seed = fm::PieShadingSeed(p, k);
+            double angle = std::atan2(cy - seed.y, seed.x - cx);
+            if (angle < 0) angle += 2 * M_PI;
+            EXPECT_GT(angle, 2 * M_PI * (k - 1) / p) << p << " " << k;
+            EXPECT_LT(angle, 2 * M_PI * k / p) << p << " " << k;
+            EXPECT_LT(std::hypot(seed.x - cx, seed.y - cy), r - 3) << p << " " << k;
+        }
+    EXPECT_EQ(fm::PieShadingSeed(8, 1).x, 0);
+}
+
+// A pixel of part k of a pie of p parts, halfway out along the middle of the part.
+QRgb PartPixel(int p, int k) {
+    const double a = 2 * M_PI * (k - 0.5) / p;
+    const double half = fm::PieRadius() / 2.0;
+    return frmPR->pnlLesson.image().pixel(int(fm::PieCentreX() + half * std::cos(a)),
+                                          int(fm::PieCentreY() - half * std::sin(a)));
+}
+
+QRgb Rgb(platform::Color c) {
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+class FractionsAndMixedNumbersRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        ResetWorld();
+        gLastPieDenominator = 0;
+    }
+    void TearDown() override { CloseWorld(); }
+};
+
+TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
+    std::vector<std::string> screens;
+    QRgb shadedPart = 0, secondPart = 0, beforeShading = 0;
+    int pauses = 0;
+    std::string example, answered, retried, explained;
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    std::array<std::string, 6> boxes;
+    ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] {
+            if (gLessonMode != 9) return true;
+            if (!AtPause()) return false;
+            ++pauses;
+            if (pauses == 1) beforeShading = PartPixel(6, 1);
+            if (pauses == 4) {
+                shadedPart = PartPixel(6, 1);
+                secondPart = PartPixel(6, 2);
+            }
+            if (pauses == 9 || pauses == 12 || pauses == 19) {
+                screens.push_back(PanelText());
+                SavePanel("fractions_screen" + std::to_string(screens.size()));
+                if (pauses == 9 && std::getenv("CALVEXA_SAVE_SCREENS"))
+                    frmPR->window()->grab().save("fractions_screen1_window.png");
+            }
+            return false;
+        }))
+        .then(ContinueUntil([&] {
+            if (!platform::openBox()) return false;
+            example = PanelText();
+            SavePanel("fractions_example");
+            return true;
+        }))
+        .answer(platform::vbNo)
+        // A new problem, answered right.
+        .then(ClickBox([&] {
+            SavePanel("fractions_problem");
+            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("fractions_window.png");
+            for (int k = 1; k <= 5; ++k) {
+                boxes[k].clear();
+                for (const auto& run : frmPR->picAnswer[k].transcript())
+                    boxes[k] += run.text + "|";
+            }
+            return CorrectBox();
+        }))
+        .then(ChooseMode(2))
+        // Another new problem: a wrong answer, the retry, then the explanation.
+        .then(ClickBox([&] {
+            answered = PanelText();
+            answeredOrder = Order;
+            return WrongBox();
+        }))
+        .then(ChooseMode(1))
+        .then(ClickBox([&] {
+            retried = PanelText();
+            retriedOrder = Order;
+            return CorrectBox();
+        }))
+        .then(ChooseMode(3))
+        .then(ContinueUntil([&] {
+            if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
+            if (AtPause()) explained = PanelText();
+            return false;
+        }))
+        .then(ChooseMode(5));
+    RunPasses(FractionsAndMixedNumbersLesson, 20);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(gReturnToMenu, 1);
+
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_NE(screens[0].find("It has six parts of equal size."), std::string::npos);
+    EXPECT_NE(screens[0].find("The '6' is called the "), std::string::npos);
+    EXPECT_NE(screens[1].find("is a common fraction."), std::string::npos);
+    EXPECT_NE(screens[2].find("is a mixed number."), std::string::npos);
+    EXPECT_EQ(beforeShading, Rgb(kYellow));
+    EXPECT_EQ(shadedPart, Rgb(kGrey));
+    EXPECT_EQ(secondPart, Rgb(kYellow));
+    EXPECT_NE(frmPR->lblNotes[1].Caption().find("Number of parts"), std::string::npos);
+
+    EXPECT_NE(example.find("We have been given the following:"), std::string::npos) << example;
+    EXPECT_NE(example.find("total parts"), std::string::npos);
+
+    // The first problem's boxes show the stored texts of the order, E "None of the above".
+    EXPECT_NE(boxes[5].find("None of"), std::string::npos);
+    EXPECT_NE(boxes[5].find("the above"), std::string::npos);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(boxes[k].empty()) << k;
+
+    EXPECT_FALSE(answered.empty());
+    EXPECT_EQ(retried, answered);
+    EXPECT_EQ(retriedOrder, answeredOrder);
+    const std::string question = answered.substr(answered.find("If "));
+    EXPECT_NE(explained.find(question.substr(0, question.find('\n'))), std::string::npos) << explained;
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_F(FractionsAndMixedNumbersRun, ProblemShowsThePieWithTheEatenPiecesShaded) {
+    gActivity = 3;
+    int16_t d = 0, n = 0;
+    std::array<std::string, 6> boxes;
+    ChoiceOrder order{};
+    std::string pieGood;
+    ScriptedStudent student;
+    student
+        .then(ClickBox([&] {
+            d = fm::D;
+            n = fm::N;
+            order = Order;
+            for (int k = 1; k <= 4; ++k)
+                for (const auto& run : frmPR->picAnswer[k].transcript())
+                    boxes[k] += run.text;
+            for (int k = 1; k <= d; ++k)
+                pieGood += PartPixel(d, k) == Rgb(k <= n ? kGrey : kYellow) ? "." : "x";
+            return CorrectBox();
+        }))
+        .then(ChooseMode(5));
+    RunPasses(FractionsAndMixedNumbersLesson, 3);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(pieGood, std::string(d, '.'));
+    const std::string panel = PanelText();
+    EXPECT_NE(panel.find("If " + fm::gProbText[20] + " ate " + std::to_string(n)), std::string::npos);
+    EXPECT_NE(panel.find("of the " + std::to_string(d) + " pieces,"), std::string::npos);
+    for (int k = 1; k <= 4; ++k) {
+        const int t = 3 * (order[k] - 1);
+        EXPECT_EQ(boxes[k], fm::gProbText[t + 1] + fm::gProbText[t + 2]) << k;
+    }
+    EXPECT_EQ(gLastPieDenominator, d);
+}
+
+TEST_F(FractionsAndMixedNumbersRun, LessonTestReviewShowsTheSameStory) {
+    std::string seen[6], reviewed;
+    ScriptedStudent student;
+    student.then([] {
+        if (!AtPause()) return false;
+        frmPR->picNav[4].click();
+        return true;
+    });
+    for (int k = 1; k <= 5; ++k)
+        student.then(ClickBox([&, k] {
+            seen[k] = PanelText();
+            return k % 2 ? CorrectBox() : WrongBox();
+        }));
+    student.then(ReviewProblem(2))
+        .then([&] {
+            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            reviewed = PanelText();
+            frmTestProbReview->cmdContinue.click();
+            return true;
+        })
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then([] {
+            if (!AtPause()) return false;
+            frmPR->cmdNavigate[3].click();
+            return true;
+        });
+    RunPasses(FractionsAndMixedNumbersLesson, 12);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(reviewed, seen[2]);
+    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
+    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
+}
+
+} // namespace
