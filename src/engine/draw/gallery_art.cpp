@@ -4,7 +4,9 @@
 #include "platform/fonts.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,117 +28,321 @@ constexpr std::array<Size, 36> kSizes = {
      {21, 24},   {21, 24},   {434, 293}, {378, 131}, {378, 131}, {264, 116}, {264, 164}, {240, 180},
      {180, 180}, {240, 180}, {0, 0},     {0, 0}}};
 
-// A chart: a title band and lines of text, the rule charts the lessons show beside their
-// explanations. In the lines "*" stands for the multiplication cross, "%" for the division
-// sign, "^2" for a raised 2, and "{a|b}" for a stacked fraction.
-struct Chart {
-    int index;
-    const char* title;
-    std::vector<const char*> lines;
+// ---- Rule charts ----
+
+constexpr platform::Color kWhite = RGB(255, 255, 255);
+constexpr platform::Color kBlack = RGB(0, 0, 0);
+constexpr platform::Color kRed = RGB(255, 0, 0);
+constexpr platform::Color kBlue = RGB(0, 0, 255);
+constexpr platform::Color kLightBlue = RGB(128, 224, 255);
+constexpr platform::Color kLightCyan = RGB(198, 255, 255);
+constexpr platform::Color kPaleYellow = RGB(255, 255, 192);
+
+constexpr char kTimesSign = char(0xD7);
+constexpr char kDivisionSign = char(0xF7);
+constexpr char kMiddleDot = char(0xB7);
+
+// Type faces of the charts: headings in bold italic, rules in the face of their chart.
+enum class Face { SerifHeading, Serif, SansHeading, SansBold };
+
+platform::FontSpec faceFont(Face face, double size) {
+    switch (face) {
+    case Face::SerifHeading:
+        return {"Times New Roman", size, true, true};
+    case Face::Serif:
+        return {"Times New Roman", size, false};
+    case Face::SansHeading:
+        return {"Arial", size, true, true};
+    case Face::SansBold:
+        return {"Arial", size, true};
+    }
+    return {};
+}
+
+// One text of a chart; x < 0 centres it across the picture. Text wider than the picture allows
+// is set smaller until it fits, so a chart never loses the end of a rule.
+struct Label {
+    int x, y;
+    std::string text;
+    Face face;
+    double size;
+    platform::Color ink;
 };
 
-const std::vector<Chart>& charts() {
-    static const std::vector<Chart> kCharts = {
-        {4,
-         "Order of Operations",
-         {"1. Parentheses", "2. Exponents", "3. Multiply, Divide", "4. Add, Subtract"}},
-        {7, "Multiply before you add", {"3 + 4 * 2 = 3 + 8 = 11", "not  7 * 2 = 14"}},
-        {9,
-         "Order of Operations",
-         {"1. Do the work inside", "   parentheses first.", "", "2. Evaluate exponents.", "",
-          "3. Multiply and divide", "   from left to right.", "", "4. Add and subtract",
-          "   from left to right."}},
-        {10, "Step 1: Parentheses", {"Do the work inside", "parentheses first:", "(2 + 3) * 4 = 5 * 4 = 20"}},
-        {11,
-         "Step 2: Exponents",
-         {"Next evaluate every exponent:", "2 + 3^2 * 4 = 2 + 9 * 4", "(the exponent first, then the rest)"}},
-        {12, "Step 3: Multiply and divide", {"from left to right:  12 % 3 * 2 = 4 * 2 = 8"}},
-        {13, "Step 4: Add and subtract", {"from left to right:", "10 - 4 + 3 = 6 + 3 = 9"}},
-        {14, "All four steps", {"(6 + 2)^2 % 4 - 3 = 8^2 % 4 - 3", "= 64 % 4 - 3 = 16 - 3 = 13"}},
-        {15,
-         "Rules of Algebra",
-         {"Commutative:   a + b = b + a       ab = ba", "Associative:   (a + b) + c = a + (b + c)",
-          "               (ab)c = a(bc)", "Distributive:  a(b + c) = ab + ac",
-          "Identity:      a + 0 = a           a * 1 = a", "Inverse:       a + (-a) = 0"}},
-        {16, "Multiplying Fractions", {"{a|b} * {c|d} = {a * c|b * d}", "Multiply across."}},
-        {17,
-         "Dividing Fractions",
-         {"{a|b} % {c|d} = {a|b} * {d|c} = {a * d|b * c}", "Invert the divisor, then multiply."}},
-    };
-    return kCharts;
+void drawLabel(QImage& img, const Label& l) {
+    const int room = img.width() - 6 - std::max(l.x, 0);
+    platform::FontSpec font = faceFont(l.face, l.size);
+    while (font.size > 6 && platform::textWidthPx(l.text, font) > room)
+        font.size -= 0.5;
+    const int w = platform::textWidthPx(l.text, font);
+    platform::drawText(img, l.x < 0 ? (img.width() - w) / 2 : l.x, l.y, l.text, font, l.ink);
+}
+
+// Splits text into lines no wider than width in the font.
+std::vector<std::string> wrapText(const std::string& text, const platform::FontSpec& font, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(pos, end - pos);
+        const std::string trial = line.empty() ? word : line + " " + word;
+        if (!line.empty() && platform::textWidthPx(trial, font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = trial;
+        }
+        pos = text.find_first_not_of(' ', end);
+        if (pos == std::string::npos) break;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The four steps as the serif charts list them (pictures 4 and 10, the same chart in two sizes).
+void drawStepsChart(QImage& img, double headSize, double size, int top, int step) {
+    img.fill(platform::toQRgb(kWhite));
+    drawLabel(img, {-1, 2, "Order of Operations", Face::SerifHeading, headSize, kRed});
+    static const char* kSteps[] = {"First do: () and []", "Next do: Exponents",
+                                   "Next do: Multiplication and Division", "Last do: Addition and Subtraction"};
+    for (int i = 0; i < 4; ++i)
+        drawLabel(img, {8, top + i * step, kSteps[i], Face::Serif, size, kBlack});
+}
+
+// Picture 9: the rules sit right of a free band where the lesson's arrow points at the first
+// line of each rule and slides between them, erasing in the chart's own ground colour.
+constexpr int kRuleIndent = 100;
+constexpr int kRuleRows[4] = {75, 147, 209, 273};
+constexpr double kRuleSize = 12;
+
+void drawArrowChart(QImage& img) {
+    img.fill(platform::toQRgb(kPaleYellow));
+    drawLabel(img, {-1, 14, "Order of Operations", Face::SansHeading, 16, kBlue});
+    static const char* kRules[4][2] = {{"1. Evaluate operations", "inside ( ) or [ ]"},
+                                       {"2. Exponents", ""},
+                                       {"3. Multiplication", "and Division"},
+                                       {"4. Addition and", "Subtraction"}};
+    const platform::FontSpec font = faceFont(Face::SansBold, kRuleSize);
+    const int h = platform::textHeightPx(font);
+    const int hang = platform::textWidthPx("1. ", font);
+    for (int i = 0; i < 4; ++i) {
+        const int top = kRuleRows[i] - h / 2;
+        platform::drawText(img, kRuleIndent, top, kRules[i][0], font, kBlack);
+        platform::drawText(img, kRuleIndent + hang, top + h + 2, kRules[i][1], font, kBlack);
+    }
+}
+
+// Picture 7: the expression on the lesson panel's blue, with the product ringed and pointed at.
+void drawDoThisFirst(QImage& img) {
+    img.fill(platform::toQRgb(kBlue));
+    const platform::FontSpec font = faceFont(Face::SansBold, 20);
+    const std::string left = "3 + ";
+    const std::string product = std::string("6 ") + kTimesSign + " 2";
+    const int x = 16, y = 24;
+    platform::drawText(img, x, y, left, font, kWhite);
+    const int px = x + platform::textWidthPx(left, font);
+    const int pw = platform::textWidthPx(product, font), ph = platform::textHeightPx(font);
+    platform::drawText(img, px, y, product, font, kWhite);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor c = platform::toQColor(kLightBlue);
+    p.setPen(QPen(c, 2));
+    const QRect ring(px - 10, y - 10, pw + 20, ph + 20);
+    p.drawEllipse(ring);
+    const int ax = ring.right() + 2, ay = y + ph / 2, tip = 214;
+    p.drawLine(ax, ay, tip, ay);
+    p.setBrush(c);
+    p.drawPolygon(QPolygon({QPoint(tip + 8, ay), QPoint(tip, ay - 6), QPoint(tip, ay + 6)}));
+    p.end();
+    const platform::FontSpec words = faceFont(Face::SansBold, 14);
+    platform::drawText(img, tip + 14, ay - platform::textHeightPx(words) / 2, "do this first", words, kLightBlue);
+}
+
+// Pictures 11 to 14: one rule card each on the light cyan of the panel behind them.
+struct RuleCard {
+    int index;
+    const char* title;
+    const char* heading;
+    const char* text;
+};
+constexpr RuleCard kRuleCards[] = {
+    {11, "Order of Operations", "First: Parentheses and Brackets",
+     "Evaluate operations within () and [ ] first.  Start with the innermost () and [ ] and work outward."},
+    {12, nullptr, "Next: Exponents", "Evaluate all exponents."},
+    {13, nullptr, "Next: Multiplication and Division",
+     "Evaluate multiplications and divisions, working from left to right."},
+    {14, nullptr, "Last: Additions and Subtractions",
+     "Evaluate additions and subtractions, working from left to right."},
+};
+
+void drawRuleCard(QImage& img, const RuleCard& card) {
+    img.fill(platform::toQRgb(kLightCyan));
+    int y = 6;
+    if (card.title) {
+        drawLabel(img, {-1, y, card.title, Face::SansHeading, 16, kBlue});
+        y += 30;
+    }
+    drawLabel(img, {10, y, card.heading, Face::SansHeading, 13, kBlue});
+    const platform::FontSpec font = faceFont(Face::SansBold, 12);
+    y += platform::textHeightPx(faceFont(Face::SansHeading, 13)) + 4;
+    for (const std::string& line : wrapText(card.text, font, img.width() - 30)) {
+        platform::drawText(img, 20, y, line, font, kBlack);
+        y += platform::textHeightPx(font) + 3;
+    }
+}
+
+// Picture 15: the three properties the simplifying lesson uses, each after a round bullet.
+void drawPropertyList(QImage& img) {
+    img.fill(platform::toQRgb(kLightCyan));
+    static const char* kProperties[] = {"Commutative Property of Addition", "Distributive Property",
+                                        "Substitution Property"};
+    const platform::FontSpec font = faceFont(Face::SansBold, 16);
+    const int h = platform::textHeightPx(font);
+    for (int i = 0; i < 3; ++i) {
+        const int mid = 38 + i * 56;
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(platform::toQColor(kBlue));
+        p.drawEllipse(QPoint(40, mid), 6, 6);
+        p.end();
+        platform::drawText(img, 60, mid - h / 2, kProperties[i], font, kBlue);
+    }
+}
+
+// Pictures 16 and 17: a fraction rule under its heading; in the rule "{a|b}" is a stacked
+// fraction, "*" the raised dot and "%" the division sign.
+std::string ruleText(const std::string& s) {
+    std::string out;
+    for (char ch : s)
+        out += ch == '*' ? kMiddleDot : ch == '%' ? kDivisionSign : ch;
+    return out;
+}
+
+void drawFractionRule(QImage& img, int x, int y, const std::string& rule, const platform::FontSpec& font) {
+    const int lineH = platform::textHeightPx(font);
+    size_t pos = 0;
+    while (pos < rule.size()) {
+        const size_t open = rule.find('{', pos);
+        const std::string plain =
+            ruleText(rule.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
+        platform::drawText(img, x, y + lineH / 2 + 2, plain, font, kBlack);
+        x += platform::textWidthPx(plain, font);
+        if (open == std::string::npos) break;
+        const size_t bar = rule.find('|', open), close = rule.find('}', open);
+        const std::string num = ruleText(rule.substr(open + 1, bar - open - 1));
+        const std::string den = ruleText(rule.substr(bar + 1, close - bar - 1));
+        const int wn = platform::textWidthPx(num, font), wd = platform::textWidthPx(den, font);
+        const int w = std::max(wn, wd) + 4;
+        platform::drawText(img, x + (w - wn) / 2, y, num, font, kBlack);
+        QPainter(&img).fillRect(QRect(x + 1, y + lineH + 1, w - 2, 2), platform::toQColor(kBlack));
+        platform::drawText(img, x + (w - wd) / 2, y + lineH + 4, den, font, kBlack);
+        x += w;
+        pos = close + 1;
+    }
+}
+
+void drawFractionChart(QImage& img, const char* heading, const std::string& rule) {
+    img.fill(platform::toQRgb(kLightCyan));
+    drawLabel(img, {-1, 8, heading, Face::SerifHeading, 14, kRed});
+    drawFractionRule(img, 16, 46, rule, faceFont(Face::Serif, 14));
+}
+
+// ---- Pictures of the documentation lesson ----
+
+// Picture 2 is laid over text as a transparent picture: a frame of stars on white, so the text
+// under its middle shows through.
+void drawStarFrame(QImage& img) {
+    img.fill(platform::toQRgb(kWhite));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(platform::toQColor(RGB(0, 128, 0)), 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRect(4, 4, img.width() - 9, img.height() - 9), 18, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(platform::toQColor(RGB(255, 192, 0)));
+    for (QPoint c : {QPoint(18, 18), QPoint(img.width() - 19, 18), QPoint(18, img.height() - 19),
+                     QPoint(img.width() - 19, img.height() - 19)}) {
+        QPolygon star;
+        for (int k = 0; k < 10; ++k) {
+            const double a = -1.5708 + k * 0.6283, r = k % 2 ? 5 : 12;
+            star << QPoint(c.x() + int(r * std::cos(a)), c.y() + int(r * std::sin(a)));
+        }
+        p.drawPolygon(star);
+    }
+}
+
+// Picture 5: a cheerful figure with a light bulb over its head.
+void drawBrightIdea(QImage& img) {
+    img.fill(platform::toQRgb(kWhite));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(platform::toQColor(kBlack), 2));
+    p.setBrush(platform::toQColor(RGB(255, 255, 96)));
+    p.drawEllipse(QRect(50, 4, 26, 28));                           // bulb
+    p.setBrush(platform::toQColor(RGB(160, 160, 160)));
+    p.drawRect(QRect(56, 32, 14, 8));                              // its base
+    p.setPen(QPen(platform::toQColor(RGB(255, 160, 0)), 2));
+    for (QLine ray : {QLine(40, 10, 46, 13), QLine(86, 10, 80, 13), QLine(63, 0, 63, 2)})
+        p.drawLine(ray);
+    p.setPen(QPen(platform::toQColor(kBlack), 2));
+    p.setBrush(platform::toQColor(RGB(255, 220, 180)));
+    p.drawEllipse(QRect(44, 44, 38, 38));                          // head
+    p.setBrush(platform::toQColor(kBlack));
+    p.drawEllipse(QPoint(56, 58), 2, 2);
+    p.drawEllipse(QPoint(70, 58), 2, 2);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(53, 60, 20, 14), 200 * 16, 140 * 16);         // smile
+    p.drawLine(63, 82, 63, 106);                                    // body
+    p.drawLine(63, 90, 44, 80);                                     // arms raised
+    p.drawLine(63, 90, 82, 80);
+    p.drawLine(63, 106, 50, 122);                                   // legs
+    p.drawLine(63, 106, 76, 122);
+}
+
+bool drawDescribed(QImage& img, int index) {
+    switch (index) {
+    case 2:
+        drawStarFrame(img);
+        return true;
+    case 4:
+        drawStepsChart(img, 11, 9, 22, 16);
+        return true;
+    case 5:
+        drawBrightIdea(img);
+        return true;
+    case 7:
+        drawDoThisFirst(img);
+        return true;
+    case 9:
+        drawArrowChart(img);
+        return true;
+    case 10:
+        drawStepsChart(img, 15, 12, 32, 24);
+        return true;
+    case 15:
+        drawPropertyList(img);
+        return true;
+    case 16:
+        drawFractionChart(img, "Multiplication of Fractions", "{a|b} * {c|d} = {a * c|b * d}");
+        return true;
+    case 17:
+        drawFractionChart(img, "Division of Fractions", "{a|b} % {c|d} = {a|b} * {d|c} = {a * d|b * c}");
+        return true;
+    }
+    for (const RuleCard& card : kRuleCards) {
+        if (card.index == index) {
+            drawRuleCard(img, card);
+            return true;
+        }
+    }
+    return false;
 }
 
 platform::FontSpec chartFont(double size) {
     return {"Courier New", size, true};
-}
-
-constexpr char kTimesSign = char(0xD7);
-constexpr char kDivisionSign = char(0xF7);
-constexpr char kRaisedTwo = char(0xB2);
-
-// The chart shorthand as the font's characters.
-std::string chartText(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '*')
-            out += kTimesSign;
-        else if (s[i] == '%')
-            out += kDivisionSign;
-        else if (s[i] == '^' && i + 1 < s.size() && s[i + 1] == '2')
-            out += kRaisedTwo, ++i;
-        else
-            out += s[i];
-    }
-    return out;
-}
-
-// Draws one chart line from x; a line with fractions is two text lines high. Returns its height.
-int drawChartLine(QImage& img, int x, int y, const std::string& line, const platform::FontSpec& font,
-                  platform::Color ink) {
-    const int lineH = platform::textHeightPx(font);
-    if (line.find('{') == std::string::npos) {
-        platform::drawText(img, x, y, chartText(line), font, ink);
-        return lineH;
-    }
-    size_t pos = 0;
-    while (pos < line.size()) {
-        const size_t open = line.find('{', pos);
-        const std::string plain =
-            chartText(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
-        platform::drawText(img, x, y + lineH / 2 + 2, plain, font, ink);
-        x += platform::textWidthPx(plain, font);
-        if (open == std::string::npos) break;
-        const size_t bar = line.find('|', open), close = line.find('}', open);
-        const std::string num = chartText(line.substr(open + 1, bar - open - 1));
-        const std::string den = chartText(line.substr(bar + 1, close - bar - 1));
-        const int wn = platform::textWidthPx(num, font), wd = platform::textWidthPx(den, font);
-        const int w = std::max(wn, wd) + 4;
-        platform::drawText(img, x + (w - wn) / 2, y, num, font, ink);
-        QPainter(&img).fillRect(QRect(x + 1, y + lineH + 1, w - 2, 2), platform::toQColor(ink));
-        platform::drawText(img, x + (w - wd) / 2, y + lineH + 4, den, font, ink);
-        x += w;
-        pos = close + 1;
-    }
-    return 2 * lineH + 6;
-}
-
-void drawChart(QImage& img, const Chart& chart) {
-    img.fill(platform::toQRgb(RGB(255, 255, 224)));
-    QPainter p(&img);
-    p.setPen(QPen(platform::toQColor(RGB(0, 0, 128)), 2));
-    p.drawRect(1, 1, img.width() - 3, img.height() - 3);
-    p.end();
-    int rows = 1;
-    for (const char* line : chart.lines)
-        rows += std::string(line).find('{') == std::string::npos ? 1 : 2;
-    const double size = std::min(12.0, std::max(7.0, (img.height() - 8) * 0.75 / (rows * 1.25)));
-    const platform::FontSpec font = chartFont(size);
-    int y = 4;
-    const int tw = platform::textWidthPx(chart.title, font);
-    platform::drawText(img, std::max(4, (img.width() - tw) / 2), y, chart.title, font, RGB(192, 0, 0));
-    y += platform::textHeightPx(font) + 2;
-    for (const char* line : chart.lines)
-        y += drawChartLine(img, 10, y, line, font, RGB(0, 0, 128));
 }
 
 // Pictures that no lesson shows: a framed plate with its number, for the image viewer.
@@ -237,13 +443,7 @@ QImage galleryPicture(int index) {
     const Size s = kSizes.at(size_t(index));
     if (s.w == 0) return {};
     QImage img(s.w, s.h, QImage::Format_RGB32);
-    for (const Chart& chart : charts()) {
-        if (chart.index == index) {
-            drawChart(img, chart);
-            return img;
-        }
-    }
-    drawPlate(img, index);
+    if (!drawDescribed(img, index)) drawPlate(img, index);
     return img;
 }
 

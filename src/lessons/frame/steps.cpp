@@ -53,6 +53,14 @@ void CarryRoundTheFigure(double col, double speed) {
     Anim(8, 15, 1, 1, 4, col - 16, speed, 1);
 }
 
+void RegroupToTheRight() {
+    Anim3(5, 15, 1, 1, 1, 5, 21, 1, 1, 1, 1, 100, 1);
+    Anim(4, 15, 7, 1, 4, 4, 200, 1);
+    Anim(5, 16, 3, 1, 3, 1, 200, 1);
+    Anim(5, 23, 3, 1, 3, 1, 200, 1);
+    Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
+}
+
 void PrintLines(double row, std::initializer_list<const char*> lines) {
     LocateRC(row, 1);
     for (const char* line : lines)

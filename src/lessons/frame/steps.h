@@ -37,6 +37,10 @@ void CarryRoundTheFigure(double col, double speed);
 
 // ---- Concept screens ---------------------------------------------------------------------------
 
+// The associative screens' regrouping: "(x o y) o z = r", printed at row 5 from column 15,
+// becomes "x o (y o z) = r" as the parentheses and the numbers slide.
+void RegroupToTheRight();
+
 // Lines of text one under the other from row, column 1; none is wider than the panel.
 void PrintLines(double row, std::initializer_list<const char*> lines);
 

@@ -4,10 +4,8 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/text/answers.h"
-#include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
-#include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
@@ -157,11 +155,7 @@ void AssociativeScreen() {
     WrapAt(8, 1,
            "We can change \\yhow we group\\w the numbers being added, and the answer remains the same.");
     StepPause();
-    Anim3(5, 15, 1, 1, 1, 5, 21, 1, 1, 1, 1, 100, 1);
-    Anim(4, 15, 7, 1, 4, 4, 200, 1);
-    Anim(5, 16, 3, 1, 3, 1, 200, 1);
-    Anim(5, 23, 3, 1, 3, 1, 200, 1);
-    Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
+    RegroupToTheRight();
     StepPause();
     PrintLines(13, {"This leads to another fact about", "addition."});
     StepPause();

@@ -7,7 +7,6 @@
 #include "engine/draw/stop.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
-#include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"

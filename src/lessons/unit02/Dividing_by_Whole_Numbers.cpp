@@ -2,7 +2,6 @@
 
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
 #include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"

@@ -5,11 +5,9 @@
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
-#include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
-#include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
@@ -174,11 +172,7 @@ void AssociativeScreen() {
                    "the same.",
                    35);
     StepPause();
-    Anim3(5, 15, 1, 1, 1, 5, 21, 1, 1, 1, 1, 100, 1);
-    Anim(4, 15, 7, 1, 4, 4, 200, 1);
-    Anim(5, 16, 3, 1, 3, 1, 200, 1);
-    Anim(5, 23, 3, 1, 3, 1, 200, 1);
-    Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
+    RegroupToTheRight();
     StepPause();
     PrintLines(13, {"This leads us to another fact about", "multiplication."});
     StepPause();

@@ -38,10 +38,14 @@ inline int ColumnX(double col) {
     return int(gLeftMargin + (col - 1) * gCellWidth);
 }
 
+// Whether the window is loaded and on screen.
+template <class Form> bool Showing(platform::FormRef<Form>& form) {
+    return form.isLoaded() && form->Visible();
+}
+
 inline bool DialogOpen() {
-    return platform::openBox().has_value() || (frmCorrect.isLoaded() && frmCorrect->Visible()) ||
-           (frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible()) ||
-           (frmTestProbReview.isLoaded() && frmTestProbReview->Visible());
+    return platform::openBox().has_value() || Showing(frmCorrect) || Showing(frmLessonTestResults) ||
+           Showing(frmTestProbReview);
 }
 
 inline bool AtAnswerWait() {
@@ -131,7 +135,7 @@ inline Step ClickBox(std::function<int16_t()> box) {
 // frmCorrect's option for the next lesson mode (1 again, 2 new, 3 explanation, 5 leave).
 inline Step ChooseMode(int16_t mode) {
     return [mode] {
-        if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
+        if (!Showing(frmCorrect)) return false;
         frmCorrect->cmdOption[mode - 1].click();
         return true;
     };
@@ -139,7 +143,7 @@ inline Step ChooseMode(int16_t mode) {
 
 inline Step ReviewProblem(int16_t k) {
     return [k] {
-        if (!(frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible())) return false;
+        if (!Showing(frmLessonTestResults)) return false;
         frmLessonTestResults->cmdReview[k].click();
         return true;
     };
@@ -147,7 +151,7 @@ inline Step ReviewProblem(int16_t k) {
 
 template <class Form, class Button> Step ClickIn(platform::FormRef<Form>& form, Button Form::*button) {
     return [&form, button] {
-        if (!(form.isLoaded() && form->Visible())) return false;
+        if (!Showing(form)) return false;
         ((*form).*button).click();
         return true;
     };

@@ -219,8 +219,7 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
             return int16_t(CorrectBox() % 4 + 1);
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
-                            [&] { explained = ShownSum(); }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = ShownSum(); }))
         .then(ChooseMode(5));
     RunPassesFrom(AddingWholeNumbersLesson);
 
@@ -274,12 +273,12 @@ TEST_F(AddingWholeNumbersRun, LessonTestReviewAndExplanation) {
         }));
     student.then(ReviewProblem(2))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = ShownSum();
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
                             [&] {
                                 explained = ShownSum();
                                 explainedWiper = Texts(frmPR->picWiperBox);

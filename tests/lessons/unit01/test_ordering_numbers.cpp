@@ -126,8 +126,7 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
     EXPECT_EQ(Order, order);
     EXPECT_EQ(gPracticeAttempted, 1);
 
-    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
-        .then(ChooseMode(2));
+    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(2));
     RunOnePass(OrderingNumbersLesson);
     EXPECT_EQ(SeenMode, 3);
     EXPECT_EQ(gFirstNumber, first);

@@ -173,8 +173,7 @@ TEST_F(PlaceValueLessonRun, PracticeRetryAndExplanationShowTheSameProblemAndBoxe
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 1);
 
-    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
-        .then(ChooseMode(2));
+    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(2));
     RunOnePass(PlaceValueLesson);
     EXPECT_EQ(SeenMode, 3);
     SavePanel("place_value_explanation");

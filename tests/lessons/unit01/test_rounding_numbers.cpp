@@ -139,8 +139,7 @@ TEST_F(RoundingLessonRun, PracticeShowsFourDistinctChoicesAndNoneOfTheAbove) {
     EXPECT_EQ(Order, order);
     EXPECT_EQ(gPracticeAttempted, 1);
 
-    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
-        .then(ChooseMode(5));
+    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(5));
     RunOnePass(RoundingNumbersLesson);
     EXPECT_EQ(SeenMode, 3);
     EXPECT_EQ(gRoundNumber, number);

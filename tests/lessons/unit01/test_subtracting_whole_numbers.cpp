@@ -185,8 +185,7 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
             return int16_t(CorrectBox() % 5 + 1);
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
-                            [&] { explained = ShownDifference(10); }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = ShownDifference(10); }))
         .then(ChooseMode(5));
     RunPassesFrom(SubtractingWholeNumbersLesson);
 
@@ -228,12 +227,12 @@ TEST_F(SubtractingWholeNumbersRun, LessonTestReviewAndExplanation) {
         }));
     student.then(ReviewProblem(3))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = ShownDifference(7);
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
                             [&] { explained = ShownDifference(10); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());

@@ -275,8 +275,7 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
             return int16_t(5); // "None of the above" is never right here
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
-                            [&] { explainedQuestion = ShownQuestion(); }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explainedQuestion = ShownQuestion(); }))
         .then(ChooseMode(5));
     RunPassesFrom(WordProblems1Lesson);
 
@@ -317,13 +316,13 @@ TEST_F(WordProblems1Run, LessonTestReviewAndExplanation) {
         }));
     student.then(ReviewProblem(4))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = ShownQuestion();
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
-                            [&] { explained = ShownQuestion(); }))
+        .then(
+            ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = ShownQuestion(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(WordProblems1Lesson);

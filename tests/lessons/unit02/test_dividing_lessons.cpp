@@ -202,7 +202,7 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
             return CorrectBox();
         }))
         .then([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
+            if (!Showing(frmCorrect)) return false;
             verdict = frmCorrect->lblInfo2.Caption();
             frmCorrect->cmdOption[0].click();
             return true;
@@ -213,8 +213,7 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
             return int16_t(CorrectBox() % 4 + 1);
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
-                            [&] { explained = d12::gDividend; }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = d12::gDividend; }))
         .then(ChooseMode(5));
     RunPassesFrom(DividingBy1And2DigitNumbersLesson);
 
@@ -256,13 +255,12 @@ TEST_F(DividingRun, LessonTestReviewAndExplanationShowTheSameProblem) {
         }));
     student.then(ReviewProblem(2))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = dw::gDividend;
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
-                            [&] { explained = dw::gDividend; }))
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = dw::gDividend; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(DividingByWholeNumbersLesson);

@@ -151,8 +151,7 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
             return int16_t(CorrectBox() % 4 + 1);
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
-                            [&] { explained = m1::Product(); }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = m1::Product(); }))
         .then(ChooseMode(5));
     RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
 
@@ -207,13 +206,12 @@ TEST_F(MultiplyingBy1DigitRun, LessonTestReviewShowsTheSameProblem) {
         }));
     student.then(ReviewProblem(2))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = m1::Product();
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
-                            [&] { explained = m1::Product(); }))
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = m1::Product(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(MultiplyingBy1DigitNumbersLesson);

@@ -253,7 +253,7 @@ TEST_F(MultiplyingByWholeNumbersRun, ConceptExamplePracticeAndExplanation) {
             return CorrectBox();
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
+        .then(ContinueUntil([] { return Showing(frmCorrect); },
                             [&] {
                                 explained = Factors();
                                 explanationWiper = Texts(frmPR->picWiperBox);
@@ -335,13 +335,12 @@ TEST_F(MultiplyingByWholeNumbersRun, ExplanationOfATestProblemMatchesItsReview) 
         }));
     student.then(ReviewProblem(3))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = Factors();
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
-        .then(ContinueUntil([] { return frmLessonTestResults.isLoaded() && frmLessonTestResults->Visible(); },
-                            [&] { explained = Factors(); }))
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = Factors(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(MultiplyingByWholeNumbersLesson);

@@ -143,7 +143,7 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
             return CorrectBox();
         }))
         .then([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
+            if (!Showing(frmCorrect)) return false;
             verdict = frmCorrect->lblInfo2.Caption();
             frmCorrect->cmdOption[0].click();
             return true;
@@ -154,7 +154,7 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
             return int16_t(CorrectBox() % 4 + 1);
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); },
+        .then(ContinueUntil([] { return Showing(frmCorrect); },
                             [&] {
                                 if (explainedQuestion.empty()) explainedQuestion = Runs(frmPR->pnlLesson, 4);
                                 SaveWindow("wp2_explanation");
@@ -188,7 +188,7 @@ TEST_F(WordProblems2Run, LessonTestReviewShowsTheSameStory) {
         }));
     student.then(ReviewProblem(4))
         .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            if (!Showing(frmTestProbReview)) return false;
             reviewed = Runs(frmPR->pnlLesson);
             frmTestProbReview->cmdContinue.click();
             return true;

@@ -91,14 +91,22 @@ TEST(DenominateModel, AThousandSeedsRegroupAndGiveFourDistinctChoices) {
         }
         const ChoiceTexts c = BuildDenomChoices(p);
         ASSERT_EQ(Numbers(c[1]), Worked(p)) << seed << " " << c[1];
-        if (p.MeasureKind == 1 && p.DenomOperation == 1) ASSERT_LT(Worked(p).first, 10) << seed;
+        if (p.MeasureKind == 1 && p.DenomOperation == 1) {
+            ASSERT_LT(Worked(p).first, 10) << seed;
+        }
         ASSERT_EQ(std::set<std::string>(c.begin() + 1, c.begin() + 5).size(), 4u) << seed;
         for (int k = 2; k <= 4; ++k)
             ASSERT_NE(Numbers(c[size_t(k)]), Worked(p)) << seed;
         const std::string story = DenomStoryText(p);
-        if (p.MeasureKind == 1) ASSERT_EQ(story.rfind("Mr. ", 0), 0u) << story;
-        if (p.MeasureKind == 2) ASSERT_EQ(story.rfind("Torkelson Fence Company installed ", 0), 0u);
-        if (p.MeasureKind == 3) ASSERT_TRUE(Has(story, " family is painting their ")) << story;
+        if (p.MeasureKind == 1) {
+            ASSERT_EQ(story.rfind("Mr. ", 0), 0u) << story;
+        }
+        if (p.MeasureKind == 2) {
+            ASSERT_EQ(story.rfind("Torkelson Fence Company installed ", 0), 0u);
+        }
+        if (p.MeasureKind == 3) {
+            ASSERT_TRUE(Has(story, " family is painting their ")) << story;
+        }
         // The same seed, the same problem and box order.
         ChoiceOrder first{}, again{};
         RandomPermutation(4, 4, first);

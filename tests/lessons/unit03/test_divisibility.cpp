@@ -87,9 +87,13 @@ TEST(DivisibilityModel, AThousandSeedsAgreeWithTheRules) {
         ASSERT_EQ(ByTheRule(p.number, p.divisor), p.number % p.divisor == 0) << p.number << " " << p.divisor;
         ASSERT_EQ(p.digit[0] + p.digit[1] + p.digit[2], std::to_string(p.number));
         ASSERT_EQ(p.digitSum, p.number / 100 + p.number / 10 % 10 + p.number % 10);
-        if (p.divisor == 4) ASSERT_NE(p.digit[1], "0") << seed;
+        if (p.divisor == 4) {
+            ASSERT_NE(p.digit[1], "0") << seed;
+        }
         // Not divisible means one more than a multiple.
-        if (p.divisible == 0) ASSERT_EQ(p.number % p.divisor, 1);
+        if (p.divisible == 0) {
+            ASSERT_EQ(p.number % p.divisor, 1);
+        }
         ++perDivisor[p.divisor];
         divisible += p.divisible;
     }
@@ -207,8 +211,9 @@ TEST_F(DivisibilityRun, EachDivisorIsExplainedByItsRule) {
                 << said;
             EXPECT_TRUE(Has(said, "The sum of the digits is " + sum + " and " + sum)) << said;
         }
-        if (c.divisor == 4)
+        if (c.divisor == 4) {
             EXPECT_TRUE(Has(said, "The last two digits of " + n + " are " + p.digit[1] + p.digit[2]));
+        }
         SaveWindow("divisibility_example_" + std::to_string(c.divisor));
         CloseWorld();
     }
