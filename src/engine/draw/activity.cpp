@@ -193,3 +193,20 @@ void SeedRandom(const int16_t& seed) {
 void ReleaseCtrl() {
     gCtrl = nullptr;
 }
+
+bool IsProblemMode(int16_t mode) {
+    switch (mode) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsWorkedMode(int16_t mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 12; }

@@ -25,3 +25,8 @@ void ReleaseCtrl();
 
 // " Practice Probs Attempted: n  Correct: c ", the caption of the practice score.
 std::string PracticeResultsCaption(int16_t attempted, int16_t correct);
+
+// The lesson modes that pose one multiple-choice problem (1, 2, 6, 7, 10, 11, 13) and those that
+// work a problem or an example through (3, 4, 8, 12); 9 is the concept screens.
+bool IsProblemMode(int16_t mode);
+bool IsWorkedMode(int16_t mode);

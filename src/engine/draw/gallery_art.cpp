@@ -36,6 +36,8 @@ constexpr platform::Color kRed = RGB(255, 0, 0);
 constexpr platform::Color kBlue = RGB(0, 0, 255);
 constexpr platform::Color kLightBlue = RGB(128, 224, 255);
 constexpr platform::Color kLightCyan = RGB(198, 255, 255);
+// The rule cards lie on the lesson's light cyan panel and share its ground, so no edges show.
+constexpr platform::Color kCardCyan = RGB(192, 255, 255);
 constexpr platform::Color kPaleYellow = RGB(255, 255, 192);
 
 constexpr char kTimesSign = char(0xD7);
@@ -78,26 +80,24 @@ void drawLabel(QImage& img, const Label& l) {
     platform::drawText(img, l.x < 0 ? (img.width() - w) / 2 : l.x, l.y, l.text, font, l.ink);
 }
 
-// Splits text into lines no wider than width in the font.
+// Splits text into lines no wider than width in the font; blanks inside a line are kept as
+// written (two after a full stop).
 std::vector<std::string> wrapText(const std::string& text, const platform::FontSpec& font, int width) {
     std::vector<std::string> lines;
     std::string line;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find(' ', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(pos, end - pos);
-        const std::string trial = line.empty() ? word : line + " " + word;
-        if (!line.empty() && platform::textWidthPx(trial, font) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = trial;
+        const size_t wordEnd = std::min(text.find(' ', pos), text.size());
+        const size_t next = std::min(text.find_first_not_of(' ', wordEnd), text.size());
+        const std::string word = text.substr(pos, wordEnd - pos);
+        if (!line.empty() && platform::textWidthPx(line + word, font) > width) {
+            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+            line.clear();
         }
-        pos = text.find_first_not_of(' ', end);
-        if (pos == std::string::npos) break;
+        line += text.substr(pos, next - pos);
+        pos = next;
     }
-    if (!line.empty()) lines.push_back(line);
+    if (!line.empty()) lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
     return lines;
 }
 
@@ -106,7 +106,8 @@ void drawStepsChart(QImage& img, double headSize, double size, int top, int step
     img.fill(platform::toQRgb(kWhite));
     drawLabel(img, {-1, 2, "Order of Operations", Face::SerifHeading, headSize, kRed});
     static const char* kSteps[] = {"First do: () and []", "Next do: Exponents",
-                                   "Next do: Multiplication and Division", "Last do: Addition and Subtraction"};
+                                   "Next do: Multiplication and Division",
+                                   "Last do: Addition and Subtraction"};
     for (int i = 0; i < 4; ++i)
         drawLabel(img, {8, top + i * step, kSteps[i], Face::Serif, size, kBlack});
 }
@@ -138,7 +139,7 @@ void drawArrowChart(QImage& img) {
 void drawDoThisFirst(QImage& img) {
     img.fill(platform::toQRgb(kBlue));
     const platform::FontSpec font = faceFont(Face::SansBold, 20);
-    const std::string left = "3 + ";
+    const std::string left = "3 +  ";
     const std::string product = std::string("6 ") + kTimesSign + " 2";
     const int x = 16, y = 24;
     platform::drawText(img, x, y, left, font, kWhite);
@@ -148,8 +149,8 @@ void drawDoThisFirst(QImage& img) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor c = platform::toQColor(kLightBlue);
-    p.setPen(QPen(c, 2));
-    const QRect ring(px - 10, y - 10, pw + 20, ph + 20);
+    p.setPen(QPen(c, 3));
+    const QRect ring(px - 8, y - 10, pw + 20, ph + 20);
     p.drawEllipse(ring);
     const int ax = ring.right() + 2, ay = y + ph / 2, tip = 214;
     p.drawLine(ax, ay, tip, ay);
@@ -157,7 +158,8 @@ void drawDoThisFirst(QImage& img) {
     p.drawPolygon(QPolygon({QPoint(tip + 8, ay), QPoint(tip, ay - 6), QPoint(tip, ay + 6)}));
     p.end();
     const platform::FontSpec words = faceFont(Face::SansBold, 14);
-    platform::drawText(img, tip + 14, ay - platform::textHeightPx(words) / 2, "do this first", words, kLightBlue);
+    platform::drawText(img, tip + 14, ay - platform::textHeightPx(words) / 2, "do this first", words,
+                       kLightBlue);
 }
 
 // Pictures 11 to 14: one rule card each on the light cyan of the panel behind them.
@@ -178,7 +180,7 @@ constexpr RuleCard kRuleCards[] = {
 };
 
 void drawRuleCard(QImage& img, const RuleCard& card) {
-    img.fill(platform::toQRgb(kLightCyan));
+    img.fill(platform::toQRgb(kCardCyan));
     int y = 6;
     if (card.title) {
         drawLabel(img, {-1, y, card.title, Face::SansHeading, 16, kBlue});
@@ -206,7 +208,7 @@ void drawPropertyList(QImage& img) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(platform::toQColor(kBlue));
-        p.drawEllipse(QPoint(40, mid), 6, 6);
+        p.drawEllipse(QPoint(40, mid + 2), 6, 6);
         p.end();
         platform::drawText(img, 60, mid - h / 2, kProperties[i], font, kBlue);
     }
@@ -221,7 +223,8 @@ std::string ruleText(const std::string& s) {
     return out;
 }
 
-void drawFractionRule(QImage& img, int x, int y, const std::string& rule, const platform::FontSpec& font) {
+// Draws the rule from x and returns where it ends.
+int drawFractionRule(QImage& img, int x, int y, const std::string& rule, const platform::FontSpec& font) {
     const int lineH = platform::textHeightPx(font);
     size_t pos = 0;
     while (pos < rule.size()) {
@@ -242,12 +245,16 @@ void drawFractionRule(QImage& img, int x, int y, const std::string& rule, const 
         x += w;
         pos = close + 1;
     }
+    return x;
 }
 
 void drawFractionChart(QImage& img, const char* heading, const std::string& rule) {
     img.fill(platform::toQRgb(kLightCyan));
     drawLabel(img, {-1, 8, heading, Face::SerifHeading, 14, kRed});
-    drawFractionRule(img, 16, 46, rule, faceFont(Face::Serif, 14));
+    const platform::FontSpec font = faceFont(Face::Serif, 14);
+    QImage measure = img;
+    const int w = drawFractionRule(measure, 0, 46, rule, font);
+    drawFractionRule(img, std::max(4, (img.width() - w) / 2), 46, rule, font);
 }
 
 // ---- Pictures of the documentation lesson ----
@@ -281,24 +288,24 @@ void drawBrightIdea(QImage& img) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(platform::toQColor(kBlack), 2));
     p.setBrush(platform::toQColor(RGB(255, 255, 96)));
-    p.drawEllipse(QRect(50, 4, 26, 28));                           // bulb
+    p.drawEllipse(QRect(50, 4, 26, 28)); // bulb
     p.setBrush(platform::toQColor(RGB(160, 160, 160)));
-    p.drawRect(QRect(56, 32, 14, 8));                              // its base
+    p.drawRect(QRect(56, 32, 14, 8)); // its base
     p.setPen(QPen(platform::toQColor(RGB(255, 160, 0)), 2));
     for (QLine ray : {QLine(40, 10, 46, 13), QLine(86, 10, 80, 13), QLine(63, 0, 63, 2)})
         p.drawLine(ray);
     p.setPen(QPen(platform::toQColor(kBlack), 2));
     p.setBrush(platform::toQColor(RGB(255, 220, 180)));
-    p.drawEllipse(QRect(44, 44, 38, 38));                          // head
+    p.drawEllipse(QRect(44, 44, 38, 38)); // head
     p.setBrush(platform::toQColor(kBlack));
     p.drawEllipse(QPoint(56, 58), 2, 2);
     p.drawEllipse(QPoint(70, 58), 2, 2);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(53, 60, 20, 14), 200 * 16, 140 * 16);         // smile
-    p.drawLine(63, 82, 63, 106);                                    // body
-    p.drawLine(63, 90, 44, 80);                                     // arms raised
+    p.drawArc(QRect(53, 60, 20, 14), 200 * 16, 140 * 16); // smile
+    p.drawLine(63, 82, 63, 106);                          // body
+    p.drawLine(63, 90, 44, 80);                           // arms raised
     p.drawLine(63, 90, 82, 80);
-    p.drawLine(63, 106, 50, 122);                                   // legs
+    p.drawLine(63, 106, 50, 122); // legs
     p.drawLine(63, 106, 76, 122);
 }
 

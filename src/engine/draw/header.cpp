@@ -1,5 +1,7 @@
 #include "engine/draw/header.h"
 
+#include "engine/draw/activity.h"
+
 #include "engine/draw/cells.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/nonmivra.h"
@@ -25,21 +27,6 @@ constexpr double kContinueLeft = 5805;
 constexpr double kContinueLeftConcept = 6480;
 constexpr int kScreenBoxes = 9;
 const char kCr = '\r';
-
-bool IsProblemMode(int16_t mode) {
-    switch (mode) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void ResetTextEngines() {
     SetEraseBackground();

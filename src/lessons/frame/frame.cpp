@@ -66,25 +66,6 @@ void printHeading(HeadingStyle style, double row) {
     }
 }
 
-bool isProblemMode(int16_t mode) {
-    switch (mode) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isExampleMode(int16_t mode) {
-    return mode == 3 || mode == 4 || mode == 8 || mode == 12;
-}
-
 bool testRunning() {
     return gLessonTest == 1 || gChapterTest == 1 || gDiagnosticTest == 1;
 }
@@ -177,8 +158,8 @@ bool testRunning() {
 
 [[noreturn]] void Dispatch() {
     if (gLessonMode == 5) draw::stopProgram();
-    if (isProblemMode(gLessonMode)) ProblemPass();
-    if (isExampleMode(gLessonMode)) ExamplePass();
+    if (IsProblemMode(gLessonMode)) ProblemPass();
+    if (IsWorkedMode(gLessonMode)) ExamplePass();
     ConceptPass();
 }
 

@@ -75,6 +75,65 @@ TEST_F(DrawTest, GallerySlotTakesTheStoredPicture) {
     EXPECT_THROW(picGalleryImagePrepare(1, 16, 10, 4, 2), platform::ProgramEnded);
 }
 
+bool anyPixel(const QImage& img, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == colour) return true;
+    return false;
+}
+
+bool allPixels(const QImage& img, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) != colour) return false;
+    return true;
+}
+
+TEST(GalleryArt, LessonPicturesHaveTheirSizeAndGround) {
+    struct Case {
+        int index, w, h;
+        QRgb ground;
+    };
+    const QRgb white = qRgb(255, 255, 255), cyan = qRgb(198, 255, 255), card = qRgb(192, 255, 255);
+    for (Case c : {Case{2, 150, 150, white}, Case{4, 221, 88, white}, Case{5, 125, 125, white},
+                   Case{7, 340, 80, qRgb(0, 0, 255)}, Case{9, 330, 320, qRgb(255, 255, 192)},
+                   Case{10, 310, 132, white}, Case{11, 550, 137, card}, Case{12, 458, 77, card},
+                   Case{13, 494, 101, card}, Case{14, 470, 97, card}, Case{15, 491, 189, cyan},
+                   Case{16, 229, 117, cyan}, Case{17, 387, 117, cyan}}) {
+        const QImage img = draw::galleryPicture(c.index);
+        EXPECT_EQ(img.size(), QSize(c.w, c.h)) << c.index;
+        EXPECT_EQ(img.pixel(c.w - 2, c.h - 2), c.ground) << c.index;
+    }
+    EXPECT_TRUE(draw::galleryPicture(34).isNull());
+}
+
+// The Order of Operations walk-through points its arrow at x 10..95 of picture 9 and slides the
+// band x 5..97 between the rules, erasing in the chart's pale yellow: the band must hold nothing
+// else, and each rule's first line must sit where the arrow stops.
+TEST(GalleryArt, ArrowChartLeavesTheBandFreeAndRulesWhereTheArrowStops) {
+    const QImage img = draw::galleryPicture(9);
+    const QRgb yellow = qRgb(255, 255, 192), black = qRgb(0, 0, 0);
+    EXPECT_TRUE(allPixels(img, QRect(5, 65, 93, 283 - 65 + 1), yellow));
+    for (int row : {75, 147, 209, 273}) {
+        EXPECT_TRUE(anyPixel(img, QRect(100, row - 2, 200, 5), black)) << row;
+        EXPECT_TRUE(anyPixel(img, QRect(100, row - 10, 40, 21), black)) << row;
+    }
+    // Nothing of the rules between two arrow stops' bands but their second lines.
+    EXPECT_TRUE(allPixels(img, QRect(0, 110, 330, 20), yellow));         // rule 2 has a single line
+    EXPECT_TRUE(anyPixel(img, QRect(60, 10, 210, 30), qRgb(0, 0, 255))); // the blue heading
+}
+
+TEST(GalleryArt, DoThisFirstShowsWhiteExpressionAndLightBlueNote) {
+    const QImage img = draw::galleryPicture(7);
+    EXPECT_TRUE(anyPixel(img, QRect(10, 20, 150, 40), qRgb(255, 255, 255)));
+    EXPECT_TRUE(anyPixel(img, QRect(230, 20, 100, 40), qRgb(128, 224, 255))); // "do this first"
+}
+
+TEST(GalleryArt, TransparentPictureIsWhiteInItsMiddle) {
+    // Laid over the panel's text, only its frame shows.
+    EXPECT_TRUE(allPixels(draw::galleryPicture(2), QRect(20, 40, 110, 70), qRgb(255, 255, 255)));
+}
+
 TEST_F(DrawTest, PrintCellTableIsPlacedAndMovesByWholePixels) {
     picPrintCellBoxPrepare1(14);
     platform::PictureBox& box = frmPR->picPrintCellBox;

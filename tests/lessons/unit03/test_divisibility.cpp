@@ -4,6 +4,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/unit03/Divisibility_Rules.h"
 
+#include "engine/draw/header.h"
 #include "engine/draw/mathutil.h"
 #include "engine/text/strings.h"
 
@@ -133,7 +134,12 @@ class DivisibilityRun : public testing::Test {
         ResetWorld();
         gShowRulesAndReminders = 0;
     }
-    void TearDown() override { CloseWorld(); }
+    // The rules list is shown by a toggle that outlives the run; later lessons start without it.
+    void TearDown() override {
+        gShowRulesAndReminders = 0;
+        gHasRulesAndReminders = 0;
+        CloseWorld();
+    }
 };
 
 TEST_F(DivisibilityRun, TheThreeScreensShowTheRulesUnderTheirHeadings) {
