@@ -410,6 +410,8 @@ void CommandButton::geometryApplied() { showCaption(); }
 
 OptionButton::OptionButton(Container& parent) : TextControl(parent, new QRadioButton) {
     font_ = {"MS Sans Serif", 8.25, false};
+    // The original puts the caption close to the circle; designs are sized for that.
+    radio()->setStyleSheet("QRadioButton { spacing: 2px; }");
     QObject::connect(radio(), &QRadioButton::clicked, [this](bool) {
         if (onClick) onClick();
     });
