@@ -9,10 +9,7 @@ class FrmHelp : public platform::Form {
     FrmHelp();
     void Form_Load() override;
 
-    // Held by reference: the platform's TabControl cannot yet be destroyed outside the platform
-    // library (its destructor is not defined there), so its widget goes with the window and the
-    // small control object is left behind.
-    platform::TabControl& sstabHelp;
+    platform::TabControl sstabHelp;
     platform::ControlArray<platform::Label> lblOverview;
     platform::ControlArray<platform::Label> lblMenu;
     platform::ControlArray<platform::Label> lblLesson;
