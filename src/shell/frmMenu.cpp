@@ -1,6 +1,7 @@
 // The main menu window: start-up defaults, the log-in, the unit and lesson lists and the
 // commands of its menu bar.
 #include "shell/frmMenu.h"
+#include "shell/info_texts.h"
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 
@@ -47,8 +48,6 @@ namespace {
 
 using platform::Color;
 
-const std::string kProgramTitle = "Zod-Uvizede";
-const std::string kSeriesLine = "Peldora Series";
 const std::string kCourseName = "zod-uvizede";
 constexpr Color kWindowYellow = 0xC0FFFF;
 constexpr Color kLightGreen = 0xC0FFC0;
@@ -72,7 +71,7 @@ void styleLabel(platform::Label& l, const std::string& caption, const platform::
 }
 
 std::string diagnosticIntroduction() {
-    std::vector<std::string> lines = {"The " + kProgramTitle + " Diagnostic Test contains " +
+    std::vector<std::string> lines = {"The " + info::kCourseTitle + " Diagnostic Test contains " +
                                           std::to_string(gDiagNumQuestions) + " questions.",
                                       "It measures your skill level in areas covered by a course"};
     if (gversion == 3) {
@@ -133,10 +132,10 @@ FrmMenu::FrmMenu()
 }
 
 void FrmMenu::designTitles() {
-    styleLabel(Label1[1], kProgramTitle, {"Arial", 24, true, true}, platform::vbRed);
+    styleLabel(Label1[1], info::kCourseTitle, {"Arial", 24, true, true}, platform::vbRed);
     Label1[1].Move(2880, 300, 6465, 540);
     Label1[1].setAlignment(platform::vbCenter);
-    styleLabel(Label1[2], kSeriesLine, {"MS Sans Serif", 9.75, true}, platform::vbBlue);
+    styleLabel(Label1[2], info::kSeriesName, {"MS Sans Serif", 9.75, true}, platform::vbBlue);
     Label1[2].Move(4515, 900, 3000, 255);
     Label1[2].setAlignment(platform::vbCenter);
     styleLabel(Label1[3], "Units", {"Arial", 18, true, true}, platform::vbBlack);
@@ -243,15 +242,15 @@ void FrmMenu::Form_Load() {
     gDataPath = platform::AppPath();
     if (gversion == 3) gDataPath += "../";
 
-    Label1[1].setFontSize(kProgramTitle.size() > 27 ? 22 : 24);
-    Label1[1].setCaption(kProgramTitle);
-    Label1[2].setCaption(kSeriesLine);
+    Label1[1].setFontSize(info::kCourseTitle.size() > 27 ? 22 : 24);
+    Label1[1].setCaption(info::kCourseTitle);
+    Label1[2].setCaption(info::kSeriesName);
 
     gRecordKeepingEnabled = 1;
-    frmLogo->lblProgramName.setCaption(kProgramTitle);
-    frmLogo->Label2(0).setCaption(platform::UCase(kSeriesLine));
+    frmLogo->lblProgramName.setCaption(info::kCourseTitle);
+    frmLogo->Label2(0).setCaption(platform::UCase(info::kSeriesName));
     frmLogo->Label1.setCaption("Release 5.0");
-    mnuHelpAbout.setCaption("&About Calvexa " + kProgramTitle);
+    mnuHelpAbout.setCaption("&About Calvexa " + info::kCourseTitle);
 
     if (gversion == 2) {
         frmLogin->Show(platform::vbModal);
@@ -412,7 +411,7 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     gDiagRecordNum = findEarlierDiagnosticRecord();
     if (gDiagRecordNum != -1) {
         const std::string again =
-            joinLines({"You have already taken a " + kProgramTitle + " Diagnostic Test.",
+            joinLines({"You have already taken a " + info::kCourseTitle + " Diagnostic Test.",
                        "If you take the test again it will erase the previous", "results.", "",
                        "Would you like to take the test again (and erase the previous results)?"});
         if (platform::MsgBox(again, platform::vbYesNo | platform::vbExclamation, "") != platform::vbYes)
@@ -427,7 +426,7 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     RunLesson();
     if (gDiagTestAbandoned != 1) {
         const std::string done =
-            joinLines({"You have completed the " + kProgramTitle + " Diagnostic Test.", "",
+            joinLines({"You have completed the " + info::kCourseTitle + " Diagnostic Test.", "",
                        "Your teacher will be able to print out the results", "and review them with you."});
         platform::MsgBox(done, platform::vbInformation | platform::vbOKOnly, "");
     }
