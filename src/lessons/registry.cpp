@@ -19,6 +19,7 @@
 #include "lessons/unit03/Using_Exponents.h"
 #include "lessons/unit03/Factoring_Whole_Numbers.h"
 #include "lessons/unit03/Finding_the_GCF_and_LCM.h"
+#include "lessons/unit04/Adding_Fractions.h"
 #include "lessons/unit04/Comparing_Fractions.h"
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
@@ -63,7 +64,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"EQUIVALENT FRACTIONS", EquivalentFractionsLesson},
     {"REDUCING FRACTIONS TO LOWEST TERMS", ReducingFractionsToLowestTermsLesson},
     {"COMPARING FRACTIONS", ComparingFractionsLesson},
-    {"ADDING FRACTIONS", PlaceholderLesson},
+    {"ADDING FRACTIONS", AddingFractionsLesson},
     {"ADDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"SUBTRACTING FRACTIONS", PlaceholderLesson},
     {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},

@@ -1,0 +1,200 @@
+#include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
+
+#include "engine/draw/cells.h"
+#include "engine/draw/mathutil.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/fractions.h"
+#include "engine/text/panel.h"
+#include "lessons/unit03/Prime_Factors.h"
+#include "lessons/unit04/Fraction_Denominators.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace subtracting_mixed {
+
+namespace {
+
+const std::string kMinus = "-";
+
+// Int(Rnd x n): the single-precision product, as the generator's callers always took it.
+int32_t RndTimes(int32_t n) {
+    return int32_t(std::floor(platform::Rnd() * float(n)));
+}
+
+// A proper fraction with denominator 2 to 20, drawn denominator first.
+Reduction RandomFraction() {
+    const int32_t den = RndTimes(19) + 2;
+    const int32_t num = RndTimes(den - 1) + 1;
+    return ReduceByTable(num, den);
+}
+
+// The fraction with the whole part added to its numerator.
+Candidate WithWhole(const Reduction& f, int32_t whole) {
+    return {f.num + whole * f.den, f.den};
+}
+
+bool Draw(MixedProblem& p) {
+    p.D1 = RndTimes(19) + 2;
+    p.N1 = RndTimes(p.D1 - 1) + 1;
+    p.D2 = RndTimes(19) + 2;
+    if (platform::Rnd() < 1.0f / 3.0f) p.D2 = p.D1;
+    p.N2 = RndTimes(p.D2 - 1) + 1;
+    p.Whole1 = RndTimes(4) + 1;
+    p.Whole2 = RndTimes(4) + 1;
+    return p.N1 * p.D2 - p.N2 * p.D1 > 0 && p.Whole1 - p.Whole2 >= 1;
+}
+
+bool HasRepeat(const std::array<Candidate, 5>& c) {
+    for (size_t i = 1; i <= 4; ++i)
+        for (size_t j = i + 1; j <= 4; ++j)
+            if (c[i] == c[j]) return true;
+    return false;
+}
+
+} // namespace
+
+Reduction ReduceByTable(int32_t num, int32_t den) {
+    Reduction r{num, den, {}};
+    if (num == 0) {
+        r.den = 1;
+        return r;
+    }
+    for (int i = 0; i < Prime_Factors::kPrimesBelow100; ++i) {
+        const int32_t p = Prime_Factors::kFirstPrimes[size_t(i)];
+        while (r.num % p == 0 && r.den % p == 0) {
+            r.num /= p;
+            r.den /= p;
+            r.cancelled.push_back(p);
+        }
+    }
+    return r;
+}
+
+MixedProblem GenerateProblem() {
+    MixedProblem p;
+    for (;;) {
+        if (!Draw(p)) continue;
+        const Reduction a = ReduceByTable(p.N1, p.D1);
+        const Reduction b = ReduceByTable(p.N2, p.D2);
+        p.N1 = a.num, p.D1 = a.den, p.N2 = b.num, p.D2 = b.den;
+        const double gap = double(p.N1) / p.D1 - double(p.N2) / p.D2;
+        if (std::fabs(gap) >= 0.01 && p.D1 != p.D2) return p;
+    }
+}
+
+WorkedDifference WorkDifference(const MixedProblem& p) {
+    WorkedDifference w;
+    const fraction_denominators::LcdResult lcd = fraction_denominators::ComputeLcd(p.N1, p.D1, p.N2, p.D2);
+    w.LCD = int32_t(lcd.lcd);
+    w.NewNum1 = int32_t(lcd.newN1);
+    w.NewNum2 = int32_t(lcd.newN2);
+    w.Difference = w.NewNum1 - w.NewNum2;
+    w.reduced = ReduceByTable(w.Difference, w.LCD);
+    w.showsReduction = !w.reduced.cancelled.empty();
+    w.Whole = p.Whole1 - p.Whole2;
+    return w;
+}
+
+AnswerChoices BuildChoices(const MixedProblem& p) {
+    AnswerChoices a;
+    auto& c = a.candidates;
+    const int32_t whole = p.Whole1 - p.Whole2;
+    do {
+        const Reduction right = ReduceByTable(p.N1 * p.D2 - p.D1 * p.N2, p.D1 * p.D2);
+        c[1] = WithWhole(right, whole);
+
+        // The slip of subtracting numerators and adding denominators.
+        Reduction slip = ReduceByTable(std::abs(p.N1 - p.N2), p.D1 + p.D2);
+        if (slip.num == 0 || (slip.num == c[1].num % c[1].den && slip.den == c[1].den)) slip = {1, 11, {}};
+        c[2] = WithWhole(slip, whole);
+
+        Reduction third;
+        if (c[1].den < 30) {
+            third = RandomFraction();
+        } else {
+            // A large correct denominator is matched so that the wrong answer looks as plausible.
+            do
+                third = ReduceByTable(RndTimes(c[1].den - 1) + 1, c[1].den);
+            while (third.den != c[1].den);
+        }
+        const Reduction fourth = RandomFraction();
+        c[3] = WithWhole(third, platform::Rnd() > 0.5f ? whole : whole + 1);
+        c[4] = WithWhole(fourth, platform::Rnd() > 0.5f ? whole : whole + 1);
+    } while (HasRepeat(c));
+    RandomPermutation(4, 4, a.order);
+    a.order[5] = 5;
+    return a;
+}
+
+TermLayout LayoutTerm(double c, int32_t whole, int32_t num, int32_t den, const std::string& trailing,
+                      bool noBar) {
+    TermLayout t;
+    t.num = std::to_string(num);
+    t.den = std::to_string(den);
+    t.whole = whole < 0 ? "?" : whole > 0 ? std::to_string(whole) : "";
+    const double fw = double(std::max(t.num.size(), t.den.size()));
+    t.numCol = c + 1 + (fw - double(t.num.size())) / 2;
+    t.wholeCol = c;
+    t.denCol = c + 1 + (fw - double(t.den.size())) / 2;
+    const double after = c + fw + 1;
+    t.barFrom = c + 1.1;
+    t.barTo = c + fw;
+    // Without a bar the converted term is written over an old one: the blank clears its cell.
+    t.text = noBar ? " " + trailing : trailing;
+    t.textCol = noBar ? after : after + 1;
+    t.nextCol = after + double(trailing.size()) + 1;
+    return t;
+}
+
+void PrintTerm(double r, const TermLayout& t, bool noBar) {
+    Locate(r, t.numCol);
+    isPrint(t.num);
+    Locate(r + 1, t.wholeCol);
+    isPrint(t.whole);
+    Locate(r + 2, t.denCol);
+    isPrint(t.den);
+    if (!noBar) isDrawHorizLine(float(r + 1.1), float(t.barFrom), float(t.barTo), 3);
+    Locate(r + 1, t.textCol);
+    isPrint(t.text);
+}
+
+double PrintProblem(const MixedProblem& p) {
+    constexpr double kRow = 5;
+    const TermLayout first = LayoutTerm(2, p.Whole1, p.N1, p.D1, kMinus, false);
+    PrintTerm(kRow, first, false);
+    const TermLayout second = LayoutTerm(first.nextCol, p.Whole2, p.N2, p.D2, "=", false);
+    PrintTerm(kRow, second, false);
+    Locate(kRow + 1, second.nextCol);
+    isPrint(" ?");
+    return second.nextCol;
+}
+
+void MixedChoiceBoxLayout() {
+    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+}
+
+void FillMixedChoiceBoxes(const AnswerChoices& a) {
+    gChoiceCount = 5;
+    picAnswerPrepare();
+    for (int16_t k = 1; k <= 4; ++k) {
+        const Candidate& c = a.candidates[size_t(a.order[size_t(k)])];
+        picAnswerLocate(k, 2.2, 5.5);
+        picAnswerisPrintMixedNumber(k, std::to_string(c.num), std::to_string(c.den), 0.3, 2);
+    }
+    picAnswerSetFont(5, "Times New Roman", -1, 18);
+    picAnswerLocate(5, 1.6, 4.2);
+    picAnswerisPrint(5, "None of");
+    picAnswerLocate(5, 2.8, 4.2);
+    picAnswerisPrint(5, "the above");
+    picAnswerRestoreFont(5);
+}
+
+std::string MixedText(const Candidate& c) {
+    return std::to_string(c.num / c.den) + " " + std::to_string(c.num % c.den) + "/" + std::to_string(c.den);
+}
+
+} // namespace subtracting_mixed

@@ -1,0 +1,241 @@
+// Adding Fractions: the posed sums and their five choices over many seeds against std::gcd and
+// std::lcm, and the lesson run by a scripted student through its concept screens, a worked
+// sum, practice and an explanation.
+#include "lessons/unit04/Adding_Fractions.h"
+
+#include "engine/draw/activity.h"
+#include "lessons/frame/lesson_student.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+
+namespace af = adding_fractions;
+using namespace frametest;
+using testsupport::ScriptedStudent;
+
+namespace {
+
+std::string Reduced(int n, int d) {
+    const int g = std::gcd(n, d);
+    return std::to_string(n / g) + "/" + std::to_string(d / g);
+}
+
+void Pose(int16_t seed) {
+    SeedRandom(seed);
+    af::GenerateProblem();
+    af::BuildChoices();
+}
+
+} // namespace
+
+TEST(AddingFractionsProblem, AThousandSeedsGiveDistinctChoicesWithOneRight) {
+    int none = 0;
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        Pose(seed);
+        const int n1 = int(af::N1), d1 = int(af::D1), n2 = int(af::N2), d2 = int(af::D2);
+        ASSERT_EQ(std::gcd(n1, d1), 1);
+        ASSERT_EQ(std::gcd(n2, d2), 1);
+        ASSERT_LT(n1, d1);
+        ASSERT_LT(n2, d2);
+        ASSERT_GE(d1, 2);
+        ASSERT_LE(d2, 15);
+        ASSERT_NE(d1 % d2, 0);
+        ASSERT_NE(d2 % d1, 0);
+        const std::string sum = Reduced(n1 * d2 + n2 * d1, d1 * d2);
+        ASSERT_EQ(af::gCorrectAnswer, sum);
+        std::set<std::string> shown;
+        for (int16_t m = 1; m <= 4; ++m)
+            shown.insert(af::SlotText(m));
+        ASSERT_EQ(shown.size(), 4u);
+        ASSERT_EQ(Order[5], 5);
+        std::set<int16_t> order;
+        int right = 0;
+        for (int16_t i = 1; i <= 5; ++i) {
+            order.insert(Order[i]);
+            right += Order[i] == CorrectChoice;
+        }
+        ASSERT_EQ(order.size(), 5u);
+        ASSERT_EQ(right, 1);
+        if (CorrectChoice == 5) {
+            ++none;
+            ASSERT_EQ(shown.count(sum), 0u);
+        } else {
+            ASSERT_EQ(CorrectChoice, 1);
+            ASSERT_EQ(af::SlotText(1), sum);
+        }
+    }
+    EXPECT_GT(none, 20);
+    EXPECT_LT(none, 200);
+}
+
+TEST(AddingFractionsProblem, ReduceByTableCountsPrimesDividedOut) {
+    const struct {
+        double n, d, wantN, wantD, count;
+    } cases[] = {
+        {5, 12, 5, 12, -1}, {8, 30, 4, 15, 0}, {18, 24, 3, 4, 1}, {0, 7, 0, 1, -1}, {36, 12, 3, 1, 2}};
+    Pose(1);
+    for (const auto& c : cases) {
+        af::gTables.ProbVal[4] = c.n;
+        af::gTables.ProbVal[5] = c.d;
+        af::ReduceByTable();
+        EXPECT_EQ(af::gTables.ProbVal[4], c.wantN) << c.n << "/" << c.d;
+        EXPECT_EQ(af::gTables.ProbVal[5], c.wantD) << c.n << "/" << c.d;
+        EXPECT_EQ(af::gTables.ProbVal[3], c.count) << c.n << "/" << c.d;
+    }
+}
+
+namespace {
+
+class AddingFractionsRun : public testing::Test {
+  protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
+};
+
+} // namespace
+
+TEST_F(AddingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
+    std::string conceptText, example, answered, retried, explained;
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    std::array<std::string, 6> boxes;
+    double en1 = 0, ed1 = 0, en2 = 0, ed2 = 0;
+    ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] {
+            if (gLessonMode != 9) return true;
+            if (AtPause()) {
+                conceptText += PanelText();
+                SavePanel("adding_concept" + std::to_string(gScreenNumber));
+            }
+            return false;
+        }))
+        .then(ContinueUntil([&] {
+            if (!platform::openBox()) {
+                if (AtPause()) example = PanelText();
+                return false;
+            }
+            en1 = af::N1, ed1 = af::D1, en2 = af::N2, ed2 = af::D2;
+            SavePanel("adding_example");
+            return true;
+        }))
+        .answer(platform::vbNo)
+        .then(ClickBox([&] {
+            SaveWindow("adding_problem");
+            for (int k = 1; k <= 5; ++k)
+                for (const auto& run : frmPR->picAnswer[k].transcript())
+                    boxes[k] += run.text;
+            return CorrectBox();
+        }))
+        .then(ChooseMode(2))
+        .then(ClickBox([&] {
+            answered = PanelText();
+            answeredOrder = Order;
+            return WrongBox();
+        }))
+        .then(ChooseMode(1))
+        .then(ClickBox([&] {
+            retried = PanelText();
+            retriedOrder = Order;
+            return CorrectBox();
+        }))
+        .then(ChooseMode(3))
+        .then(ContinueUntil([&] {
+            if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
+            if (AtPause()) explained = PanelText();
+            return false;
+        }))
+        .then(ChooseMode(5));
+    RunPasses(AddingFractionsLesson, 20);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_NE(conceptText.find("That is, - + - = -."), std::string::npos);
+    EXPECT_NE(conceptText.find("  - + - =        and  - - - ="), std::string::npos);
+    // The worked sum ends in the reduced sum, as a mixed number when it exceeds 1.
+    const int n = int(en1 * ed2 + en2 * ed1), d = int(ed1 * ed2), g = std::gcd(n, d);
+    const int lcd = std::lcm(int(ed1), int(ed2));
+    EXPECT_NE(example.find("LCD = "), std::string::npos) << example;
+    EXPECT_NE(example.find("= " + std::to_string(lcd)), std::string::npos) << example;
+    const int rest = (n / g) % (d / g);
+    EXPECT_NE(example.find("\n" + std::to_string(rest ? rest : n / g) + "\n"), std::string::npos) << example;
+    EXPECT_EQ(boxes[5], "None ofthe above");
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(boxes[k].empty());
+    EXPECT_EQ(retried, answered);
+    EXPECT_EQ(retriedOrder, answeredOrder);
+    EXPECT_NE(explained.find("This is our final answer"), std::string::npos) << explained;
+    EXPECT_NE(explained.find(std::to_string(int(af::N1)) + "\n" + std::to_string(int(af::D1))),
+              std::string::npos)
+        << explained;
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_F(AddingFractionsRun, LessonTestReviewShowsTheSameSum) {
+    std::string seen[6], reviewed;
+    ScriptedStudent student;
+    student.then([] {
+        if (!AtPause()) return false;
+        frmPR->picNav[4].click();
+        return true;
+    });
+    for (int k = 1; k <= 5; ++k)
+        student.then(ClickBox([&, k] {
+            seen[k] = PanelText();
+            return k % 2 ? CorrectBox() : WrongBox();
+        }));
+    student.then(ReviewProblem(4))
+        .then([&] {
+            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+            reviewed = PanelText();
+            frmTestProbReview->cmdContinue.click();
+            return true;
+        })
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then([] {
+            if (!AtPause()) return false;
+            frmPR->cmdNavigate[3].click();
+            return true;
+        });
+    RunPasses(AddingFractionsLesson, 12);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(reviewed, seen[4]);
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+}
+
+// The worked sums of several seeds end in the sum in lowest terms, whole part first when it
+// exceeds 1.
+TEST_F(AddingFractionsRun, WorkedSumsEndInSimplestForm) {
+    struct Seen {
+        int n1, d1, n2, d2;
+        std::string line;
+    };
+    std::vector<Seen> seen;
+    ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picNav[2].click(); }));
+    for (int16_t seed : {3, 17, 256, 999}) {
+        student.then(ExampleOfSeed(seed)).then(ContinueUntil([&] {
+            if (!platform::openBox()) return false;
+            std::string line;
+            for (const auto& run : frmPR->pnlLesson.transcript())
+                if (run.text.find_first_not_of(' ') != std::string::npos) line += run.text + "|";
+            seen.push_back({int(af::N1), int(af::D1), int(af::N2), int(af::D2), line});
+            return true;
+        }));
+        student.answer(platform::vbYes);
+    }
+    student.then(LeaveAtPause());
+    RunPasses(AddingFractionsLesson, 30);
+    ASSERT_TRUE(student.done());
+    ASSERT_EQ(seen.size(), 4u);
+    for (const Seen& s : seen) {
+        const int n = s.n1 * s.d2 + s.n2 * s.d1, d = s.d1 * s.d2, g = std::gcd(n, d);
+        const int num = n / g, den = d / g;
+        std::string tail = num >= den ? "|" + std::to_string(num / den) + "|" : "|";
+        if (num % den) tail += std::to_string(num % den) + "|" + std::to_string(den) + "|";
+        EXPECT_NE(s.line.find(tail + "This is our final answer."), std::string::npos)
+            << s.n1 << "/" << s.d1 << " + " << s.n2 << "/" << s.d2 << ": " << s.line;
+    }
+}
