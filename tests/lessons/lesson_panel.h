@@ -3,11 +3,13 @@
 // boxes, panel rows and cells of the cell grid, and the fixture of a lesson run in the frame.
 #include "engine/draw/choices.h"
 #include "engine/text/panel.h"
+#include "engine/text/strings.h"
 #include "lessons/frame/lesson_student.h"
 #include "platform/controls.h"
 #include "shell/frmPR.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -125,6 +127,33 @@ inline bool SameCell(const QImage& image, double row1, double row2, double col) 
     const int x = PixelRound(16 + 16 * (col - 1));
     const int y1 = PixelRound(5 + 25 * (row1 - 2)), y2 = PixelRound(5 + 25 * (row2 - 2));
     return image.copy(x, y1, 16, 25) == image.copy(x, y2, 16, 25);
+}
+
+// ---- Comments shown at the pauses ------------------------------------------------------------
+
+// The texts of a surface as one line of words, wrapped lines joined.
+inline std::string Flat(const platform::PictureBox& surface) {
+    std::string all;
+    for (const auto& run : surface.transcript())
+        all += run.text + " ";
+    return RemoveDoubleSpaces(all);
+}
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Clicks CONTINUE at every pause until done(); what the wiper box showed at each pause is
+// added to the log, since each comment wipes the one before.
+inline frametest::Step ContinueLogging(std::function<bool()> done, std::string& log,
+                                       std::function<void()> atPause = {}) {
+    return [done, &log, atPause] {
+        if (done()) return true;
+        if (frametest::AtPause()) {
+            if (atPause) atPause();
+            log += Flat(frmPR->picWiperBox) + "/ ";
+            frmPR->cmdNavigate[2].click();
+        }
+        return false;
+    };
 }
 
 } // namespace lessontest

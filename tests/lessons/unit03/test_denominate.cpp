@@ -2,6 +2,7 @@
 // the answer texts of the lesson's own cases, the column work of each measure, and a student
 // who reads the screen, watches an example, practises and takes the lesson test.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit03/Denominate_Numbers.h"
 
 #include "engine/draw/mathutil.h"
@@ -14,36 +15,10 @@
 #include <sstream>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace denominate_numbers;
 
 namespace {
-
-std::string Flat(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + " ";
-    return RemoveDoubleSpaces(all);
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
-}
-
-Step ContinueLogging(std::function<bool()> done, std::string& log) {
-    return [done, &log] {
-        if (done()) return true;
-        if (AtPause()) {
-            log += Flat(frmPR->picWiperBox) + "/ ";
-            frmPR->cmdNavigate[2].click();
-        }
-        return false;
-    };
-}
 
 // The answer worked out in small units alone: both amounts converted, added or subtracted,
 // and split again.

@@ -2,6 +2,7 @@
 // concept screens, the explanation of each divisor, the rules list beside practice problems,
 // and a student who practises and takes the lesson test.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit03/Divisibility_Rules.h"
 
 #include "engine/draw/header.h"
@@ -15,37 +16,10 @@
 #include <set>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace divisibility_rules;
 
 namespace {
-
-std::string Flat(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + " ";
-    return RemoveDoubleSpaces(all);
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
-}
-
-// Clicks CONTINUE at every pause until done(), logging what the wiper box showed.
-Step ContinueLogging(std::function<bool()> done, std::string& log) {
-    return [done, &log] {
-        if (done()) return true;
-        if (AtPause()) {
-            log += Flat(frmPR->picWiperBox) + "/ ";
-            frmPR->cmdNavigate[2].click();
-        }
-        return false;
-    };
-}
 
 // The rule the lesson teaches for d, applied to the digits alone.
 bool ByTheRule(int n, int d) {

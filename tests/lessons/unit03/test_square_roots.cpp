@@ -2,6 +2,7 @@
 // own cases, and a student who reads the two screens, watches an example, practises and takes
 // the lesson test.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
 #include "engine/draw/mathutil.h"
@@ -15,41 +16,10 @@
 #include <set>
 
 using namespace frametest;
+using namespace lessontest;
 using namespace square_roots;
 
 namespace {
-
-// The texts of a surface as one line of words, wrapped lines joined.
-std::string Flat(const platform::PictureBox& surface) {
-    std::string all;
-    for (const auto& run : surface.transcript())
-        all += run.text + " ";
-    return RemoveDoubleSpaces(all);
-}
-
-// The whole lesson window, wiper box and answer boxes included.
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// Clicks CONTINUE at every pause until done(); what the wiper box showed at each pause is
-// added to the log, since each comment wipes the one before.
-Step ContinueLogging(std::function<bool()> done, std::string& log, std::function<void()> atPause = {}) {
-    return [done, &log, atPause] {
-        if (done()) return true;
-        if (AtPause()) {
-            if (atPause) atPause();
-            log += Flat(frmPR->picWiperBox) + "/ ";
-            frmPR->cmdNavigate[2].click();
-        }
-        return false;
-    };
-}
 
 TEST(SquareRootsModel, AThousandSeedsGiveTwoDigitRootsAndFourDistinctChoices) {
     std::set<int32_t> roots;
