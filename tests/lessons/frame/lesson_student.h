@@ -100,6 +100,17 @@ inline Step ExampleOfSeed(int16_t seed) {
 }
 
 // Back to the menu at the next pause, or at the answer wait.
+// Once the lesson-test review window is open: runs read (which notes what the panel shows),
+// then closes the window with its Continue button.
+inline Step InReviewWindow(std::function<void()> read) {
+    return [read] {
+        if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+        read();
+        frmTestProbReview->cmdContinue.click();
+        return true;
+    };
+}
+
 inline Step LeaveAtPause() {
     return AtNextPause([] { frmPR->cmdNavigate[3].click(); });
 }

@@ -330,12 +330,7 @@ TEST_F(DenominateRun, ScreenExamplePracticeExplanationAndTest) {
             return k == 4 ? WrongBox() : CorrectBox();
         }));
     tester.then(ReviewProblem(4))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = DenomStoryText(gDenom);
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = DenomStoryText(gDenom); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
     RunPasses(DenominateNumbersLesson, 20);

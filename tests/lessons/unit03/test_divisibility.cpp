@@ -259,12 +259,7 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
         }));
     int16_t reviewed = 0;
     tester.then(ReviewProblem(2))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = gDivisibility.number;
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = gDivisibility.number; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
     RunPasses(DivisibilityRulesLesson, 20);

@@ -259,12 +259,7 @@ TEST_F(FactoringRun, LessonTestReviewShowsTheSameNumber) {
             return n == 2 ? WrongBox() : CorrectBox();
         }));
     student.then(ReviewProblem(2))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = fw::FactorNumber;
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = fw::FactorNumber; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
     RunPasses(FactoringWholeNumbersLesson, 20);

@@ -303,12 +303,7 @@ TEST_F(GcfLcmRun, LessonTestReviewShowsTheSameNumbers) {
             return n == 4 ? WrongBox() : CorrectBox();
         }));
     student.then(ReviewProblem(4))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = gl::Problem.a * 1000 + gl::Problem.b;
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = gl::Problem.a * 1000 + gl::Problem.b; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
     RunPasses(FindingTheGCFAndLCMLesson, 20);

@@ -239,12 +239,7 @@ TEST_F(OrderOfOperationsRun, LessonTestHidesTheChartAndReviewsTheSameProblem) {
             return int16_t(n % 2 ? CorrectBox() : WrongBox());
         }));
     student.then(ReviewProblem(2))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = GeneratedText();
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = GeneratedText(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(OrderOfOperationsLesson);

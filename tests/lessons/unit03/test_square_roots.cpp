@@ -217,12 +217,7 @@ TEST_F(SquareRootsRun, ALessonTestReviewShowsTheSameRoot) {
             return n == 3 ? WrongBox() : CorrectBox();
         }));
     student.then(ReviewProblem(3))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = gSquareRoot.root;
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = gSquareRoot.root; }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
     RunPasses(SquareRootsOfPerfectSquaresLesson, 20);

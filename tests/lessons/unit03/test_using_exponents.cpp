@@ -184,12 +184,9 @@ TEST_F(UsingExponentsRun, LessonTestReviewShowsTheSameProblem) {
             return int16_t(n % 2 ? CorrectBox() : WrongBox());
         }));
     student.then(ReviewProblem(4))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
+        .then(InReviewWindow([&] {
             reviewed = {ue::gBase, ue::gExponent};
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(UsingExponentsLesson);

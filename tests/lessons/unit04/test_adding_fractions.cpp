@@ -186,18 +186,9 @@ TEST_F(AddingFractionsRun, LessonTestReviewShowsTheSameSum) {
             return k % 2 ? CorrectBox() : WrongBox();
         }));
     student.then(ReviewProblem(4))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = PanelText();
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = PanelText(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
+        .then(LeaveAtPause());
     RunPasses(AddingFractionsLesson, 12);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[4]);

@@ -334,18 +334,9 @@ TEST_F(FractionsAndMixedNumbersRun, LessonTestReviewShowsTheSameStory) {
             return k % 2 ? CorrectBox() : WrongBox();
         }));
     student.then(ReviewProblem(2))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = PanelText();
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = PanelText(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
+        .then(LeaveAtPause());
     RunPasses(FractionsAndMixedNumbersLesson, 12);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[2]);

@@ -238,18 +238,9 @@ TEST_F(ReducingFractionsRun, LessonTestReviewShowsTheSameFraction) {
             return k % 2 ? CorrectBox() : int16_t(5);
         }));
     student.then(ReviewProblem(4))
-        .then([&] {
-            if (!(frmTestProbReview.isLoaded() && frmTestProbReview->Visible())) return false;
-            reviewed = PanelText();
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
+        .then(InReviewWindow([&] { reviewed = PanelText(); }))
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then([] {
-            if (!AtPause()) return false;
-            frmPR->cmdNavigate[3].click();
-            return true;
-        });
+        .then(LeaveAtPause());
     RunPasses(ReducingFractionsToLowestTermsLesson, 12);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(reviewed, seen[4]);
