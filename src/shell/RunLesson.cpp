@@ -127,6 +127,27 @@ void runUnitTestPass() {
     if (gChapterTest == 0) gTestFromMenu = 0;
 }
 
+// A test problem whose pass ended with neither an answer nor a leave (a lesson that poses no
+// problem yet): the test is left before its end, as with Esc, and the student is told so. No
+// result is written; the answers given stay in the plan.
+void endTestLeftUnanswered(int16_t problem) {
+    const std::string test = gDiagnosticTest == 1 ? "Diagnostic Test" : "Unit Test";
+    platform::MsgBox("The " + test + " has ended before its last problem:\r\nproblem " +
+                         std::to_string(problem) + " could not be given.\r\n\r\nNo result was recorded.",
+                     platform::vbOKOnly | platform::vbExclamation, "");
+    if (gDiagnosticTest == 1) gDiagTestAbandoned = 1;
+    ClearTestState();
+    gTestFromMenu = 0;
+    gReturnToMenu = 1;
+    gNavRequest = 0;
+}
+
+// Whether a test is still running after a pass: leaving a test clears or abandons it.
+bool testStillRunning() {
+    if (gDiagnosticTest == 1) return gDiagTestAbandoned != 1;
+    return gChapterTest == 1;
+}
+
 void dispatch(const std::string& title) {
     const std::string key = platform::UCase(title);
     if (key == kUnitTestKey) {
@@ -163,7 +184,14 @@ bool runPass(std::string title) {
             impossibleState("gDiagTestStatus% = " + platform::Str(double(gDiagTestStatus)));
         }
     }
+    // The problem this pass must answer, 0 when it poses none.
+    int16_t problem = 0;
+    if (gChapterTest == 1 && gChapterTestReviewProb == 0 && gChapterTestStatus == 2)
+        problem = gChapterTestProbNum;
+    else if (gDiagnosticTest == 1 && gDiagTestStatus == 1)
+        problem = gDiagQuestionNum;
     dispatch(title);
+    if (problem > 0 && gNavRequest != 1 && testStillRunning()) endTestLeftUnanswered(problem);
     return true;
 }
 

@@ -57,9 +57,14 @@ bool busy() {
     return gDelayBusy == 1 || gAnimBusy == 1;
 }
 
-// A click within 0.1 s of the start of a pause belongs to the previous step.
+// A click within 0.1 s of the start of a pause belongs to the previous step. The clock counts
+// seconds since midnight, so a pause that began just before midnight is measured across the
+// restart of the count.
 bool tooSoon() {
-    return platform::Timer() - gWaitStartTime < kTimeGuardSeconds;
+    constexpr float kSecondsPerDay = 86400.0f;
+    float elapsed = platform::Timer() - gWaitStartTime;
+    if (elapsed < 0) elapsed += kSecondsPerDay;
+    return elapsed < kTimeGuardSeconds;
 }
 
 void clearTestState() {
@@ -617,6 +622,8 @@ void FrmPR::mnuFileReturn_Click() {
     clearTestState();
     if (gDiagnosticTest == 1) gDiagTestAbandoned = 1;
     gReturnToMenu = 1;
+    // No test outlives the run, so the next lesson shows its section pictures.
+    gTestFromMenu = 0;
 }
 
 void FrmPR::mnuFileExit_Click() {

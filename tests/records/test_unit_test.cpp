@@ -11,6 +11,7 @@
 #include "records/frmChapterTestStart.h"
 #include "records/frmLogin.h"
 #include "records/frmTestProbReview.h"
+#include "records/diagfile.h"
 #include "records/unittest.h"
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
@@ -325,6 +326,89 @@ TEST_F(WholeUnitTest, TheLessonsOwnProblemPassesPoseTheProblems) {
     const std::array<std::string, 5> review = {"Unit Test Problem Review", gMenuLessonTitle[2][2], "3",
                                                gChapterTestProbs[3][3], "A"};
     EXPECT_EQ(seen.review, review);
+}
+
+// ---- A test that reaches a lesson whose pass poses no problem ------------------------------------
+
+// What the student saw of a test that ran into a lesson not written yet (its pass only pauses).
+struct CutShort {
+    std::set<int> answered; // problems answered in the answer boxes
+    std::vector<std::string> boxes;
+    bool resultsShown = false;
+};
+
+// Answers every problem with box 1, clicks CONTINUE at any other pause, answers every message
+// box with OK and notes it.
+ScriptedStudent::Step answerWhatIsPosed(CutShort& seen) {
+    return [&seen] {
+        if (showing(frmChapterTestResults)) {
+            seen.resultsShown = true;
+            frmChapterTestResults->cmdContinue.click();
+            return false;
+        }
+        if (const auto box = platform::openBox()) {
+            seen.boxes.push_back(box->prompt);
+            platform::answerBox(platform::vbOK);
+            return false;
+        }
+        if (!frmPR.isLoaded() || gFormActive != 1 || gDelayBusy == 1 || gAnimBusy == 1) return false;
+        if (frmPR->lblSelect.Visible() && gChoiceCount > 0) {
+            if (seen.answered.insert(gChapterTest == 1 ? gChapterTestProbNum : gDiagQuestionNum).second)
+                frmPR->picAnswer[1].click();
+        } else if (gContinue == 0 && platform::Timer() - gWaitStartTime >= 0.1f) {
+            frmPR->cmdNavigate[2].click();
+        }
+        return false;
+    };
+}
+
+std::string endedEarly(const char* test, size_t problem) {
+    return std::string("The ") + test + " has ended before its last problem:\r\nproblem " +
+           std::to_string(problem) + " could not be given.\r\n\r\nNo result was recorded.";
+}
+
+// The unit test ends at the first problem its lesson cannot pose: the student is told, the
+// answers given are not scored as a finished test, and nothing is left running.
+TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 4, gNumLessons[4]);
+    CutShort seen;
+    ScriptedStudent s;
+    s.then([] {
+         if (!showing(frmChapterTestStart)) return false;
+         frmChapterTestStart->optNumProbs[1].click();
+         frmChapterTestStart->cmdStart.click();
+         return true;
+     }).then(answerWhatIsPosed(seen));
+    RunLesson();
+    ASSERT_FALSE(seen.answered.empty());
+    ASSERT_EQ(seen.boxes.size(), 1u);
+    EXPECT_EQ(seen.boxes[0], endedEarly("Unit Test", seen.answered.size() + 1));
+    EXPECT_FALSE(seen.resultsShown);
+    EXPECT_EQ(gChapterTest, 0);
+    EXPECT_EQ(gTestFromMenu, 0);
+    EXPECT_EQ(readFile(kRecordsFile), "");
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_FALSE(frmPR.isLoaded());
+}
+
+// The diagnostic test likewise: no completion message and no record; an earlier record stays.
+TEST_F(WholeUnitTest, TheDiagnosticTestEndsEarlyAtALessonThatPosesNoProblem) {
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 1, 1);
+    const std::string earlier = "C19907030510" + std::string(30, 'A') + std::string(30, 'B');
+    writeFile(kDiagFile, earlier);
+    CutShort seen;
+    ScriptedStudent s;
+    s.answer(platform::vbYes).answer(platform::vbYes).then(answerWhatIsPosed(seen));
+    frmMenu->mnuDiagnosticsTest.setEnabled(true);
+    frmMenu->mnuDiagnosticsTest.click();
+    ASSERT_FALSE(seen.answered.empty());
+    ASSERT_EQ(seen.boxes.size(), 1u);
+    EXPECT_EQ(seen.boxes[0], endedEarly("Diagnostic Test", seen.answered.size() + 1));
+    EXPECT_EQ(gDiagTestAbandoned, 1);
+    EXPECT_EQ(readFile(kDiagFile), earlier);
+    EXPECT_EQ(gDiagnosticTest, 0);
+    EXPECT_EQ(gTestFromMenu, 0);
+    EXPECT_TRUE(frmMenu->Visible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The lesson window: its layout, the guards of its handlers, leaving and changing section.
+#include "engine/draw/header.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -82,6 +83,24 @@ TEST_F(LessonWindow, ClicksWithinATenthOfASecondOfThePauseAreIgnored) {
     platform::advanceClock(0.11); // the clock is single precision, as the original
     frmPR->cmdNavigate[2].click();
     EXPECT_EQ(gContinue, 1);
+}
+
+// The clock counts seconds since midnight: a pause that begins a moment before midnight still
+// takes CONTINUE, the screen boxes and Return to Menu once a tenth of a second has passed.
+TEST_F(LessonWindow, APauseBegunJustBeforeMidnightTakesClicksAfterIt) {
+    platform::useVirtualClock({2009, 10, 14, 23, 59, 59.95});
+    gWaitStartTime = platform::Timer();
+    frmPR->cmdNavigate[2].click();
+    EXPECT_EQ(gContinue, 0);
+    platform::advanceClock(0.15);
+    ASSERT_LT(platform::Timer(), 1.0f);
+    frmPR->cmdNavigate[2].click();
+    EXPECT_EQ(gContinue, 1);
+    frmPR->picScreenNum[3].click();
+    EXPECT_EQ(gScreenNumber, 3);
+    EXPECT_EQ(gNavRequest, 1);
+    frmPR->cmdNavigate[3].click();
+    EXPECT_EQ(gReturnToMenu, 1);
 }
 
 TEST_F(LessonWindow, BusyDelayOrAnimationMakesGuardedInputDoNothing) {
@@ -212,6 +231,21 @@ TEST_F(LessonWindow, FileCommandsEndTestsWithoutAQuestion) {
     frmPR->mnuFileReturn.click();
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_EQ(gDiagTestAbandoned, 1);
+}
+
+// Return to Menu from the File menu ends the unit test for good: the next lesson's screens show
+// the section pictures.
+TEST_F(LessonWindow, FileReturnToMenuDuringAUnitTestLeavesNoTestBehind) {
+    gChapterTest = 1;
+    gChapterTestStatus = 2;
+    gTestFromMenu = -1;
+    Header("Unit Test Problem 3");
+    EXPECT_FALSE(frmPR->fraNav.Visible());
+    frmPR->mnuFileReturn.click();
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(gChapterTest, 0);
+    Header("Place Value");
+    EXPECT_TRUE(frmPR->fraNav.Visible());
 }
 
 TEST_F(LessonWindow, AnswerButtonsBoxesSpeedsAndBeginEndButtons) {

@@ -112,6 +112,7 @@ WrapTarget geoWrapTarget(double rightLimit) {
     t.rightLimit = rightLimit;
     t.lineStartColumn = gIndentOn == 1 ? gIndentCol : 1;
     t.joinFlagsOnly = true;
+    t.loweredSpans = false;
     return t;
 }
 

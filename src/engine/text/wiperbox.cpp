@@ -95,6 +95,7 @@ WrapTarget wiperWrapTarget(double rightLimit) {
     t.rightLimit = rightLimit;
     t.lineStartColumn = gIndentOn == 1 ? gIndentCol : 1;
     t.joinFlagsOnly = true;
+    t.loweredSpans = false;
     return t;
 }
 

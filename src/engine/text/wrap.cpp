@@ -113,7 +113,7 @@ void trimLeadingSpaces(std::string& t) {
 // A word wider than the whole line can never be placed at a word break: print as much of it as
 // the line holds (at least one cell, so the wrap always moves on), closing an open span at the
 // cut and reopening it on the next line.
-std::string cutOverlongWord(std::string& t, int16_t C, int16_t R) {
+std::string cutOverlongWord(std::string& t, int16_t C, int16_t R, bool loweredSpans) {
     const int room = std::max(1, R - C + 1);
     int width = 0;
     bool raised = false, lowered = false;
@@ -121,7 +121,7 @@ std::string cutOverlongWord(std::string& t, int16_t C, int16_t R) {
     for (; k < t.size() && width < room; ++k) {
         if (t[k] == kRaiseMark)
             raised = !raised;
-        else if (t[k] == kLowerMark)
+        else if (loweredSpans && t[k] == kLowerMark)
             lowered = !lowered;
         else
             ++width;
@@ -209,9 +209,10 @@ std::string ProtectExponentSpaces(const std::string& s) {
     return out;
 }
 
-int16_t MarkedWidth(const std::string& t) {
-    return int16_t(
-        std::count_if(t.begin(), t.end(), [](char ch) { return ch != kRaiseMark && ch != kLowerMark; }));
+int16_t MarkedWidth(const std::string& t, bool loweredSpans) {
+    return int16_t(std::count_if(t.begin(), t.end(), [loweredSpans](char ch) {
+        return ch != kRaiseMark && !(loweredSpans && ch == kLowerMark);
+    }));
 }
 
 bool ExponentMarksValid(const std::string& s) {
@@ -271,14 +272,14 @@ std::string ExponentCharsToCarets(const std::string& s) {
     return platform::Replace(out, "^^", "");
 }
 
-int16_t FindWordBreak(int16_t C, int16_t R, const std::string& t) {
+int16_t FindWordBreak(int16_t C, int16_t R, const std::string& t, bool loweredSpans) {
     if (R < C) return -2;
     int d = 0;
     if (!gWrapLookAhead.empty()) {
         const size_t space = gWrapLookAhead.find(' ');
         d = int(space == std::string::npos ? gWrapLookAhead.size() : space);
     }
-    const int n = MarkedWidth(t);
+    const int n = MarkedWidth(t, loweredSpans);
     const bool endsWithSpace = !t.empty() && t.back() == ' ';
     if (!endsWithSpace && (C - 1) + n + d <= R) return -1;
     if (endsWithSpace) {
@@ -294,7 +295,7 @@ int16_t FindWordBreak(int16_t C, int16_t R, const std::string& t) {
             raised = !raised;
             continue;
         }
-        if (ch == kLowerMark) {
+        if (loweredSpans && ch == kLowerMark) {
             lowered = !lowered;
             continue;
         }
@@ -340,7 +341,7 @@ void WrapSegment(const WrapTarget& target, const std::string& segment) {
     while (true) {
         const auto C = int16_t(platform::roundHalfEven(target.column()));
         const auto R = int16_t(platform::roundHalfEven(target.rightLimit));
-        const int16_t r = FindWordBreak(C, R, t);
+        const int16_t r = FindWordBreak(C, R, t, target.loweredSpans);
         if (r == -1) {
             target.printPiece(t);
             return;
@@ -351,7 +352,7 @@ void WrapSegment(const WrapTarget& target, const std::string& segment) {
         }
         if (r == -2 && C <= lineStart) {
             // A new line would give no more room: the word is wider than the line.
-            target.printPiece(cutOverlongWord(t, C, R));
+            target.printPiece(cutOverlongWord(t, C, R, target.loweredSpans));
             trimLeadingSpaces(t);
             if (t.empty()) return;
             target.newLine();

@@ -38,8 +38,9 @@ std::vector<ColorSegment> CutColorSegments(const std::string& s, platform::Color
 
 // Spaces inside exponent and lowered spans turned into "X", so that no break is found there.
 std::string ProtectExponentSpaces(const std::string& s);
-// Cells a piece takes: its characters without the span marks.
-int16_t MarkedWidth(const std::string& t);
+// Cells a piece takes: its characters without the span marks. Without lowered spans Chr(250)
+// is an ordinary character of one cell.
+int16_t MarkedWidth(const std::string& t, bool loweredSpans = true);
 
 enum class SpanKind { Plain, Raised, Lowered };
 struct MarkedRun {
@@ -57,7 +58,7 @@ std::string ExponentCharsToCarets(const std::string& s);
 
 // How much of t goes on the current line at column C with right limit R: a count of
 // characters, -1 all of it, -3 all but its final space, -2 nothing (start a new line).
-int16_t FindWordBreak(int16_t C, int16_t R, const std::string& t);
+int16_t FindWordBreak(int16_t C, int16_t R, const std::string& t, bool loweredSpans = true);
 
 // ---- Wrap core ----
 
@@ -72,6 +73,9 @@ struct WrapTarget {
     // Targets that only know whether the next colour segment is glued to this one (it does not
     // open with a space) rather than how wide its first word is.
     bool joinFlagsOnly = false;
+    // Whether Chr(250) marks a lowered span of no width (the lesson panel); on targets without
+    // lowered spans it is an ordinary character of one cell.
+    bool loweredSpans = true;
     // Targets whose remembered colour can change during the wrap (a Symbol glyph resets it)
     // give it here, and a segment opened by z takes it when the segment starts.
     std::function<platform::Color()> currentColor;

@@ -290,6 +290,9 @@ void AnswerAwait() {
         ShowTestProbReview();
         return;
     }
+    // A leave confirmed while the problem was drawn (Esc during a delay or an animation) ends
+    // the pass here: the answer wait starts by clearing the leave request.
+    if (gReturnToMenu == 1) LeaveLesson();
     Locate(PassRow + 6, 1);
     WaitForAnswerChoice(choiceMode, StudentChoice);
     if (gReturnToMenu == 1 || gNavRequest == 1) LeaveLesson();

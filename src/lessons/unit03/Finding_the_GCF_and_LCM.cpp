@@ -198,8 +198,8 @@ const std::vector<Screen> kScreens = {
              kTimes + "2" + kTimes + "3 = 6.",
          true},
         {10, Print::Narrow,
-         "The numbers 1, 2, and 3 are prime factors of 12, 18, and 30.  The number 6 is the GCF of 12, 18, "
-         "and 30.",
+         "The numbers 2 and 3 are the prime factors common to 12, 18, and 30.  The number 6 is the GCF of "
+         "12, 18, and 30.",
          true},
     },
     {
@@ -252,14 +252,12 @@ const std::vector<Screen> kScreens = {
     {
         {3, Print::Plain, "What is the LCM of 4, 7, and 12?", true},
         {5, Print::Wrap,
-         "A method of finding the LCM is to divide the product of the numbers by any factor common to more "
-         "than "
-         "one number.",
+         "One way to find the LCM of two numbers is to divide their product by their GCF.  With more than "
+         "two numbers, take them two at a time.",
          true},
         {9, Print::Wrap,
-         "The product of these numbers is 336.  Since the factor 4 appears twice (in 4 and 12), divide 336 "
-         "by 4.  "
-         "This leaves us with 84.  84 is the LCM of 4, 7, and 12.",
+         "For 4 and 12, the product is 48 and the GCF is 4, so the LCM is 48 divided by 4, which is 12.  "
+         "For 12 and 7, the GCF is 1, so the LCM is their product, 84.  84 is the LCM of 4, 7, and 12.",
          true},
     },
     {

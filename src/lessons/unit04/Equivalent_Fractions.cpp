@@ -342,6 +342,27 @@ Fraction otherFraction() {
     return f;
 }
 
+bool identical(const Fraction& a, const Fraction& b) {
+    return a.num == b.num && a.den == b.den;
+}
+
+// Two choices that read the same are told apart by doubling the terms of the earlier one. A
+// doubled fraction can come to read like one it was already compared with, so the comparison
+// runs again over every pair until no two are alike.
+void separateIdenticalFractions() {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = i + 1; j <= 3; ++j)
+                if (identical(gFraction[i], gFraction[j])) {
+                    gFraction[i].num *= 2;
+                    gFraction[i].den *= 2;
+                    changed = true;
+                }
+    }
+}
+
 } // namespace
 
 void FillAnswerTexts() {
@@ -362,12 +383,7 @@ void MakeEquivalenceProblem() {
     ListCommonFactors();
     for (int i = 1; i <= 3; ++i)
         gFraction[i] = Rnd() > 0.5f ? equivalentFraction() : otherFraction();
-    for (int i = 1; i <= 2; ++i)
-        for (int j = i + 1; j <= 3; ++j)
-            while (gFraction[j].num == gFraction[i].num && gFraction[j].den == gFraction[i].den) {
-                gFraction[i].num *= 2;
-                gFraction[i].den *= 2;
-            }
+    separateIdenticalFractions();
     gAnswerCode = 0;
     for (int i = 1; i <= 3; ++i) {
         gEquivalent[i] = sameValue(gFraction[i], gGiven) ? 1 : 0;

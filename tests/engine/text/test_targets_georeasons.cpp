@@ -2,6 +2,7 @@
 // wider than the whole line.
 #include "engine/text/frmGeoUtility.h"
 #include "engine/text/georeasons.h"
+#include "engine/text/glyphs.h"
 #include "support/seams.h"
 
 #include <cstdlib>
@@ -50,6 +51,24 @@ TEST_F(GeoReasonsTest, OverlongWordDoesNotStallTheWrap) {
     EXPECT_EQ(runs[1].text.size(), size_t(gGeoRightCol));
     if (const char* dir = std::getenv("TARGETS_PNG"))
         frmGeoUtility->picUtility.image().save(QString(dir) + "/geo2.png");
+}
+
+// Chr(250) is one cell in the reasons window: a word holding it that would pass the right
+// edge goes to the next line whole.
+TEST_F(GeoReasonsTest, Chr250IsAnOrdinaryCellInTheWrap) {
+    gGeoStatementNum = "2";
+    gGeoReason = "x";
+    frmGeoUtility->Form_Activate();
+    const std::string word = "b" + std::string(1, char(glyph::LoweredMark)) + "cd";
+    const std::string first(size_t(gGeoRightCol - 4), 'a');
+    gGeoReason = first + " " + word;
+    frmGeoUtility.Unload();
+    frmGeoUtility->Form_Activate();
+    const auto runs = inked();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, first);
+    EXPECT_EQ(runs[2].text, word);
+    EXPECT_EQ(runs[2].x, runs[1].x);
 }
 
 } // namespace

@@ -150,4 +150,32 @@ TEST_F(WiperBoxTest, SymbolGlyphRestoresBlack) {
     if (const char* dir = std::getenv("TARGETS_PNG")) wb().image().save(QString(dir) + "/wiper.png");
 }
 
+// Chr(250) marks lowered spans only on the lesson panel; in the wiper box it is one cell like
+// any other character, so it neither hides a cell from the line fit nor glues words together.
+TEST_F(WiperBoxTest, Chr250IsAnOrdinaryCellInTheWrap) {
+    const std::string dot(1, char(glyph::LoweredMark));
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"aaaaa bbb" + dot + "c", {"aaaaa", "bbb" + dot + "c"}},
+        {"x" + dot + "y is the dot", {"x" + dot + "y is the", "dot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        wbPrepare(20, 10, 4, platform::vbWhite, platform::vbBlack);
+        wbShow();
+        const size_t already = wb().transcript().size();
+        wbWordWrap(c.text);
+        std::vector<platform::TextRun> runs(wb().transcript().begin() + long(already), wb().transcript().end());
+        std::erase_if(runs, [](const platform::TextRun& r) { return r.text.empty(); });
+        ASSERT_EQ(runs.size(), c.lines.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.lines[i]);
+            EXPECT_EQ(runs[i].y, 5 + 25 * int(i));
+        }
+    }
+}
+
 } // namespace

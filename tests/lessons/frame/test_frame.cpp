@@ -60,6 +60,18 @@ LessonScript makeScript(int screens) {
 
 const LessonScript kTwoScreens = makeScript(2);
 const LessonScript kOneScreen = makeScript(1);
+// A problem whose question is drawn with a delay before the answer wait.
+const LessonScript kSlowQuestion = [] {
+    LessonScript s = makeScript(1);
+    s.question = [] {
+        PrintAt(5, 1, "What is " + std::to_string(gNumber) + "?");
+        Wait(0.5);
+    };
+    return s;
+}();
+void SlowQuestionLesson() {
+    RunLessonPass(kSlowQuestion);
+}
 void TwoScreenLesson() {
     RunLessonPass(kTwoScreens);
 }
@@ -280,6 +292,27 @@ TEST_F(FrameUnitTest, ProblemReviewAndExplanationShowTheSameProblem) {
     EXPECT_EQ(gChapterTestReviewProb, 0);
     EXPECT_EQ(gChapterTestShowExplanation, 0);
     EXPECT_EQ(gNavRequest, 1);
+}
+
+// Esc is taken during a delay; the confirmed leave ends the pass before the answer wait, which
+// would otherwise clear it and wait for an answer to a test that is over.
+TEST_F(FrameUnitTest, EndingTheTestDuringADelayLeavesBeforeTheAnswerWait) {
+    testsupport::ScriptedStudent student;
+    student
+        .then([] {
+            if (gDelayBusy != 1) return false;
+            int16_t esc = 27;
+            frmPR->handleKeyPress(esc);
+            return true;
+        })
+        .answer(platform::vbYes);
+    RunOnePass(SlowQuestionLesson);
+    EXPECT_TRUE(student.done());
+    ASSERT_EQ(student.boxesSeen().size(), 1u);
+    EXPECT_EQ(student.boxesSeen()[0], "You are doing a Unit Test.\r\n\r\nDo you want to end the test?");
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(gChapterTest, 0);
+    EXPECT_FALSE(frmPR->lblSelect.Visible());
 }
 
 TEST_F(Frame, DiagnosticProblemIsFiledAndEndsWithARestart) {

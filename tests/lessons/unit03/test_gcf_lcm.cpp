@@ -279,6 +279,12 @@ TEST_F(GcfLcmRun, ScreensExamplePracticeExplanationAndLeave) {
     EXPECT_NE(screens[5].find("GCF = 20"), std::string::npos);
     EXPECT_NE(screens[6].find("     The LCM of 6 and 8 is 24."), std::string::npos) << screens[6];
     EXPECT_NE(screens[9].find("Now let's look at some examples."), std::string::npos) << screens[9];
+    // 1 is no prime; dividing the product by just any common factor gives 16 for 4 and 8.
+    EXPECT_EQ(screens[3].find("1, 2, and 3 are prime"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("The numbers 2 and 3 are the prime"), std::string::npos) << screens[3];
+    EXPECT_EQ(screens[8].find("any factor common"), std::string::npos) << screens[8];
+    EXPECT_NE(screens[8].find("divide their product by their GCF."), std::string::npos) << screens[8];
+    EXPECT_NE(screens[8].find("is the LCM of 4, 7, and 12."), std::string::npos) << screens[8];
 
     EXPECT_EQ(retried.a, answered.a);
     EXPECT_EQ(retried.b, answered.b);

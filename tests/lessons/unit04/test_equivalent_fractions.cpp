@@ -36,12 +36,6 @@ TEST(EquivalentFractionsGenerator, AThousandSeedsGiveOneRightTextAmongFourDistin
             const bool equal = equalByCrossProduct(f, given);
             ASSERT_EQ(gEquivalent[i], equal ? 1 : 0) << seed << " fraction " << i;
             code += equal ? 1 << (i - 1) : 0;
-            // Fraction III differs from both others; II, doubled away from III after it was
-            // compared with I, may come to equal I, since compared pairs are not looked at again.
-            if (i < 3) {
-                const Fraction& third = fractions[3];
-                ASSERT_FALSE(f.num == third.num && f.den == third.den) << seed;
-            }
         }
         ASSERT_EQ(gAnswerCode, code) << seed;
         ASSERT_EQ(Choices[CorrectChoice], gAnswerText[code]);
@@ -55,6 +49,20 @@ TEST(EquivalentFractionsGenerator, AThousandSeedsGiveOneRightTextAmongFourDistin
     }
     for (int code = 0; code < 8; ++code)
         EXPECT_GT(codes[code], 0) << code;
+}
+
+// A fraction doubled away from a later one must not come to read like an earlier one (7/8 once
+// showed I and II both as 56/64): no seed shows two choices alike.
+TEST(EquivalentFractionsGenerator, NoSeedShowsTwoIdenticalFractions) {
+    for (int seed = 0; seed < 32767; ++seed) {
+        SeedRandom(int16_t(seed));
+        MakeEquivalenceProblem();
+        for (int i = 1; i <= 2; ++i)
+            for (int j = i + 1; j <= 3; ++j)
+                ASSERT_FALSE(gFraction[i].num == gFraction[j].num && gFraction[i].den == gFraction[j].den)
+                    << "seed " << seed << ": " << i << " and " << j << " read " << gFraction[i].num << "/"
+                    << gFraction[i].den;
+    }
 }
 
 TEST(EquivalentFractionsGenerator, TheGeneratorDrawsTheSameWithOrWithoutTheChoices) {
