@@ -252,8 +252,8 @@ const std::vector<Screen> kScreens = {
     {
         {3, Print::Plain, "What is the LCM of 4, 7, and 12?", true},
         {5, Print::Wrap,
-         "One way to find the LCM of two numbers is to divide their product by their GCF.  With more than "
-         "two numbers, take them two at a time.",
+         "One way to find the LCM of two numbers is to divide their product by their GCF.  With more "
+         "numbers, take two at a time.",
          true},
         {9, Print::Wrap,
          "For 4 and 12, the product is 48 and the GCF is 4, so the LCM is 48 divided by 4, which is 12.  "
