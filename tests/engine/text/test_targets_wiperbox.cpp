@@ -168,7 +168,8 @@ TEST_F(WiperBoxTest, Chr250IsAnOrdinaryCellInTheWrap) {
         wbShow();
         const size_t already = wb().transcript().size();
         wbWordWrap(c.text);
-        std::vector<platform::TextRun> runs(wb().transcript().begin() + long(already), wb().transcript().end());
+        const auto& all = wb().transcript();
+        std::vector<platform::TextRun> runs(all.begin() + long(already), all.end());
         std::erase_if(runs, [](const platform::TextRun& r) { return r.text.empty(); });
         ASSERT_EQ(runs.size(), c.lines.size());
         for (size_t i = 0; i < runs.size(); ++i) {
