@@ -17,6 +17,11 @@ std::map<int, std::function<void()>>& closers() {
 }
 std::function<void(int)> gHandler;
 
+std::string& appPathOverride() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
 int addEndProgramCloser(std::function<void()> closer) {
@@ -40,9 +45,15 @@ void EndProgram(int code) {
 }
 
 std::string AppPath() {
+    if (!appPathOverride().empty()) return appPathOverride();
     QString dir = QCoreApplication::applicationDirPath();
     if (!dir.endsWith('/')) dir += '/';
     return dir.toStdString();
+}
+
+void setAppPath(const std::string& folder) {
+    appPathOverride() = folder;
+    if (!folder.empty() && folder.back() != '/') appPathOverride() += '/';
 }
 
 bool StartProgram(const std::string& path) { return QProcess::startDetached(QString::fromStdString(path), {}); }

@@ -25,6 +25,9 @@ void setEndProgramHandler(std::function<void(int)> handler);
 
 // Folder of the program file, with a trailing separator.
 std::string AppPath();
+// Test seam: AppPath answers this folder instead (with a separator added when missing);
+// an empty folder restores the real one.
+void setAppPath(const std::string& folder);
 
 // Starts another program without waiting for it; false when it could not be started.
 bool StartProgram(const std::string& path);

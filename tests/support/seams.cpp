@@ -10,6 +10,7 @@ void resetSeams() {
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     platform::screen() = platform::ScreenInfo{};
     platform::setPumpHook({});
+    platform::setAppPath({});
 }
 
 void SeamsEnvironment::SetUp() {

@@ -18,7 +18,7 @@ public:
 };
 
 // Puts the seams back to their start: virtual clock at 9:00 on 14 October 2009, default
-// screen, no pump hook.
+// screen, no pump hook, the real program folder.
 void resetSeams();
 
 // A scripted student: a list of steps, each run by the pump hook when the program waits.

@@ -1,0 +1,152 @@
+// Starting the program: the command line chooses the record-keeping mode, and a network start
+// over a class folder set up as the README tells a teacher reaches the class log-in.
+#include "engine/globals.h"
+#include "platform/form.h"
+#include "platform/program.h"
+#include "platform/screen.h"
+#include "records/frmNetworkLogin.h"
+#include "records/frmPassword.h"
+#include "records/recordfiles.h"
+#include "shell/frmMenu.h"
+#include "shell/startoptions.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using shell::ParseStartOptions;
+using shell::StartOptions;
+using Outcome = StartOptions::Outcome;
+
+TEST(StartOptionsTest, TheCommandLineChoosesTheModeOrIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        Outcome outcome;
+        int16_t version;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, Outcome::Run, 2, ""},
+        {{"--network"}, Outcome::Run, 3, ""},
+        {{"--help"}, Outcome::ShowHelp, 2, ""},
+        {{"--network", "-h"}, Outcome::ShowHelp, 3, ""},
+        {{"--netwrk"}, Outcome::BadUsage, 2, "unknown option --netwrk"},
+        {{"--network", "-x"}, Outcome::BadUsage, 2, "unknown option -x"},
+        {{"--network=yes"}, Outcome::BadUsage, 2, "option --network takes no value"},
+        {{"network"}, Outcome::BadUsage, 2, "unexpected argument network"},
+        {{"--help", "extra"}, Outcome::BadUsage, 2, "unexpected argument extra"},
+    };
+    for (const Case& c : cases) {
+        const StartOptions o = ParseStartOptions(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args.front() + "...";
+        EXPECT_EQ(o.outcome, c.outcome) << what;
+        EXPECT_EQ(o.version, c.version) << what;
+        EXPECT_EQ(o.error, c.error) << what;
+    }
+    const std::string usage = shell::UsageText("calvexa");
+    EXPECT_EQ(usage.rfind("Usage: calvexa [--network] [--help]\n", 0), 0u);
+    for (const char* mentioned : {"single-user mode", "--network", "CLASSES.DAT", "STUDENTS.DAT", "--help"})
+        EXPECT_NE(usage.find(mentioned), std::string::npos) << mentioned;
+}
+
+// The files the README's example creates: each `printf '%s' 'a' 'b' > NAME` line writes the
+// quoted texts one after another, with no line ends, into NAME.
+std::map<std::string, std::string> readmeExampleFiles() {
+    std::ifstream in(CALVEXA_README);
+    std::map<std::string, std::string> files;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto start = line.find("printf '%s' ");
+        if (start == std::string::npos) continue;
+        const auto redirect = line.rfind("> ");
+        std::string bytes;
+        size_t at = start + 12;
+        while ((at = line.find('\'', at)) < redirect) {
+            const auto close = line.find('\'', at + 1);
+            bytes += line.substr(at + 1, close - at - 1);
+            at = close + 1;
+        }
+        files[line.substr(redirect + 2)] = bytes;
+    }
+    return files;
+}
+
+TEST(NetworkStart, TheReadmeClassFolderLogsAStudentInWithItsPassword) {
+    testsupport::resetSeams();
+    platform::screen().widthPx = 1280;
+    platform::screen().dpi = 96;
+    const auto files = readmeExampleFiles();
+    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.at(kClassesFile).size(), size_t(kClassRecordLength));
+    ASSERT_EQ(files.at(kStudentsFile).size(), size_t(2 * kNetworkStudentRecordLength));
+
+    QTemporaryDir server;
+    ASSERT_TRUE(server.isValid());
+    const std::string classFolder = server.path().toStdString() + "/room12/";
+    const std::string programFolder = classFolder + "calvexa/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(programFolder)));
+    for (const auto& [name, bytes] : files)
+        std::ofstream(classFolder + name, std::ios::binary) << bytes;
+    platform::setAppPath(programFolder);
+
+    const StartOptions options = ParseStartOptions({"--network"});
+    ASSERT_EQ(options.outcome, Outcome::Run);
+    gversion = options.version;
+
+    std::vector<std::string> classes, students;
+    testsupport::ScriptedStudent student;
+    student
+        .then([&] {
+            // The title window comes first; the class log-in follows it.
+            platform::Form* active = platform::activeForm();
+            if (!active) return false;
+            if (!frmNetworkLogin.isLoaded() || active != &*frmNetworkLogin) {
+                platform::Unload(*active);
+                return false;
+            }
+            auto& login = *frmNetworkLogin;
+            for (int i = 0; i < login.lstClasses.ListCount(); ++i)
+                classes.push_back(login.lstClasses.List(i));
+            login.lstClasses.setListIndex(0);
+            for (int i = 0; i < login.lstStudents.ListCount(); ++i)
+                students.push_back(login.lstStudents.List(i));
+            login.lstStudents.setListIndex(0);
+            login.cmdLogin.click();
+            return true;
+        })
+        .then([] {
+            if (!frmPassword.isLoaded() || !frmPassword->Visible()) return false;
+            frmPassword->txtPassword.setText("MATH7");
+            frmPassword->cmdOK.click();
+            return true;
+        });
+    frmMenu->Show();
+
+    EXPECT_TRUE(student.done());
+    ASSERT_EQ(classes.size(), 1u);
+    EXPECT_EQ(classes[0].substr(0, 25), "Room 12 Mathematics      ");
+    ASSERT_EQ(students.size(), 2u);
+    EXPECT_EQ(students[0].substr(0, 21), "Ann Smith            ");
+    EXPECT_EQ(students[1].substr(0, 21), "Ben Jones            ");
+
+    EXPECT_EQ(gStudentName, "Ann Smith            ");
+    EXPECT_EQ(gClassNum, 1);
+    EXPECT_EQ(gStudentNum, 1);
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
+    EXPECT_EQ(frmMenu->lblTestPassPercent.Caption(), "Test Passing Percent: 70%");
+    EXPECT_FALSE(frmMenu->mnuRecordsStudents.Enabled());
+    EXPECT_FALSE(frmMenu->mnuRecordsRecords.Enabled());
+    // The records belong to the class folder; nothing is written beside the program.
+    EXPECT_EQ(QDir(QString::fromStdString(gDataPath)).canonicalPath(),
+              QDir(QString::fromStdString(classFolder)).canonicalPath());
+    EXPECT_TRUE(QDir(QString::fromStdString(programFolder)).isEmpty());
+    platform::setAppPath({});
+}
+
+} // namespace
