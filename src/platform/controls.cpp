@@ -522,9 +522,16 @@ void ListBox::AddItem(const std::string& item, int index) {
     int at = index < 0 ? list()->count() : std::min(index, list()->count());
     const QString text = fromCp1252(item);
     if (sorted_ && index < 0) {
-        at = 0;
-        while (at < list()->count() && QString::compare(list()->item(at)->text(), text, Qt::CaseInsensitive) <= 0)
-            ++at;
+        // After every row that sorts before it or equal to it; a halving search keeps long lists fast.
+        int low = 0, high = list()->count();
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (QString::compare(list()->item(mid)->text(), text, Qt::CaseInsensitive) <= 0)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        at = low;
     }
     auto* it = new QListWidgetItem(text);
     it->setData(Qt::UserRole, 0);

@@ -24,6 +24,20 @@ struct Pending {
 // The innermost open box; boxes nest when a handler opens one while another waits.
 Pending* gOpen = nullptr;
 
+// Makes a box the open one for its lifetime. The outer box is put back also when the program
+// ends while the box is open (a test's program end unwinds through the wait), so no pointer to
+// the finished box is left behind.
+class OpenScope {
+public:
+    explicit OpenScope(Pending& box) : outer_(gOpen) { gOpen = &box; }
+    ~OpenScope() { gOpen = outer_; }
+    OpenScope(const OpenScope&) = delete;
+    OpenScope& operator=(const OpenScope&) = delete;
+
+private:
+    Pending* outer_;
+};
+
 QString promptText(const std::string& prompt) {
     std::string s;
     for (size_t i = 0; i < prompt.size(); ++i) {
@@ -94,9 +108,8 @@ void answerInputBox(const std::string& text, bool cancel) {
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     Pending pending;
     pending.box = {false, prompt, title, style};
-    Pending* outer = gOpen;
-    gOpen = &pending;
-
+    {
+    OpenScope open(pending);
     QMessageBox box(iconOf(style), fromCp1252(title), promptText(prompt), QMessageBox::NoButton,
                     activeForm() ? activeForm()->window() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
@@ -120,7 +133,7 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     box.show();
     pumpUntil([&pending] { return pending.answered; });
     box.hide();
-    gOpen = outer;
+    }
     if (Form* f = activeForm()) f->activated();
     return pending.result;
 }
@@ -128,8 +141,7 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
     Pending pending;
     pending.box = {true, prompt, title, 0};
-    Pending* outer = gOpen;
-    gOpen = &pending;
+    OpenScope open(pending);
 
     QInputDialog dlg(activeForm() ? activeForm()->window() : nullptr);
     dlg.setWindowTitle(fromCp1252(title));
@@ -144,7 +156,6 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     dlg.show();
     pumpUntil([&pending] { return pending.answered; });
     dlg.hide();
-    gOpen = outer;
     return pending.text;
 }
 

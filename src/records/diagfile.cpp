@@ -4,7 +4,9 @@
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
+#include "platform/msgbox.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 
 #include <vector>
 
@@ -14,8 +16,8 @@ int16_t gDiagRecordNum = -1;
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr double kWriteRetrySeconds = 45;
-constexpr double kRetryPause = 0.001;
+// Code, class and student: the part of a record that tells whose result it is.
+constexpr size_t kOwnerWidth = 6;
 // Number shown with the description of the last failure of a write attempt.
 constexpr int kOpenFailed = 70;
 constexpr int kWriteFailed = 75;
@@ -25,6 +27,85 @@ bool diagRecordsKept() {
     if (gversion == 2) return !gStudentName.empty();
     if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
     draw::failWithMessage("Incorrect version number detected!");
+}
+
+bool sameOwner(const std::string& a, const std::string& b) {
+    return a.compare(0, kOwnerWidth, b, 0, kOwnerWidth) == 0;
+}
+
+// With the folder's lock held: the record over the owner's earlier one, or after the last.
+bool placeRecords(const std::vector<std::string>& list, int16_t number, int& failureNumber, std::string& error) {
+    records::RecordFile file;
+    if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
+        failureNumber = kOpenFailed;
+        error = file.error();
+        return false;
+    }
+    for (const std::string& record : list) {
+        int32_t target = 0;
+        if (number >= 1) {
+            const auto there = file.read(number);
+            if (there && sameOwner(*there, record)) target = number;
+        }
+        int32_t n = 0;
+        if (target == 0 && !file.forEach([&](const std::string& r) {
+                ++n;
+                if (sameOwner(r, record)) target = n;
+                return target == 0;
+            })) {
+            failureNumber = kOpenFailed;
+            error = file.error();
+            return false;
+        }
+        if (target == 0) target = file.count() + 1;
+        if (!file.write(target, record)) {
+            failureNumber = kWriteFailed;
+            error = file.error();
+            return false;
+        }
+    }
+    if (!file.flush()) {
+        failureNumber = kWriteFailed;
+        error = file.error();
+        return false;
+    }
+    return true;
+}
+
+// With the folder's lock held: Diag.dat and Diag.TMP without the records of that student number
+// (without any for -1).
+bool rewriteDiagFile(int16_t student, std::string& failedFile, std::string& error) {
+    failedFile = kDiagFile;
+    records::RecordFile source;
+    if (!source.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
+        error = source.error();
+        return false;
+    }
+    records::FileRewrite kept(DataFile(kDiagFile));
+    records::FileRewrite work(DataFile(kDiagWorkFile));
+    if (student != -1 && !source.forEach([&](const std::string& r) {
+            if (FieldNumber(r.substr(4, 2)) == student) return true;
+            kept.append(r);
+            work.append(r);
+            return true;
+        })) {
+        error = source.error();
+        return false;
+    }
+    if (!kept.ok()) {
+        error = kept.error();
+        return false;
+    }
+    if (!work.commit()) {
+        failedFile = kDiagWorkFile;
+        error = work.error();
+        return false;
+    }
+    if (!kept.commit()) {
+        error = kept.error();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,49 +128,74 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
 }
 
 void WriteDiagnosticRecord(const std::string& record, int16_t number) {
+    using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
-    const double start = platform::clockSeconds();
-    int lastNumber = 0;
-    std::string lastText;
+    int written = 0;
+    int failureNumber = 0;
     for (;;) {
-        records::RecordFile file;
-        if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
-            lastNumber = kOpenFailed;
-            lastText = file.error();
-        } else if (!file.write(number == -1 ? file.count() + 1 : number, buffer)) {
-            lastNumber = kWriteFailed;
-            lastText = file.error();
-        } else {
-            return;
-        }
-        file.close();
-        Delay(kRetryPause);
-        if (platform::clockSeconds() - start >= kWriteRetrySeconds) break;
+        std::string lastText;
+        const bool saved = RetryLocked(
+            [&](std::string& error) {
+                failureNumber = kOpenFailed;
+                const auto kept = FlushPending(
+                    kDiagPendingFile, kDiagRecordLength,
+                    [&](const std::vector<std::string>& list, std::string& e) {
+                        return placeRecords(list, -1, failureNumber, e);
+                    },
+                    error);
+                if (!kept) return false;
+                written += *kept;
+                return placeRecords({buffer}, number, failureNumber, error);
+            },
+            &lastText);
+        if (saved) break;
+        const std::string failure = std::string("We have tried to save your data, ") + kCrLf +
+                                    "but after 45 seconds it is still not possible." + kCrLf + kCrLf +
+                                    "Error message: " + std::to_string(failureNumber) + " - " + lastText;
+        if (AskToRetryWrite(failure, kDiagPendingFile)) continue;
+        if (!KeepAfterGivingUp(kDiagPendingFile, buffer, kDiagRecordLength)) break;
     }
-    draw::failWithMessage(std::string("We have tried to save your data, ") + kCrLf +
-                          "but after 45 seconds it is still not possible." + kCrLf + kCrLf +
-                          "Error message: " + std::to_string(lastNumber) + " - " + lastText);
+    ReportPendingWritten(written, kDiagPendingFile, kDiagFile);
 }
 
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
-    std::vector<std::string> kept;
-    if (student != -1) {
-        const auto all = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength);
-        if (!all) {
-            records::ShowRewriteFailure(kDiagFile);
-            return false;
-        }
-        for (const std::string& r : *all)
-            if (FieldNumber(r.substr(4, 2)) != student) kept.push_back(r);
+    std::string failedFile = kDiagFile;
+    const bool done = records::RetryLocked(
+        [&](std::string& error) { return rewriteDiagFile(student, failedFile, error); });
+    if (!done) records::ShowRewriteFailure(failedFile);
+    return done;
+}
+
+std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {
+    for (;;) {
+        int16_t found = -1;
+        std::string error;
+        const bool read = records::RetryLocked(
+            [&](std::string& failure) {
+                records::RecordFile file;
+                if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
+                    failure = file.error();
+                    return false;
+                }
+                int16_t n = 0;
+                found = -1;
+                const bool whole = file.forEach([&](const std::string& r) {
+                    ++n;
+                    gDiagRecord = r;
+                    if (r.substr(0, 2) == "C1" && FieldNumber(r.substr(2, 2)) == classNum &&
+                        FieldNumber(r.substr(4, 2)) == studentNum)
+                        found = n;
+                    return found == -1;
+                });
+                if (!whole) failure = file.error();
+                return whole;
+            },
+            &error);
+        if (read) return found;
+        const std::string prompt = "Failed in attempt to read file " + kDiagFile + " (" + error + ")." + kCrLf +
+                                   kCrLf + "Click Retry to try again, or Cancel to return to the menu.";
+        if (platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) != platform::vbRetry)
+            return std::nullopt;
     }
-    if (!records::ReplaceFile(DataFile(kDiagWorkFile), kept, kDiagRecordLength)) {
-        records::ShowRewriteFailure(kDiagWorkFile);
-        return false;
-    }
-    if (!records::ReplaceFile(DataFile(kDiagFile), kept, kDiagRecordLength)) {
-        records::ShowRewriteFailure(kDiagFile);
-        return false;
-    }
-    return true;
 }

@@ -3,6 +3,7 @@
 // 30 letters chosen and the 30 correct letters). A retake replaces the student's record in
 // place; erasing rewrites the file through Diag.TMP.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 inline constexpr int kDiagRecordLength = 72;
@@ -23,8 +24,16 @@ std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::s
 // when number is -1, when the student's records are kept.
 void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers);
-// Writes the record, retrying for 45 seconds; after that the program says so and ends.
+// Writes the record with the data folder's lock held, in place of the student's earlier record
+// (record `number` when it still holds that student's result, else the one found) or after the
+// last record, trying for 45 seconds. After that the program says so and offers to try again;
+// when the teacher gives up, the record waits in Diag.PND and is written at the next successful
+// write, with a message.
 void WriteDiagnosticRecord(const std::string& record, int16_t number);
 // -1 removes every record; 1 or more removes every record with that student number. False when
 // the file could not be rewritten (it is then unchanged and a message has been shown).
 bool EraseDiagnosticData(int16_t student);
+// The record number of the student's earlier result (code "C1", that class and student), -1
+// when there is none, read with the folder's lock held and tried again while it is held
+// elsewhere. Nothing when the file could not be read and the student gave up.
+std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum);

@@ -28,6 +28,12 @@ std::optional<std::string> typedName(const TextBox& box) {
     return edit ? toCp1252(edit->text()) : std::optional<std::string>(box.Text());
 }
 
+bool hasControlCharacter(const std::string& name) {
+    for (char ch : name)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) return true;
+    return false;
+}
+
 bool nameTaken(const std::string& name) {
     const std::string wanted = UCase(Trim(name));
     const ListBox& list = frmStudents->lstStudents;
@@ -67,6 +73,12 @@ void FrmAddStudent::cmdOK_Click() {
     if (!name) {
         MsgBox(std::string("The name contains a character that the student file cannot hold.") + kCrLf +
                    kCrLf + "Please use only letters, digits, spaces and common punctuation.",
+               vbExclamation, "");
+        return;
+    }
+    if (hasControlCharacter(*name)) {
+        MsgBox(std::string("A student name cannot hold tabs, line breaks or other control characters.") + kCrLf +
+                   kCrLf + "Please type the name again.",
                vbExclamation, "");
         return;
     }

@@ -122,10 +122,11 @@ void FrmDiagnostics::UpdateStudentList() {
     const auto records =
         records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive);
     if (!records) MsgBox("Failed in attempt to read file " + kDiagFile, vbOKOnly | vbExclamation);
+    // The student file is read once for the whole list, not once per record.
+    const StudentNames names;
     for (const std::string& record : records.value_or(std::vector<std::string>{})) {
         gDiagRecord = record;
-        lstStudents.AddItem(PadField(GetStudentName(FieldNumber(record.substr(4, 2))), kRecordStart) +
-                            record);
+        lstStudents.AddItem(PadField(names.name(FieldNumber(record.substr(4, 2))), kRecordStart) + record);
     }
     lstStudents.setListIndex(-1);
     const int16_t any = lstStudents.ListCount() > 0 ? 1 : 0;

@@ -58,6 +58,7 @@ void LoadStudentRecords(int16_t student) {
         if (frmDisplay->optSort(1).Value()) frmDisplay->optSort(3).setValue(true);
         frmDisplay->optSort(1).setEnabled(false);
     }
+    frmDisplay->showPassingPercent();
     ListBox& list = frmDisplay->lstRecords;
     list.Clear();
     for (int i = 1; i <= gRecordListCount; ++i)
@@ -128,11 +129,19 @@ FrmDisplay::FrmDisplay()
 }
 
 void FrmDisplay::Form_Load() {
-    lblTestPassingGradeComment.setCaption(" ** - The passing grade for a test is " +
-                                          std::to_string(gTestPassingPercent) + " percent ");
+    showPassingPercent();
     lblPracticeGradeComment.setCaption(
         " * - Practice grades are given when 5 or more problems are attempted ");
+    // The options show the sort that the listing uses, also when a single student's listing
+    // left the Date sort in force. Selecting the option in force lists nothing again.
+    if (gSortField >= 1 && gSortField <= 4) optSort(gSortField).setValue(true);
+    if (gSortDir >= 1 && gSortDir <= 2) optSortDir(gSortDir).setValue(true);
     CenterForm(*this);
+}
+
+void FrmDisplay::showPassingPercent() {
+    lblTestPassingGradeComment.setCaption(" ** - The passing grade for a test is " +
+                                          std::to_string(gTestPassingPercent) + " percent ");
 }
 
 void FrmDisplay::optSort_Click(int16_t Index) {

@@ -10,6 +10,8 @@ class FrmDisplay : public platform::Form {
   public:
     FrmDisplay();
     void Form_Load() override;
+    // The note under the list names the passing percent in force.
+    void showPassingPercent();
 
     platform::Label lblName;
     platform::Label lblDate;

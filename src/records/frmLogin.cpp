@@ -98,6 +98,10 @@ void FrmLogin::cmdLogin_Click() {
         return;
     }
     const std::string row = gStudentList[i + 1];
+    if (!StudentNumberUsable(Right(row, 2))) {
+        ReportDamagedStudent();
+        return;
+    }
     gClassName = "Non-Network";
     gClassNum = 99;
     gStudentName = NameField(row);

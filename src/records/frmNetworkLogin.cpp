@@ -125,11 +125,22 @@ void FrmNetworkLogin::cmdLogin_Click() {
     }
     const std::string& classRow = gClassList[klass + 1];
     const std::string& studentRow = gStudentList[student + 1];
+    if (!StudentNumberUsable(Mid(studentRow, kStudentNumberPos, 2))) {
+        ReportDamagedStudent();
+        return;
+    }
+    const std::string password = UnscramblePassword(Right(studentRow, kPasswordWidth));
+    if (!PasswordTypeable(password)) {
+        MsgBox(std::string("The password stored for this student cannot be typed: it holds characters ") +
+                   "other than A - Z and 0 - 9.\r\n\r\nPlease ask your teacher to set the password again.",
+               vbExclamation, "Password");
+        return;
+    }
     gClassName = platform::Left(classRow, kClassNameWidth);
     gClassNum = FieldNumber(Right(classRow, 2));
     gStudentName = platform::Left(studentRow, kNameWidth);
     gStudentNum = FieldNumber(Mid(studentRow, kStudentNumberPos, 2));
-    gStudentPassword = UnscramblePassword(Right(studentRow, kPasswordWidth));
+    gStudentPassword = password;
     if (!gStudentPassword.empty()) frmPassword->Show(vbModal);
     frmNetworkLogin.Unload();
 }

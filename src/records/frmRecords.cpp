@@ -91,6 +91,7 @@ void FrmRecords::Form_Load() {
     gSortDir = 1;
     for (int i = 1; i <= 5; ++i)
         if (optTestPassingPercent(i).Value()) gTestPassingPercent = kPassingPercents[i];
+    showPassingPercentOnMenu();
 }
 
 void FrmRecords::UpdateStudentList() {

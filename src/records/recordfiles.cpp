@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
+#include "records/sharedfolder.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 
@@ -27,41 +28,14 @@ int16_t gRecordListCount = 0;
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr double kAppendRetrySeconds = 45;
-constexpr double kRetryPause = 0.001;
+constexpr int32_t kLargestCount = 999;
+constexpr int32_t kReadBlockRecords = 4096;
 
 records::WriteFault gWriteFault;
 std::function<void()> gRefreshLessonDisplay;
 
-bool writeFaultFor(const std::string& path) {
-    return gWriteFault && gWriteFault(path);
-}
-
 std::string errnoText() {
     return std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::string& bytes, off_t offset) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-void syncFolder(const std::string& path) {
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
 }
 
 // Whether the record is for a logged-in student whose records are kept; a mode other than
@@ -89,10 +63,80 @@ void addSessionLine(const std::string& record, char kind) {
 void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
     const int32_t minutes = ElapsedMinutes(platform::Timer());
     const std::string record =
-        BuildActivityRecord(unitField, lessonField, gPracticeAttempted, gPracticeCorrect, minutes);
+        BuildActivityRecord(unitField, lessonField, std::min<int32_t>(gPracticeAttempted, kLargestCount),
+                            std::min<int32_t>(gPracticeCorrect, kLargestCount), minutes);
     if (int(record.size()) != kActivityRecordLength) draw::failWithMessage("Incorrect Record Length.");
     addSessionLine(record, kind);
     if (studentRecordsKept()) AppendRecord(record);
+}
+
+// With the folder's lock held: the records after the last whole record of RECORDS.DAT, on disk.
+bool appendRecords(const std::vector<std::string>& list, std::string& error) {
+    records::RecordFile file;
+    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
+        error = file.error();
+        return false;
+    }
+    int32_t n = file.count();
+    for (const std::string& record : list)
+        if (!file.write(++n, record)) {
+            error = file.error();
+            return false;
+        }
+    if (!file.flush()) {
+        error = file.error();
+        return false;
+    }
+    return true;
+}
+
+// With the folder's lock held: RECORDS.DAT without the records of that student number, and
+// RECORDS.TMP holding the same records. `failedFile` names the file that could not be written.
+bool removeStudentRecords(int16_t student, std::string& failedFile, std::string& error) {
+    failedFile = kRecordsFile;
+    records::RecordFile source;
+    if (!source.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
+        error = source.error();
+        return false;
+    }
+    records::FileRewrite kept(DataFile(kRecordsFile));
+    records::FileRewrite work(DataFile(kRecordsWorkFile));
+    const bool read = source.forEach([&](const std::string& r) {
+        if (FieldNumber(r.substr(4, 2)) == student) return true;
+        kept.append(r);
+        work.append(r);
+        return true;
+    });
+    if (!read) {
+        error = source.error();
+        return false;
+    }
+    if (!kept.ok()) {
+        error = kept.error();
+        return false;
+    }
+    if (!work.commit()) {
+        failedFile = kRecordsWorkFile;
+        error = work.error();
+        return false;
+    }
+    if (!kept.commit()) {
+        error = kept.error();
+        return false;
+    }
+    return true;
+}
+
+bool emptyRecordsFile(std::string& error) {
+    records::RecordFile source;
+    if (!source.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
+        error = source.error();
+        return false;
+    }
+    records::FileRewrite empty(DataFile(kRecordsFile));
+    if (empty.commit()) return true;
+    error = empty.error();
+    return false;
 }
 
 } // namespace
@@ -127,6 +171,17 @@ std::string RecordDate() {
 
 int16_t FieldNumber(const std::string& field) {
     return platform::CInt(platform::Val(field));
+}
+
+bool IsNumberField(const std::string& field) {
+    bool digit = false;
+    for (char ch : field) {
+        if (ch >= '0' && ch <= '9')
+            digit = true;
+        else if (ch != ' ')
+            return false;
+    }
+    return digit;
 }
 
 // ---- Activity records ---------------------------------------------------------------------------
@@ -175,44 +230,34 @@ void SaveTestRecord() {
 }
 
 void AppendRecord(const std::string& record) {
+    using namespace records;
     const std::string buffer = PadField(record, kActivityRecordLength);
-    // The monotonic clock, so the window ends even when seconds-since-midnight wraps.
-    const double start = platform::clockSeconds();
+    int written = 0;
     for (;;) {
-        records::RecordFile file;
-        if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive) &&
-            file.write(file.count() + 1, buffer))
-            return;
-        file.close();
-        Delay(kRetryPause);
-        if (platform::clockSeconds() - start >= kAppendRetrySeconds) break;
+        const bool saved = RetryLocked([&](std::string& error) {
+            const auto kept = FlushPending(kRecordsPendingFile, kActivityRecordLength, appendRecords, error);
+            if (!kept) return false;
+            written += *kept;
+            return appendRecords({buffer}, error);
+        });
+        if (saved) break;
+        if (AskToRetryWrite(std::string("We have tried to save your data, ") + kCrLf +
+                                "but after 45 seconds it is still not possible.",
+                            kRecordsPendingFile))
+            continue;
+        if (!KeepAfterGivingUp(kRecordsPendingFile, buffer, kActivityRecordLength)) break;
     }
-    draw::failWithMessage(std::string("We have tried to save your data, ") + kCrLf +
-                          "but after 45 seconds it is still not possible.");
+    ReportPendingWritten(written, kRecordsPendingFile, kRecordsFile);
 }
 
 bool EraseStudentRecords(int16_t student, int16_t mode) {
-    const std::string path = DataFile(kRecordsFile);
-    if (mode == 1) {
-        const auto all = records::ReadAllRecords(path, kActivityRecordLength);
-        if (!all) {
-            records::ShowRewriteFailure(kRecordsFile);
-            return false;
-        }
-        std::vector<std::string> kept;
-        for (const std::string& r : *all)
-            if (FieldNumber(r.substr(4, 2)) != student) kept.push_back(r);
-        if (!records::ReplaceFile(DataFile(kRecordsWorkFile), kept, kActivityRecordLength)) {
-            records::ShowRewriteFailure(kRecordsWorkFile);
-            return false;
-        }
-        if (!records::ReplaceFile(path, kept, kActivityRecordLength)) {
-            records::ShowRewriteFailure(kRecordsFile);
-            return false;
-        }
-    } else if (mode == 2) {
-        if (!records::ReplaceFile(path, {}, kActivityRecordLength)) {
-            records::ShowRewriteFailure(kRecordsFile);
+    if (mode == 1 || mode == 2) {
+        std::string failedFile = kRecordsFile;
+        const bool done = records::RetryLocked([&](std::string& error) {
+            return mode == 1 ? removeStudentRecords(student, failedFile, error) : emptyRecordsFile(error);
+        });
+        if (!done) {
+            records::ShowRewriteFailure(failedFile);
             return false;
         }
     }
@@ -273,17 +318,47 @@ std::optional<std::string> RecordFile::read(int32_t n) const {
     return record;
 }
 
+bool RecordFile::forEach(const std::function<bool(const std::string& record)>& visit) const {
+    if (fd_ < 0) return false;
+    const int32_t n = count();
+    std::string block;
+    std::string record;
+    for (int32_t first = 0; first < n; first += kReadBlockRecords) {
+        const int32_t inBlock = std::min(kReadBlockRecords, n - first);
+        block.resize(size_t(inBlock) * size_t(length_));
+        size_t done = 0;
+        while (done < block.size()) {
+            const ssize_t got = ::pread(fd_, block.data() + done, block.size() - done,
+                                        off_t(first) * length_ + off_t(done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            done += size_t(got);
+        }
+        for (int32_t i = 0; i < inBlock; ++i) {
+            record.assign(block, size_t(i) * size_t(length_), size_t(length_));
+            if (!visit(record)) return true;
+        }
+    }
+    return true;
+}
+
 bool RecordFile::write(int32_t n, const std::string& record) {
     if (fd_ < 0 || n < 1) return false;
-    if (writeFaultFor(path_)) {
+    if (WriteRefused(path_)) {
         error_ = "write refused";
         return false;
     }
-    if (!writeAll(fd_, PadField(record, length_), off_t(n - 1) * length_)) {
+    if (!WriteAllAt(fd_, PadField(record, length_), off_t(n - 1) * length_)) {
         error_ = errnoText();
         return false;
     }
     return true;
+}
+
+bool RecordFile::flush() {
+    if (fd_ >= 0 && ::fdatasync(fd_) == 0) return true;
+    error_ = errnoText();
+    return false;
 }
 
 std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
@@ -291,31 +366,20 @@ std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, 
     RecordFile file;
     if (!file.open(path, recordLength, access)) return std::nullopt;
     std::vector<std::string> all;
-    const int32_t n = file.count();
-    for (int32_t i = 1; i <= n; ++i) {
-        auto r = file.read(i);
-        if (!r) return std::nullopt;
-        all.push_back(*r);
-    }
+    all.reserve(size_t(file.count()));
+    if (!file.forEach([&](const std::string& r) {
+            all.push_back(r);
+            return true;
+        }))
+        return std::nullopt;
     return all;
 }
 
 bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength) {
-    if (writeFaultFor(path)) return false;
-    const std::string fresh = path + ".new";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::string bytes;
+    FileRewrite rewrite(path);
     for (const std::string& r : records)
-        bytes += PadField(r, recordLength);
-    const bool written = writeAll(fd, bytes, 0) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(fresh.c_str(), path.c_str()) != 0) {
-        ::unlink(fresh.c_str());
-        return false;
-    }
-    syncFolder(path);
-    return true;
+        rewrite.append(PadField(r, recordLength));
+    return rewrite.commit();
 }
 
 bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength) {
@@ -326,8 +390,23 @@ bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>
     return true;
 }
 
+bool WriteAllAt(int fd, const std::string& bytes, int64_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(offset) + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 void setWriteFault(WriteFault fault) {
     gWriteFault = std::move(fault);
+}
+
+bool WriteRefused(const std::string& path) {
+    return gWriteFault && gWriteFault(path);
 }
 
 void ShowRewriteFailure(const std::string& fileName) {

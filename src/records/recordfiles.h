@@ -50,6 +50,8 @@ std::string ZeroPadded(int32_t value, int digits);
 std::string RecordDate();
 // Numeric value of a fixed field: blanks anywhere are ignored ("07", " 7", "7 " are all 7).
 int16_t FieldNumber(const std::string& field);
+// Whether a fixed field holds a number: digits, blanks around or between them allowed.
+bool IsNumberField(const std::string& field);
 
 // ---- Activity records -----------------------------------------------------------------------
 
@@ -59,15 +61,19 @@ int32_t ElapsedMinutes(double now);
 std::string BuildActivityRecord(int32_t unitField, int32_t lessonField, int32_t attempted, int32_t correct,
                                 int32_t minutes);
 
+// Counts wider than their three-digit fields are stored as 999, so the record keeps its length.
 void SavePracticeRecord();
 void SaveTestRecord();
-// Appends the record to RECORDS.DAT, retrying for 45 seconds while the file is held or cannot be
-// written; after that the program says so and ends.
+// Appends the record to RECORDS.DAT with the data folder's lock held, trying for 45 seconds while
+// the folder is held or cannot be written. After that the program says so and offers to try
+// again; when the teacher gives up, the record waits in RECORDS.PND and is written before the
+// next record that is saved. Records waiting there are written first, with a message.
 void AppendRecord(const std::string& record);
 
-// Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT,
-// then rebuilds the lesson status and has the menu redraw its lesson side. Returns false when
-// the records file could not be rewritten (it is then as it was and a message has been shown).
+// Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT
+// with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
+// lesson side. Returns false when the records file could not be rewritten (it is then as it was
+// and a message has been shown).
 bool EraseStudentRecords(int16_t student, int16_t mode);
 // What the menu runs to redraw its lesson list and marks after records were erased.
 void SetLessonDisplayRefresher(std::function<void()> refresh);
@@ -78,9 +84,8 @@ namespace records {
 
 enum class Access { Shared, Exclusive };
 
-// A file of fixed-length records opened the original way: a missing file is created empty,
-// record n (from 1) lies at byte (n - 1) * length, and an exclusive open fails while another
-// program holds the file.
+// A file of fixed-length records: a missing file is created empty, record n (from 1) lies at
+// byte (n - 1) * length, and an exclusive open fails while another program holds the file.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -95,8 +100,13 @@ class RecordFile {
     int32_t count() const;
     // Record n, or nothing when it lies beyond the end of the file.
     std::optional<std::string> read(int32_t n) const;
+    // Hands every whole record to `visit` in file order, reading a block at a time, until
+    // `visit` returns false. False when a read failed.
+    bool forEach(const std::function<bool(const std::string& record)>& visit) const;
     // Writes record n (padded or cut to the record length).
     bool write(int32_t n, const std::string& record);
+    // Puts what was written on the disk.
+    bool flush();
     // The text of the last failure, for messages.
     const std::string& error() const { return error_; }
 
@@ -112,17 +122,23 @@ class RecordFile {
 std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
                                                        Access access = Access::Shared);
 
-// Replaces the whole file with these records through a new file renamed over it, so a crash
-// leaves either the old file or the new one. False (and the old file untouched) on failure.
+// With the data folder's lock held (sharedfolder.h): replaces the whole file with these records
+// through a new file renamed over it, so a crash leaves either the old file or the new one.
+// False (and the old file untouched) on failure.
 bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength);
 
-// Writes records 1 to k of the file in place, keeping whatever lies beyond them.
+// With the data folder's lock held: writes records 1 to k of the file in place, keeping whatever
+// lies beyond them.
 bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength);
+
+// Writes all the bytes at that offset of an open file.
+bool WriteAllAt(int fd, const std::string& bytes, int64_t offset);
 
 // Test seam: a check run before each write; returning true makes that write fail as a full
 // disk or a lost network folder would.
 using WriteFault = std::function<bool(const std::string& path)>;
 void setWriteFault(WriteFault fault);
+bool WriteRefused(const std::string& path);
 
 // Message of a failed rewrite of a data file, shown before the caller gives up.
 void ShowRewriteFailure(const std::string& fileName);

@@ -13,6 +13,9 @@ int16_t gSortDir = 1;
 
 namespace {
 
+// A two-character number field reads as at most 99.
+constexpr int16_t kLargestStudentNumber = 99;
+
 // Fields of an item (0-based offsets).
 constexpr size_t kName = 0, kYear = 21, kMonthDay = 23, kCode = 27, kUnit = 29, kLesson = 31, kAttempted = 33,
                  kCorrect = 36, kMinutes = 39, kKind = 42;
@@ -111,19 +114,22 @@ int16_t RecordStudentNumber(const std::string& record) {
 }
 
 std::optional<RecordItems> ReadRecordItems(int16_t student) {
-    const auto all = records::ReadAllRecords(DataFile(kRecordsFile), kActivityRecordLength);
+    records::RecordFile file;
     const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
-    if (!all || !students) return std::nullopt;
+    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Shared) || !students)
+        return std::nullopt;
     RecordItems result;
-    for (const std::string& record : *all) {
+    const bool read = file.forEach([&](const std::string& record) {
         const int16_t number = RecordStudentNumber(record);
-        if (student != -1 && number != student) continue;
+        if (student != -1 && number != student) return true;
         if (result.items.size() == size_t(kMaxRecordListItems)) {
             result.more = true;
-            break;
+            return false;
         }
         result.items.push_back(RecordListItem(record, nameIn(*students, number)));
-    }
+        return true;
+    });
+    if (!read) return std::nullopt;
     return result;
 }
 
@@ -193,6 +199,24 @@ std::string ActivityTitle(const std::string& code, const std::string& unitField,
 std::string GetStudentName(int16_t student) {
     const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
     return students ? nameIn(*students, student) : "";
+}
+
+StudentNames::StudentNames() : names_(size_t(kLargestStudentNumber) + 1) {
+    std::vector<bool> named(names_.size(), false);
+    records::RecordFile file;
+    if (!file.open(DataFile(kStudentsFile), kStudentRecordLength, records::Access::Shared)) return;
+    file.forEach([&](const std::string& r) {
+        const int16_t number = FieldNumber(r.substr(21, 2));
+        if (number >= 0 && number <= kLargestStudentNumber && !named[size_t(number)]) {
+            names_[size_t(number)] = NameField(r);
+            named[size_t(number)] = true;
+        }
+        return true;
+    });
+}
+
+std::string StudentNames::name(int16_t student) const {
+    return student >= 0 && student <= kLargestStudentNumber ? names_[size_t(student)] : "";
 }
 
 std::string ProductTitle(const std::string& code) {

@@ -61,5 +61,16 @@ std::string ActivityTitle(const std::string& code, const std::string& unitField,
                           const std::string& lessonField, char kind);
 // The 21-character name field of that student in STUDENTS.DAT, or "" when there is none.
 std::string GetStudentName(int16_t student);
+// The name fields of STUDENTS.DAT, read once, for listings that name many records' students.
+class StudentNames {
+  public:
+    StudentNames();
+    // As GetStudentName: the first record with that number gives the name, else "".
+    std::string name(int16_t student) const;
+
+  private:
+    std::vector<std::string> names_; // by student number; "" where there is none
+};
+
 // The title of a product code: this course's code "C1" has one, every other code "".
 std::string ProductTitle(const std::string& code);

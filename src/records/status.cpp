@@ -3,7 +3,11 @@
 #include "engine/draw/stop.h"
 #include "engine/globals.h"
 #include "records/curriculumview.h"
+#include "platform/msgbox.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
+
+#include <vector>
 
 std::string gLessonStatus[21][21];
 
@@ -15,6 +19,8 @@ RecordsCurriculum gCurriculum;
     draw::failWithMessage("Failed in attempt to read file RECORDS.DAT");
 }
 
+constexpr size_t kMaxListedDamaged = 10;
+
 bool belongsToStudent(const std::string& record, int16_t classNum, int16_t studentNum) {
     if (FieldNumber(record.substr(4, 2)) != studentNum) return false;
     if (classNum == 99) return true;
@@ -22,22 +28,44 @@ bool belongsToStudent(const std::string& record, int16_t classNum, int16_t stude
 }
 
 // Puts one record of the student into the grid: a test decides the mark, practice only fills an
-// empty cell.
-void applyRecord(const std::string& record) {
+// empty cell. False, leaving the grid alone, for a record whose numbers cannot be used.
+bool applyRecord(const std::string& record) {
+    for (size_t at : {4, 12, 14, 16, 19})
+        if (!IsNumberField(record.substr(at, at >= 16 ? 3 : 2))) return false;
     int16_t unit = FieldNumber(record.substr(12, 2));
     int16_t lesson = FieldNumber(record.substr(14, 2));
     const bool test = unit > 50 || lesson > 50;
     if (lesson > 50) lesson -= 50;
     if (unit > 50) unit -= 50;
-    if (unit < 1 || unit > 20 || lesson < 0 || lesson > 20) failRead();
+    if (unit < 1 || unit > 20 || lesson < 0 || lesson > 20) return false;
+    const int16_t attempted = FieldNumber(record.substr(16, 3));
+    if (test && attempted == 0) return false;
     std::string& cell = gLessonStatus[unit][lesson];
     if (!test) {
         if (cell.empty()) cell.assign(1, 'W');
-        return;
+        return true;
     }
-    const int16_t attempted = FieldNumber(record.substr(16, 3));
-    if (attempted == 0) failRead();
     cell.assign(1, TestPassed(attempted, FieldNumber(record.substr(19, 3))) ? 'C' : 'T');
+    return true;
+}
+
+void clearGrid() {
+    for (int u = 1; u <= 20; ++u)
+        for (int l = 1; l <= 20; ++l)
+            gLessonStatus[u][l].clear();
+}
+
+// The student's damaged records were left out; the marks of the others stand.
+void reportDamaged(const std::vector<int32_t>& places) {
+    std::string list;
+    for (size_t i = 0; i < places.size() && i < kMaxListedDamaged; ++i)
+        list += (i ? ", " : "") + std::to_string(places[i]);
+    if (places.size() > kMaxListedDamaged) list += ", ...";
+    const std::string what = places.size() == 1 ? "1 damaged record" : std::to_string(places.size()) + " damaged records";
+    platform::MsgBox(kRecordsFile + " holds " + what + " of this student (record " + list +
+                         "), which could not be read and " + (places.size() == 1 ? "was" : "were") +
+                         " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",
+                     platform::vbExclamation);
 }
 
 } // namespace
@@ -54,15 +82,28 @@ bool TestPassed(int32_t attempted, int32_t correct) {
 }
 
 void LoadLessonStatus(int16_t& classNum, int16_t& studentNum) {
-    for (int u = 1; u <= 20; ++u)
-        for (int l = 1; l <= 20; ++l)
-            gLessonStatus[u][l].clear();
-    // In network mode other computers must not append while the grid is read.
-    const auto access = classNum == 99 ? records::Access::Shared : records::Access::Exclusive;
-    const auto all = records::ReadAllRecords(DataFile(kRecordsFile), kActivityRecordLength, access);
-    if (!all) failRead();
-    for (const std::string& record : *all)
-        if (belongsToStudent(record, classNum, studentNum)) applyRecord(record);
+    std::vector<int32_t> damaged;
+    // Other computers do not append while the grid is read; while one holds the folder, the
+    // load waits as long as an append would.
+    const bool read = records::RetryLocked([&](std::string& error) {
+        clearGrid();
+        damaged.clear();
+        records::RecordFile file;
+        if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
+            error = file.error();
+            return false;
+        }
+        int32_t n = 0;
+        const bool whole = file.forEach([&](const std::string& record) {
+            ++n;
+            if (belongsToStudent(record, classNum, studentNum) && !applyRecord(record)) damaged.push_back(n);
+            return true;
+        });
+        if (!whole) error = file.error();
+        return whole;
+    });
+    if (!read) failRead();
+    if (!damaged.empty()) reportDamaged(damaged);
     SummarizeUnitStatus();
 }
 

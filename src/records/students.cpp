@@ -1,7 +1,9 @@
 #include "records/students.h"
 
+#include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 
 #include <cctype>
 
@@ -33,11 +35,14 @@ std::string MakeStudentRecord(const std::string& name, int16_t number) {
 }
 
 bool StudentNumberExists(int16_t number) {
-    const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
-    if (!all) return false;
-    for (const std::string& r : *all)
-        if (recordNumber(r) == number) return true;
-    return false;
+    bool found = false;
+    records::RecordFile file;
+    if (file.open(studentsPath(), kStudentRecordLength, records::Access::Shared))
+        file.forEach([&](const std::string& r) {
+            found = recordNumber(r) == number;
+            return !found;
+        });
+    return found;
 }
 
 std::string StudentRow(const std::string& record) {
@@ -54,36 +59,65 @@ std::optional<std::vector<std::string>> ReadStudentRows() {
 }
 
 AddResult FileAddStudent(const std::string& studentnam) {
-    int16_t n = 1;
-    while (n <= kMaxStudents && StudentNumberExists(n))
-        ++n;
-    if (n > kMaxStudents) return AddResult::ListFull;
-    records::RecordFile file;
-    if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared))
-        return AddResult::WriteFailed;
-    return file.write(file.count() + 1, MakeStudentRecord(studentnam, n)) ? AddResult::Added
-                                                                          : AddResult::WriteFailed;
+    AddResult result = AddResult::WriteFailed;
+    // The number is chosen and written under the folder's lock, so two programs adding at once
+    // never give out the same number.
+    records::RetryLocked([&](std::string& error) {
+        records::RecordFile file;
+        if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared)) {
+            error = file.error();
+            return false;
+        }
+        bool used[kMaxStudents + 2] = {};
+        const bool read = file.forEach([&](const std::string& r) {
+            const int16_t number = recordNumber(r);
+            if (number >= 1 && number <= kMaxStudents) used[number] = true;
+            return true;
+        });
+        if (!read) {
+            error = file.error();
+            return false;
+        }
+        int16_t n = 1;
+        while (n <= kMaxStudents && used[n])
+            ++n;
+        if (n > kMaxStudents) {
+            result = AddResult::ListFull;
+            return true;
+        }
+        if (!file.write(file.count() + 1, MakeStudentRecord(studentnam, n)) || !file.flush()) {
+            error = file.error();
+            return false;
+        }
+        result = AddResult::Added;
+        return true;
+    });
+    return result;
 }
 
 bool FileDeleteStudent(int16_t studentnum, int16_t deletecase) {
-    if (deletecase == 2) return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength);
-    if (deletecase != 1) return true;
-    const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
-    if (!all) return false;
-    std::vector<std::string> kept;
-    for (const std::string& r : *all)
-        if (recordNumber(r) != studentnum) kept.push_back(r);
-    // STUDENTS.TMP keeps its old tail, as other tools reading it expect.
-    return records::WriteRecordsInPlace(DataFile(kStudentsWorkFile), kept, kStudentRecordLength) &&
-           records::ReplaceFile(studentsPath(), kept, kStudentRecordLength);
+    if (deletecase != 1 && deletecase != 2) return true;
+    return records::RetryLocked([&](std::string&) {
+        if (deletecase == 2) return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength);
+        const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
+        if (!all) return false;
+        std::vector<std::string> kept;
+        for (const std::string& r : *all)
+            if (recordNumber(r) != studentnum) kept.push_back(r);
+        // STUDENTS.TMP keeps its old tail, as other tools reading it expect.
+        return records::WriteRecordsInPlace(DataFile(kStudentsWorkFile), kept, kStudentRecordLength) &&
+               records::ReplaceFile(studentsPath(), kept, kStudentRecordLength);
+    });
 }
 
 bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam) {
-    auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
-    if (!all) return false;
-    for (std::string& r : *all)
-        if (recordNumber(r) == studentnum) r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
-    return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength);
+    return records::RetryLocked([&](std::string&) {
+        auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
+        if (!all) return false;
+        for (std::string& r : *all)
+            if (recordNumber(r) == studentnum) r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
+        return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength);
+    });
 }
 
 std::optional<std::vector<std::string>> ReadClassRows() {
@@ -105,6 +139,25 @@ std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum)
         rows.push_back(r.substr(0, kNameWidth) + kRowGap + r.substr(21, 2) + r.substr(25, 6));
     }
     return rows;
+}
+
+bool StudentNumberUsable(const std::string& field) {
+    if (!IsNumberField(field)) return false;
+    const int16_t number = FieldNumber(field);
+    return number >= 1 && number <= kMaxStudents;
+}
+
+void ReportDamagedStudent() {
+    platform::MsgBox(std::string("The record of this student in ") + kStudentsFile +
+                         " is damaged: its student number cannot be read.\r\n\r\n"
+                         "Please ask your teacher to check the student list.",
+                     platform::vbExclamation, "Login Warning");
+}
+
+bool PasswordTypeable(const std::string& password) {
+    for (char ch : password)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) return false;
+    return true;
 }
 
 int16_t ClassRowPassingPercent(const std::string& row) {

@@ -41,6 +41,13 @@ bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam);
 // (2). A student row: name (21), 100 spaces, number (2), stored password field (6).
 std::optional<std::vector<std::string>> ReadClassRows();
 std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum);
+// Whether a student-number field can key a student's records: a number from 1 to 99.
+bool StudentNumberUsable(const std::string& field);
+// Tells the student that the chosen record's number cannot be read, so nobody is logged in.
+void ReportDamagedStudent();
+// Whether a password can be typed into the password box: capitals and digits only.
+bool PasswordTypeable(const std::string& password);
+
 // The passing percent of a class row: its three percent characters when they are a number,
 // else 60.
 int16_t ClassRowPassingPercent(const std::string& row);

@@ -37,7 +37,6 @@
 #include "engine/text/nonmivra.h"
 #include "shell/pictures.h"
 
-#include <QFile>
 
 int16_t gShowProgressCodes = 0;
 int16_t gMenuActivated = 0;
@@ -53,7 +52,6 @@ constexpr Color kWindowYellow = 0xC0FFFF;
 constexpr Color kLightGreen = 0xC0FFC0;
 constexpr Color kShadow = 0x808080;
 constexpr int16_t kDocsKey = 254;
-constexpr int kDiagRecordLength = 72;
 
 
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -87,22 +85,6 @@ std::string diagnosticIntroduction() {
             lines.emplace_back(l);
     }
     return joinLines(lines);
-}
-
-// Record number of the student's earlier diagnostic result in Diag.dat, or -1.
-int16_t findEarlierDiagnosticRecord() {
-    QFile file(QString::fromStdString(gDataPath + "Diag.dat"));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray data = file.readAll();
-    const int count = int(data.size() / kDiagRecordLength);
-    for (int i = 1; i <= count; ++i) {
-        gDiagRecord = data.mid((i - 1) * kDiagRecordLength, kDiagRecordLength).toStdString();
-        const bool ours = gDiagRecord.substr(0, 2) == "C1" &&
-                          platform::Val(gDiagRecord.substr(2, 2)) == gClassNum &&
-                          platform::Val(gDiagRecord.substr(4, 2)) == gStudentNum;
-        if (ours) return int16_t(i);
-    }
-    return -1;
 }
 
 } // namespace
@@ -408,7 +390,9 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
                          platform::appTitle());
         platform::EndProgram();
     }
-    gDiagRecordNum = findEarlierDiagnosticRecord();
+    const auto earlier = FindDiagnosticRecord(gClassNum, gStudentNum);
+    if (!earlier) return;
+    gDiagRecordNum = *earlier;
     if (gDiagRecordNum != -1) {
         const std::string again =
             joinLines({"You have already taken a " + info::kCourseTitle + " Diagnostic Test.",

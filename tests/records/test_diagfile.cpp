@@ -3,6 +3,11 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/diagfile.h"
+#include "records/sharedfolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,16 +76,64 @@ TEST_F(DiagFile, AFailedEraseLeavesDiagDatWhole) {
     EXPECT_NE(s.boxesSeen().at(0).find("Diag.dat could not be written"), std::string::npos);
 }
 
-TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailure) {
+TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLater) {
+    writeFile(kDiagFile, diag(2) + diag(7));
     records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile); });
+    {
+        testsupport::ScriptedStudent s;
+        s.answer(platform::vbCancel).answer(platform::vbOK);
+        WriteDiagnosticRecord(diag(7, 'E'), 2);
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[0].rfind("We have tried to save your data, \r\nbut after 45 seconds it is still "
+                                         "not possible.\r\n\r\nError message: 75 - ",
+                                         0),
+                  0u);
+        EXPECT_EQ(s.boxesSeen()[1].rfind("The record has been kept in Diag.PND", 0), 0u);
+    }
+    EXPECT_EQ(readFile(records::kDiagPendingFile), diag(7, 'E'));
+    records::setWriteFault({});
+    // The next result saved puts the kept one over student 7's earlier record first.
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    EXPECT_THROW(WriteDiagnosticRecord(diag(7), -1), platform::ProgramEnded);
-    EXPECT_EQ(
-        s.boxesSeen().at(0).rfind("We have tried to save your data, \r\nbut after 45 seconds it is still "
-                                  "not possible.\r\n\r\nError message: 75 - ",
-                                  0),
-        0u);
+    WriteDiagnosticRecord(diag(4), -1);
+    EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(4));
+    EXPECT_EQ(readFile(records::kDiagPendingFile), "");
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"1 record kept earlier in Diag.PND has now been written to Diag.dat."});
+}
+
+TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {
+    // The earlier record was number 3 when the test began; an erase has since moved it to 2.
+    writeFile(kDiagFile, diag(2) + diag(7) + diag(9));
+    WriteDiagnosticRecord(diag(7, 'E'), 3);
+    EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(9));
+    // Erased meanwhile: the result is added, not written over another student's.
+    writeFile(kDiagFile, diag(2) + diag(9));
+    WriteDiagnosticRecord(diag(7, 'D'), 2);
+    EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(9) + diag(7, 'D'));
+}
+
+TEST_F(DiagFile, TheEarlierResultSearchWaitsForTheFolderAndNeverReadsAHeldFileAsEmpty) {
+    writeFile(kDiagFile, diag(2) + "C19807030510" + std::string(60, 'A') + diag(7));
+    EXPECT_EQ(FindDiagnosticRecord(99, 7), std::optional<int16_t>(3));
+    EXPECT_EQ(FindDiagnosticRecord(99, 5), std::optional<int16_t>(-1));
+
+    const int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(held, LOCK_EX);
+    {
+        testsupport::ScriptedStudent s;
+        s.answer(platform::vbCancel);
+        EXPECT_EQ(FindDiagnosticRecord(99, 7), std::nullopt);
+        EXPECT_EQ(s.boxesSeen().at(0).rfind("Failed in attempt to read file Diag.dat", 0), 0u);
+    }
+    testsupport::ScriptedStudent s;
+    s.then([&] {
+        if (!platform::openBox()) return false;
+        ::close(held);
+        platform::answerBox(platform::vbRetry);
+        return true;
+    });
+    EXPECT_EQ(FindDiagnosticRecord(99, 7), std::optional<int16_t>(3));
 }
 
 TEST_F(DiagFile, AnEraseWithABadStudentNumberEndsTheProgram) {

@@ -27,7 +27,8 @@ class ManageRecords : public RecordsListTest {
             if (!frmDisplay.isLoaded() || !frmDisplay->Visible() || platform::openBox()) return false;
             displayCaption_ = frmDisplay->Caption();
             displayLines_ = shownLines();
-            nameSortShown_ = frmDisplay->optSort(1).Value();
+            dateSortShown_ = frmDisplay->optSort(3).Value();
+            percentNote_ = frmDisplay->lblTestPassingGradeComment.Caption();
             frmDisplay->cmdOK.click();
             return true;
         };
@@ -43,7 +44,8 @@ class ManageRecords : public RecordsListTest {
     using ListBox = platform::ListBox;
     std::string displayCaption_;
     std::vector<std::string> displayLines_;
-    bool nameSortShown_ = false;
+    bool dateSortShown_ = false;
+    std::string percentNote_;
 };
 
 TEST_F(ManageRecords, OpeningResetsThePercentTheSortAndTheStudentButtons) {
@@ -69,6 +71,14 @@ TEST_F(ManageRecords, OpeningResetsThePercentTheSortAndTheStudentButtons) {
         EXPECT_TRUE(frmRecords->cmdSelected(i).Enabled());
     frmRecords->optTestPassingPercent(3).click();
     EXPECT_EQ(gTestPassingPercent, 80);
+}
+
+TEST_F(ManageRecords, TheRecordsWindowNamesThePercentChosen) {
+    frmRecords->optTestPassingPercent(4).click();
+    ScriptedStudent s;
+    s.then(closeDisplay());
+    frmRecords->cmdAll(1).click();
+    EXPECT_EQ(percentNote_, " ** - The passing grade for a test is 90 percent ");
 }
 
 TEST_F(ManageRecords, ErasingAStudentKeepsEveryOtherRecordInOrder) {
@@ -125,7 +135,7 @@ TEST_F(ManageRecords, AStudentWithoutRecordsGetsAMessageAndNoWindow) {
     EXPECT_FALSE(frmDisplay.isLoaded());
 }
 
-TEST_F(ManageRecords, AfterOneStudentAllStudentsAreListedByDateUnderTheNameOption) {
+TEST_F(ManageRecords, AfterOneStudentAllStudentsAreListedByDateUnderTheDateOption) {
     choose("Ann");
     {
         ScriptedStudent s;
@@ -140,7 +150,7 @@ TEST_F(ManageRecords, AfterOneStudentAllStudentsAreListedByDateUnderTheNameOptio
     frmRecords->cmdAll(1).click();
     EXPECT_TRUE(s.done());
     EXPECT_EQ(displayCaption_, "STUDENT RECORDS: All Students");
-    EXPECT_TRUE(nameSortShown_);
+    EXPECT_TRUE(dateSortShown_);
     std::vector<std::string> dates;
     for (const std::string& line : displayLines_)
         dates.push_back(line.substr(18, 6));

@@ -2,6 +2,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "records/sharedfolder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,7 +108,6 @@ struct EndCase {
 
 TEST_F(RecordWriter, ImpossibleRecordsEndTheProgramWithTheirMessage) {
     const EndCase cases[] = {
-        {"1000 attempted", [] { gPracticeAttempted = 1000; }, "Incorrect Record Length."},
         {"negative correct", [] { gPracticeAttempted = 3, gPracticeCorrect = -1; },
          "Incorrect Record Length."},
         {"unknown mode", [] { gPracticeAttempted = 3, gversion = 4; }, "Incorrect version number detected!"},
@@ -125,6 +125,14 @@ TEST_F(RecordWriter, ImpossibleRecordsEndTheProgramWithTheirMessage) {
     }
 }
 
+TEST_F(RecordWriter, CountsWiderThanTheirFieldsAreStoredAs999) {
+    gPracticeAttempted = 1000;
+    gPracticeCorrect = 1200;
+    SavePracticeRecord();
+    EXPECT_EQ(readFile(kRecordsFile), "C199071014090304999999005");
+    EXPECT_EQ(gPracticeAttempted, 0);
+}
+
 TEST_F(RecordWriter, ATestRecordNeedsExactlyOneTestFlag) {
     for (int16_t both : {0, 1}) {
         gLessonTest = both;
@@ -137,7 +145,7 @@ TEST_F(RecordWriter, ATestRecordNeedsExactlyOneTestFlag) {
     }
 }
 
-// Another program holding RECORDS.DAT the way an exclusive open does.
+// Another copy of the program holding the data folder's lock.
 class HeldFile {
   public:
     explicit HeldFile(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT, 0644)) {
@@ -153,43 +161,96 @@ class HeldFile {
     int fd_;
 };
 
-TEST_F(RecordWriter, AHeldFileIsWrittenOnceReleased) {
-    HeldFile held(path(kRecordsFile));
+const std::string kRecordA = "C199071014090304012009005";
+const std::string kRecordB = "C199071014090304003001002";
+const std::string kGaveUp = "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
+
+TEST_F(RecordWriter, AHeldFolderIsWrittenOnceReleased) {
+    // The folder's lock file, and the records file itself as a program that knows only it holds it.
+    for (const std::string& held : {records::kLockFile, kRecordsFile}) {
+        SCOPED_TRACE(held);
+        SetUp();
+        HeldFile holder(path(held));
+        const double start = platform::clockSeconds();
+        testsupport::ScriptedStudent student;
+        student.then([&] {
+            if (platform::clockSeconds() - start < 10) return false;
+            holder.release();
+            return true;
+        });
+        AppendRecord(kRecordA);
+        EXPECT_TRUE(student.boxesSeen().empty());
+        EXPECT_EQ(readFile(kRecordsFile), kRecordA);
+        EXPECT_GE(platform::clockSeconds() - start, 10);
+    }
+}
+
+TEST_F(RecordWriter, AfterTheWaitTheTeacherCanTryAgain) {
+    HeldFile holder(path(records::kLockFile));
     const double start = platform::clockSeconds();
     testsupport::ScriptedStudent student;
     student.then([&] {
-        if (platform::clockSeconds() - start < 10) return false;
-        held.release();
+        auto box = platform::openBox();
+        if (!box) return false;
+        EXPECT_NEAR(platform::clockSeconds() - start, 45, 1);
+        EXPECT_EQ(box->prompt.rfind(kGaveUp, 0), 0u);
+        EXPECT_EQ(box->style & 7, platform::vbRetryCancel);
+        holder.release();
+        platform::answerBox(platform::vbRetry);
         return true;
     });
-    AppendRecord("C199071014090304012009005");
-    EXPECT_TRUE(student.boxesSeen().empty());
-    EXPECT_EQ(readFile(kRecordsFile), "C199071014090304012009005");
-    EXPECT_GE(platform::clockSeconds() - start, 10);
+    AppendRecord(kRecordA);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(readFile(kRecordsFile), kRecordA);
 }
 
-TEST_F(RecordWriter, AFileHeldForAMinuteEndsTheProgramAfter45SecondsWithoutClaimingSuccess) {
-    HeldFile held(path(kRecordsFile));
-    const double start = platform::clockSeconds();
+TEST_F(RecordWriter, AGivenUpRecordWaitsInThePendingFileAndGoesFirstWithTheNextSave) {
+    writeFile(kRecordsFile, kRecordB);
+    {
+        HeldFile holder(path(records::kLockFile));
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbCancel).answer(platform::vbOK);
+        AppendRecord(kRecordA);
+        ASSERT_EQ(student.boxesSeen().size(), 2u);
+        EXPECT_EQ(student.boxesSeen()[1].rfind("The record has been kept in RECORDS.PND", 0), 0u);
+    }
+    EXPECT_EQ(readFile(kRecordsFile), kRecordB);
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), kRecordA);
+
     testsupport::ScriptedStudent student;
     student.answer(platform::vbOK);
-    EXPECT_THROW(AppendRecord("C199071014090304012009005"), platform::ProgramEnded);
-    EXPECT_NEAR(platform::clockSeconds() - start, 45, 0.5);
-    ASSERT_EQ(student.boxesSeen().size(), 1u);
-    EXPECT_EQ(student.boxesSeen()[0],
-              "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.");
-    EXPECT_EQ(readFile(kRecordsFile), "");
+    AppendRecord(kRecordB);
+    EXPECT_EQ(readFile(kRecordsFile), kRecordB + kRecordA + kRecordB);
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    EXPECT_EQ(student.boxesSeen(),
+              std::vector<std::string>{"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."});
 }
 
-TEST_F(RecordWriter, AFailingWriteIsRetriedThenReported) {
-    writeFile(kRecordsFile, "C199071014090304012009005");
+TEST_F(RecordWriter, AWriteThatKeepsFailingNeverEndsTheProgram) {
+    writeFile(kRecordsFile, kRecordB);
     records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile); });
     gPracticeAttempted = 2;
     testsupport::ScriptedStudent student;
-    student.answer(platform::vbOK);
-    EXPECT_THROW(SavePracticeRecord(), platform::ProgramEnded);
-    EXPECT_EQ(student.boxesSeen().size(), 1u);
-    EXPECT_EQ(readFile(kRecordsFile), "C199071014090304012009005");
+    student.answer(platform::vbRetry).answer(platform::vbCancel).answer(platform::vbOK);
+    SavePracticeRecord();
+    EXPECT_EQ(student.boxesSeen().size(), 3u);
+    EXPECT_EQ(readFile(kRecordsFile), kRecordB);
+    EXPECT_EQ(readFile(records::kRecordsPendingFile).size(), 25u);
+}
+
+TEST_F(RecordWriter, ARecordThatCannotBeKeptEitherCanStillBeRetried) {
+    records::setWriteFault([](const std::string&) { return true; });
+    testsupport::ScriptedStudent student;
+    student.answer(platform::vbCancel)
+        .then([] {
+            if (!platform::openBox()) return false;
+            records::setWriteFault({});
+            platform::answerBox(platform::vbRetry);
+            return true;
+        });
+    AppendRecord(kRecordA);
+    EXPECT_EQ(readFile(kRecordsFile), kRecordA);
+    EXPECT_FALSE(exists(records::kRecordsPendingFile));
 }
 
 TEST_F(RecordWriter, TheSessionListKeepsItsFirstHundredRecordsAndTheFileGetsThemAll) {

@@ -88,15 +88,40 @@ TEST_F(LessonStatus, UnitsSumUpFromAllTheirEntries) {
     EXPECT_EQ(setUnit2({"", "", "", "", "", ""}), "");
 }
 
-TEST_F(LessonStatus, UnusableRecordsEndTheProgramWithTheReadMessage) {
-    for (const std::string& bad : {rec("2504", "004002"), rec("0354", "000000")}) {
+TEST_F(LessonStatus, ADamagedRecordIsSkippedAndReportedAndTheGoodOnesAroundItCount) {
+    struct {
+        const char* name;
+        std::string bad;
+    } const cases[] = {
+        {"unit out of range", rec("2504", "004002")},
+        {"test with nothing attempted", rec("0354", "000000")},
+        {"lesson out of range", rec("0321", "004002")},
+        {"unit not numeric", rec("x304", "004002")},
+        {"attempted not numeric", rec("0354", "0a5003")},
+        {"correct not numeric", rec("0354", "005?03")},
+        {"student number damaged", std::string("C1997") + "\t" + "101409" + "0354" + "005003" + "004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
         testsupport::ScriptedStudent student;
         student.answer(platform::vbOK);
-        writeFile(kRecordsFile, bad);
-        int16_t c = 99, s = 7;
-        EXPECT_THROW(LoadLessonStatus(c, s), platform::ProgramEnded);
-        EXPECT_EQ(student.boxesSeen().at(0), "Failed in attempt to read file RECORDS.DAT");
+        int16_t klass = 99, number = 7;
+        writeFile(kRecordsFile, rec("0304", "004002") + c.bad + rec("0252", "005005"));
+        LoadLessonStatus(klass, number);
+        EXPECT_EQ(gLessonStatus[3][4], "W");
+        EXPECT_EQ(gLessonStatus[2][2], "C");
+        ASSERT_EQ(student.boxesSeen().size(), 1u);
+        EXPECT_EQ(student.boxesSeen()[0].rfind("RECORDS.DAT holds 1 damaged record of this student (record 2)", 0),
+                  0u);
     }
+}
+
+TEST_F(LessonStatus, OtherStudentsRecordsAreNotCheckedForDamage) {
+    testsupport::ScriptedStudent student;
+    load(99, 7, {rec("2504", "004002", "C19908"), rec("0304", "004002")});
+    EXPECT_EQ(gLessonStatus[3][4], "W");
+    EXPECT_TRUE(student.boxesSeen().empty());
 }
 
 // The menu's progress columns, scaled as the menu scales them.

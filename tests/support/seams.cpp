@@ -2,15 +2,34 @@
 
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/program.h"
 #include "platform/screen.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
+namespace {
+
+// The program's folder during tests: "program" inside a temporary folder of this test run, so
+// that network mode's data folder (the program folder's parent) is temporary too.
+QString testProgramFolder() {
+    static QTemporaryDir root;
+    return root.path() + "/program/";
+}
+
+} // namespace
+
 void resetSeams() {
+    const QString program = testProgramFolder();
+    QDir(program).removeRecursively();
+    QDir(program + "..").removeRecursively();
+    QDir().mkpath(program);
+    platform::setAppPath(program.toStdString());
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     platform::screen() = platform::ScreenInfo{};
     platform::setPumpHook({});
-    platform::setAppPath({});
 }
 
 void SeamsEnvironment::SetUp() {

@@ -1,0 +1,92 @@
+#pragma once
+// The data folder that several copies of the program share (network mode puts every computer's
+// records into one class folder). Every change of a shared file (an append, a record written in
+// place, a rewrite through a new file) happens while the folder's lock is held: an flock on a
+// lock file beside the data that is never replaced, so the lock keeps protecting everyone after
+// a rewrite has renamed a new data file into place. flock reaches NFS and SMB servers.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace records {
+
+inline const std::string kLockFile = "DATA.LCK";
+// How long a write waits for the folder (held by another computer, or failing) before it asks.
+inline constexpr double kDataWaitSeconds = 45;
+
+// The lock of the data folder gDataPath, taken in one attempt that does not wait. Holders
+// nested inside one program share the one lock, which is released with the outermost.
+class FolderLock {
+  public:
+    FolderLock();
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return held_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool held_ = false;
+    std::string folder_;
+    std::string error_;
+};
+
+// Runs `work` with the folder's lock held, again and again with a short Delay between attempts
+// (window events keep being handled, and the lock is free meanwhile), until it succeeds or
+// `seconds` have passed. `work` writes the text of its failure into the string it is given.
+// True on success; `error` receives the last failure.
+bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error = nullptr,
+                 double seconds = kDataWaitSeconds);
+
+// A new version of a data file, written beside it under a name of its own and renamed over it
+// on commit, so a crash leaves the old file or the new one whole, and two rewriters never share
+// a work file. The new file keeps the mode of the one it replaces (and its owner where the
+// process may give it). Dropped unless committed.
+class FileRewrite {
+  public:
+    explicit FileRewrite(const std::string& path);
+    ~FileRewrite();
+    FileRewrite(const FileRewrite&) = delete;
+    FileRewrite& operator=(const FileRewrite&) = delete;
+    bool ok() const { return fd_ >= 0 && error_.empty(); }
+    void append(const std::string& bytes);
+    // Flushes the new file to disk and renames it over the old one.
+    bool commit();
+    const std::string& error() const { return error_; }
+
+  private:
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+    int64_t size_ = 0;
+    std::string error_;
+};
+
+// ---- Records kept while the folder could not be written ---------------------------------------
+
+inline const std::string kRecordsPendingFile = "RECORDS.PND";
+inline const std::string kDiagPendingFile = "Diag.PND";
+
+// Adds the record to the pending file beside the data (its own lock guards it, so it can be
+// written while the folder's lock is held elsewhere). False with `error` set when that fails too.
+bool KeepPending(const std::string& pendingName, const std::string& record, int length, std::string& error);
+
+// With the folder's lock held: hands the records waiting in the pending file to `write` and
+// empties the file once they are written. The number written (0 when none wait, or when another
+// program is adding one right now); nothing when `write` failed.
+using PendingWriter = std::function<bool(const std::vector<std::string>& records, std::string& error)>;
+std::optional<int> FlushPending(const std::string& pendingName, int length, const PendingWriter& write,
+                                std::string& error);
+
+// The message after a write has waited in vain: the failure, and the offer to try again or to
+// keep the record in the pending file. True when the teacher chose to try again.
+bool AskToRetryWrite(const std::string& failure, const std::string& pendingName);
+// Keeps the record in the pending file after the teacher gave up, and says where it is (or that
+// it could not be kept, offering another try). True when the caller should try the write again.
+bool KeepAfterGivingUp(const std::string& pendingName, const std::string& record, int length);
+// Tells the teacher that records kept earlier have now been written.
+void ReportPendingWritten(int count, const std::string& pendingName, const std::string& dataName);
+
+} // namespace records
