@@ -131,6 +131,19 @@ TEST_F(FormsTest, AWaitThatNoOneEndsEndsTheProgramInsteadOfHanging) {
     EXPECT_THROW(pumpUntil([] { return false; }), ProgramEnded);
 }
 
+TEST_F(FormsTest, AProgramEndWhileBoxesAreOpenLeavesNoneBehind) {
+    {
+        testsupport::ScriptedStudent student; // nobody answers: the waits end the program
+        EXPECT_THROW(MsgBox("Nobody answers this."), ProgramEnded);
+        EXPECT_THROW(InputBox("Nor this."), ProgramEnded);
+    }
+    EXPECT_FALSE(openBox().has_value());
+    testsupport::ScriptedStudent student;
+    student.answer(vbOK);
+    EXPECT_EQ(MsgBox("The next box works."), vbOK);
+    EXPECT_EQ(student.boxesSeen(), std::vector<std::string>{"The next box works."});
+}
+
 } // namespace
 
 namespace {

@@ -131,6 +131,33 @@ TEST_F(SingleUserLogin, AHundredStudentsFailTheRead) {
     EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file STUDENTS.DAT");
 }
 
+TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
+    for (const char* number : {"x1", "  ", "0 ", "-1"}) {
+        SCOPED_TRACE(number);
+        SetUp();
+        writeFile(kStudentsFile, PadField("Ann", 21) + number + "99");
+        gStudentName.clear();
+        gStudentNum = 0;
+        ScriptedStudent s;
+        s.then(passLogo())
+            .then(whenShowing(frmLogin,
+                              [] {
+                                  frmLogin->lstStudents.setListIndex(0);
+                                  frmLogin->cmdLogin.click();
+                              }))
+            .answer(platform::vbOK)
+            .then(whenShowing(frmLogin, [] { frmLogin->cmdSkip.click(); }));
+        frmLogin->Show(platform::vbModal);
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        EXPECT_NE(s.boxesSeen()[0].find("STUDENTS.DAT is damaged: its student number cannot be read"),
+                  std::string::npos);
+        EXPECT_EQ(gStudentName, "");
+        EXPECT_EQ(gRecordKeepingEnabled, 0);
+        TearDown();
+    }
+}
+
 TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {
     writeFile(kStudentsFile, studentRecord("Ann", 3) + "Bob            ");
     ASSERT_TRUE(ReadStudentRows().has_value());
@@ -228,6 +255,38 @@ TEST_F(NetworkLogin, ThreeWrongPasswordsEndTheProgram) {
         s.then(password("X")).answer(platform::vbOK);
     EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
     EXPECT_EQ(s.boxesSeen().back(), "3 Password attempts have failed.");
+}
+
+TEST_F(NetworkLogin, AStoredPasswordThatNoKeyCanTypeIsExplainedNotTriedThreeTimes) {
+    for (const std::string& stored : {std::string("ab12"), std::string("A-B"), std::string(1, char(5))}) {
+        SCOPED_TRACE(stored);
+        SetUp();
+        writeFile(kStudentsFile, networkStudent("Ann", 1, 12, stored));
+        ScriptedStudent s;
+        s.then(passLogo()).then(choose(0, 0)).answer(platform::vbOK).then(whenShowing(frmNetworkLogin, [] {
+            frmNetworkLogin->cmdSkip.click();
+        }));
+        frmNetworkLogin->Show(platform::vbModal);
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        EXPECT_NE(s.boxesSeen()[0].find("Please ask your teacher to set the password again."), std::string::npos);
+        EXPECT_FALSE(frmPassword.isLoaded());
+        EXPECT_EQ(gStudentNum, 0);
+        TearDown();
+    }
+}
+
+TEST_F(NetworkLogin, ADamagedStudentNumberIsReported) {
+    writeFile(kStudentsFile, PadField("Ann", 21) + "?1" + "12" + scrambled(""));
+    ScriptedStudent s;
+    s.then(passLogo()).then(choose(0, 0)).answer(platform::vbOK).then(whenShowing(frmNetworkLogin, [] {
+        frmNetworkLogin->cmdSkip.click();
+    }));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    ASSERT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_NE(s.boxesSeen()[0].find("its student number cannot be read"), std::string::npos);
+    EXPECT_EQ(gStudentNum, 0);
 }
 
 TEST_F(NetworkLogin, ThePasswordBoxTakesCapitalsAndDigitsOnly) {

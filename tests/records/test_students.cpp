@@ -109,6 +109,19 @@ TEST_F(StudentNames, ANameOutsideTheCodePageIsRefusedNeverWrittenAsUtf8) {
     EXPECT_EQ(readFile(kStudentsFile), PadField(std::string("Jos") + char(0xE9), 21) + "1 99");
 }
 
+TEST_F(StudentNames, ANameWithControlCharactersIsRefusedWithAMessage) {
+    for (const char* bad : {"Ann\tLee", "Ann\x1b", "Ann\nLee", "Ann\rLee", "\x01Bob", "Cy\x7f"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(bad)));
+        ScriptedStudent s;
+        s.then(typeAndOk(QString::fromLatin1(bad))).answer(platform::vbOK).then(cancel());
+        frmStudents->cmdStudent(1).click();
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        EXPECT_EQ(s.boxesSeen()[0].rfind("A student name cannot hold tabs, line breaks or other control characters.", 0),
+                  0u);
+        EXPECT_EQ(readFile(kStudentsFile), "");
+    }
+}
+
 TEST_F(StudentNames, ABlankNameOrCancelChangesNothing) {
     ScriptedStudent s;
     s.then(typeAndOk("   "));
