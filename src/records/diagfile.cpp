@@ -34,7 +34,8 @@ bool sameOwner(const std::string& a, const std::string& b) {
 }
 
 // With the folder's lock held: the record over the owner's earlier one, or after the last.
-bool placeRecords(const std::vector<std::string>& list, int16_t number, int& failureNumber, std::string& error) {
+bool placeRecords(const std::vector<std::string>& list, int16_t number, int& failureNumber,
+                  std::string& error) {
     records::RecordFile file;
     if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
         failureNumber = kOpenFailed;
@@ -161,8 +162,8 @@ void WriteDiagnosticRecord(const std::string& record, int16_t number) {
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const bool done = records::RetryLocked(
-        [&](std::string& error) { return rewriteDiagFile(student, failedFile, error); });
+    const bool done =
+        records::RetryLocked([&](std::string& error) { return rewriteDiagFile(student, failedFile, error); });
     if (!done) records::ShowRewriteFailure(failedFile);
     return done;
 }
@@ -193,8 +194,9 @@ std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum
             },
             &error);
         if (read) return found;
-        const std::string prompt = "Failed in attempt to read file " + kDiagFile + " (" + error + ")." + kCrLf +
-                                   kCrLf + "Click Retry to try again, or Cancel to return to the menu.";
+        const std::string prompt = "Failed in attempt to read file " + kDiagFile + " (" + error + ")." +
+                                   kCrLf + kCrLf +
+                                   "Click Retry to try again, or Cancel to return to the menu.";
         if (platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) != platform::vbRetry)
             return std::nullopt;
     }

@@ -77,8 +77,8 @@ void FrmAddStudent::cmdOK_Click() {
         return;
     }
     if (hasControlCharacter(*name)) {
-        MsgBox(std::string("A student name cannot hold tabs, line breaks or other control characters.") + kCrLf +
-                   kCrLf + "Please type the name again.",
+        MsgBox(std::string("A student name cannot hold tabs, line breaks or other control characters.") +
+                   kCrLf + kCrLf + "Please type the name again.",
                vbExclamation, "");
         return;
     }

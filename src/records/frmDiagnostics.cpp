@@ -12,6 +12,7 @@
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
+#include "records/sharedfolder.h"
 #include "records/testwindows.h"
 #include "shell/info_texts.h"
 
@@ -119,8 +120,12 @@ void FrmDiagnostics::Form_KeyPress(int16_t& keyAscii) {
 // A file that cannot be read leaves the list empty: the teacher is told and can still leave.
 void FrmDiagnostics::UpdateStudentList() {
     lstStudents.Clear();
-    const auto records =
-        records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive);
+    // Read while no other computer changes the file; a busy folder is waited for.
+    std::optional<std::vector<std::string>> records;
+    records::RetryLocked([&](std::string&) {
+        records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive);
+        return records.has_value();
+    });
     if (!records) MsgBox("Failed in attempt to read file " + kDiagFile, vbOKOnly | vbExclamation);
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;

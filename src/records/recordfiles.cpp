@@ -328,8 +328,8 @@ bool RecordFile::forEach(const std::function<bool(const std::string& record)>& v
         block.resize(size_t(inBlock) * size_t(length_));
         size_t done = 0;
         while (done < block.size()) {
-            const ssize_t got = ::pread(fd_, block.data() + done, block.size() - done,
-                                        off_t(first) * length_ + off_t(done));
+            const ssize_t got =
+                ::pread(fd_, block.data() + done, block.size() - done, off_t(first) * length_ + off_t(done));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) return false;
             done += size_t(got);
@@ -387,7 +387,7 @@ bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>
     if (!file.open(path, recordLength, Access::Shared)) return false;
     for (size_t i = 0; i < records.size(); ++i)
         if (!file.write(int32_t(i) + 1, records[i])) return false;
-    return true;
+    return file.flush();
 }
 
 bool WriteAllAt(int fd, const std::string& bytes, int64_t offset) {

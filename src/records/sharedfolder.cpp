@@ -5,11 +5,11 @@
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <algorithm>
 #include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -241,8 +241,9 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
 }
 
 bool AskToRetryWrite(const std::string& failure, const std::string& pendingName) {
-    const std::string prompt = failure + kCrLf + kCrLf + "Click Retry to try again, or Cancel to keep the record in " +
-                               pendingName + " beside the class records until the next record is saved.";
+    const std::string prompt = failure + kCrLf + kCrLf +
+                               "Click Retry to try again, or Cancel to keep the record in " + pendingName +
+                               " beside the class records until the next record is saved.";
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) == platform::vbRetry;
 }
 

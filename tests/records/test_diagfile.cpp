@@ -84,10 +84,11 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
         s.answer(platform::vbCancel).answer(platform::vbOK);
         WriteDiagnosticRecord(diag(7, 'E'), 2);
         ASSERT_EQ(s.boxesSeen().size(), 2u);
-        EXPECT_EQ(s.boxesSeen()[0].rfind("We have tried to save your data, \r\nbut after 45 seconds it is still "
-                                         "not possible.\r\n\r\nError message: 75 - ",
-                                         0),
-                  0u);
+        EXPECT_EQ(
+            s.boxesSeen()[0].rfind("We have tried to save your data, \r\nbut after 45 seconds it is still "
+                                   "not possible.\r\n\r\nError message: 75 - ",
+                                   0),
+            0u);
         EXPECT_EQ(s.boxesSeen()[1].rfind("The record has been kept in Diag.PND", 0), 0u);
     }
     EXPECT_EQ(readFile(records::kDiagPendingFile), diag(7, 'E'));
@@ -98,8 +99,8 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
     WriteDiagnosticRecord(diag(4), -1);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(4));
     EXPECT_EQ(readFile(records::kDiagPendingFile), "");
-    EXPECT_EQ(s.boxesSeen(),
-              std::vector<std::string>{"1 record kept earlier in Diag.PND has now been written to Diag.dat."});
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{
+                                 "1 record kept earlier in Diag.PND has now been written to Diag.dat."});
 }
 
 TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {

@@ -269,7 +269,8 @@ TEST_F(NetworkLogin, AStoredPasswordThatNoKeyCanTypeIsExplainedNotTriedThreeTime
         frmNetworkLogin->Show(platform::vbModal);
         EXPECT_TRUE(s.done());
         ASSERT_EQ(s.boxesSeen().size(), 1u);
-        EXPECT_NE(s.boxesSeen()[0].find("Please ask your teacher to set the password again."), std::string::npos);
+        EXPECT_NE(s.boxesSeen()[0].find("Please ask your teacher to set the password again."),
+                  std::string::npos);
         EXPECT_FALSE(frmPassword.isLoaded());
         EXPECT_EQ(gStudentNum, 0);
         TearDown();

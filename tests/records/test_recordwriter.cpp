@@ -163,7 +163,8 @@ class HeldFile {
 
 const std::string kRecordA = "C199071014090304012009005";
 const std::string kRecordB = "C199071014090304003001002";
-const std::string kGaveUp = "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
+const std::string kGaveUp =
+    "We have tried to save your data, \r\nbut after 45 seconds it is still not possible.";
 
 TEST_F(RecordWriter, AHeldFolderIsWrittenOnceReleased) {
     // The folder's lock file, and the records file itself as a program that knows only it holds it.
@@ -223,7 +224,8 @@ TEST_F(RecordWriter, AGivenUpRecordWaitsInThePendingFileAndGoesFirstWithTheNextS
     EXPECT_EQ(readFile(kRecordsFile), kRecordB + kRecordA + kRecordB);
     EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
     EXPECT_EQ(student.boxesSeen(),
-              std::vector<std::string>{"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."});
+              std::vector<std::string>{
+                  "1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."});
 }
 
 TEST_F(RecordWriter, AWriteThatKeepsFailingNeverEndsTheProgram) {
@@ -241,13 +243,12 @@ TEST_F(RecordWriter, AWriteThatKeepsFailingNeverEndsTheProgram) {
 TEST_F(RecordWriter, ARecordThatCannotBeKeptEitherCanStillBeRetried) {
     records::setWriteFault([](const std::string&) { return true; });
     testsupport::ScriptedStudent student;
-    student.answer(platform::vbCancel)
-        .then([] {
-            if (!platform::openBox()) return false;
-            records::setWriteFault({});
-            platform::answerBox(platform::vbRetry);
-            return true;
-        });
+    student.answer(platform::vbCancel).then([] {
+        if (!platform::openBox()) return false;
+        records::setWriteFault({});
+        platform::answerBox(platform::vbRetry);
+        return true;
+    });
     AppendRecord(kRecordA);
     EXPECT_EQ(readFile(kRecordsFile), kRecordA);
     EXPECT_FALSE(exists(records::kRecordsPendingFile));

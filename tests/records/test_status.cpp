@@ -4,6 +4,11 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/curriculumview.h"
+#include "records/sharedfolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -112,9 +117,35 @@ TEST_F(LessonStatus, ADamagedRecordIsSkippedAndReportedAndTheGoodOnesAroundItCou
         EXPECT_EQ(gLessonStatus[3][4], "W");
         EXPECT_EQ(gLessonStatus[2][2], "C");
         ASSERT_EQ(student.boxesSeen().size(), 1u);
-        EXPECT_EQ(student.boxesSeen()[0].rfind("RECORDS.DAT holds 1 damaged record of this student (record 2)", 0),
-                  0u);
+        EXPECT_EQ(
+            student.boxesSeen()[0].rfind("RECORDS.DAT holds 1 damaged record of this student (record 2)", 0),
+            0u);
     }
+}
+
+TEST_F(LessonStatus, ALoadWaitsForAFolderHeldByAnotherComputerAsLongAsAnAppend) {
+    writeFile(kRecordsFile, rec("0304", "004002", "C11207"));
+    const int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(held, LOCK_EX);
+    const double start = platform::clockSeconds();
+    int16_t klass = 12, number = 7;
+    {
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK);
+        EXPECT_THROW(LoadLessonStatus(klass, number), platform::ProgramEnded);
+        EXPECT_NEAR(platform::clockSeconds() - start, 45, 1);
+        EXPECT_EQ(student.boxesSeen().at(0), "Failed in attempt to read file RECORDS.DAT");
+    }
+    const double again = platform::clockSeconds();
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (platform::clockSeconds() - again < 10) return false;
+        ::close(held);
+        return true;
+    });
+    LoadLessonStatus(klass, number);
+    EXPECT_EQ(gLessonStatus[3][4], "W");
+    EXPECT_TRUE(student.boxesSeen().empty());
 }
 
 TEST_F(LessonStatus, OtherStudentsRecordsAreNotCheckedForDamage) {

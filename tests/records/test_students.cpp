@@ -116,7 +116,8 @@ TEST_F(StudentNames, ANameWithControlCharactersIsRefusedWithAMessage) {
         s.then(typeAndOk(QString::fromLatin1(bad))).answer(platform::vbOK).then(cancel());
         frmStudents->cmdStudent(1).click();
         ASSERT_EQ(s.boxesSeen().size(), 1u);
-        EXPECT_EQ(s.boxesSeen()[0].rfind("A student name cannot hold tabs, line breaks or other control characters.", 0),
+        EXPECT_EQ(s.boxesSeen()[0].rfind(
+                      "A student name cannot hold tabs, line breaks or other control characters.", 0),
                   0u);
         EXPECT_EQ(readFile(kStudentsFile), "");
     }

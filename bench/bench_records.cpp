@@ -1,0 +1,103 @@
+// Record files of a big class folder: adding a student to a list of 98, filling the diagnostic
+// results list from 20,000 records, and loading the lesson status from a 256 MB RECORDS.DAT
+// (time, and the program's peak memory as the counter peak_rss_MB). Not pass/fail: run by hand,
+//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
+#include "engine/globals.h"
+#include "platform/clock.h"
+#include "platform/fonts.h"
+#include "records/diagfile.h"
+#include "records/frmDiagnostics.h"
+#include "records/recordfiles.h"
+#include "records/status.h"
+#include "records/students.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace {
+
+std::string studentRecord(int number) {
+    return PadField("Student " + std::to_string(number), 21) + PadField(std::to_string(number), 2) + "99";
+}
+
+void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(DataFile(name), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+double peakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Runs first, so the peak memory it reports is its own.
+void BM_LoadLessonStatus256MB(benchmark::State& state) {
+    constexpr int64_t kBytes = 256ll << 20;
+    {
+        std::ofstream out(DataFile(kRecordsFile), std::ios::binary | std::ios::trunc);
+        std::string block;
+        for (int i = 0; i < 4096; ++i)
+            block += "C19907101409" + ZeroPadded(i % 12 + 1, 2) + ZeroPadded(i % 5 + 1, 2) + "005003004";
+        for (int64_t written = 0; written < kBytes; written += int64_t(block.size()))
+            out.write(block.data(), std::streamsize(block.size()));
+    }
+    const double before = peakRssMegabytes();
+    for (auto _ : state) {
+        int16_t klass = 99, student = 7;
+        LoadLessonStatus(klass, student);
+    }
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+    state.counters["rss_before_MB"] = before;
+    std::remove(DataFile(kRecordsFile).c_str());
+}
+BENCHMARK(BM_LoadLessonStatus256MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Students 1 to 98 in order, so the lowest free number is the last one tried.
+void BM_AddStudentTo98(benchmark::State& state) {
+    std::string list;
+    for (int n = 1; n <= 98; ++n)
+        list += studentRecord(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(kStudentsFile, list);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FileAddStudent("New student"));
+    }
+}
+BENCHMARK(BM_AddStudentTo98)->Unit(benchmark::kMillisecond);
+
+void BM_DiagnosticListFill(benchmark::State& state) {
+    const int records = int(state.range(0));
+    std::string students;
+    for (int n = 1; n <= 99; ++n)
+        students += studentRecord(n);
+    writeFile(kStudentsFile, students);
+    std::string diag;
+    for (int i = 0; i < records; ++i)
+        diag += "C1" + ZeroPadded(i / 99 % 99 + 1, 2) + ZeroPadded(i % 99 + 1, 2) + "101409" +
+                std::string(60, 'A');
+    writeFile(kDiagFile, diag);
+    for (auto _ : state) {
+        frmDiagnostics->UpdateStudentList();
+        benchmark::DoNotOptimize(frmDiagnostics->lstStudents.ListCount());
+    }
+    frmDiagnostics.Unload();
+}
+BENCHMARK(BM_DiagnosticListFill)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::registerFonts();
+    QTemporaryDir folder;
+    gDataPath = folder.path().toStdString() + "/";
+    gRecordKeepingEnabled = 0;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,298 @@
+// Several copies of the program on one class folder: real processes (this test program started
+// again in a helper mode) append, rewrite, add and rename students and write diagnostic results
+// at the same time; afterwards every file is counted.
+#include "records_fixture.h"
+
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "records/diagfile.h"
+#include "records/sharedfolder.h"
+#include "records/students.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const kRoleVariable = "CALVEXA_SHARED_ROLE";
+const char* const kIdVariable = "CALVEXA_SHARED_ID";
+const char* const kCountVariable = "CALVEXA_SHARED_COUNT";
+const char* const kFolderVariable = "CALVEXA_SHARED_FOLDER";
+const char* const kRoundsVariable = "CALVEXA_SHARED_ROUNDS";
+const char* const kHelperFilter = "--gtest_filter=SharedFolderHelper.DISABLED_Work";
+
+int envNumber(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+// Appenders write student 50's records: class = appender id, attempted = the record's number.
+constexpr int kAppendedStudent = 50;
+// Erasers append records of student 60 and erase them again.
+constexpr int kErasedStudent = 60;
+// Diagnostic erasers use a student number no diagnostic writer uses.
+constexpr int kDiagErasedStudent = 98;
+
+std::string appendedRecord(int id, int n, int student = kAppendedStudent) {
+    return "C1" + ZeroPadded(id, 2) + ZeroPadded(student, 2) + "101409" + "0101" + ZeroPadded(n, 3) + "000" +
+           "001";
+}
+
+std::string diagRecord(int klass, int student, char letter) {
+    return "C1" + ZeroPadded(klass, 2) + ZeroPadded(student, 2) + "101409" + std::string(60, letter);
+}
+
+// The letter of the last result a diagnostic writer saves for its student.
+char lastDiagLetter(int student) {
+    return student % 2 ? 'B' : 'A';
+}
+
+std::string addedName(int id, int n) {
+    return "S" + std::to_string(id) + "-" + std::to_string(n);
+}
+std::string renamedName(int id, int n) {
+    return "R" + std::to_string(id) + "-" + std::to_string(n);
+}
+
+int16_t numberOfName(const std::string& name) {
+    const auto all = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
+    for (const std::string& r : all.value_or(std::vector<std::string>{}))
+        if (platform::Trim(r.substr(0, 21)) == name) return FieldNumber(r.substr(21, 2));
+    return 0;
+}
+
+// One helper process's work.
+void work(const std::string& role, int id, int count) {
+    if (role == "append") {
+        for (int n = 1; n <= count; ++n)
+            AppendRecord(appendedRecord(id, n));
+    } else if (role == "erase") {
+        for (int n = 1; n <= count; ++n) {
+            AppendRecord(appendedRecord(id, n, kErasedStudent));
+            if (n % 3 == 0 || n == count) EraseStudentRecords(kErasedStudent, 1);
+        }
+    } else if (role == "students") {
+        for (int n = 1; n <= count; ++n) {
+            ASSERT_EQ(FileAddStudent(addedName(id, n)), AddResult::Added);
+            const int16_t number = numberOfName(addedName(id, n));
+            ASSERT_GT(number, 0);
+            if (n % 3 == 0) {
+                ASSERT_TRUE(FileEditStudent(number, renamedName(id, n)));
+            }
+            if (n % 4 == 0) {
+                ASSERT_TRUE(FileDeleteStudent(number, 1));
+            }
+        }
+    } else if (role == "diag") {
+        // A first result, then a retake, for each student of the class.
+        for (int n = 1; n <= count; ++n) {
+            WriteDiagnosticRecord(diagRecord(id, n, 'E'), -1);
+            WriteDiagnosticRecord(diagRecord(id, n, lastDiagLetter(n)), -1);
+        }
+    } else if (role == "diagerase") {
+        for (int n = 1; n <= count; ++n) {
+            WriteDiagnosticRecord(diagRecord(id, kDiagErasedStudent, 'C'), -1);
+            EraseDiagnosticData(kDiagErasedStudent);
+        }
+    }
+}
+
+// Started by the test below in a process of its own; does nothing when run directly.
+TEST(SharedFolderHelper, DISABLED_Work) {
+    const char* role = std::getenv(kRoleVariable);
+    if (!role) return;
+    platform::useRealClock();
+    gDataPath = std::getenv(kFolderVariable);
+    gversion = 3;
+    gRecordKeepingEnabled = 0;
+    work(role, envNumber(kIdVariable, 1), envNumber(kCountVariable, 10));
+}
+
+struct Helper {
+    const char* role;
+    int id;
+    int count;
+};
+
+class SharedFolder : public RecordsTest {
+  protected:
+    std::unique_ptr<QProcess> start(const Helper& h) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRoleVariable, h.role);
+        env.insert(kIdVariable, QString::number(h.id));
+        env.insert(kCountVariable, QString::number(h.count));
+        env.insert(kFolderVariable, QString::fromStdString(gDataPath));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {kHelperFilter, "--gtest_also_run_disabled_tests"});
+        return process;
+    }
+
+    // Runs the helpers at once and waits for them all.
+    void runAll(const std::vector<Helper>& helpers) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (const Helper& h : helpers)
+            running.push_back(start(h));
+        for (size_t i = 0; i < running.size(); ++i) {
+            ASSERT_TRUE(running[i]->waitForFinished(120000)) << helpers[i].role;
+            EXPECT_EQ(running[i]->exitCode(), 0) << helpers[i].role << " " << helpers[i].id;
+        }
+    }
+
+    static std::vector<std::string> split(const std::string& bytes, size_t length) {
+        EXPECT_EQ(bytes.size() % length, 0u) << "a torn record";
+        std::vector<std::string> out;
+        for (size_t at = 0; at + length <= bytes.size(); at += length)
+            out.push_back(bytes.substr(at, length));
+        return out;
+    }
+};
+
+// Another copy of the program holding the folder's lock until released.
+class HeldLock {
+  public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT, 0644)) {
+        ::flock(fd_, LOCK_EX);
+    }
+    ~HeldLock() { release(); }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
+    struct {
+        const char* name;
+        std::function<bool()> change;
+        const char* file;
+        std::string after;
+    } const cases[] = {
+        {"erase a student's records", [] { return EraseStudentRecords(7, 1); }, "RECORDS.DAT",
+         appendedRecord(1, 1)},
+        {"add a student", [] { return FileAddStudent("Cy") == AddResult::Added; }, "STUDENTS.DAT",
+         studentRecord("Ann", 1) + studentRecord("Bob", 3) + studentRecord("Cy", 2)},
+        {"rename a student", [] { return FileEditStudent(3, "Bo"); }, "STUDENTS.DAT",
+         studentRecord("Ann", 1) + studentRecord("Bo", 3)},
+        {"delete a student", [] { return FileDeleteStudent(1, 1); }, "STUDENTS.DAT", studentRecord("Bob", 3)},
+        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat", diagRecord(99, 2, 'A')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        gRecordKeepingEnabled = 0;
+        writeFile(kRecordsFile, appendedRecord(1, 1) + appendedRecord(1, 2, 7));
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 3));
+        writeFile(kDiagFile, diagRecord(99, 7, 'A') + diagRecord(99, 2, 'A'));
+        HeldLock held(path(records::kLockFile));
+        const double start = platform::clockSeconds();
+        testsupport::ScriptedStudent student;
+        student.then([&] {
+            if (platform::clockSeconds() - start < 5) return false;
+            held.release();
+            return true;
+        });
+        EXPECT_TRUE(c.change());
+        EXPECT_GE(platform::clockSeconds() - start, 5);
+        EXPECT_EQ(readFile(c.file), c.after);
+    }
+}
+
+TEST_F(SharedFolder, ARewriteOfAFolderHeldPastTheWaitChangesNothingAndSaysSo) {
+    writeFile(kRecordsFile, appendedRecord(1, 1) + appendedRecord(1, 2, 7));
+    HeldLock held(path(records::kLockFile));
+    testsupport::ScriptedStudent student;
+    student.answer(platform::vbOK);
+    EXPECT_FALSE(EraseStudentRecords(7, 1));
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1) + appendedRecord(1, 2, 7));
+    ASSERT_EQ(student.boxesSeen().size(), 1u);
+    EXPECT_NE(student.boxesSeen()[0].find("Nothing was changed."), std::string::npos);
+}
+
+TEST_F(SharedFolder, ARewrittenFileKeepsItsModeAndNoWorkFileStays) {
+    writeFile(kRecordsFile, appendedRecord(1, 1) + appendedRecord(1, 2, 7));
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    ::chmod(path(kRecordsFile).c_str(), 0664);
+    ::chmod(path(kStudentsFile).c_str(), 0640);
+    gRecordKeepingEnabled = 0;
+    ASSERT_TRUE(EraseStudentRecords(7, 1));
+    ASSERT_TRUE(FileEditStudent(1, "Anna"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path(kRecordsFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    ASSERT_EQ(::stat(path(kStudentsFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    const QStringList files = QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files);
+    EXPECT_EQ(files, (QStringList{"DATA.LCK", "RECORDS.DAT", "RECORDS.TMP", "STUDENTS.DAT"}));
+}
+
+TEST_F(SharedFolder, AppendersAndRewritersOfEveryKindAtOnceLoseNothing) {
+    const int rounds = std::max(1, envNumber(kRoundsVariable, 1));
+    const int appends = envNumber(kCountVariable, 40);
+    const int students = 16, diagStudents = 12;
+    const std::vector<Helper> helpers = {
+        {"append", 1, appends},         {"append", 2, appends},    {"erase", 3, appends / 2},
+        {"students", 4, students},      {"students", 5, students}, {"diag", 6, diagStudents},
+        {"diagerase", 7, diagStudents},
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Teacher's pet", 1));
+        runAll(helpers);
+
+        // Records: every appended record exactly once, none torn, the erased student's all gone.
+        std::map<std::string, int> seen;
+        for (const std::string& r : split(readFile(kRecordsFile), kActivityRecordLength)) {
+            EXPECT_TRUE(r.starts_with("C1") && IsNumberField(r.substr(2))) << r;
+            ++seen[r];
+        }
+        for (int id : {1, 2})
+            for (int n = 1; n <= appends; ++n)
+                EXPECT_EQ(seen[appendedRecord(id, n)], 1) << id << " " << n;
+        EXPECT_EQ(seen.size(), size_t(2 * appends));
+
+        // Students: numbers never given twice, every name where its changes left it.
+        std::set<int> numbers;
+        std::multiset<std::string> names;
+        for (const std::string& r : split(readFile(kStudentsFile), kStudentRecordLength)) {
+            EXPECT_TRUE(numbers.insert(FieldNumber(r.substr(21, 2))).second) << "number given twice: " << r;
+            names.insert(platform::Trim(r.substr(0, 21)));
+        }
+        std::multiset<std::string> expected = {"Teacher's pet"};
+        for (int id : {4, 5})
+            for (int n = 1; n <= students; ++n)
+                if (n % 4 != 0) expected.insert(n % 3 == 0 ? renamedName(id, n) : addedName(id, n));
+        EXPECT_EQ(names, expected);
+
+        // Diagnostic results: one per student, the retake's letters, the erased student gone.
+        std::map<std::string, std::string> results;
+        for (const std::string& r : split(readFile(kDiagFile), kDiagRecordLength))
+            EXPECT_TRUE(results.emplace(r.substr(0, 6), r).second) << "two results for " << r.substr(0, 6);
+        for (int n = 1; n <= diagStudents; ++n)
+            EXPECT_EQ(results["C106" + ZeroPadded(n, 2)], diagRecord(6, n, lastDiagLetter(n)));
+        EXPECT_EQ(results.size(), size_t(diagStudents));
+
+        // No work file of a rewrite is left behind.
+        for (const QString& f : QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files))
+            EXPECT_FALSE(f.contains(".DAT.") || f.contains(".dat.") || f.contains(".TMP."))
+                << f.toStdString();
+        if (HasFailure()) break;
+    }
+}
+
+} // namespace
