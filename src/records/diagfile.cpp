@@ -132,7 +132,7 @@ void WriteDiagnosticRecord(const std::string& record, int16_t number) {
     using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
     int written = 0;
-    int failureNumber = 0;
+    int failureNumber = kOpenFailed;
     for (;;) {
         std::string lastText;
         const bool saved = RetryLocked(

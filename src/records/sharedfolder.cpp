@@ -89,8 +89,17 @@ FolderLock::FolderLock() : folder_(gDataPath) {
         held_ = true;
         return;
     }
-    const int fd = openLockable(folder_ + kLockFile);
+    const std::string path = folder_ + kLockFile;
+    const int fd = openLockable(path);
     if (fd < 0) {
+        // A folder where the lock file can neither be found nor made is one that no copy of
+        // the program can change: reading it needs no turn.
+        if (::access(folder_.c_str(), F_OK) == 0 && ::access(folder_.c_str(), W_OK) != 0 &&
+            ::access(path.c_str(), F_OK) != 0) {
+            held[folder_] = {-1, 1};
+            held_ = true;
+            return;
+        }
         error_ = errnoText();
         return;
     }
@@ -108,7 +117,7 @@ FolderLock::~FolderLock() {
     auto& held = heldLocks();
     auto it = held.find(folder_);
     if (it == held.end() || --it->second.depth > 0) return;
-    ::close(it->second.fd);
+    if (it->second.fd >= 0) ::close(it->second.fd);
     held.erase(it);
 }
 
