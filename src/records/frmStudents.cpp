@@ -151,7 +151,10 @@ void FrmStudents::DeleteStudent() {
     }
     // The records go first: a student whose records could not be erased stays in the list.
     if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1))
-        records::ShowRewriteFailure(kStudentsFile);
+        MsgBox("The student's records were erased, but the file " + kStudentsFile +
+                   " could not be written, so the name stays in the list." + kCrLf + kCrLf +
+                   "Check that the data folder can be written to, then delete the student again.",
+               vbOKOnly | vbExclamation);
     UpdateStudentList();
 }
 

@@ -5,6 +5,7 @@
 #include "records/frmStudents.h"
 #include "records/students.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -188,9 +189,15 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
         EXPECT_NE(s.boxesSeen().at(1).find(failing + " could not be written"), std::string::npos);
         EXPECT_EQ(readFile(kStudentsFile), students);
         if (failing == kRecordsFile) {
+            EXPECT_NE(s.boxesSeen().at(1).find("Nothing was changed."), std::string::npos);
             EXPECT_EQ(readFile(kRecordsFile), recs);
+        } else {
+            // The message says what did change.
+            EXPECT_EQ(s.boxesSeen().at(1).rfind("The student's records were erased", 0), 0u);
+            EXPECT_EQ(readFile(kRecordsFile), recs.substr(0, 25));
         }
-        EXPECT_FALSE(exists(kStudentsFile + ".new"));
+        for (const QString& f : QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files))
+            EXPECT_FALSE(f.contains(".DAT.")) << "work file left: " << f.toStdString();
     }
 }
 
