@@ -1,11 +1,12 @@
 #pragma once
 // Maps each dispatch key (a menu title upper-cased, trailing spaces included) to the lesson
-// procedure that runs one pass of that lesson, so the dispatcher needs no lesson headers.
+// procedure that runs one pass of that lesson, so the dispatcher needs no lesson headers: the
+// registry hands itself to the dispatcher (SetLessonFinder) when the program starts.
+#include "shell/RunLesson.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-using LessonProcedure = void (*)();
 
 // The procedure for the key, or null when no lesson answers to it.
 LessonProcedure FindLessonProcedure(const std::string& key);

@@ -148,6 +148,11 @@ void Form::setHeight(double v) {
     applyWindowSize();
 }
 
+void Form::setClientSize(double widthTwips, double heightTwips) {
+    setWidth(widthTwips + kFrameWidthPx * screen().twipsPerPixelX);
+    setHeight(heightTwips + kFrameHeightPx * screen().twipsPerPixelY);
+}
+
 void Form::applyWindowSize() {
     const int menu = menuBar_ ? kMenuBarHeightPx : 0;
     const int w = std::max(1, int(std::nearbyint(width_ / screen().twipsPerPixelX)) - kFrameWidthPx);

@@ -94,6 +94,9 @@ public:
     void setTop(double v) { Move(Left(), v); }
     void setWidth(double v);
     void setHeight(double v);
+    // Gives the window the client area asked for: the outer size adds the frame and caption
+    // (not the menu bar).
+    void setClientSize(double widthTwips, double heightTwips);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
     double ScaleWidth() const { return surface_->ScaleWidth(); }

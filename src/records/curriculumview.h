@@ -1,6 +1,6 @@
 #pragma once
 // What the records module needs of the curriculum tables, which the shell builds: lesson
-// counts per unit and the titles that session lines show. The shell hands them over once
+// counts per unit, the titles that session lines show and the unit titles of the unit test. The shell hands them over once
 // (SetRecordsCurriculum) after building its tables, so records code never reaches into the
 // menu or its globals. Until then the fixed lesson counts of the course apply and titles are
 // empty.
@@ -13,6 +13,8 @@ struct RecordsCurriculum {
     // Entries per unit, the "Unit Test" entry included; index 1 to 20.
     int16_t numLessons[21] = {0, 7, 6, 7, 9, 5, 8, 7, 4, 5, 5, 3, 6};
     std::function<std::string(int16_t unit)> unitTitle;
+    // The unit's full title, as the menu and the unit-test windows show it.
+    std::function<std::string(int16_t unit)> unitMenuTitle;
     std::function<std::string(int16_t unit, int16_t lesson)> lessonShortTitle;
 };
 

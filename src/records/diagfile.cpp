@@ -11,7 +11,6 @@
 #include <vector>
 
 std::string gDiagRecord(size_t(kDiagRecordLength), ' ');
-int16_t gDiagRecordNum = -1;
 
 namespace {
 

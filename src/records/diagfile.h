@@ -2,6 +2,8 @@
 // The diagnostic results file Diag.dat: one 72-character record per student (who, when, the
 // 30 letters chosen and the 30 correct letters). A retake replaces the student's record in
 // place; erasing rewrites the file through Diag.TMP.
+#include "engine/dispatch.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,10 +12,9 @@ inline constexpr int kDiagRecordLength = 72;
 inline const std::string kDiagFile = "Diag.dat";
 inline const std::string kDiagWorkFile = "Diag.TMP";
 
-// Buffer of one record read from Diag.dat, and the record number of the logged-in student's
-// earlier result (-1 when none).
+// Buffer of one record read from Diag.dat (the record number of the logged-in student's
+// earlier result, gDiagRecordNum, is run state).
 extern std::string gDiagRecord;
-extern int16_t gDiagRecordNum;
 
 // The record of the logged-in student: "C1", class, student, date, the student's letters and
 // the correct letters (problem 1 first).

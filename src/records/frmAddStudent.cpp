@@ -6,7 +6,6 @@
 #include "platform/runtime.h"
 #include "records/frmStudents.h"
 #include "records/students.h"
-#include "shell/info_texts.h"
 
 #include <QLineEdit>
 
@@ -46,7 +45,7 @@ bool nameTaken(const std::string& name) {
 
 FrmAddStudent::FrmAddStudent()
     : txtName(*this), Label1(*this), Label2(*this), cmdOK(*this), cmdCancel(*this) {
-    info::SetClientSize(*this, 5400, 2295);
+    setClientSize(5400, 2295);
     setControlBox(false);
     Label2.Move(240, 120, 4920, 495);
     Label2.setFont({"MS Sans Serif", 8.25, true});

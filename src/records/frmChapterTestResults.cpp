@@ -6,10 +6,8 @@
 #include "platform/screen.h"
 #include "records/testwindows.h"
 #include "records/unittest.h"
-#include "shell/RunLesson.h"
-#include "shell/curriculum.h"
-#include "shell/frmPR.h"
-#include "shell/info_texts.h"
+#include "engine/dispatch.h"
+#include "engine/surfaces.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -50,7 +48,7 @@ int PanelRow(int i) {
 } // namespace
 
 FrmChapterTestResults::FrmChapterTestResults() {
-    info::SetClientSize(*this, 9885, 8625);
+    setClientSize(9885, 8625);
     setCaption("");
     setControlBox(false);
     setKeyPreview(true);
@@ -114,8 +112,8 @@ void FrmChapterTestResults::fillRow(int i) {
 }
 
 void FrmChapterTestResults::Form_Load() {
-    Move(frmPR->Left() + kOffsetRight, frmPR->Top() + kOffsetDown);
-    lblChapterName.setCaption(gUnitTitle[gUnit]);
+    Move(surfaces().window.Left() + kOffsetRight, surfaces().window.Top() + kOffsetDown);
+    lblChapterName.setCaption(unitMenuTitle(gUnit));
     gChapterTestReviewProb = 0;
     gChapterTestShowExplanation = 0;
     const int16_t problems = gChapterTestNumProbs;

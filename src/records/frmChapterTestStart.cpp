@@ -4,11 +4,10 @@
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "records/curriculumview.h"
 #include "records/testwindows.h"
 #include "records/unittest.h"
-#include "shell/RunLesson.h"
-#include "shell/curriculum.h"
-#include "shell/info_texts.h"
+#include "engine/dispatch.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -25,7 +24,7 @@ constexpr double kOptionLefts[] = {360, 1800, 3120};
 } // namespace
 
 FrmChapterTestStart::FrmChapterTestStart() {
-    info::SetClientSize(*this, 8205, 5265);
+    setClientSize(8205, 5265);
     setCaption("Unit Test");
     setControlBox(false);
     setKeyPreview(true);
@@ -58,8 +57,8 @@ FrmChapterTestStart::FrmChapterTestStart() {
 
 void FrmChapterTestStart::Form_Load() {
     CenterForm(*this);
-    lblChapterName.setCaption(gUnitTitle[gUnit]);
-    gChapterTestNumLessons = int16_t(gNumLessons[gUnit] - 1);
+    lblChapterName.setCaption(unitMenuTitle(gUnit));
+    gChapterTestNumLessons = int16_t(recordsCurriculum().numLessons[gUnit] - 1);
     lblNum1.setCaption(std::to_string(gChapterTestNumLessons));
     const int16_t most = MostProblemsPerLesson(gChapterTestNumLessons);
     for (int i = 1; i <= 3; ++i)

@@ -14,7 +14,6 @@
 #include "records/recordslist.h"
 #include "records/sharedfolder.h"
 #include "records/testwindows.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -89,7 +88,7 @@ std::string DiagRowRecord(const std::string& row) {
 }
 
 FrmDiagnostics::FrmDiagnostics() {
-    info::SetClientSize(*this, 8835, 8370);
+    setClientSize(8835, 8370);
     setCaption("Managing Diagnostic Test Results");
     setKeyPreview(true);
     setBackColor(kWindowBlue);

@@ -5,7 +5,6 @@
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 
@@ -70,7 +69,7 @@ FrmDisplay::FrmDisplay()
       lblCorrect(*this), lblPercent(*this), lblGrade(*this), lblPassTest(*this), lblMinutes(*this),
       lstRecords(*this), Frame2(*this), optSort(Frame2, 1, 4), Frame3(*this), optSortDir(Frame3, 1, 2),
       lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
-    info::SetClientSize(*this, 12615, 8160);
+    setClientSize(12615, 8160);
     setBackColor(kLightGrey);
     struct Heading {
         Label& label;

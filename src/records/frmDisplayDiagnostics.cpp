@@ -2,7 +2,6 @@
 
 #include "engine/draw/screens.h"
 #include "records/testwindows.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -10,7 +9,7 @@ using namespace testwindows;
 platform::FormRef<FrmDisplayDiagnostics> frmDisplayDiagnostics;
 
 FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
-    info::SetClientSize(*this, 10860, 8160);
+    setClientSize(10860, 8160);
     setKeyPreview(true);
     DesignLabel(lblHeading, {{"Arial", 12, true}, vbBlue, BackColor(), vbCenter}, 1200, 240, 8535, 375);
     lstRecords.Move(120, 720, 10575, 5820);

@@ -2,7 +2,7 @@
 
 #include "engine/draw/screens.h"
 #include "records/sessions.h"
-#include "shell/info_texts.h"
+#include "engine/course.h"
 
 using namespace platform;
 
@@ -15,7 +15,7 @@ constexpr Color kLightGrey = 0xC0C0C0;
 FrmDisplaySession::FrmDisplaySession()
     : Label1(*this), Label11(*this), lblTopic(*this), lblActivity(*this), lblAttempted(*this),
       lblCorrect(*this), lblPercent(*this), lstRecords(*this), cmdOK(*this) {
-    info::SetClientSize(*this, 10680, 7455);
+    setClientSize(10680, 7455);
     setBackColor(kLightGrey);
     Label1.Move(240, 120, 3015, 615);
     Label1.setBackColor(vbWhite);

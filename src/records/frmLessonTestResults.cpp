@@ -4,7 +4,6 @@
 #include "engine/globals.h"
 #include "platform/events.h"
 #include "records/testwindows.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -12,7 +11,6 @@ using namespace testwindows;
 platform::FormRef<FrmLessonTestResults> frmLessonTestResults;
 
 // Rows 1-5: the correct letter and the letter chosen for each lesson-test problem.
-std::string gLessonTestAnswers[6][3];
 
 namespace {
 
@@ -36,7 +34,7 @@ std::string LessonTestScoreLine(int16_t correct) {
 }
 
 FrmLessonTestResults::FrmLessonTestResults() {
-    info::SetClientSize(*this, 8805, 5445);
+    setClientSize(8805, 5445);
     setControlBox(false);
     setKeyPreview(true);
     setBackColor(kPaleYellow);

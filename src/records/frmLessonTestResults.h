@@ -1,15 +1,12 @@
 #pragma once
 // The lesson-test results window: the five problems with the correct and the given letter,
 // the score, and a way into the review of each problem.
+#include "engine/dispatch.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 #include <cstdint>
 #include <string>
-
-// Rows 1 to 5: column 1 the letter of the box that held the correct choice, column 2 the
-// letter the student picked. The answer judge fills them as the test goes on.
-extern std::string gLessonTestAnswers[6][3];
 
 // "Percent Correct: 60% (3 out of 5)" for three right answers.
 std::string LessonTestScoreLine(int16_t correct);

@@ -10,8 +10,7 @@
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
 #include "records/students.h"
-#include "shell/frmLogo.h"
-#include "shell/info_texts.h"
+#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -30,7 +29,7 @@ constexpr char kQuote = '"';
 FrmLogin::FrmLogin()
     : picInstructions(*this), lblInstructions(picInstructions), lstStudents(*this), cmdLogin(*this),
       cmdSkip(*this) {
-    info::SetClientSize(*this, 5415, 5655);
+    setClientSize(5415, 5655);
     setCaption("Student Login");
     setControlBox(false);
     picInstructions.Move(240, 240, 4935, 855);
@@ -57,7 +56,7 @@ FrmLogin::FrmLogin()
 
 void FrmLogin::Form_Load() {
     CenterForm(*this);
-    frmLogo->Show(vbModal);
+    if (auto show = recordsLinks().showTitleWindow) show();
     const auto records = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
     if (!records) failStudentsRead();
     if (records->empty()) {

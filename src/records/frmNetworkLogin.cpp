@@ -10,8 +10,7 @@
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
 #include "records/students.h"
-#include "shell/frmLogo.h"
-#include "shell/info_texts.h"
+#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -34,7 +33,7 @@ void placeLabel(Label& label, double left, double top, double width, const char*
 FrmNetworkLogin::FrmNetworkLogin()
     : Label3(*this), lstClasses(*this), Label1(*this), Label4(*this), lstStudents(*this), Label2(*this),
       cmdLogin(*this), cmdSkip(*this) {
-    info::SetClientSize(*this, 8160, 5415);
+    setClientSize(8160, 5415);
     setCaption("Student Login");
     setControlBox(false);
     placeLabel(Label3, 240, 120, 3735, "CLASSES");
@@ -60,7 +59,7 @@ FrmNetworkLogin::FrmNetworkLogin()
 
 void FrmNetworkLogin::Form_Load() {
     CenterForm(*this);
-    frmLogo->Show(vbModal);
+    if (auto show = recordsLinks().showTitleWindow) show();
     ReadClasses();
     FillClassList();
 }

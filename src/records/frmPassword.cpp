@@ -7,7 +7,6 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "records/students.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 
@@ -26,7 +25,7 @@ bool isPasswordKey(int16_t key) {
 } // namespace
 
 FrmPassword::FrmPassword() : Label1(*this), txtPassword(*this), Label2(*this), cmdOK(*this) {
-    info::SetClientSize(*this, 3840, 2895);
+    setClientSize(3840, 2895);
     setCaption("Password");
     setControlBox(false);
     Label1.Move(240, 120, 3375, 615);

@@ -10,8 +10,7 @@
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
 #include "records/students.h"
-#include "shell/frmMenu.h"
-#include "shell/info_texts.h"
+#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -38,9 +37,7 @@ void applyState(CommandButton& button, int16_t state) {
 
 // The menu shows the passing percent that test records are judged by.
 void showPassingPercentOnMenu() {
-    if (frmMenu.isLoaded())
-        frmMenu->lblTestPassPercent.setCaption(
-            "Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
+    if (auto show = recordsLinks().showPassingPercent) show();
 }
 
 } // namespace
@@ -48,7 +45,7 @@ void showPassingPercentOnMenu() {
 FrmRecords::FrmRecords()
     : Label1(*this), lstStudents(*this), Frame1(*this), optTestPassingPercent(Frame1, 1, 5),
       cmdAll(*this, 1, 3), cmdSelected(*this, 1, 3), cmdMenu(*this) {
-    info::SetClientSize(*this, 8805, 8340);
+    setClientSize(8805, 8340);
     setCaption("Managing Student Records");
     Label1.Move(2760, 120, 1215, 240);
     Label1.setFont({"MS Sans Serif", 9.75, true});

@@ -7,7 +7,6 @@
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
 #include "records/students.h"
-#include "shell/info_texts.h"
 
 using namespace platform;
 
@@ -26,7 +25,7 @@ void applyState(CommandButton& button, int16_t state) {
 } // namespace
 
 FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this, 1, 4), cmdMenu(*this) {
-    info::SetClientSize(*this, 7800, 5415);
+    setClientSize(7800, 5415);
     setCaption("Managing Student Names");
     setControlBox(false);
     Label1.Load(1);

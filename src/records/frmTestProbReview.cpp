@@ -6,8 +6,7 @@
 #include "platform/events.h"
 #include "records/frmLessonTestResults.h"
 #include "records/testwindows.h"
-#include "shell/RunLesson.h"
-#include "shell/info_texts.h"
+#include "engine/dispatch.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -28,7 +27,7 @@ int16_t CheckedProblem(int16_t problem, int rows) {
 } // namespace
 
 FrmTestProbReview::FrmTestProbReview() {
-    info::SetClientSize(*this, 3345, 2475);
+    setClientSize(3345, 2475);
     setControlBox(false);
     setKeyPreview(true);
     setBackColor(kLightGrey);

@@ -2,7 +2,7 @@
 
 #include "engine/draw/screens.h"
 #include "platform/runtime.h"
-#include "shell/info_texts.h"
+#include "engine/course.h"
 
 using namespace platform;
 
@@ -31,7 +31,7 @@ std::string welcomeText() {
 } // namespace
 
 FrmWelcome::FrmWelcome() : Picture1(*this), Label1(Picture1), Label2(Picture1), cmdOK(*this) {
-    info::SetClientSize(*this, 6600, 5160);
+    setClientSize(6600, 5160);
     setCaption("Welcome");
     setControlBox(false);
     Picture1.Move(240, 240, 6120, 4080);

@@ -10,7 +10,7 @@
 #include "records/curriculumview.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
-#include "shell/RunLesson.h"
+#include "engine/dispatch.h"
 
 #include <cerrno>
 #include <cstring>

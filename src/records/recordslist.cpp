@@ -5,7 +5,7 @@
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
 #include "records/sessions.h"
-#include "shell/info_texts.h"
+#include "engine/course.h"
 
 std::string gRecordListKeys[kMaxRecordListItems + 1];
 int16_t gSortField = 1;

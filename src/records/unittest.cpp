@@ -8,11 +8,11 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/frmChapterTestResults.h"
+#include "records/curriculumview.h"
 #include "records/frmChapterTestStart.h"
-#include "shell/RunLesson.h"
-#include "shell/frmPR.h"
+#include "engine/dispatch.h"
+#include "engine/surfaces.h"
 
-int16_t gChapterTestNumProbs = 0;
 
 namespace {
 
@@ -27,7 +27,7 @@ namespace {
 // The unit test has no sections to choose: the speed and section frames go, and the section
 // pictures all look selected.
 void HideLessonChoices() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.fraAnimSpeed.setVisible(false);
     pr.fraNav.setVisible(false);
     for (int i = 1; i <= 4; ++i)
@@ -46,6 +46,11 @@ std::string UnitTestScoreLine(int16_t correct, int16_t problems) {
     const auto percent = int32_t(RoundWhole(double(correct) / problems * 100));
     return " Percent Correct: " + std::to_string(percent) + "% (" + std::to_string(correct) + " out of " +
            std::to_string(problems) + ")";
+}
+
+std::string unitMenuTitle(int16_t unit) {
+    const RecordsCurriculum& c = recordsCurriculum();
+    return c.unitMenuTitle ? c.unitMenuTitle(unit) : "";
 }
 
 namespace records {

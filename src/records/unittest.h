@@ -3,11 +3,10 @@
 // before the plan exists, the results window after the last answer), and the rules that the
 // start and results windows share. The dispatcher builds the plan and runs each planned
 // problem through its lesson's own problem pass.
+#include "engine/dispatch.h"
+
 #include <cstdint>
 #include <string>
-
-// Problems on the test: lessons covered times problems per lesson (at most 20).
-extern int16_t gChapterTestNumProbs;
 
 inline constexpr int kUnitTestMaxProblems = 20;
 inline constexpr int kUnitTestRowsPerPanel = 10;
@@ -18,6 +17,9 @@ int16_t MostProblemsPerLesson(int16_t lessons);
 
 // " Percent Correct: 67% (10 out of 15)", with its leading blank.
 std::string UnitTestScoreLine(int16_t correct, int16_t problems);
+
+// The full title of the unit, as the shell's curriculum gives it (empty before it does).
+std::string unitMenuTitle(int16_t unit);
 
 namespace records {
 void ChapterTestLesson();

@@ -4,7 +4,6 @@
 #include "shell/RunLesson.h"
 
 #include "engine/globals.h"
-#include "lessons/registry.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -19,25 +18,16 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
-#include "engine/draw/progress.h"
+#include "shell/progress.h"
 #include "engine/draw/rules.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/nonmivra.h"
 
 #include <cmath>
 
-std::string gSelectedLesson;
-int16_t gDocsRequested = 0;
-int16_t gDiagQuestionNum = 0;
-int16_t gChapterTestNumLessons = 0;
-int16_t gProbsPerLesson = 0;
-int16_t gChapterTestType = 0;
-int16_t gLesson = 0;
-int32_t gStartTime = 0;
-std::string gChapterTestProbs[31][7];
-
 namespace {
 
+LessonProcedure (*findLesson)(const std::string& key) = nullptr;
 bool runActive = false;
 const std::string kUnitTestKey = "UNIT TEST";
 const std::string kDiagnosticKey = "DIAGNOSTIC TEST";
@@ -154,7 +144,8 @@ void dispatch(const std::string& title) {
         runUnitTestPass();
         return;
     }
-    if (LessonProcedure lesson = FindLessonProcedure(key)) lesson();
+    if (!findLesson) return;
+    if (LessonProcedure lesson = findLesson(key)) lesson();
 }
 
 // One pass; false when the diagnostic plan is finished and the run must end at once.
@@ -204,6 +195,10 @@ void endRun() {
 }
 
 } // namespace
+
+void SetLessonFinder(LessonProcedure (*find)(const std::string& key)) {
+    findLesson = find;
+}
 
 void RunLesson() {
     gSelectedLesson = chooseRunTitle();

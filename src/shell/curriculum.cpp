@@ -12,10 +12,6 @@ int16_t gNumLessons[21] = {};
 std::string gMenuLessonTitle[21][21];
 std::string gLessonShortTitle[21][21];
 
-int16_t gDiagNumQuestions = 0;
-std::string gDiagTest[31][5];
-int16_t gDiagTestStatus = 0;
-
 namespace {
 
 struct LessonRow {
@@ -174,6 +170,7 @@ void shareWithRecords() {
     for (int u = 1; u <= 20; ++u)
         c.numLessons[u] = gNumLessons[u];
     c.unitTitle = [](int16_t unit) { return gUnitShortTitle[unit]; };
+    c.unitMenuTitle = [](int16_t unit) { return gUnitTitle[unit]; };
     c.lessonShortTitle = [](int16_t unit, int16_t lesson) { return gLessonShortTitle[unit][lesson]; };
     SetRecordsCurriculum(c);
 }

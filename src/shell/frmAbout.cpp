@@ -29,7 +29,7 @@ const LabelDesign kLabels[] = {
 } // namespace
 
 FrmAbout::FrmAbout() : Label1(*this, 0, 5), cmdOK(*this) {
-    info::SetClientSize(*this, 5310, 3510);
+    setClientSize(5310, 3510);
     for (const LabelDesign& d : kLabels) {
         Label& l = Label1(d.index);
         l.Move(d.left, d.top, d.width, d.height);

@@ -88,3 +88,22 @@ void FrmCorrect::cmdOption_Click(int16_t Index) {
     gLessonMode = int16_t(Index + 1);
     frmCorrect.Unload();
 }
+
+void ShowVerdict(bool right) {
+    FrmCorrect& dialog = *frmCorrect;
+    dialog.picResult.setVisible(true);
+    dialog.lblInfo1.setVisible(true);
+    dialog.lblInfo2.setVisible(true);
+    dialog.picResult.setPicture(right ? dialog.picCorrect.Picture() : dialog.picIncorrect.Picture());
+    dialog.lblInfo2.setCaption(right ? "Correct" : "Incorrect");
+    dialog.lblInfo2.setForeColor(right ? platform::RGB(0, 0, 255) : platform::RGB(255, 0, 0));
+    dialog.Show(platform::vbModal);
+}
+
+void ShowLessonOptionsDialog() {
+    FrmCorrect& dialog = *frmCorrect;
+    dialog.picResult.setVisible(false);
+    dialog.lblInfo1.setVisible(false);
+    dialog.lblInfo2.setVisible(false);
+    dialog.Show(platform::vbModal);
+}

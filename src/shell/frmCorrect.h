@@ -26,3 +26,8 @@ class FrmCorrect : public platform::Form {
 };
 
 extern platform::FormRef<FrmCorrect> frmCorrect;
+
+// Shows the dialog modally with the verdict on a judged practice answer.
+void ShowVerdict(bool right);
+// Shows the dialog modally without a verdict, as at the end of an explanation.
+void ShowLessonOptionsDialog();

@@ -78,7 +78,7 @@ FrmDPIAlert::FrmDPIAlert()
     : picAlert(*this), lblTop(*this), picInstructions(*this), lblWinVersion(*this), frmWinVersion(*this),
       optWinVersion(frmWinVersion, 1, 3), cmdPrint(*this), cmdClose(*this), picWinXP(*this),
       picWinVista(*this), picWin7(*this) {
-    info::SetClientSize(*this, 11820, 9255);
+    setClientSize(11820, 9255);
     setCaption("Screen Display Warning");
 
     picAlert.Move(600, 720, 900, 945);

@@ -131,7 +131,7 @@ FrmHelp::FrmHelp()
       lblMenu(sstabHelp.page(kMenu), 0, 2), lblLesson(sstabHelp.page(kLesson), 0, 3),
       Line1(sstabHelp.page(kLesson)), Label1(sstabHelp.page(kLesson)),
       lblRecords(sstabHelp.page(kRecords), 0, 2), cmdOK(*this) {
-    info::SetClientSize(*this, 8010, 5085);
+    setClientSize(8010, 5085);
     setCaption("Program Overview");
     setBackColor(RGB(192, 192, 255));
 

@@ -1,6 +1,7 @@
 #include "shell/frmLogo.h"
 
 #include "engine/draw/screens.h"
+#include "records/shelllinks.h"
 #include "shell/info_pictures.h"
 #include "shell/info_texts.h"
 
@@ -9,13 +10,21 @@ using namespace platform;
 platform::FormRef<FrmLogo> frmLogo;
 
 namespace {
+// The log-in windows of the records show this window first.
+[[maybe_unused]] const bool kTitleWindowLinked = [] {
+    recordsLinks().showTitleWindow = [] { frmLogo->Show(vbModal); };
+    return true;
+}();
+} // namespace
+
+namespace {
 constexpr Color kBackColour = RGB(207, 213, 237);
 }
 
 FrmLogo::FrmLogo()
     : Frame1(*this), Picture1(Frame1), lblProgramName(Frame1), Label2(Frame1, 0, 1), Label1(Frame1),
       Command1(Frame1) {
-    info::SetClientSize(*this, 8010, 4695);
+    setClientSize(8010, 4695);
     setBackColor(kBackColour);
     Frame1.Move(120, 90, 7815, 4455);
     Frame1.setBackColor(kBackColour);

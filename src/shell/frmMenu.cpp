@@ -17,6 +17,7 @@
 #include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -31,7 +32,7 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
-#include "engine/draw/progress.h"
+#include "shell/progress.h"
 #include "engine/draw/rules.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/nonmivra.h"
@@ -42,6 +43,18 @@ int16_t gShowProgressCodes = 0;
 int16_t gMenuActivated = 0;
 
 platform::FormRef<FrmMenu> frmMenu;
+
+namespace {
+// The manage-records window changes the passing percent that this window shows.
+[[maybe_unused]] const bool kPassingPercentLinked = [] {
+    recordsLinks().showPassingPercent = [] {
+        if (frmMenu.isLoaded())
+            frmMenu->lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) +
+                                                  "%");
+    };
+    return true;
+}();
+} // namespace
 
 namespace {
 

@@ -9,7 +9,10 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "shell/RunLesson.h"
+#include "records/diagfile.h"
+#include "records/recordfiles.h"
 #include "shell/frmAbout.h"
+#include "shell/frmCorrect.h"
 #include "shell/frmHelp.h"
 #include "shell/frmRulesAndHints.h"
 #include "shell/frmTechSupport.h"
@@ -17,7 +20,7 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
-#include "engine/draw/progress.h"
+#include "shell/progress.h"
 #include "engine/draw/rules.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/nonmivra.h"
@@ -27,6 +30,22 @@
 #include <cmath>
 
 platform::FormRef<FrmPR> frmPR;
+
+namespace {
+
+// The engine reaches this window, the feedback dialog and the record files through these links.
+[[maybe_unused]] const bool kEngineLinked = [] {
+    EngineLinks& links = engineLinks();
+    links.surfaces = []() -> LessonSurfaces& { return frmPR->surfaces; };
+    links.savePracticeRecord = SavePracticeRecord;
+    links.saveTestRecord = SaveTestRecord;
+    links.saveDiagnosticRecord = SaveDiagnosticRecord;
+    links.showVerdict = ShowVerdict;
+    links.showLessonOptions = ShowLessonOptionsDialog;
+    return true;
+}();
+
+} // namespace
 
 namespace {
 
@@ -97,7 +116,7 @@ FrmPR::FrmPR()
       mnuFileExit(mnuFile.add("E&xit")), mnuHelp(addMenu("&Help")),
       mnuHelpProgramOverview(mnuHelp.add("&Program Overview")), mnuHelpSeparator1(mnuHelp.add("-")),
       mnuHelpTechSupport(mnuHelp.add("&Technical Support")), mnuHelpSeparator2(mnuHelp.add("-")),
-      mnuHelpAbout(mnuHelp.add("&About Calvexa Zod-Uvizede")) {
+      mnuHelpAbout(mnuHelp.add("&About Calvexa Zod-Uvizede")), surfaces(designSurfaces()) {
     setCaption("Animation Test");
     setBackColor(kWindowGrey);
     setPicture(pictures::lessonBackground());
@@ -122,6 +141,41 @@ FrmPR::FrmPR()
     designSidePanels();
     designHiddenExtras();
     wireHandlers();
+}
+
+LessonSurfaces FrmPR::designSurfaces() {
+    return LessonSurfaces{.window = *this,
+                          .pnlLesson = pnlLesson,
+                          .picWiperBox = picWiperBox,
+                          .picWiperBox2 = picWiperBox2,
+                          .picCommentBox = picCommentBox,
+                          .picAnswer = picAnswer,
+                          .picGalleryImage = picGalleryImage,
+                          .picNotes = picNotes,
+                          .lblNotes = lblNotes,
+                          .picPrintCellBox = picPrintCellBox,
+                          .picPrintCell = picPrintCell,
+                          .lblPrintCell = lblPrintCell,
+                          .picGraph2D = picGraph2D,
+                          .picTextWidth = picTextWidth,
+                          .lblSelect = lblSelect,
+                          .lblPracticeResults = lblPracticeResults,
+                          .cmdNavigate = cmdNavigate,
+                          .fraNav = fraNav,
+                          .picNav = picNav,
+                          .picHoldImage = picHoldImage,
+                          .picScreenBox = picScreenBox,
+                          .picScreenNum = picScreenNum,
+                          .lblScreenNumber = lblScreenNumber,
+                          .fraAnimSpeed = fraAnimSpeed,
+                          .cmdShowRulesandReminders = cmdShowRulesandReminders,
+                          .cmdShowRulesAndHints = cmdShowRulesAndHints,
+                          .picRules1 = picRules1,
+                          .lblRules1 = lblRules1,
+                          .lstRules1 = lstRules1,
+                          .lstDrawingSubs = lstDrawingSubs,
+                          .picNav_Click = [this](int16_t Index) { picNav_Click(Index); },
+                          .closeHints = [] { frmRulesAndHints.Unload(); }};
 }
 
 void FrmPR::designNavigation() {

@@ -2,6 +2,7 @@
 // The lesson window. Every lesson, test and the documentation lesson runs in it: lessons print
 // and draw on its panels and boxes, and its handlers only set the shared pause-protocol flags
 // that the running lesson reads after each pause.
+#include "engine/surfaces.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -96,7 +97,11 @@ class FrmPR : public platform::Form {
     platform::PictureBox picRestartScreenImage1{*this};
     platform::PictureBox picRestartScreenImage2{*this};
 
+    // The controls above as the engine draws on them.
+    LessonSurfaces surfaces;
+
   private:
+    LessonSurfaces designSurfaces();
     void designNavigation();
     void designAnswers();
     void designOverlays();

@@ -1,5 +1,7 @@
 #include "shell/frmRulesAndHints.h"
 
+#include "engine/draw/pictures.h"
+#include "engine/draw/stop.h"
 #include "shell/frmPR.h"
 
 platform::FormRef<FrmRulesAndHints> frmRulesAndHints;
@@ -16,4 +18,15 @@ FrmRulesAndHints::FrmRulesAndHints() {
 void FrmRulesAndHints::cmdClose_Click() {
     frmRulesAndHints.Unload();
     frmPR->cmdShowRulesAndHints.setEnabled(true);
+}
+
+void DisplayRulesAndHintsPicture(int16_t n, int16_t border) {
+    if (border != NOBORDER && border != SHOWBORDER) draw::stopProgram();
+    platform::PictureBox& target = frmRulesAndHints->picRulesAndHints;
+    platform::PictureBox& stored = frmHoldRulesAndHintsPics->picRulesGallery(n);
+    target.setBorderStyle(border);
+    stored.setBorderStyle(border);
+    target.setPicture(stored.image());
+    target.Move(0, 0);
+    target.Refresh();
 }

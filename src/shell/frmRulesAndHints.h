@@ -14,3 +14,6 @@ class FrmRulesAndHints : public platform::Form {
 };
 
 extern platform::FormRef<FrmRulesAndHints> frmRulesAndHints;
+
+// Copies rules-and-hints picture n (1..3) into the hints window; border NOBORDER or SHOWBORDER.
+void DisplayRulesAndHintsPicture(int16_t n, int16_t border);

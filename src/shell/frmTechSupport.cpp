@@ -27,7 +27,7 @@ const LabelDesign kLabels[] = {
 } // namespace
 
 FrmTechSupport::FrmTechSupport() : Label1(*this, 0, 3), cmdOK(*this) {
-    info::SetClientSize(*this, 5490, 3510);
+    setClientSize(5490, 3510);
     setCaption("Technical Support");
     for (int i = 0; i < 4; ++i) {
         const LabelDesign& d = kLabels[i];

@@ -157,14 +157,6 @@ QImage menuLegend() {
     return img;
 }
 
-QImage hintPicture() {
-    QImage img = blank(120, 60, Qt::white);
-    QPainter p(&img);
-    drawCentred(p, QRect(0, 2, 120, 24), "Hint #1", font("Arial", 11, true), Qt::red);
-    drawCentred(p, QRect(0, 28, 120, 28), "x + y = z", font("Times New Roman", 14, true), Qt::blue);
-    return img;
-}
-
 QImage correctBubble() {
     QImage img = blank(50, 50, QColor(0xE7, 0xE7, 0xE7));
     QPainter p(&img);

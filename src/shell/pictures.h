@@ -21,8 +21,6 @@ QImage answerStrip(int box);
 QImage screenStrip();
 // Progress-code legend of the menu: 206 x 92.
 QImage menuLegend();
-// Hint #1 over a sample equation: 120 x 60.
-QImage hintPicture();
 // Verdict pictures of the feedback dialog: 50 x 50.
 QImage correctBubble();
 QImage incorrectTriangle();

@@ -6,10 +6,8 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "records/recordfiles.h"
-#include "shell/RunLesson.h"
-#include "shell/curriculum.h"
-#include "shell/frmPR.h"
+#include "engine/dispatch.h"
+#include "engine/surfaces.h"
 
 #include <bit>
 
@@ -52,7 +50,7 @@ int16_t PlanSeed(const std::string& text) {
 }
 
 void ShowSectionPictures() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     if (gTestFromMenu == -1) {
         pr.fraNav.setVisible(false);
         return;
@@ -65,7 +63,7 @@ void ShowSectionPictures() {
 }
 
 void ShowPracticeScore() {
-    auto& label = frmPR->lblPracticeResults;
+    auto& label = surfaces().lblPracticeResults;
     if (gActivity != kPractice) {
         label.setVisible(false);
         return;
@@ -88,7 +86,7 @@ void ChoosePracticeMode() {
         SeedRandom(gProblemSeed);
     } else if (gExplainPrevProblem == 1) {
         gLessonMode = 3;
-        frmPR->lblPracticeResults.setVisible(false);
+        surfaces().lblPracticeResults.setVisible(false);
         SeedRandom(gProblemSeed);
     } else {
         gLessonMode = 2;
@@ -159,7 +157,9 @@ std::string PracticeResultsCaption(int16_t attempted, int16_t correct) {
 
 void SetActivityMode() {
     if (gActivity == 0) gActivity = 1;
-    if (gActivity != kPractice && gPrevActivity == "3") SavePracticeRecord();
+    if (gActivity != kPractice && gPrevActivity == "3") {
+        if (auto save = engineLinks().savePracticeRecord) save();
+    }
     ShowSectionPictures();
     ShowPracticeScore();
     gPrevActivity = StrNoBlank(gActivity);

@@ -6,7 +6,7 @@
 #include "engine/globals.h"
 #include "platform/gdi.h"
 #include "platform/raster.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -162,22 +162,22 @@ void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double
         double x = 0, y = 0;
         switch (target) {
         case 1:
-            b.surface = &frmPR->pnlLesson;
+            b.surface = &surfaces().pnlLesson;
             x = draw::X(cp);
             y = draw::Y(rp) + 4;
             break;
         case 2:
-            b.surface = &frmPR->picWiperBox;
+            b.surface = &surfaces().picWiperBox;
             x = draw::Xw(cp);
             y = draw::Yw(rp) + 4;
             break;
         case 3:
-            b.surface = &frmPR->picCommentBox(indx);
+            b.surface = &surfaces().picCommentBox(indx);
             x = draw::Xc(cp) + 4;
             y = draw::Yc(rp) + 7;
             break;
         case 4:
-            b.surface = &frmPR->picGalleryImage(indx);
+            b.surface = &surfaces().picGalleryImage(indx);
             break;
         default:
             draw::stopProgram();

@@ -2,7 +2,7 @@
 
 #include "engine/draw/cellgrid.h"
 #include "engine/draw/stop.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ int16_t gDrawTarget = 0;
 
 namespace draw {
 platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 } // namespace draw
 
@@ -31,9 +31,9 @@ Target currentTarget() {
 platform::PictureBox& targetSurface() {
     switch (currentTarget()) {
     case Target::Wiper:
-        return frmPR->picWiperBox;
+        return surfaces().picWiperBox;
     case Target::Comment:
-        return frmPR->picCommentBox(gDrawTarget);
+        return surfaces().picCommentBox(gDrawTarget);
     default:
         return panel();
     }

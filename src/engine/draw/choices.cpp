@@ -6,16 +6,10 @@
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
-#include "records/frmLessonTestResults.h"
-#include "records/unittest.h"
 #include "engine/text/wrap.h"
 #include "platform/events.h"
-#include "records/diagfile.h"
-#include "records/recordfiles.h"
-#include "shell/RunLesson.h"
-#include "shell/curriculum.h"
-#include "shell/frmCorrect.h"
-#include "shell/frmPR.h"
+#include "engine/dispatch.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -55,7 +49,7 @@ void PrintNoneOfTheAbove() {
 
 void EndPendingProblem() {
     gChoiceCount = 0;
-    frmPR->lblSelect.setVisible(false);
+    surfaces().lblSelect.setVisible(false);
 }
 
 bool IsRight(int16_t choice, int16_t correct, const ChoiceOrder& order) {
@@ -68,16 +62,9 @@ void JudgePractice(int16_t choice, int16_t correct, const ChoiceOrder& order) {
     if (gSameProblemRetry == 0) {
         if (right) ++gPracticeCorrect;
         ++gPracticeAttempted;
-        frmPR->lblPracticeResults.setCaption(PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect));
+        surfaces().lblPracticeResults.setCaption(PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect));
     }
-    FrmCorrect& dialog = *frmCorrect;
-    dialog.picResult.setVisible(true);
-    dialog.lblInfo1.setVisible(true);
-    dialog.lblInfo2.setVisible(true);
-    dialog.picResult.setPicture(right ? dialog.picCorrect.Picture() : dialog.picIncorrect.Picture());
-    dialog.lblInfo2.setCaption(right ? "Correct" : "Incorrect");
-    dialog.lblInfo2.setForeColor(right ? platform::RGB(0, 0, 255) : platform::RGB(255, 0, 0));
-    dialog.Show(platform::vbModal);
+    if (auto show = engineLinks().showVerdict) show(right);
     EndPendingProblem();
 }
 
@@ -102,7 +89,7 @@ void FinishLessonTest() {
         matches += gLessonTestAnswers[r][1] == gLessonTestAnswers[r][2];
     gPracticeAttempted = kLessonTestProblems;
     gPracticeCorrect = matches;
-    SaveTestRecord();
+    if (auto save = engineLinks().saveTestRecord) save();
 }
 
 void FinishUnitTest() {
@@ -112,7 +99,7 @@ void FinishUnitTest() {
     gChapterTestStatus = 3;
     gPracticeAttempted = gChapterTestNumProbs;
     gPracticeCorrect = matches;
-    SaveTestRecord();
+    if (auto save = engineLinks().saveTestRecord) save();
 }
 
 void FinishDiagnosticTest() {
@@ -122,7 +109,7 @@ void FinishDiagnosticTest() {
         right += gDiagTest[r][4];
     }
     gDiagTestStatus = 2;
-    SaveDiagnosticRecord(gDiagRecordNum, chosen, right);
+    if (auto save = engineLinks().saveDiagnosticRecord) save(gDiagRecordNum, chosen, right);
 }
 
 // The diagnostic table keeps the chosen letter before the correct one, the unit-test table
@@ -174,14 +161,14 @@ void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& 
 
 void WaitForAnswerChoice(double mode, int16_t& choice) {
     if (gChoiceCount == 0) gChoiceCount = BoxCount(mode);
-    frmPR->lblSelect.setVisible(true);
+    surfaces().lblSelect.setVisible(true);
     gAnswerChoice = 0;
     gNavRequest = 0;
     gReturnToMenu = 0;
     if (gTestingCounter > 0) {
         Delay(0.5);
         --gTestingCounter;
-        frmPR->picNav_Click(3);
+        surfaces().picNav_Click(3);
     }
     platform::pumpUntil([] { return gAnswerChoice != 0 || gNavRequest != 0 || gReturnToMenu != 0; });
     choice = gAnswerChoice;
@@ -199,9 +186,5 @@ void ProcessAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
 }
 
 void ShowLessonOptions() {
-    FrmCorrect& dialog = *frmCorrect;
-    dialog.picResult.setVisible(false);
-    dialog.lblInfo1.setVisible(false);
-    dialog.lblInfo2.setVisible(false);
-    dialog.Show(platform::vbModal);
+    if (auto show = engineLinks().showLessonOptions) show();
 }

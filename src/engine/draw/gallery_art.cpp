@@ -454,4 +454,18 @@ QImage galleryPicture(int index) {
     return img;
 }
 
+QImage hintPicture() {
+    QImage img(120, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const auto drawCentred = [&p](const QRect& r, const char* text, const QFont& f, const QColor& c) {
+        p.setFont(f);
+        p.setPen(c);
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+    };
+    drawCentred(QRect(0, 2, 120, 24), "Hint #1", platform::mapFont("Arial", 11, true), Qt::red);
+    drawCentred(QRect(0, 28, 120, 28), "x + y = z", platform::mapFont("Times New Roman", 14, true), Qt::blue);
+    return img;
+}
+
 } // namespace draw

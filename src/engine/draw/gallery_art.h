@@ -15,4 +15,7 @@ QImage glyphSheet();
 // Top of the first glyph row of band 1, 2 or 3 on the sheet.
 int glyphBandTop(int band);
 
+// Rules-and-hints picture 1, Hint #1 over a sample equation: 120 x 60.
+QImage hintPicture();
+
 } // namespace draw

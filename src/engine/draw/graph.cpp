@@ -4,13 +4,13 @@
 #include "engine/draw/stop.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 namespace {
 
 platform::PictureBox& graphBox(int16_t indx) {
     if (indx < 1 || indx > 5) draw::stopProgram();
-    return frmPR->picGraph2D(indx);
+    return surfaces().picGraph2D(indx);
 }
 
 void printAt(platform::PictureBox& box, double x, double y, const std::string& text) {
@@ -23,7 +23,7 @@ void printAt(platform::PictureBox& box, double x, double y, const std::string& t
 
 void picGraph2DPrepare(int16_t indx, double rp, double cp, double wd, double ht) {
     platform::PictureBox& box = graphBox(indx);
-    const platform::PictureBox& panel = frmPR->pnlLesson;
+    const platform::PictureBox& panel = surfaces().pnlLesson;
     const double tx = platform::screen().twipsPerPixelX, ty = platform::screen().twipsPerPixelY;
     box.setVisible(false);
     box.Move(panel.Left() + (cp + 1) * gCellWidth * tx,

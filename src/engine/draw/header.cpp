@@ -14,9 +14,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "platform/events.h"
-#include "shell/RunLesson.h"
-#include "shell/frmPR.h"
-#include "shell/frmRulesAndHints.h"
+#include "engine/dispatch.h"
+#include "engine/surfaces.h"
 
 int16_t gHasRulesAndReminders = 0;
 
@@ -34,7 +33,7 @@ void ResetTextEngines() {
     GeoSetEraseBackground();
     RestoreMivraFont();
     wbRestoreMivraFont();
-    auto& wb2 = frmPR->picWiperBox2;
+    auto& wb2 = surfaces().picWiperBox2;
     wb2.setFont({"Courier New", 20, true});
     wb2.setForeColor(platform::vbBlack);
     GeoRestoreFont();
@@ -42,7 +41,7 @@ void ResetTextEngines() {
 }
 
 void HideOverlays() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     wbHide();
     pr.picWiperBox2.setVisible(false);
     for (int16_t i = 1; i <= 5; ++i) {
@@ -58,12 +57,12 @@ void HideOverlays() {
     pr.picPrintCellBox.setVisible(false);
     pr.lstDrawingSubs.setVisible(false);
     pr.cmdShowRulesAndHints.setVisible(false);
-    frmRulesAndHints.Unload();
+    pr.closeHints();
     pr.picRules1.setVisible(false);
 }
 
 void ShowModeControls() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.fraAnimSpeed.setVisible(!IsProblemMode(gLessonMode));
     if (gLessonMode == 9) {
         pr.lblScreenNumber.setCaption(std::string("Lesson") + kCr + "Concept" + kCr + "Screen" + kCr +
@@ -89,7 +88,7 @@ double ScreenBoxLeft(int i, int count) {
 }
 
 void DrawScreenBox(int i) {
-    platform::PictureBox& box = frmPR->picScreenNum[i];
+    platform::PictureBox& box = surfaces().picScreenNum[i];
     const bool current = i == gScreenNumber;
     const double size = current ? 26 : 27;
     box.Move(ScreenBoxLeft(i, gScreenCount), box.Top(), size, size);
@@ -103,7 +102,7 @@ void DrawScreenBox(int i) {
 }
 
 void ShowScreenStrip() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.cmdNavigate[2].setLeft(kContinueLeftConcept);
     for (int i = 1; i <= kScreenBoxes; ++i)
         pr.picScreenNum[i].setVisible(false);
@@ -116,7 +115,7 @@ void ShowScreenStrip() {
 }
 
 void ShowContinueWith(int endButton, int beginButton) {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.cmdNavigate[2].setVisible(true);
     pr.cmdNavigate[endButton].setVisible(true);
     pr.cmdNavigate[beginButton].setVisible(true);
@@ -160,10 +159,10 @@ void Header(const std::string& title) {
     gChoicesHaveExponents = 0;
     gpicAnswerParamsSet = 0;
     HideOverlays();
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.fraNav.setVisible(gTestFromMenu != -1);
     pr.pnlLesson.Cls();
-    pr.setCaption(title);
+    pr.window.setCaption(title);
     Locate(2, 1);
     pr.pnlLesson.Refresh();
     platform::DoEvents();
@@ -172,7 +171,7 @@ void Header(const std::string& title) {
 }
 
 void DisplayScreenNumbers() {
-    FrmPR& pr = *frmPR;
+    LessonSurfaces& pr = surfaces();
     pr.picScreenBox.setVisible(false);
     pr.cmdNavigate[2].setLeft(kContinueLeft);
     switch (gLessonMode) {
@@ -196,7 +195,7 @@ void DisplayScreenNumbers() {
 
 void PrintProblemHeading(double rowOffset) {
     const std::string text = ProblemTitle("");
-    auto& ruler = frmPR->picTextWidth;
+    auto& ruler = surfaces().picTextWidth;
     const double w = ruler.widthToPixels(ruler.TextWidth(text)) / gCellWidth;
     isDrawRoundRectFilled(rowOffset + 2.3, 1, rowOffset + 2.6, w + 2, 1, kLightCyan, kLightCyan, 5);
     PrintNiceHeading(0, " " + text + " ", rowOffset + 2.4, 1.5, "Times New Roman", -1, 0, 18,

@@ -6,8 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
-#include "shell/pictures.h"
+#include "engine/surfaces.h"
 
 platform::FormRef<FrmHoldPictures> frmHoldPictures;
 platform::FormRef<FrmHoldRulesAndHintsPics> frmHoldRulesAndHintsPics;
@@ -42,7 +41,7 @@ FrmHoldRulesAndHintsPics::FrmHoldRulesAndHintsPics() {
         box.Move(0, 0, 97 * tppX, 73 * tppY);
     });
     picRulesGallery(1).setAutoSize(true);
-    picRulesGallery(1).setPicture(pictures::hintPicture());
+    picRulesGallery(1).setPicture(draw::hintPicture());
 }
 
 namespace {
@@ -50,11 +49,11 @@ namespace {
 platform::Surface& glyphTarget(int16_t target, int16_t box) {
     switch (target) {
     case 1:
-        return frmPR->pnlLesson;
+        return surfaces().pnlLesson;
     case 2:
-        return frmPR->picWiperBox;
+        return surfaces().picWiperBox;
     case 3:
-        return frmPR->picAnswer(box);
+        return surfaces().picAnswer(box);
     default:
         draw::stopProgram();
     }
@@ -63,13 +62,13 @@ platform::Surface& glyphTarget(int16_t target, int16_t box) {
 // Where a box placed at text row r and column c goes, in the lesson window's twips: the top of
 // row r, and one cell right of where text column c begins.
 double overlayLeft(float c) {
-    const platform::PictureBox& panel = frmPR->pnlLesson;
+    const platform::PictureBox& panel = surfaces().pnlLesson;
     return panel.Left() +
            panel.Width() * (c + 1) / (panel.Width() / (gCellWidth * platform::screen().twipsPerPixelX));
 }
 
 double overlayTop(float r) {
-    return frmPR->pnlLesson.Top() + ((r - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
+    return surfaces().pnlLesson.Top() + ((r - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
 }
 
 void checkBorder(int16_t border) {
@@ -96,8 +95,8 @@ void DrawSpecialChar(int16_t code, int16_t x, int16_t y, int16_t target, int16_t
 void lblNotesPrepare(int16_t i, float r, float c, const std::string& text, platform::Color backcolr,
                      platform::Color forecolr, std::string& fontname, int16_t bold, int16_t italic,
                      int16_t size, const std::string& align) {
-    platform::Label& label = frmPR->lblNotes(i);
-    platform::PictureBox& box = frmPR->picNotes(i);
+    platform::Label& label = surfaces().lblNotes(i);
+    platform::PictureBox& box = surfaces().picNotes(i);
     label.setBackColor(backcolr);
     label.setForeColor(forecolr);
     fontname = platform::Trim(fontname);
@@ -127,13 +126,13 @@ void lblNotesPrepare(int16_t i, float r, float c, const std::string& text, platf
 }
 
 void lblNotesShow(int16_t i) {
-    platform::PictureBox& box = frmPR->picNotes(i);
+    platform::PictureBox& box = surfaces().picNotes(i);
     box.Cls();
     box.setVisible(true);
 }
 
 void lblNotesHide(int16_t i) {
-    frmPR->picNotes(i).setVisible(false);
+    surfaces().picNotes(i).setVisible(false);
 }
 
 // ---- Gallery slots ----
@@ -141,7 +140,7 @@ void lblNotesHide(int16_t i) {
 void picGalleryImagePrepare(int16_t i, int16_t j, float r, float c, int16_t border, std::optional<double> pct,
                             platform::Color colr) {
     checkBorder(border);
-    platform::PictureBox& slot = frmPR->picGalleryImage(i);
+    platform::PictureBox& slot = surfaces().picGalleryImage(i);
     platform::PictureBox& stored = frmHoldPictures->picGallery(j);
     slot.setBorderStyle(border);
     stored.setBorderStyle(border);
@@ -157,9 +156,9 @@ void picGalleryImagePrepare(int16_t i, int16_t j, float r, float c, int16_t bord
 }
 
 void picGalleryImageShow(int16_t i) {
-    frmPR->picGalleryImage(i).setVisible(true);
+    surfaces().picGalleryImage(i).setVisible(true);
 }
 
 void picGalleryImageHide(int16_t i) {
-    frmPR->picGalleryImage(i).setVisible(false);
+    surfaces().picGalleryImage(i).setVisible(false);
 }

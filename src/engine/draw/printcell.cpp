@@ -5,7 +5,7 @@
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -31,10 +31,10 @@ const Heading kHeadings[6] = {
     {{1, 54, 14, 22}, "Additive", platform::vbBlack},       {{1, 79, 14, 22}, "Final", platform::vbBlack}};
 
 void moveBy(int steps, double dx, double dy, double speed) {
-    platform::PictureBox& box = frmPR->picPrintCellBox;
+    platform::PictureBox& box = surfaces().picPrintCellBox;
     for (int i = 0; i < steps; ++i) {
         box.Move(box.Left() + dx, box.Top() + dy);
-        frmPR->pnlLesson.Refresh();
+        surfaces().pnlLesson.Refresh();
         Delay(AnimStepWait(speed));
     }
 }
@@ -42,7 +42,7 @@ void moveBy(int steps, double dx, double dy, double speed) {
 } // namespace
 
 void picPrintCellBoxPrepare1(float r) {
-    FrmPR& w = *frmPR;
+    LessonSurfaces& w = surfaces();
     platform::PictureBox& box = w.picPrintCellBox;
     const double tx = platform::screen().twipsPerPixelX, ty = platform::screen().twipsPerPixelY;
     const double panelW = w.pnlLesson.Width();
@@ -74,22 +74,22 @@ void picPrintCellBoxPrepare1(float r) {
 }
 
 void picPrintCellBoxShow() {
-    frmPR->picPrintCellBox.setVisible(true);
-    frmPR->picPrintCellBox.Refresh();
+    surfaces().picPrintCellBox.setVisible(true);
+    surfaces().picPrintCellBox.Refresh();
 }
 
 void picPrintCellBoxHide() {
-    frmPR->picPrintCellBox.setVisible(false);
+    surfaces().picPrintCellBox.setVisible(false);
 }
 
 void picPrintCellPrint(int16_t n, const std::string& s, platform::Color colr) {
-    platform::PictureBox& cell = frmPR->picPrintCell(n);
+    platform::PictureBox& cell = surfaces().picPrintCell(n);
     cell.setForeColor(colr);
     cell.setScaleMode(platform::vbPixels);
     cell.setCurrentX((cell.ScaleWidth() - cell.TextWidth(s)) / 2);
     cell.setCurrentY((cell.ScaleHeight() - cell.TextHeight(s)) / 2);
     cell.Print(s);
-    frmPR->picPrintCellBox.Refresh();
+    surfaces().picPrintCellBox.Refresh();
 }
 
 void picPrintCellBoxMove(float rows, float cols, std::string& direction, double speed) {

@@ -3,7 +3,7 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 int32_t gScreenDPI = 0;
 std::string gWindowsVersion;
@@ -41,11 +41,11 @@ int32_t GetScreenWidth() {
 }
 
 void wb2Hide() {
-    frmPR->picWiperBox2.setVisible(false);
+    surfaces().picWiperBox2.setVisible(false);
 }
 
 void wb2RestoreFont() {
-    platform::PictureBox& box = frmPR->picWiperBox2;
+    platform::PictureBox& box = surfaces().picWiperBox2;
     platform::FontSpec font;
     font.name = "Courier New";
     font.size = 20;

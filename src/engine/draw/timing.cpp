@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/runtime.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -33,11 +33,11 @@ void Delay(double seconds) {
 }
 
 void DisableAnimSpeed() {
-    frmPR->fraAnimSpeed.setEnabled(false);
+    surfaces().fraAnimSpeed.setEnabled(false);
 }
 
 void EnableAnimSpeed() {
-    frmPR->fraAnimSpeed.setEnabled(true);
+    surfaces().fraAnimSpeed.setEnabled(true);
 }
 
 double AnimStepWait(double sp) {

@@ -9,7 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <array>
 #include <cctype>
@@ -42,7 +42,7 @@ constexpr int kGridColumns = 40;
 constexpr int kMaxExponentChars = 40;
 
 platform::PictureBox& answerBox(int16_t box) {
-    return frmPR->picAnswer[box];
+    return surfaces().picAnswer[box];
 }
 
 std::string upper(std::string s) {
@@ -173,7 +173,7 @@ void picAnswerSetParameters(int16_t layout, double row, double col1, double col2
 }
 
 double RowOrColumnInTwips(const std::string& letter, double value) {
-    const auto& pnl = frmPR->pnlLesson;
+    const auto& pnl = surfaces().pnlLesson;
     const std::string which = upper(letter);
     if (which == "R")
         return pnl.Top() + ((value - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;

@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -50,15 +50,15 @@ double ty() {
 }
 
 const platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 
 // The box placed with its left edge leftPx pixels right of the panel's outer left edge.
 void placeBox(int16_t box, double leftPx, double row, double wd, double ht) {
-    frmPR->picCommentBox[box].Move(panel().Left() + leftPx * tx(),
+    surfaces().picCommentBox[box].Move(panel().Left() + leftPx * tx(),
                                    panel().Top() + ((row - 2) * gCellHeight + gTopMargin) * ty(),
                                    wd * gCellWidth * tx(), ht * gCellHeight * ty());
-    frmPR->picCommentBox[box].setScaleMode(platform::vbPixels);
+    surfaces().picCommentBox[box].setScaleMode(platform::vbPixels);
 }
 
 void moveSteps(platform::PictureBox& b, double cells, int cellPx, bool horizontal, int16_t speed) {
@@ -69,7 +69,7 @@ void moveSteps(platform::PictureBox& b, double cells, int cellPx, bool horizonta
             b.Move(b.Left() + step, b.Top());
         else
             b.Move(b.Left(), b.Top() + step);
-        frmPR->pnlLesson.Refresh();
+        surfaces().pnlLesson.Refresh();
         Delay(AnimStepWait(speed));
     }
 }
@@ -102,9 +102,9 @@ double& CommentBoxPrintInfo::operator()(int16_t index, int16_t field) {
 }
 
 platform::PictureBox& PrintTargetSurface(int16_t index) {
-    if (index < 0) return frmPR->picWiperBox;
-    if (index == 0) return frmPR->pnlLesson;
-    return frmPR->picCommentBox[index];
+    if (index < 0) return surfaces().picWiperBox;
+    if (index == 0) return surfaces().pnlLesson;
+    return surfaces().picCommentBox[index];
 }
 
 void picCommentBoxPrepare2(int16_t index, double row, double col, double wd, double ht, platform::Color back,
@@ -147,7 +147,7 @@ void picCommentBoxPrepare1(int16_t box, double row, double col, double wd, doubl
                            platform::Color fore, const std::string& font, int16_t bold, int16_t italic,
                            int16_t size) {
     placeBox(box, (col + 1) * gCellWidth, row, wd, ht);
-    auto& p = frmPR->picCommentBox[box];
+    auto& p = surfaces().picCommentBox[box];
     p.setBackColor(back);
     p.setForeColor(fore);
     const std::string name = platform::Trim(font);
@@ -160,16 +160,16 @@ void picCommentBoxPrepare1(int16_t box, double row, double col, double wd, doubl
 }
 
 void picCommentBoxShow(int16_t box) {
-    frmPR->picCommentBox[box].setVisible(true);
+    surfaces().picCommentBox[box].setVisible(true);
 }
 
 void picCommentBoxHide(int16_t box) {
-    frmPR->picCommentBox[box].setVisible(false);
+    surfaces().picCommentBox[box].setVisible(false);
 }
 
 void picCommentBoxSetColor(int16_t box, platform::Color colr) {
     gpicCommentBoxPrintInfo(box, kTextColor) = colr;
-    frmPR->picCommentBox[box].setForeColor(colr);
+    surfaces().picCommentBox[box].setForeColor(colr);
 }
 
 void picCommentBoxLocate(int16_t index, double row, double col) {
@@ -195,7 +195,7 @@ void picCommentBoxRestoreFontSize(int16_t index) {
 
 void picCommentBoxMove(int16_t box, double rows, double cols, const std::string& dir, int16_t speed) {
     if (rows == 0 && cols == 0) draw::stopProgram();
-    auto& b = frmPR->picCommentBox[box];
+    auto& b = surfaces().picCommentBox[box];
     const auto horizontal = [&] { moveSteps(b, cols, gCellWidth, true, speed); };
     const auto vertical = [&] { moveSteps(b, rows, gCellHeight, false, speed); };
     if (rows == 0) return horizontal();
@@ -223,7 +223,7 @@ void picCommentBoxWithNiceHeadingPrepare(int16_t box, platform::Color back, cons
                                          int16_t size, platform::Color front, platform::Color shadow,
                                          int16_t thick, double insetH, double insetV, double yAdj) {
     if ((c != -1 && (c < 0 || c > kGridColumns)) || thick < 0 || thick > 3) draw::stopProgram();
-    auto& p = frmPR->picCommentBox[box];
+    auto& p = surfaces().picCommentBox[box];
     // Measured in pixels even when the box still has the window's designed twips.
     p.setScaleMode(platform::vbPixels);
     const std::string name = font.empty() ? "Times New Roman" : font;

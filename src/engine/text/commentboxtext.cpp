@@ -9,7 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <algorithm>
 #include <array>
@@ -323,7 +323,7 @@ void picCommentBoxWordWrap0(int16_t box, const std::string& s) {
     field(box, kWidestRight) = 0;
     field(box, kLowestBottom) = 0;
     picCommentBoxWordWrap(box, s);
-    auto& b = frmPR->picCommentBox[box];
+    auto& b = surfaces().picCommentBox[box];
     const auto& screen = platform::screen();
     b.Move(b.Left(), b.Top(),
            platform::roundHalfEven((field(box, kWidestRight) + kFitRightPx) * screen.twipsPerPixelX),

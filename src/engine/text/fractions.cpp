@@ -8,7 +8,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "platform/runtime.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +211,7 @@ FractionTarget signedTarget(const BoxFraction& box, std::function<void(const std
 } // namespace
 
 void wbisDrawHorizLine(float rp, float col1, float col2, int16_t thickness) {
-    fillBar(frmPR->picWiperBox, gwbLeftMargin, gwbTopMargin, rp, col1, col2, thickness);
+    fillBar(surfaces().picWiperBox, gwbLeftMargin, gwbTopMargin, rp, col1, col2, thickness);
 }
 
 void wbisPrintFraction(const std::string& num, const std::string& den, int16_t minWidth, double barOffset,
@@ -237,7 +237,7 @@ void picAnswerUpdateRowCol(int16_t i) {
 }
 
 void picAnswerDrawHorizLine(int16_t i, float rp, float col1, float col2, int16_t thickness) {
-    fillBar(frmPR->picAnswer[i], 0, 0, rp, col1, col2, thickness);
+    fillBar(surfaces().picAnswer[i], 0, 0, rp, col1, col2, thickness);
 }
 
 void picAnswerisPrintFraction(int16_t i, const std::string& num, const std::string& den, int16_t minWidth,

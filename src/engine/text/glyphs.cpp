@@ -3,7 +3,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/text/panel.h"
 #include "platform/gdi.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <array>
 #include <initializer_list>
@@ -134,7 +134,7 @@ std::vector<Step> stepsOf(unsigned char code) {
 }
 
 platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 
 void textOut(platform::PictureBox& box, int x, int y, const std::string& s) {

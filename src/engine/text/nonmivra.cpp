@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 #include <vector>
@@ -28,7 +28,7 @@ constexpr double kFullStopScale = 0.8;
 constexpr char kBlankCell = char(255);
 
 platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 
 float widthOf(const std::string& t) {
@@ -217,7 +217,7 @@ void ctrlWordWrap(platform::PictureBox& ctl, const std::string& s, double x, dou
     ctl.setFontSize(fontSize);
     ctl.setFontBold(bold != 0);
     const std::vector<std::string> words = splitWords(s);
-    const bool isPanel = &ctl == &frmPR->pnlLesson, isWiper = &ctl == &frmPR->picWiperBox;
+    const bool isPanel = &ctl == &surfaces().pnlLesson, isWiper = &ctl == &surfaces().picWiperBox;
     if (rightMargin < 0 && (isPanel || isWiper)) rightMargin = std::fabs(rightMargin) * gCellWidth;
     BoxWords box{ctl, ctl.innerWidthPx() - rightMargin, leftX, lineHeight, x, y};
     if (centreVert == -1) {

@@ -4,7 +4,7 @@
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "platform/runtime.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ namespace {
 constexpr int16_t kLessonFontSize = 20;
 
 platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 
 // Where a raised or lowered character sits relative to its cell, in rows and columns.

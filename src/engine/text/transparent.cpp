@@ -4,7 +4,7 @@
 #include "engine/text/frmpnlLessonCopy.h"
 #include "engine/text/panel.h"
 #include "platform/controls.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <array>
 
@@ -74,7 +74,7 @@ void TransparentBlt(platform::gdi::DC& destDC, platform::gdi::DC& srcDC, const S
 
 void DisplayTransparentImage(int16_t img, float rp, float cp) {
     SavepnlLesson();
-    drawThrough(frmPR->picGalleryImage[0], frmHoldPictures->picGallery[img].Picture(), frmPR->pnlLesson, rp,
+    drawThrough(surfaces().picGalleryImage[0], frmHoldPictures->picGallery[img].Picture(), surfaces().pnlLesson, rp,
                 cp);
 }
 
@@ -84,7 +84,7 @@ void DisplayTransparentImage2(platform::PictureBox& srcPic, platform::PictureBox
 }
 
 void SavepnlLesson() {
-    auto& pnl = frmPR->pnlLesson;
+    auto& pnl = surfaces().pnlLesson;
     auto& copy = frmpnlLessonCopy->pnlLessonCopy;
     if (copy.pixelWidth() < pnl.pixelWidth() || copy.pixelHeight() < pnl.pixelHeight())
         copy.resizePixels(pnl.pixelWidth(), pnl.pixelHeight());
@@ -95,7 +95,7 @@ void SavepnlLesson() {
 }
 
 void RestorepnlLesson() {
-    auto& pnl = frmPR->pnlLesson;
+    auto& pnl = surfaces().pnlLesson;
     auto dest = pnl.hDC();
     auto src = frmpnlLessonCopy->pnlLessonCopy.hDC();
     platform::gdi::BitBlt(dest, gTransparentRect[1], gTransparentRect[2], gTransparentRect[3],
@@ -105,7 +105,7 @@ void RestorepnlLesson() {
 }
 
 void SavepnlLessonDrawSettings() {
-    const auto& pnl = frmPR->pnlLesson;
+    const auto& pnl = surfaces().pnlLesson;
     gSavedFillStyle = int16_t(pnl.FillStyle());
     gSavedFillColor = pnl.FillColor();
     gSavedForeColor = pnl.ForeColor();
@@ -114,7 +114,7 @@ void SavepnlLessonDrawSettings() {
 
 void SetpnlLessonDrawSettings(int16_t fillStyle, platform::Color fillColor, platform::Color foreColor,
                               int16_t drawWidth) {
-    auto& pnl = frmPR->pnlLesson;
+    auto& pnl = surfaces().pnlLesson;
     pnl.setFillStyle(fillStyle);
     pnl.setFillColor(fillColor);
     pnl.setForeColor(foreColor);

@@ -10,7 +10,7 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ constexpr int kBandOffset = 4; // the erased band starts this far below the text
 constexpr int kMaxLines = 10;
 
 platform::PictureBox& box() {
-    return frmPR->picWiperBox;
+    return surfaces().picWiperBox;
 }
 
 void newLine() {
@@ -40,7 +40,7 @@ void newLine() {
 void place(float row, double leftPx, int16_t cols, float rows, platform::Color back, platform::Color fore) {
     gwbCols = cols;
     gwbRows = int16_t(platform::roundHalfEven(rows));
-    const auto& pnl = frmPR->pnlLesson;
+    const auto& pnl = surfaces().pnlLesson;
     const double tx = platform::screen().twipsPerPixelX, ty = platform::screen().twipsPerPixelY;
     box().Move(pnl.Left() + leftPx * tx, pnl.Top() + ((row - 2) * gCellHeight + gTopMargin) * ty,
                (cols + 2) * gCellWidth * tx, rows * gCellHeight * ty);
@@ -115,7 +115,7 @@ Vacated vacatedMode(int16_t direction, int16_t mode) {
 void wbPrepare(float row, int16_t cols, float rows, platform::Color back, platform::Color fore) {
     if (rows == 0) rows = 25 - row;
     const double widthPx = (cols + 2) * gCellWidth;
-    const double panelWidthPx = frmPR->pnlLesson.Width() / platform::screen().twipsPerPixelX;
+    const double panelWidthPx = surfaces().pnlLesson.Width() / platform::screen().twipsPerPixelX;
     place(row, (panelWidthPx - widthPx) / 2, cols, rows, back, fore);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
-#include "shell/frmPR.h"
+#include "engine/surfaces.h"
 
 #include <algorithm>
 #include <array>
@@ -137,7 +137,7 @@ std::string cutOverlongWord(std::string& t, int16_t C, int16_t R, bool loweredSp
 }
 
 platform::PictureBox& panel() {
-    return frmPR->pnlLesson;
+    return surfaces().pnlLesson;
 }
 
 WrapTarget panelTarget(double rightLimit) {

@@ -1,4 +1,4 @@
-#include "engine/draw/progress.h"
+#include "shell/progress.h"
 
 #include "engine/globals.h"
 #include "shell/frmMenu.h"

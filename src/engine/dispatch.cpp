@@ -1,0 +1,19 @@
+#include "engine/dispatch.h"
+
+std::string gSelectedLesson;
+int16_t gDocsRequested = 0;
+int16_t gDiagQuestionNum = 0;
+int16_t gChapterTestNumLessons = 0;
+int16_t gProbsPerLesson = 0;
+int16_t gChapterTestType = 0;
+int16_t gLesson = 0;
+int32_t gStartTime = 0;
+std::string gChapterTestProbs[31][7];
+int16_t gChapterTestNumProbs = 0;
+
+int16_t gDiagNumQuestions = 0;
+std::string gDiagTest[31][5];
+int16_t gDiagTestStatus = 0;
+int16_t gDiagRecordNum = -1;
+
+std::string gLessonTestAnswers[6][3];

@@ -1,0 +1,33 @@
+#pragma once
+// The state of a lesson run that the dispatcher, the activity flow and the records' test
+// windows share: which lesson runs, the plans of the unit and diagnostic tests, and the answers
+// filed while a test runs. The dispatcher in the shell sets the run up; the engine files
+// answers; the records' windows read and show them.
+#include <cstdint>
+#include <string>
+
+extern std::string gSelectedLesson;
+extern int16_t gDocsRequested;
+extern int16_t gDiagQuestionNum;
+extern int16_t gChapterTestNumLessons;
+extern int16_t gProbsPerLesson;
+extern int16_t gChapterTestType;
+extern int16_t gLesson;
+extern int32_t gStartTime;
+// Unit-test plan, rows 1-30, columns 1-6: title, seed, correct letter, student's letter,
+// short title, unused.
+extern std::string gChapterTestProbs[31][7];
+// Problems on the unit test: lessons covered times problems per lesson (at most 20).
+extern int16_t gChapterTestNumProbs;
+
+extern int16_t gDiagNumQuestions;
+// Diagnostic plan, rows 1-30, columns 1-4: dispatch title, seed as text, the student's letter,
+// the correct letter.
+extern std::string gDiagTest[31][5];
+extern int16_t gDiagTestStatus;
+// The record number of the logged-in student's earlier diagnostic result (-1 when none).
+extern int16_t gDiagRecordNum;
+
+// The lesson test's answers, rows 1 to 5: column 1 the letter of the box that held the correct
+// choice, column 2 the letter the student picked. The answer judge fills them as the test goes on.
+extern std::string gLessonTestAnswers[6][3];

@@ -1,0 +1,6 @@
+#include "records/shelllinks.h"
+
+RecordsLinks& recordsLinks() {
+    static constinit RecordsLinks links;
+    return links;
+}
