@@ -3,8 +3,6 @@
 #include "engine/draw/stop.h"
 #include "platform/printer.h"
 #include "records/diagfile.h"
-#include "records/frmDiagnostics.h"
-#include "records/frmDisplayDiagnostics.h"
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
@@ -187,15 +185,6 @@ void AddPlan(std::vector<std::string>& lines, const std::string& record) {
     }
 }
 
-// The records a report covers: the one given, or every row of the results window's list.
-std::vector<std::string> ReportedRecords(const std::string& record) {
-    if (record != kAllDiagRecords) return {record};
-    std::vector<std::string> records;
-    for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
-        records.push_back(DiagRowRecord(frmDiagnostics->lstStudents.List(i)));
-    return records;
-}
-
 bool PrintLine(const std::string& text) {
     return PrintAt(gPrintLeftMargin, platform::Printer().CurrentY(), text);
 }
@@ -238,21 +227,22 @@ std::vector<std::string> DiagnosticReportLines(const std::string& record) {
     return lines;
 }
 
-void DisplayDiagnosticResults(const std::string& record) {
-    platform::ListBox& list = frmDisplayDiagnostics->lstRecords;
+std::vector<std::string> DiagnosticResultsLines(const std::vector<std::string>& records) {
+    std::vector<std::string> lines;
     bool first = true;
-    for (const std::string& r : ReportedRecords(record)) {
+    for (const std::string& r : records) {
         if (!first)
             for (const std::string& gap : {kBlank, kScreenSeparator, kScreenSeparator, kBlank})
-                list.AddItem(gap);
+                lines.push_back(gap);
         first = false;
         for (const std::string& line : DiagnosticReportLines(r))
-            list.AddItem(line);
+            lines.push_back(line);
     }
+    return lines;
 }
 
-bool PrintDiagnosticResults(const std::string& record) {
-    for (const std::string& r : ReportedRecords(record)) {
+bool PrintDiagnosticResults(const std::vector<std::string>& records) {
+    for (const std::string& r : records) {
         const std::vector<std::string> lines = DiagnosticReportLines(r);
         if (!PrintPage(lines, 1) || !PrintPage(lines, 2)) return false;
     }

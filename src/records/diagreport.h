@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The argument that reports every record listed in the diagnostic results window.
+// The argument of the results window's reports that covers every record it lists.
 inline const std::string kAllDiagRecords = "ALL";
 
 // The report lines of one record, line 1 first.
@@ -14,9 +14,8 @@ std::vector<std::string> DiagnosticReportLines(const std::string& record);
 // "Poor", "Fair" or "Good" for that many right answers in an area of n problems (3 to 10).
 std::string AreaPerformance(int n, int correct);
 
-// Appends the report of the record (or of every listed record, for "ALL") to the display
-// window's list.
-void DisplayDiagnosticResults(const std::string& record);
-// Prints the report, two pages per record, on the printer that the caller has set up. False
+// The display window's lines for the records' reports, a separator between two reports.
+std::vector<std::string> DiagnosticResultsLines(const std::vector<std::string>& records);
+// Prints the reports, two pages per record, on the printer that the caller has set up. False
 // when the print job was given up after a printer failure.
-bool PrintDiagnosticResults(const std::string& record);
+bool PrintDiagnosticResults(const std::vector<std::string>& records);

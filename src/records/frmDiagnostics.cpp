@@ -56,12 +56,22 @@ void SetButtonState(CommandButton& button, int16_t state) {
     if (state == 0 || state == 1) button.setEnabled(state == 1);
 }
 
+// The records a report covers: the one given, or every row of the student list.
+std::vector<std::string> ReportedRecords(const std::string& record) {
+    if (record != kAllDiagRecords) return {record};
+    std::vector<std::string> records;
+    for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
+        records.push_back(DiagRowRecord(frmDiagnostics->lstStudents.List(i)));
+    return records;
+}
+
 void ShowReport(const std::string& caption, const std::string& record) {
     FrmDisplayDiagnostics& display = *frmDisplayDiagnostics;
     display.setCaption(caption);
     display.lblHeading.setCaption("Diagnostic Test Results");
     display.lstRecords.Clear();
-    DisplayDiagnosticResults(record);
+    for (const std::string& line : DiagnosticResultsLines(ReportedRecords(record)))
+        display.lstRecords.AddItem(line);
     display.Show(vbModal);
 }
 
@@ -73,7 +83,7 @@ void PrintReport(const std::string& record) {
     printer.clearError();
     printer.setOrientation(PrinterDevice::vbPRORPortrait);
     PrinterSetup(11);
-    if (PrintDiagnosticResults(record)) FinishReport(kPrintTitle);
+    if (PrintDiagnosticResults(ReportedRecords(record))) FinishReport(kPrintTitle);
 }
 
 bool ConfirmErase(const std::string& question) {

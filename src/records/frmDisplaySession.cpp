@@ -53,7 +53,9 @@ void FrmDisplaySession::Form_Load() {
 }
 
 void FrmDisplaySession::Form_Activate() {
-    DisplaySessionRecords();
+    lstRecords.Clear();
+    for (const std::string& line : SessionRecordLines())
+        lstRecords.AddItem(line);
 }
 
 void FrmDisplaySession::cmdOK_Click() {

@@ -2,7 +2,6 @@
 
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
-#include "records/frmDisplaySession.h"
 #include "records/recordfiles.h"
 
 namespace {
@@ -50,16 +49,16 @@ std::string SessionItem(const std::string& sessionLine) {
     return std::string(27, ' ') + record.substr(0, 2) + unit + lesson + record.substr(16, 9) + kind;
 }
 
-void DisplaySessionRecords() {
+std::vector<std::string> SessionRecordLines() {
     int16_t n = 0;
     for (int i = 1; i <= gSessionRecordCount && i <= kMaxSessionRecords; ++i)
         gRecordListItems[++n] = SessionItem(gSessionRecords[i].substr(0, kActivityRecordLength));
     gRecordListCount = n;
-    platform::ListBox& list = frmDisplaySession->lstRecords;
-    list.Clear();
-    if (n == 0) list.AddItem("No records found");
+    std::vector<std::string> lines;
+    if (n == 0) lines.push_back("No records found");
     for (int i = 1; i <= n; ++i)
-        list.AddItem(FormatSessionLine(gRecordListItems[i]));
+        lines.push_back(FormatSessionLine(gRecordListItems[i]));
+    return lines;
 }
 
 std::string FormatSessionLine(const std::string& item) {
