@@ -16,7 +16,7 @@ struct DateTime {
     double second = 0; // with its fraction
 };
 
-// Seconds since midnight, single precision, as the original clock function returns it.
+// Seconds since midnight, single precision.
 float Timer();
 DateTime Now();
 

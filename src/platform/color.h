@@ -1,5 +1,5 @@
 #pragma once
-// Colours travel through the program as the original 24-bit values written &HBBGGRR
+// Colours travel through the program as 24-bit values written &HBBGGRR
 // (red in the low byte, blue in the high byte). Only the platform converts them to Qt's ARGB.
 #include <QColor>
 #include <QRgb>

@@ -24,7 +24,7 @@ namespace {
 
 QString cssColor(Color c) { return toQColor(c).name(QColor::HexRgb); }
 
-// The character code a key press types, as the original's key events report it.
+// The character code a key press types, as the key events report it to handlers.
 int16_t keyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Escape: return 27;
@@ -259,7 +259,7 @@ void PictureBox::setPicture(const QImage& pic) {
 
 Label::Label(Container& parent) : TextControl(parent, new QLabel) {
     filter_->clickOnRelease_ = true;
-    // The original's labels break a caption at spaces when it is wider than the label.
+    // A label breaks its caption at spaces when it is wider than the label.
     label()->setWordWrap(true);
     font_ = {"MS Sans Serif", 8.25, false};
     applyStyle();
@@ -383,7 +383,7 @@ std::string CommandButton::shownCaption() const {
 
 void CommandButton::showCaption() {
     if (!widget_) return;
-    // Qt reads a single '&' as an accelerator mark, as the original does.
+    // A single '&' is an accelerator mark, for Qt as for the program's captions.
     button()->setText(captionText(shownCaption()));
 }
 
@@ -396,7 +396,7 @@ void CommandButton::setPicture(const QImage& pic) {
 void CommandButton::applyStyle() {
     TextControl::applyStyle();
     if (!widget_) return;
-    // A disabled button greys its caption, as the original's do.
+    // A disabled button greys its caption.
     button()->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
                                     "QPushButton:pressed { border-style: inset; }"
                                     "QPushButton:disabled { color: #808080; }")
@@ -410,7 +410,7 @@ void CommandButton::geometryApplied() { showCaption(); }
 
 OptionButton::OptionButton(Container& parent) : TextControl(parent, new QRadioButton) {
     font_ = {"MS Sans Serif", 8.25, false};
-    // The original puts the caption close to the circle; designs are sized for that.
+    // The caption sits close to the circle; designs are sized for that.
     radio()->setStyleSheet("QRadioButton { spacing: 2px; }");
     QObject::connect(radio(), &QRadioButton::clicked, [this](bool) {
         if (onClick) onClick();
@@ -486,8 +486,8 @@ void Frame::applyStyle() {
 
 namespace {
 
-// Qt makes the first row current when a list without one takes the focus; the original
-// leaves a list unselected until the student picks a row, and a click handler must not run.
+// Qt makes the first row current when a list without one takes the focus; a list must stay
+// unselected until the student picks a row, and a click handler must not run.
 class PlainListWidget : public QListWidget {
 protected:
     void focusInEvent(QFocusEvent* e) override {

@@ -1,5 +1,5 @@
 #pragma once
-// The standard controls of the original toolkit on Qt widgets, with the semantics the program
+// The standard controls on Qt widgets, with the semantics the program
 // relies on: positions in the container's scale (twips on a window or frame, the picture
 // box's own scale inside a picture box), captions in the single-byte code page, colours as
 // &HBBGGRR, fonts by name, size and bold, indexed control arrays, and click handlers that run
@@ -194,8 +194,8 @@ public:
     void setPicture(const QImage& pic);
     const QImage& Picture() const { return picture_; }
     void setCaption(const std::string& c) override;
-    // The caption as the button shows it: broken into lines at its carriage returns and, like
-    // the original, at spaces where a line would be wider than the button.
+    // The caption as the button shows it: broken into lines at its carriage returns and at
+    // spaces where a line would be wider than the button.
     std::string shownCaption() const;
 
 protected:

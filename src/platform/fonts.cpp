@@ -24,14 +24,14 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The family that stands for each font name of the original machine.
+// The family that stands for each font name the program uses.
 QString familyFor(const std::string& name) {
     static const std::map<std::string, QString> families = {
         {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
         {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
         {"tahoma", "Tahoma"},
         // The packaged MS Sans Serif has one bitmap size and no bold; the scalable sans
-        // serif with the original's narrow widths stands in for it at every size.
+        // serif with the same narrow widths stands in for it at every size.
         {"ms sans serif", "Liberation Sans"},
         {"verdana", "DejaVu Sans"},             {"symbol", "Standard Symbols PS"},
     };
@@ -84,8 +84,8 @@ int textWidthPx(const std::string& bytes, const FontSpec& font) {
 
 int textHeightPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).height(); }
 
-// The original's text metrics round the ascent up, so its baseline sits on the pixel row below
-// the one Qt's rounding gives for most sizes; text drawn from the top of its line lands there.
+// Text metrics round the ascent up, so the baseline sits on the pixel row below the one Qt's
+// rounding gives for most sizes; text drawn from the top of its line lands there.
 int textAscentPx(const FontSpec& font) { return int(std::ceil(QFontMetricsF(toQFont(font)).ascent())); }
 
 void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color) {

@@ -1,8 +1,8 @@
 #pragma once
-// The program names the fonts of the original machine (Courier New, Times New Roman, Arial,
+// The program names its fonts by their usual desktop names (Courier New, Times New Roman, Arial,
 // Tahoma, Verdana, MS Sans Serif, Symbol). Each maps onto a Debian font with the same metrics
-// where one exists, so every machine draws the same pixels. Sizes are in points at the
-// original 96 pixels per inch, turned into pixel sizes here so Qt's notion of the screen's
+// where one exists, so every machine draws the same pixels. Sizes are in points at 96 pixels
+// per inch, turned into pixel sizes here so Qt's notion of the screen's
 // DPI never changes a glyph.
 #include "platform/color.h"
 
@@ -27,12 +27,12 @@ struct FontSpec {
 // folder of their own). Call once after the QApplication exists; later calls do nothing.
 void registerFonts();
 
-// The Qt font that stands for a font of the original machine; not antialiased, but for the
+// The Qt font that stands for a font the program names; not antialiased, but for the
 // Tahoma stand-in (see fonts.cpp).
 QFont mapFont(const std::string& name, double points, bool bold);
 QFont toQFont(const FontSpec& font);
 
-// Pixel size of a point size at 96 pixels per inch, rounded like the original.
+// Pixel size of a point size at 96 pixels per inch, rounded to the nearest pixel.
 int pointsToPixels(double points);
 
 bool isSymbolFont(const std::string& name);
@@ -41,7 +41,7 @@ bool isSymbolFont(const std::string& name);
 // Symbol font's own encoding for the Symbol font (byte 'a' is alpha).
 QString displayText(const std::string& bytes, const FontSpec& font);
 
-// Text metrics in pixels, as the original reports them: width of the advance of the
+// Text metrics in pixels: width of the advance of the
 // whole string, height of a line (ascent + descent) of the font.
 int textWidthPx(const std::string& bytes, const FontSpec& font);
 int textHeightPx(const FontSpec& font);

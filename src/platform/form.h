@@ -1,10 +1,10 @@
 #pragma once
-// Windows with the original toolkit's lifecycle. A form is created and loaded the first time
+// Windows and their lifecycle. A form is created and loaded the first time
 // anything touches it (through its FormRef), without being shown; Show displays it, a modal
 // Show runs a nested event loop until the form is hidden or unloaded, and Unload destroys it
 // so that the next touch loads a fresh form in its designed state.
 //
-// Geometry is in twips and counts the window's frame, as on the original: the client area is
+// Geometry is in twips and counts the window's frame: the client area is
 // the outer size less the frame, the caption and the menu bar.
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -184,7 +184,7 @@ private:
     T* form_ = nullptr;
 };
 
-// Unloads any loaded form by reference (the original's Unload statement).
+// Unloads any loaded form by reference (the Unload statement).
 inline void Unload(Form& f) { f.requestUnload(); }
 
 } // namespace platform

@@ -1,14 +1,14 @@
 #pragma once
-// The operating system's graphics-interface calls, with the original semantics, on QImage.
+// The graphics-interface calls (device contexts, pens, brushes, bitmaps, block transfers), on QImage.
 //
-// Ownership replaces the original's handles: a Pen, Brush, Bitmap or DC owns its resources and
+// Ownership takes the place of handles: a Pen, Brush, Bitmap or DC owns its resources and
 // frees them when it goes out of scope. Objects are neither copied nor moved; factories return
 // them by value into a local (`Bitmap mask = CreateBitmap(w, h);`). SelectObject answers the
 // object that was selected before, as a non-owning pointer, so that it can be selected back.
 //
 // Destroying an object while it is selected is safe: every device context holding it falls back
 // to its own default object of that kind (the pen and brush it was made with, or for a memory
-// context its 1 x 1 monochrome bitmap). DeleteObject refuses, as the original does, to free a selected object.
+// context its 1 x 1 monochrome bitmap). DeleteObject refuses to free a selected object.
 #include "platform/color.h"
 #include "platform/fonts.h"
 
@@ -24,7 +24,7 @@ namespace platform::gdi {
 
 class DC;
 
-// Block-transfer raster operations, with the original's codes.
+// Block-transfer raster operations, by their codes.
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t SRCPAINT = 0x00EE0086;
 constexpr uint32_t SRCAND = 0x008800C6;
@@ -122,7 +122,7 @@ struct SurfaceTools {
 // into it (a memory context), or on nothing (the screen context, good only for its capabilities).
 class DC {
   public:
-    // A context on a surface's image, with the original's defaults: black pen 1 pixel wide, white
+    // A context on a surface's image, with the default black pen 1 pixel wide and white
     // brush. Text drawn on it is reported to onText.
     DC(QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText = {});
     // The same with the surface's own pen and fill standing selected until the caller selects others.
@@ -189,7 +189,7 @@ DC GetDC();
 bool DeleteDC(DC& dc);
 
 // A bitmap in the format of the bitmap selected into dc (colour for a surface context; a
-// memory context still holding its first bitmap gives a monochrome one, as on the original).
+// memory context still holding its first bitmap gives a monochrome one).
 // Sizes of 0 or less give a 1 x 1 monochrome bitmap. The pixels start black.
 Bitmap CreateCompatibleBitmap(const DC& dc, int width, int height);
 // One plane of one bit per pixel is monochrome; any other format is colour.

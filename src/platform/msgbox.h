@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Button sets, icons and default button, added together as on the original.
+// Button sets, icons and default button, added together into one style value.
 enum MsgBoxStyle : int {
     vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
     vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,

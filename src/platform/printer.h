@@ -1,5 +1,5 @@
 #pragma once
-// The printer object of the original platform, on QPrinter.
+// The printer object, on QPrinter.
 //
 // A document begins at the first drawing call (Print) and is sent at EndDoc. Until then its
 // pages are kept as a list of text runs, so abandoning the job (KillDoc) leaves nothing behind
@@ -24,12 +24,12 @@ namespace platform {
 
 enum class PrinterError {
     None,
-    NoResponse, // the printer does not answer (original error 24, device time-out)
-    PaperOut,   // original error 27
-    Other,      // no printer, a file that cannot be written (original error 482)
+    NoResponse, // the printer does not answer: device time-out (error 24)
+    PaperOut,   // out of paper (error 27)
+    Other,      // no printer, a file that cannot be written (error 482)
 };
 
-// The original's error number of a printer failure (0 for None).
+// The error number of a printer failure (0 for None).
 int printerErrorNumber(PrinterError e);
 
 class PrinterDevice {
@@ -37,7 +37,7 @@ class PrinterDevice {
     static constexpr int vbPRORPortrait = 1;
     static constexpr int vbPRORLandscape = 2;
 
-    // ScaleMode values of the original.
+    // ScaleMode values.
     static constexpr int vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbCharacters = 4, vbInches = 5,
                          vbMillimeters = 6, vbCentimeters = 7;
 

@@ -1,8 +1,7 @@
 #pragma once
-// The program-wide random generator, with the original platform's algorithm: a 24-bit
-// linear congruential generator, state' = (state * 0x43FD43FD + 0xC39EC3) mod 2^24, each
-// value being state / 2^24. So Rnd(-2) followed by Randomize(seed) always yields the same
-// sequence for the same seed, as it did in the original.
+// The program-wide random generator: a 24-bit linear congruential generator,
+// state' = (state * 0x43FD43FD + 0xC39EC3) mod 2^24, each value being state / 2^24. So
+// Rnd(-2) followed by Randomize(seed) always yields the same sequence for the same seed.
 #include <cstdint>
 #include <functional>
 

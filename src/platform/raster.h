@@ -1,5 +1,5 @@
 #pragma once
-// Pixel rasterisation with the original platform's rules, on a QImage of format RGB32.
+// Pixel rasterisation with the program's drawing rules, on a QImage of format RGB32.
 // Qt's own painter differs on exactly the points lessons rely on (a line's end pixel, box
 // corners, wide-pen caps, raster operations, flood fill), so these primitives set pixels
 // themselves. No antialiasing anywhere. Every routine clips to the image.
@@ -11,8 +11,8 @@
 
 namespace platform::raster {
 
-// Binary raster operations between pen colour P and destination D, numbered as the
-// original DrawMode property (13 is plain copy, 7 xor, 10 not-xor, 6 invert).
+// Binary raster operations between pen colour P and destination D, numbered as the DrawMode
+// property (13 is plain copy, 7 xor, 10 not-xor, 6 invert).
 enum class Rop2 : int {
     Black = 1, NotMergePen = 2, MaskNotPen = 3, NotCopyPen = 4, MaskPenNot = 5, Not = 6,
     XorPen = 7, NotMaskPen = 8, MaskPen = 9, NotXorPen = 10, Nop = 11, MergeNotPen = 12,
@@ -30,7 +30,7 @@ struct Pen {
 };
 
 // Line from (x1,y1) to (x2,y2). The end pixel is left out unless includeEnd is set
-// (a lone point with includeEnd false draws nothing, as on the original). A wide pen
+// (a lone point with includeEnd false draws nothing). A wide pen
 // covers every pixel within width/2 of the segment, end discs included. Each covered
 // pixel is combined once, so xor lines of any width are reversible.
 void line(QImage& img, int x1, int y1, int x2, int y2, const Pen& pen, bool includeEnd = false);

@@ -15,8 +15,8 @@ namespace {
 constexpr int kDoubleDigits = 15;
 constexpr int kSingleDigits = 7;
 
-// The shortest form with at most `digits` significant digits, exponent form as the
-// original writes it ("1E+16", "1.5E-07"): the rules of printf's %G.
+// The shortest form with at most `digits` significant digits, the exponent form written
+// "1E+16", "1.5E-07": the rules of printf's %G.
 std::string generalForm(double x, int digits) {
     if (x == 0 || std::isnan(x)) return "0";
     if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";

@@ -1,9 +1,9 @@
 #pragma once
-// Runtime helpers with the original language's semantics, on single-byte strings
-// (Windows-1252 bytes in std::string). Positions are 1-based as in the original.
+// Runtime helpers of the program's language, on single-byte strings (Windows-1252 bytes in
+// std::string). Positions are 1-based.
 //
-// Numbers: the original kept Single (7 significant digits) and Double (15) apart when
-// turning numbers into text, so the float overloads write 7 digits and the double ones 15.
+// Numbers: Single (7 significant digits) and Double (15) stay apart when turning numbers into
+// text, so the float overloads write 7 digits and the double ones 15.
 // Whole-number arguments go through the double overloads.
 #include "platform/clock.h"
 
@@ -45,8 +45,7 @@ template <std::integral T> T Fix(T x) {
 }
 double roundHalfEven(double x); // nearest whole number, halves to the even one
 
-// Banker's rounding to 16 and 32 bits. Where the original raised an overflow error, these
-// saturate at the type's limits (a NaN gives 0): the program never stops on a conversion.
+// Banker's rounding to 16 and 32 bits. Out of range, these saturate at the type's limits (a NaN gives 0): the program never stops on a conversion.
 int16_t CInt(double x);
 int32_t CLng(double x);
 float CSng(double x);
@@ -56,7 +55,7 @@ int Sgn(double x); // -1, 0 or 1
 
 int Len(const std::string& s);
 // From position start (1-based), len characters or the rest. A start past the end gives "";
-// a start below 1 is taken as 1 and a negative len as 0, where the original raised an error.
+// a start below 1 is taken as 1 and a negative len as 0, rather than stopping the program.
 std::string Mid(const std::string& s, int start);
 std::string Mid(const std::string& s, int start, int len);
 std::string Left(const std::string& s, int n);  // n < 0 taken as 0
@@ -82,7 +81,7 @@ std::string Replace(const std::string& s, const std::string& find, const std::st
 
 // ---- Format ----
 
-// The original's Format for numbers. Without a format string: the general number form,
+// Format for numbers. Without a format string: the general number form,
 // like Str but without the leading blank and with a zero before the decimal point
 // (Format(0.5) is "0.5", Format(-36) is "-36", Format(1981.204) is "1981.204").
 // With a format string: sections for positive;negative;zero, digit placeholders 0 and #,
@@ -103,7 +102,7 @@ template <std::integral T> std::string Format(T x, const std::string& fmt) {
     return Format(static_cast<double>(x), fmt);
 }
 
-// The original's Format for dates, on the clock's DateTime (seconds cut to whole ones):
+// Format for dates, on the clock's DateTime (seconds cut to whole ones):
 // d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy, h, hh,
 // n, nn, s, ss, AM/PM, am/pm, A/P, a/p, "/" and ":" and quoted or escaped literals
 // (m or mm right after h/hh, or right before s/ss, is minutes). An empty format gives

@@ -20,7 +20,7 @@ void detectScreen() {
     s.heightPx = qs->geometry().height();
     s.dpi = int(std::lround(qs->logicalDotsPerInchX()));
     if (s.dpi <= 0) s.dpi = 96;
-    // Twips per pixel follow the DPI setting, as on the original (15 at 96, 12 at 120).
+    // Twips per pixel follow the DPI setting (15 at 96, 12 at 120).
     s.twipsPerPixelX = s.twipsPerPixelY = int(std::lround(1440.0 / s.dpi));
 }
 

@@ -19,8 +19,8 @@ ScreenInfo& screen();
 // Fills screen() from the primary screen of the running application.
 void detectScreen();
 
-// The mouse pointer shown over every window of the program (the original's screen-wide
-// pointer): the default arrow, or the hourglass while the program is busy.
+// The mouse pointer shown over every window of the program (one screen-wide pointer): the
+// default arrow, or the hourglass while the program is busy.
 enum MousePointerValue : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 void setMousePointer(int pointer);
 int MousePointer();

@@ -201,7 +201,7 @@ void Surface::PaintPicture(const QImage& pic, double x, double y) {
 }
 
 gdi::DC Surface::hDC() {
-    // The context starts with the box's own pen and fill, as the original's does after drawing.
+    // The context starts with the box's own pen and fill, as left by the box's last drawing.
     const gdi::SurfaceTools tools{foreColor_, drawWidth_,
                                   fillStyle_ == vbFSSolid ? std::optional<Color>(fillColor_) : std::nullopt};
     return gdi::DC(&image_, font_, foreColor_, tools, [this](const TextRun& run) {

@@ -1,6 +1,6 @@
 #pragma once
 // A drawing surface: the image behind a picture box or a window, with the drawing state and
-// methods of the original's picture boxes. Drawing always lands in the persistent image, so
+// methods of a picture box. Drawing always lands in the persistent image, so
 // hiding a box never loses its pixels; the widget showing it repaints from the image.
 //
 // Coordinates are in the surface's scale: twips (the design default), pixels, or a user
@@ -52,7 +52,7 @@ public:
     void setScaleTop(double v);
     void setScaleWidth(double v);
     void setScaleHeight(double v);
-    // Between the scale and pixels; rounding halves to even, like the original.
+    // Between the scale and pixels; rounding halves to even.
     double xToPixelsExact(double x) const;
     double yToPixelsExact(double y) const;
     int xToPixels(double x) const { return int(std::nearbyint(xToPixelsExact(x))); }
@@ -68,7 +68,7 @@ public:
     Color ForeColor() const { return foreColor_; }
     void setForeColor(Color c) { foreColor_ = c; }
     Color BackColor() const { return backColor_; }
-    // Setting the back colour clears the surface, as on the original.
+    // Setting the back colour clears the surface.
     void setBackColor(Color c);
     Color FillColor() const { return fillColor_; }
     void setFillColor(Color c) { fillColor_ = c; }
@@ -101,7 +101,7 @@ public:
     const QImage& Picture() const { return picture_; }
     virtual void setPicture(const QImage& pic);
 
-    // Methods of the original.
+    // Drawing methods.
     void Cls();
     void PSet(double x, double y, Color c);
     void PSet(double x, double y) { PSet(x, y, foreColor_); }

@@ -58,8 +58,8 @@ void styleButton(CommandButton& b, double left, double width, const std::string&
     b.setCaption(caption);
 }
 
-// The caption is too wide for its button at this font and the platform's buttons do not wrap
-// their captions as the original's do: show it on two lines, keeping the caption itself.
+// The caption is too wide for its button at this font and Qt's buttons do not wrap their
+// captions: show it on two lines, keeping the caption itself.
 void wrapCaption(CommandButton& b, const char* shown) {
     static_cast<QPushButton*>(b.widget())->setText(QString::fromLatin1(shown));
 }

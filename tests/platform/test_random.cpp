@@ -23,7 +23,7 @@ void seedRandom(int16_t seed) {
 
 } // namespace
 
-TEST(Random, KnownValuesOfTheOriginalGenerator) {
+TEST(Random, KnownValuesOfTheGenerator) {
     setRndState(0x50000); // the state at program start
     EXPECT_FLOAT_EQ(Rnd(), 0.7055475f);
     EXPECT_FLOAT_EQ(Rnd(-1), 0.224007f);

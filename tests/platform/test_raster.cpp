@@ -157,8 +157,8 @@ TEST(Raster, EveryBinaryRasterOperation) {
 }
 
 TEST(Raster, NotXorTwiceRestoresEveryShape) {
-    QImage original = canvas(60, 60, RGB(0, 0, 255));
-    fillRectExclusive(original, 10, 10, 40, 30, vbWhite);
+    QImage untouched = canvas(60, 60, RGB(0, 0, 255));
+    fillRectExclusive(untouched, 10, 10, 40, 30, vbWhite);
     const Pen pen{RGB(0, 0, 255), 1, Rop2::NotXorPen};
     const Pen wide{vbYellow, 4, Rop2::XorPen};
     const std::vector<QPoint> tri{{5, 5}, {50, 12}, {20, 50}};
@@ -177,11 +177,11 @@ TEST(Raster, NotXorTwiceRestoresEveryShape) {
     };
     for (size_t k = 0; k < shapes.size(); ++k) {
         SCOPED_TRACE(k);
-        QImage img = original;
+        QImage img = untouched;
         shapes[k](img);
-        EXPECT_NE(img, original);
+        EXPECT_NE(img, untouched);
         shapes[k](img);
-        EXPECT_EQ(img, original);
+        EXPECT_EQ(img, untouched);
     }
 }
 

@@ -1,4 +1,4 @@
-// The picture-box drawing methods where the original's rules differ from Qt's.
+// The picture-box drawing methods where the program's drawing rules differ from Qt's.
 #include "platform/surface.h"
 #include "support/seams.h"
 

@@ -80,7 +80,7 @@ TEST_F(LessonWindow, ClicksWithinATenthOfASecondOfThePauseAreIgnored) {
     EXPECT_EQ(gContinue, 0);
     frmPR->picScreenNum[2].click();
     EXPECT_EQ(gNavRequest, 0);
-    platform::advanceClock(0.11); // the clock is single precision, as the original
+    platform::advanceClock(0.11); // the clock is single precision
     frmPR->cmdNavigate[2].click();
     EXPECT_EQ(gContinue, 1);
 }
