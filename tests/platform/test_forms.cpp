@@ -117,6 +117,14 @@ TEST_F(FormsTest, GeometryIsInTwipsAndPictureBoxesMeasurePixels) {
     EXPECT_EQ(frmSample->box.pixelRect().x(), 100);
 }
 
+TEST_F(FormsTest, ClientSizeAddsTheFrameAndCaptionToTheOuterSize) {
+    frmSample->setClientSize(3000, 1500);
+    EXPECT_EQ(frmSample->Width(), 3000 + kFrameWidthPx * 15);
+    EXPECT_EQ(frmSample->Height(), 1500 + kFrameHeightPx * 15);
+    EXPECT_EQ(frmSample->ScaleWidth(), 3000);
+    EXPECT_EQ(frmSample->ScaleHeight(), 1500);
+}
+
 TEST_F(FormsTest, MessageBoxesAreAnsweredByTheScript) {
     testsupport::ScriptedStudent student;
     student.answer(vbNo);
