@@ -4,9 +4,9 @@
 #   tools/install-deps.sh            what the program needs
 #   tools/install-deps.sh --tests    that, plus the test and benchmark tools
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-wine fonts-dejavu-core fonts-urw-base35)
+packages=(cmake g++ make qt6-base-dev libgl-dev libx11-dev fonts-liberation2 fonts-wine fonts-dejavu-core fonts-urw-base35)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libbenchmark-dev poppler-utils)
+    packages+=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth)
 fi
 missing=()
 for p in "${packages[@]}"; do

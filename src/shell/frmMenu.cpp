@@ -301,14 +301,16 @@ void FrmMenu::enableMenusForMode() {
 }
 
 void FrmMenu::Form_Activate() {
-    if (gMenuActivated == 0) {
-        gScreenDPI = GetScreenDPI();
-        GetWindowsVersion();
-        if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
-        if (GetScreenWidth() < 801)
-            platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
-    }
+    // Marked before the warnings open: closing one of them activates this window again, and
+    // that activation must not open them a second time.
+    const bool first = gMenuActivated == 0;
     gMenuActivated = -1;
+    if (!first) return;
+    gScreenDPI = GetScreenDPI();
+    GetWindowsVersion();
+    if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
+    if (GetScreenWidth() < 801)
+        platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
 }
 
 void FrmMenu::Form_KeyPress(int16_t& keyAscii) {

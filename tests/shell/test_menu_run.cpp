@@ -7,6 +7,7 @@
 #include "records/frmLogin.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
+#include "shell/frmDPIAlert.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
 #include "program_support/skip_login.h"
@@ -161,6 +162,27 @@ TEST_F(MenuRun, NarrowScreenWarnsOnceOnFirstActivation) {
     ScriptedStudent quiet;
     frmMenu->Form_Activate();
     EXPECT_TRUE(quiet.boxesSeen().empty());
+}
+
+// Closing the warning activates the menu again; that activation must neither reopen the warning
+// nor leave its Close button dead.
+TEST_F(MenuRun, DpiWarningAt120DpiOpensOnceAndCloses) {
+    gMenuActivated = 0;
+    platform::screen().dpi = 120;
+    int opened = 0;
+    ScriptedStudent student;
+    student.then([&] {
+        if (!frmDPIAlert.isLoaded() || !frmDPIAlert->Visible()) return false;
+        ++opened;
+        frmDPIAlert->cmdClose.click();
+        // Stop acting after a few rounds: a warning that keeps coming back then ends the run.
+        return opened >= 3;
+    });
+    EXPECT_NO_THROW(frmMenu->Form_Activate());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(frmDPIAlert.isLoaded());
+    EXPECT_EQ(gMenuActivated, -1);
+    platform::screen().dpi = 96;
 }
 
 } // namespace
