@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -180,7 +181,7 @@ void TextControl::setCaption(const std::string& c) { caption_ = c; }
 
 void TextControl::applyStyle() {
     if (!widget_) return;
-    widget_->setFont(toQFont(font_));
+    widget_->setFont(toControlFont(font_));
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Window, toQColor(backColor_));
     pal.setColor(QPalette::Button, toQColor(backColor_));
@@ -188,6 +189,10 @@ void TextControl::applyStyle() {
     pal.setColor(QPalette::WindowText, toQColor(foreColor_));
     pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
     pal.setColor(QPalette::Text, toQColor(foreColor_));
+    // A disabled control greys its caption whatever its own text colour.
+    const QColor grey(0x80, 0x80, 0x80);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, grey);
     widget_->setPalette(pal);
     widget_->setAutoFillBackground(!transparentBack_);
 }
@@ -350,7 +355,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 // Greedy word wrap of one line to the width; a single word wider than the width stays whole.
-void wrapLine(const std::string& line, int width, const FontSpec& font, std::vector<std::string>& out) {
+void wrapLine(const std::string& line, int width, const QFontMetrics& metrics, std::vector<std::string>& out) {
     std::string current;
     size_t pos = 0;
     while (pos <= line.size()) {
@@ -358,7 +363,7 @@ void wrapLine(const std::string& line, int width, const FontSpec& font, std::vec
         if (next == std::string::npos) next = line.size();
         const std::string word = line.substr(pos, next - pos);
         const std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && textWidthPx(candidate, font) > width) {
+        if (!current.empty() && metrics.horizontalAdvance(fromCp1252(candidate)) > width) {
             out.push_back(current);
             current = word;
         } else {
@@ -375,7 +380,8 @@ std::string CommandButton::shownCaption() const {
     // The button's face leaves a few pixels of border on each side.
     const int width = std::max(1, pixelRect().width() - 8);
     std::vector<std::string> lines;
-    for (const std::string& line : splitLines(caption_)) wrapLine(line, width, font_, lines);
+    const QFontMetrics metrics(toControlFont(font_));
+    for (const std::string& line : splitLines(caption_)) wrapLine(line, width, metrics, lines);
     std::string shown;
     for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
     return shown;

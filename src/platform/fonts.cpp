@@ -73,6 +73,17 @@ QFont toQFont(const FontSpec& font) {
     return f;
 }
 
+QFont toControlFont(const FontSpec& font) {
+    QFont f = toQFont(font);
+    // Hinted to whole pixels without smoothing, a bold face of 12 pixels or less draws the same
+    // one-pixel stems as the regular face; smoothed and hinted only vertically it reads as bold.
+    if (font.bold && f.pixelSize() <= 12) {
+        f.setStyleStrategy(QFont::PreferAntialias);
+        f.setHintingPreference(QFont::PreferVerticalHinting);
+    }
+    return f;
+}
+
 QString displayText(const std::string& bytes, const FontSpec& font) {
     // The symbol font's own encoding draws byte 'a' as alpha, so its bytes pass unchanged.
     return isSymbolFont(font.name) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : fromCp1252(bytes);

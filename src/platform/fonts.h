@@ -31,6 +31,9 @@ void registerFonts();
 // Tahoma stand-in (see fonts.cpp).
 QFont mapFont(const std::string& name, double points, bool bold);
 QFont toQFont(const FontSpec& font);
+// The font of a control's caption (labels, buttons, lists): as toQFont, but small bold sizes
+// are smoothed so that they read as bold.
+QFont toControlFont(const FontSpec& font);
 
 // Pixel size of a point size at 96 pixels per inch, rounded to the nearest pixel.
 int pointsToPixels(double points);

@@ -53,7 +53,8 @@ FrmAddStudent::FrmAddStudent()
     txtName.Move(240, 720, 3615, 405);
     txtName.setFont({"Arial", 12, false});
     txtName.setMaxLength(kNameWidth);
-    Label1.Move(3960, 780, 1335, 255);
+    // Two lines: "(Max 21" over "characters)", level with the name box.
+    Label1.Move(3960, 735, 1335, 405);
     Label1.setCaption("(Max 21 characters)");
     cmdOK.Move(1080, 1500, 1215, 435);
     cmdOK.setCaption("OK");

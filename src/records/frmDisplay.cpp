@@ -76,15 +76,16 @@ FrmDisplay::FrmDisplay()
         const char* caption;
         double left, top, width, height;
     };
+    // The two-line headings are as tall as two caption lines.
     for (const Heading& h :
          {Heading{lblName, "Name", 240, 300, 1935, 255}, Heading{lblDate, "Date", 2280, 300, 855, 255},
           Heading{lblTopic, "Lesson", 3960, 300, 1455, 255},
           Heading{lblActivity, "Activity", 6720, 300, 855, 255},
-          Heading{lblAttempted, "Probs Att.", 7800, 120, 645, 375},
-          Heading{lblCorrect, "Probs Corr.", 8520, 120, 645, 375},
-          Heading{lblPercent, "Pct. Corr.", 9240, 120, 525, 375},
-          Heading{lblGrade, "Practice Grade*", 9840, 120, 735, 375},
-          Heading{lblPassTest, "Pass Test?**", 10800, 120, 735, 375},
+          Heading{lblAttempted, "Probs Att.", 7800, 120, 645, 390},
+          Heading{lblCorrect, "Probs Corr.", 8520, 120, 645, 390},
+          Heading{lblPercent, "Pct. Corr.", 9240, 120, 525, 390},
+          Heading{lblGrade, "Practice Grade*", 9840, 120, 735, 390},
+          Heading{lblPassTest, "Pass Test?**", 10800, 120, 735, 390},
           Heading{lblMinutes, "Mins.", 11640, 315, 450, 255}}) {
         h.label.Move(h.left, h.top, h.width, h.height);
         h.label.setBackColor(kLightGrey);

@@ -1,0 +1,82 @@
+// How captions look: a disabled control greys its caption, and a small bold caption is drawn
+// visibly heavier than the regular one.
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "support/seams.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class LooksForm : public Form {
+  public:
+    LooksForm() : option(*this), label(*this), boldLabel(*this) {
+        Move(0, 0, 6000, 3000);
+        setBackColor(vbWhite);
+        option.Move(120, 120, 1500, 300);
+        option.setBackColor(vbWhite);
+        option.setForeColor(vbRed);
+        option.setFont({"MS Sans Serif", 12, true});
+        option.setCaption("Name");
+        for (Label* l : {&label, &boldLabel}) {
+            l->setBackColor(vbWhite);
+            l->setCaption("Lesson Test Problem Review");
+        }
+        label.Move(120, 600, 4000, 255);
+        label.setFont({"MS Sans Serif", 8.25, false});
+        boldLabel.Move(120, 960, 4000, 255);
+        boldLabel.setFont({"MS Sans Serif", 8.25, true});
+    }
+    OptionButton option;
+    Label label;
+    Label boldLabel;
+};
+
+FormRef<LooksForm> frmLooks;
+
+class ControlLooks : public testing::Test {
+  protected:
+    void SetUp() override { testsupport::resetSeams(); }
+    void TearDown() override {
+        frmLooks.Unload();
+        collectUnloadedForms();
+    }
+};
+
+int countPixels(const QImage& img, const std::function<bool(QColor)>& wanted) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += wanted(img.pixelColor(x, y));
+    return n;
+}
+
+bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool isGrey(QColor c) { return c.red() == c.green() && c.green() == c.blue() && c.red() > 96 && c.red() < 176; }
+// Ink of a black-on-white image: each pixel counts by how dark it is.
+double ink(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) sum += (255 - qGray(img.pixel(x, y))) / 255.0;
+    return sum;
+}
+
+} // namespace
+
+TEST_F(ControlLooks, DisabledOptionGreysItsCaption) {
+    OptionButton& option = frmLooks->option;
+    const QImage enabled = option.widget()->grab().toImage();
+    EXPECT_GT(countPixels(enabled, isRed), 20);
+    option.setEnabled(false);
+    const QImage disabled = option.widget()->grab().toImage();
+    EXPECT_EQ(countPixels(disabled, isRed), 0);
+    EXPECT_GT(countPixels(disabled, isGrey), 20);
+}
+
+TEST_F(ControlLooks, SmallBoldCaptionIsHeavierThanRegular) {
+    const double regular = ink(frmLooks->label.widget()->grab().toImage());
+    const double bold = ink(frmLooks->boldLabel.widget()->grab().toImage());
+    EXPECT_GT(bold, regular * 1.2) << "regular " << regular << ", bold " << bold;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Finds captions that a window cuts off: label texts taller or wider than their label once
+// wrapped, button captions wider or taller than the button's face, option and check captions
+// that run past their control.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// One line per clipped caption: the control's kind, its text and the room it lacks.
+std::vector<std::string> clippedCaptions(const QWidget* window);
+
+} // namespace testsupport
