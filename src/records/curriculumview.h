@@ -13,7 +13,7 @@ struct RecordsCurriculum {
     // Entries per unit, the "Unit Test" entry included; index 1 to 20.
     int16_t numLessons[21] = {0, 7, 6, 7, 9, 5, 8, 7, 4, 5, 5, 3, 6};
     std::function<std::string(int16_t unit)> unitTitle;
-    // The unit's full title, as the menu and the unit-test windows show it.
+    // The unit's full title, as the menu, the unit-test windows and the session list show it.
     std::function<std::string(int16_t unit)> unitMenuTitle;
     std::function<std::string(int16_t unit, int16_t lesson)> lessonShortTitle;
 };

@@ -226,7 +226,8 @@ QImage arrow(QSize size, QPointF tail, QPointF head) {
 } // namespace
 
 QImage LogoPicture() {
-    QImage img = blank(133, 128, RGB(237, 213, 207));
+    // On the title window's own colour, so the logo shows no square around its tile.
+    QImage img = blank(133, 128, RGB(207, 213, 237));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath tile;

@@ -13,7 +13,7 @@ class SessionRecords : public RecordsTest {
     void SetUp() override {
         RecordsTest::SetUp();
         RecordsCurriculum c;
-        c.unitTitle = [](int16_t u) {
+        c.unitMenuTitle = [](int16_t u) {
             return u == 2 ? std::string("Whole Numbers: Multiplying and Dividing") : "";
         };
         c.lessonShortTitle = [](int16_t u, int16_t l) {

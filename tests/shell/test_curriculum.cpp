@@ -1,6 +1,8 @@
 // The curriculum tables as the menu lists them, and the diagnostic plan.
 #include "lessons/registry.h"
 #include "platform/runtime.h"
+#include "records/recordslist.h"
+#include "records/sessions.h"
 #include "shell/curriculum.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,15 @@ TEST_F(Curriculum, UnitsHaveTheirTitlesAndEntryCounts) {
     EXPECT_EQ(gUnitTitle[4], "Fractions and Mixed Numbers: Add/Subtr");
     EXPECT_EQ(gUnitTitle[10], "Percent");
     EXPECT_EQ(gUnitShortTitle[7], "Pos. and Neg. Numbers");
+}
+
+// The session list names a unit test by the unit's full title cut to its column; the records
+// list by the short title.
+TEST_F(Curriculum, UnitTestTitlesInTheSessionAndRecordsLists) {
+    const std::string unitTest = "C199071014095206010007005";
+    EXPECT_EQ(FormatSessionLine(SessionItem(unitTest + "T32600")).substr(0, 29),
+              "Unit 2: Whole Numbers: Mult  ");
+    EXPECT_EQ(ActivityTitle("C1", "02", "06", 'U'), "Unit Test: Whole Nos: Mult. and Div.");
 }
 
 TEST_F(Curriculum, LessonsTitledAlikeDifferByTrailingSpaces) {

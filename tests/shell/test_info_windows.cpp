@@ -68,6 +68,14 @@ TEST_F(InfoWindows, AboutShowsTheCourseAndTitleWindowIsCentred) {
     EXPECT_EQ(frmLogo->lblProgramName.Top() + frmLogo->Frame1.Top(), 630);
 }
 
+TEST_F(InfoWindows, TitleWindowLogoSitsOnTheWindowColour) {
+    const QImage logo = frmLogo->Picture1.widget()->grab().toImage();
+    const QColor window = toQColor(frmLogo->BackColor());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(logo.width() - 1, 0), QPoint(0, logo.height() - 1),
+                                QPoint(logo.width() - 1, logo.height() - 1)})
+        EXPECT_EQ(logo.pixelColor(corner), window) << corner.x() << "," << corner.y();
+}
+
 TEST_F(InfoWindows, TechSupportIsCentredAndHelpSits275TwipsLower) {
     const double techTop = 1024 * 15 / 2 - std::lround(frmTechSupport->Height()) / 2;
     // Windows land on whole pixels: within half a pixel of the twips asked for.
