@@ -393,6 +393,11 @@ void CommandButton::showCaption() {
     button()->setText(captionText(shownCaption()));
 }
 
+void CommandButton::setDefault(bool d) {
+    default_ = d;
+    button()->setProperty(kDefaultButtonProperty, d);
+}
+
 void CommandButton::setPicture(const QImage& pic) {
     picture_ = pic;
     button()->setIcon(QIcon(QPixmap::fromImage(pic)));

@@ -30,6 +30,9 @@ namespace platform {
 
 class KeyFilter;
 
+// Marks the push button of a window's default command button (see CommandButton::setDefault).
+inline constexpr const char* kDefaultButtonProperty = "calvexaDefaultButton";
+
 // Something that holds controls and gives them a coordinate scale.
 class Container {
 public:
@@ -197,6 +200,10 @@ public:
     // The caption as the button shows it: broken into lines at its carriage returns and at
     // spaces where a line would be wider than the button.
     std::string shownCaption() const;
+    // The default button of its window: Enter pressed anywhere in the window, except on another
+    // button, presses it.
+    bool Default() const { return default_; }
+    void setDefault(bool d);
 
 protected:
     void applyStyle() override;
@@ -206,6 +213,7 @@ private:
     QPushButton* button() const;
     void showCaption();
     QImage picture_;
+    bool default_ = false;
 };
 
 class OptionButton : public TextControl {

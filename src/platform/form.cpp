@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +60,10 @@ private:
 
 } // namespace
 
+QString windowTitleText(const std::string& caption) {
+    return caption.empty() ? QStringLiteral(" ") : fromCp1252(caption);
+}
+
 Form* activeForm() { return activation().empty() ? nullptr : activation().back(); }
 
 void collectUnloadedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -80,7 +85,7 @@ protected:
         return QWidget::event(e);
     }
     bool eventFilter(QObject* target, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || !form_->KeyPreview()) return false;
+        if (e->type() != QEvent::KeyPress) return false;
         auto* w = qobject_cast<QWidget*>(target);
         if (!w || w->window() != this) return false;
         // A key travels from the focused control up to the window; the form sees it once,
@@ -90,8 +95,26 @@ protected:
         if (!first) return false;
         int16_t key = keyAscii(static_cast<QKeyEvent*>(e));
         if (key == 0) return false;
-        form_->handleKeyPress(key);
-        return key == 0;
+        if (form_->KeyPreview()) {
+            form_->handleKeyPress(key);
+            if (key == 0) return true;
+        }
+        return key == 13 && pressWithEnter(focus);
+    }
+
+    // Enter presses the focused command button, or else the window's default button.
+    bool pressWithEnter(QWidget* focus) {
+        auto* focused = qobject_cast<QPushButton*>(focus);
+        if (focused && focused->window() == this) {
+            if (focused->isEnabled()) focused->click();
+            return true;
+        }
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            if (!b->property(kDefaultButtonProperty).toBool() || !b->isVisible() || !b->isEnabled()) continue;
+            b->click();
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -106,6 +129,7 @@ Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 
     surface_->setBackColor(0xC0C0C0);
     QWidget* c = client_;
     surface_->changed = [c] { c->update(); };
+    window_->setWindowTitle(windowTitleText(caption_));
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     applyWindowSize();
@@ -166,7 +190,7 @@ void Form::applyWindowSize() {
 
 void Form::setCaption(const std::string& c) {
     caption_ = c;
-    window_->setWindowTitle(fromCp1252(c));
+    window_->setWindowTitle(windowTitleText(c));
 }
 
 void Form::setControlBox(bool c) {

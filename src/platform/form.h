@@ -150,6 +150,10 @@ private:
     bool unloading_ = false;
 };
 
+// The title bar text of a window caption. An empty title would let the window system show the
+// program's file name instead; a blank one keeps the bar empty.
+QString windowTitleText(const std::string& caption);
+
 // The active form of the program (the last one shown or activated), or null.
 Form* activeForm();
 

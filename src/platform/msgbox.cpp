@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -81,6 +84,59 @@ int escapeResult(int style) {
     return buttons.size() == 1 ? buttons.front().second : buttons.back().second;
 }
 
+// A box's buttons answer to their underlined letters, with or without Alt, wherever the focus
+// is inside the box (Qt's own shortcuts miss Alt+letter while a button holds the focus).
+class AccessKeys : public QObject {
+public:
+    explicit AccessKeys(QWidget* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        for (QWidget* w : box->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        QAbstractButton* button = buttonFor(key->key());
+        if (!button) return false;
+        // Taking the override turns the key into a key press, which then clicks.
+        e->accept();
+        if (e->type() == QEvent::KeyPress) button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* buttonFor(int key) const {
+        if (key < Qt::Key_A || key > Qt::Key_Z) return nullptr;
+        for (QAbstractButton* b : box_->findChildren<QAbstractButton*>()) {
+            const QString text = b->text();
+            const qsizetype amp = text.indexOf('&');
+            if (amp >= 0 && amp + 1 < text.size() && text[amp + 1].toUpper().unicode() == key && b->isEnabled())
+                return b;
+        }
+        return nullptr;
+    }
+    QWidget* box_;
+};
+
+// A box takes the keyboard as it opens, so its access keys (Alt+Y, Alt+N) and Enter reach it
+// even when the window below still holds the focus.
+void showFocused(QDialog& box) {
+    box.show();
+    box.raise();
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+}
+
+// Typing goes on where it was before the box opened.
+void giveFocusBack(const QPointer<QWidget>& focus) {
+    if (!focus || !focus->isVisible()) return;
+    QWidget* window = focus->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 } // namespace
 
 void Beep() { QApplication::beep(); }
@@ -108,9 +164,10 @@ void answerInputBox(const std::string& text, bool cancel) {
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     Pending pending;
     pending.box = {false, prompt, title, style};
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     {
     OpenScope open(pending);
-    QMessageBox box(iconOf(style), fromCp1252(title), promptText(prompt), QMessageBox::NoButton,
+    QMessageBox box(iconOf(style), windowTitleText(title), promptText(prompt), QMessageBox::NoButton,
                     activeForm() ? activeForm()->window() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     const auto buttons = buttonsOf(style);
@@ -130,21 +187,25 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
             pending.answered = true;
         }
     });
-    box.show();
+    new AccessKeys(&box);
+    showFocused(box);
     pumpUntil([&pending] { return pending.answered; });
     box.hide();
     }
     if (Form* f = activeForm()) f->activated();
+    giveFocusBack(focus);
     return pending.result;
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
     Pending pending;
     pending.box = {true, prompt, title, 0};
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    {
     OpenScope open(pending);
 
     QInputDialog dlg(activeForm() ? activeForm()->window() : nullptr);
-    dlg.setWindowTitle(fromCp1252(title));
+    dlg.setWindowTitle(windowTitleText(title));
     dlg.setLabelText(promptText(prompt));
     dlg.setTextValue(fromCp1252(defaultText));
     dlg.setWindowModality(Qt::ApplicationModal);
@@ -153,9 +214,11 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
         pending.text = r == QDialog::Accepted ? toCp1252Lossy(dlg.textValue()) : std::string();
         pending.answered = true;
     });
-    dlg.show();
+    showFocused(dlg);
     pumpUntil([&pending] { return pending.answered; });
     dlg.hide();
+    }
+    giveFocusBack(focus);
     return pending.text;
 }
 

@@ -270,9 +270,13 @@ QString PrinterDevice::defaultPdfPath() const {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty() || !QDir().mkpath(dir)) dir = QDir::tempPath();
     const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-    QString path = QDir(dir).filePath(QString("Printout %1.pdf").arg(stamp));
+    QString name = pdfName_.isEmpty() ? QStringLiteral("Printout") : pdfName_;
+    // A student's name may hold characters that a file name cannot.
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = '-';
+    QString path = QDir(dir).filePath(QString("%1 %2.pdf").arg(name, stamp));
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(dir).filePath(QString("Printout %1 (%2).pdf").arg(stamp).arg(n));
+        path = QDir(dir).filePath(QString("%1 %2 (%3).pdf").arg(name, stamp).arg(n));
     return path;
 }
 

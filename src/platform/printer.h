@@ -102,6 +102,9 @@ class PrinterDevice {
     // default choice (the system printer, or a PDF in the documents folder without one).
     void setOutputToPdf(const QString& path);
     bool printsToSystemPrinter() const;
+    // What the PDF written without a printer is called, before its date and time (for example
+    // "Student Records - All Students"); empty names it "Printout".
+    void setPdfName(const QString& name) { pdfName_ = name; }
     // The PDF file the last EndDoc wrote; empty when it went to a system printer or sent
     // nothing.
     QString lastOutputFile() const { return lastOutputFile_; }
@@ -148,6 +151,7 @@ class PrinterDevice {
     QString pdfPath_; // asked for by the program; empty for the default choice
     bool outputChanged_ = false;
     QString lastOutputFile_;
+    QString pdfName_;
     PrinterError error_ = PrinterError::None;
     PrinterError injected_ = PrinterError::None;
 

@@ -58,6 +58,7 @@ FrmAddStudent::FrmAddStudent()
     Label1.setCaption("(Max 21 characters)");
     cmdOK.Move(1080, 1500, 1215, 435);
     cmdOK.setCaption("OK");
+    cmdOK.setDefault(true);
     cmdCancel.Move(3000, 1500, 1215, 435);
     cmdCancel.setCaption("Cancel");
     cmdOK.onClick = [this] { cmdOK_Click(); };

@@ -10,9 +10,6 @@
 #include "records/recordslist.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QStandardPaths>
 
 using namespace platform;
 
@@ -37,21 +34,9 @@ const std::string kReportHeadings[] = {
         "-----  ----------- ---  ----  ----  --------  -----  ----",
 };
 
-// Set while the student has sent the current report to a PDF file instead of the printer.
-bool gReportToPdf = false;
-
-QString pdfPathFor(const std::string& fileStem) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir)) dir = QDir::tempPath();
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
-    return QDir(dir).filePath(fromCp1252(fileStem) + " " + stamp + ".pdf");
-}
-
-// The next report goes where the printer would send it unless the student chooses again.
+// The next report names its PDF afresh.
 void endJob() {
-    if (!gReportToPdf) return;
-    Printer().setOutputToPdf(QString());
-    gReportToPdf = false;
+    Printer().setPdfName(QString());
 }
 
 void abandonJob() {
@@ -128,18 +113,13 @@ void PrinterSetup(float size) {
 
 // ---- Print jobs -------------------------------------------------------------------------------
 
-void ChooseReportOutput(const std::string& title, const std::string& fileStem) {
+void ChooseReportOutput(const std::string& title, const std::string& pdfName) {
     PrinterDevice& printer = Printer();
     printer.clearError();
-    if (!printer.printsToSystemPrinter()) return;
-    const std::string question = std::string("Print the report on the printer?") + kCrLf + kCrLf +
-                                 "Click No to save it as a PDF file instead.";
-    if (MsgBox(question, vbYesNo | vbQuestion, title) == vbNo) {
-        printer.setOutputToPdf(pdfPathFor(fileStem));
-        gReportToPdf = true;
-        return;
-    }
-    MsgBox("Turn printer on, then click OK", vbOKOnly, title);
+    if (printer.printsToSystemPrinter())
+        MsgBox("Turn printer on, then click OK", vbOKOnly, title);
+    else
+        printer.setPdfName(fromCp1252(pdfName));
 }
 
 bool PrinterStep(const std::function<bool()>& operation) {
@@ -208,7 +188,7 @@ void PrintStudentRecords(int16_t student) {
     }
     SortRecordList(gRecordListKeys, gRecordListItems, gSortDir, n);
 
-    ChooseReportOutput(kRecordsReportTitle, "Student Records");
+    ChooseReportOutput(kRecordsReportTitle, "Student Records - " + Trim(reportName));
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
     if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;

@@ -22,10 +22,10 @@ void PrinterSetup(float size = 12);
 
 // ---- Print jobs -------------------------------------------------------------------------------
 
-// Asks where the report goes when a system printer exists (the printer, or a PDF file named
-// after fileStem in the documents folder), and asks the student to turn the printer on when
-// it goes there. The title heads these questions.
-void ChooseReportOutput(const std::string& title, const std::string& fileStem);
+// Before a report: with a printer, asks the student to turn it on (the title heads the
+// message); without one, the report becomes a PDF file in the documents folder named by
+// pdfName and the date and time.
+void ChooseReportOutput(const std::string& title, const std::string& pdfName);
 // Runs a printer operation. While it fails because the printer is off or out of paper, the
 // student is asked to fix it: OK repeats the operation, Cancel gives the job up. Any other
 // failure is reported with its number and gives the job up. False when the job was given up

@@ -42,6 +42,7 @@ FrmAbout::FrmAbout() : Label1(*this, 0, 5), cmdOK(*this) {
     Label1(4).setCaption(info::kRightsLine);
     cmdOK.Move(4200, 3000, 975, 375);
     cmdOK.setCaption("&OK");
+    cmdOK.setDefault(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 

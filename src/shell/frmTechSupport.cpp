@@ -46,6 +46,7 @@ FrmTechSupport::FrmTechSupport() : Label1(*this, 0, 3), cmdOK(*this) {
     Label1(3).setCaption(info::kSupportTelephone);
     cmdOK.Move(4320, 3000, 975, 375);
     cmdOK.setCaption("&OK");
+    cmdOK.setDefault(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 

@@ -2,10 +2,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "support/keyboard.h"
 #include "support/seams.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -198,6 +200,69 @@ TEST(CommandButtonTest, LongCaptionsWrapAtSpacesAndCarriageReturnsBreak) {
     window.wide.setCaption("Show\rHints");
     EXPECT_EQ(window.wide.shownCaption(), "Show\nHints");
     EXPECT_EQ(window.wide.Caption(), "Show\rHints");
+}
+
+} // namespace
+
+namespace {
+
+// Esc in a window opens a Yes/No box; the student answers it from the keyboard.
+TEST(MessageBoxKeys, AltNAnswersABoxOpenedByAKeyInTheWindowBelow) {
+    testsupport::resetSeams();
+    struct Window : Form {
+        Window() : ok(*this) {
+            setKeyPreview(true);
+            ok.setCaption("OK");
+            ok.Move(120, 120, 1200, 400);
+        }
+        void Form_KeyPress(int16_t& key) override {
+            if (key != 27) return;
+            key = 0;
+            answer = MsgBox("Do you want to end the test?", vbYesNo | vbExclamation, "");
+        }
+        CommandButton ok;
+        int answer = 0;
+    } window;
+    window.Show();
+    window.ok.SetFocus();
+    DoEvents();
+    testsupport::ScriptedStudent student;
+    student.then([] {
+        if (!openBox()) return false;
+        testsupport::pressKey(Qt::Key_N, Qt::AltModifier);
+        return true;
+    });
+    testsupport::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(window.answer, vbNo);
+    EXPECT_TRUE(student.done());
+}
+
+} // namespace
+
+namespace {
+
+// A window system shows the program's file name in place of an empty title; windows and boxes
+// without a caption hand it a blank one.
+TEST(WindowTitles, AnEmptyCaptionLeavesTheTitleBarBlank) {
+    testsupport::resetSeams();
+    struct Window : Form {} window;
+    window.Show();
+    EXPECT_EQ(window.window()->windowHandle()->title(), " ");
+    window.setCaption("Unit Test");
+    EXPECT_EQ(window.window()->windowHandle()->title(), "Unit Test");
+    window.setCaption("");
+    EXPECT_EQ(window.window()->windowHandle()->title(), " ");
+
+    QString boxTitle;
+    testsupport::ScriptedStudent student;
+    student.then([&boxTitle] {
+        if (!openBox()) return false;
+        boxTitle = QApplication::activeWindow()->windowHandle()->title();
+        answerBox(vbOK);
+        return true;
+    });
+    MsgBox("Please try another name.", vbExclamation, "");
+    EXPECT_EQ(boxTitle, " ");
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "records/printrecords.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QProcess>
 #include <sstream>
 
@@ -89,6 +92,31 @@ TEST_F(PrintedRecords, TheReportOfAllStudentsGroupsTheirRecords) {
     };
     EXPECT_EQ(lines(p[0]), expected);
     EXPECT_EQ(platform::Printer().Orientation(), PrinterDevice::vbPRORPortrait);
+}
+
+// Without a printer the report is a PDF whose name says whose records it holds and when.
+TEST_F(PrintedRecords, WithoutAPrinterThePdfIsNamedAfterWhatItHolds) {
+    if (platform::Printer().printsToSystemPrinter()) GTEST_SKIP() << "a system printer is installed";
+    QStandardPaths::setTestModeEnabled(true);
+    platform::Printer().setOutputToPdf(QString());
+    writeSmallFolder();
+    for (const auto& [student, name] : {std::pair{1, QString("Student Records - Ann ")},
+                                        std::pair{-1, QString("Student Records - All Students ")}}) {
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        PrintStudentRecords(int16_t(student));
+        const QString file = platform::Printer().lastOutputFile();
+        const QString base = QFileInfo(file).fileName();
+        EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(name) +
+                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?\\.pdf$")
+                        .match(base)
+                        .hasMatch())
+            << base.toStdString();
+        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"The report was saved as a PDF file:\r\n" +
+                                                           file.toStdString()});
+        QFile::remove(file);
+    }
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(PrintedRecords, TheLineOfAReportKeepsItsColumns) {

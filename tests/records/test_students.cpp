@@ -5,6 +5,8 @@
 #include "records/frmStudents.h"
 #include "records/students.h"
 
+#include "support/keyboard.h"
+
 #include <QDir>
 #include <QLineEdit>
 
@@ -83,6 +85,34 @@ TEST_F(StudentNames, ATakenNameIsRefusedInAnyCaseAndTheDialogStays) {
     EXPECT_EQ(s.boxesSeen().at(0),
               "Another student already has the name \"ann LEE\".\r\n\r\nPlease try another name.");
     EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann Lee", 1));
+}
+
+// Typed from the keyboard: Enter presses OK, and after the refusal the typing goes on in the
+// name box.
+TEST_F(StudentNames, KeyboardStudentTypesEnterAndKeepsTypingAfterARefusal) {
+    using testsupport::pressKey;
+    using testsupport::typeText;
+    writeFile(kStudentsFile, studentRecord("Ann Lee", 1));
+    ScriptedStudent s;
+    s.then([] {
+         if (!dialogOpen() || platform::openBox()) return false;
+         typeText("ann lee");
+         pressKey(Qt::Key_Return);
+         return true;
+     })
+        .answer(platform::vbOK)
+        .then([] {
+            if (!dialogOpen() || platform::openBox()) return false;
+            typeText("n");
+            pressKey(Qt::Key_Return);
+            return true;
+        });
+    frmStudents->cmdStudent(1).click();
+    EXPECT_TRUE(s.done());
+    ASSERT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(s.boxesSeen()[0].substr(0, 45), "Another student already has the name \"ann lee");
+    EXPECT_FALSE(frmAddStudent.isLoaded());
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann Lee", 1) + studentRecord("ann leen", 2));
 }
 
 TEST_F(StudentNames, RenamingToTheSameNameIsRefusedAndANewNameIsStored) {

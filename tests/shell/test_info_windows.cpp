@@ -6,6 +6,7 @@
 #include "shell/frmLogo.h"
 #include "shell/frmTechSupport.h"
 #include "shell/info_texts.h"
+#include "support/keyboard.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -74,6 +75,21 @@ TEST_F(InfoWindows, TitleWindowLogoSitsOnTheWindowColour) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(logo.width() - 1, 0), QPoint(0, logo.height() - 1),
                                 QPoint(logo.width() - 1, logo.height() - 1)})
         EXPECT_EQ(logo.pixelColor(corner), window) << corner.x() << "," << corner.y();
+}
+
+TEST_F(InfoWindows, EnterPressesOkOfAboutAndTechSupport) {
+    for (Form* w : {static_cast<Form*>(&*frmAbout), static_cast<Form*>(&*frmTechSupport)}) {
+        testsupport::ScriptedStudent student;
+        student.then([w] {
+            if (!w->Visible()) return false;
+            testsupport::pressKey(Qt::Key_Return);
+            return true;
+        });
+        w->Show(vbModal);
+        EXPECT_TRUE(student.done());
+    }
+    EXPECT_FALSE(frmAbout.isLoaded());
+    EXPECT_FALSE(frmTechSupport.isLoaded());
 }
 
 TEST_F(InfoWindows, TechSupportIsCentredAndHelpSits275TwipsLower) {
