@@ -599,6 +599,21 @@ void ListBox::setTopIndex(int i) {
     if (i >= 0 && i < list()->count()) list()->scrollToItem(list()->item(i), QAbstractItemView::PositionAtTop);
 }
 
+int ListBox::RowHeightPx() const {
+    if (list()->count() > 0) return list()->visualItemRect(list()->item(0)).height();
+    // An empty list measures a row as it would lay one out.
+    QListWidget probe;
+    probe.setFont(list()->font());
+    probe.addItem(QStringLiteral("Xg"));
+    return probe.visualItemRect(probe.item(0)).height();
+}
+
+int ListBox::FirstRowTopPx(const Control& other) const {
+    const int rowTop = list()->count() > 0 ? list()->visualItemRect(list()->item(0)).top() : 0;
+    const QPoint global = list()->viewport()->mapToGlobal(QPoint(0, rowTop));
+    return other.widget()->mapFromGlobal(global).y();
+}
+
 // ---- TextBox -------------------------------------------------------------------------
 
 TextBox::TextBox(Container& parent) : TextControl(parent, new QLineEdit) {

@@ -271,6 +271,10 @@ public:
     void setSorted(bool s) { sorted_ = s; }
     int TopIndex() const;
     void setTopIndex(int i);
+    // The height of one row in pixels, and where the top of the first row lies in pixels of
+    // another control (its top edge is 0), so that a column beside the list can match its rows.
+    int RowHeightPx() const;
+    int FirstRowTopPx(const Control& other) const;
 
 private:
     QListWidget* list() const;

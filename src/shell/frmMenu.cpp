@@ -100,6 +100,15 @@ std::string diagnosticIntroduction() {
     return joinLines(lines);
 }
 
+// One vertical unit of a progress column is exactly one row of the list beside it, with 0 at
+// the top of the list's first row, whatever height the list's font gives its rows.
+void matchColumnToRows(platform::PictureBox& column, const platform::ListBox& list) {
+    const double row = list.RowHeightPx();
+    if (row <= 0) return;
+    const double top = list.FirstRowTopPx(column);
+    column.Scale(0, -top / row, 1, (column.pixelHeight() - top) / row);
+}
+
 } // namespace
 
 FrmMenu::FrmMenu()
@@ -335,6 +344,7 @@ void FrmMenu::FillUnitList() {
         if (n >= 10) entry.erase(0, 1);
         lstChapter.AddItem(entry + " - " + gUnitTitle[n]);
     }
+    matchColumnToRows(picProgress1, lstChapter);
     lstChapter.setListIndex(0);
 }
 
@@ -345,6 +355,7 @@ void FrmMenu::DisplayLessonData() {
     lstLesson.Clear();
     for (int l = 1; l <= gNumLessons[unit]; ++l)
         lstLesson.AddItem(gMenuLessonTitle[unit][l]);
+    matchColumnToRows(picProgress2, lstLesson);
     DrawProgressMarks(unit);
     lstLesson.setListIndex(0);
 }

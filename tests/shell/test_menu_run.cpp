@@ -7,6 +7,7 @@
 #include "records/frmLogin.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
+#include "records/status.h"
 #include "shell/frmDPIAlert.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
@@ -183,6 +184,35 @@ TEST_F(MenuRun, DpiWarningAt120DpiOpensOnceAndCloses) {
     EXPECT_FALSE(frmDPIAlert.isLoaded());
     EXPECT_EQ(gMenuActivated, -1);
     platform::screen().dpi = 96;
+}
+
+// A mark drawn for a lesson lies within that lesson's row of the list, down to the last row,
+// whatever height the list's font gives its rows.
+TEST_F(MenuRun, ProgressMarksSitInTheirLessonsRows) {
+    for (double size : {12.0, 9.75, 14.25}) {
+        frmMenu->lstLesson.setFontSize(size);
+        for (int l = 1; l <= 9; ++l) gLessonStatus[4][l] = "W";
+        frmMenu->lstChapter.setListIndex(0);
+        frmMenu->lstChapter.setListIndex(3);
+        const int row = frmMenu->lstLesson.RowHeightPx();
+        const int firstTop = frmMenu->lstLesson.FirstRowTopPx(frmMenu->picProgress2);
+        const QImage img = frmMenu->picProgress2.image();
+        // Red ink counted by the list row whose band holds it; every W must fall in its own row.
+        std::vector<int> perRow(11, 0);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() < 200 || c.green() > 80) continue;
+                ASSERT_GE(y, firstTop) << "size " << size;
+                ++perRow[size_t(std::min(10, (y - firstTop) / row + 1))];
+            }
+        EXPECT_GT(perRow[1], 0) << "size " << size;
+        for (int l = 2; l <= 10; ++l)
+            EXPECT_EQ(perRow[size_t(l)], l <= 9 ? perRow[1] : 0) << "size " << size << " row " << l;
+        for (int l = 1; l <= 9; ++l) gLessonStatus[4][l].clear();
+    }
+    frmMenu->lstLesson.setFontSize(12);
+    frmMenu->lstChapter.setListIndex(0);
 }
 
 } // namespace
