@@ -2,6 +2,7 @@
 
 #include "engine/draw/screens.h"
 #include "engine/draw/stop.h"
+#include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -76,11 +77,12 @@ void ShowReport(const std::string& caption, const std::string& record) {
 }
 
 // No question comes first: the report goes to the printer (or, without one, to a PDF file
-// whose place the student is told). A printer failure gives the job up without ending the
+// named after whose results it holds, whose place the student is told). A printer failure gives the job up without ending the
 // program.
-void PrintReport(const std::string& record) {
+void PrintReport(const std::string& record, const std::string& whose) {
     PrinterDevice& printer = Printer();
     printer.clearError();
+    printer.setPdfName(fromCp1252("Diagnostic Test Results - " + whose));
     printer.setOrientation(PrinterDevice::vbPRORPortrait);
     PrinterSetup(11);
     if (PrintDiagnosticResults(ReportedRecords(record))) FinishReport(kPrintTitle);
@@ -216,11 +218,11 @@ void FrmDiagnostics::DisplayDiagnosticData() {
 }
 
 void FrmDiagnostics::PrintDiagnosticDataAll() {
-    PrintReport(kAllDiagRecords);
+    PrintReport(kAllDiagRecords, "All Students");
 }
 
 void FrmDiagnostics::PrintDiagnosticData() {
-    PrintReport(gSelectedDiagRecord);
+    PrintReport(gSelectedDiagRecord, Trim(SelectedStudentName()));
 }
 
 void FrmDiagnostics::EraseDiagnosticDataAll() {

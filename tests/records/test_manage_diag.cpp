@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -191,6 +193,21 @@ TEST_F(ManageDiag, PrintingAllGivesTwoPagesPerRecordInOneJob) {
     info.waitForFinished(30000);
     EXPECT_TRUE(
         QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+6\\b")));
+}
+
+// Without a printer the results become a PDF named after whose results it holds.
+TEST_F(ManageDiag, WithoutAPrinterThePdfNamesWhoseResultsItHolds) {
+    if (platform::Printer().printsToSystemPrinter()) GTEST_SKIP() << "a system printer is installed";
+    QStandardPaths::setTestModeEnabled(true);
+    writeFile(kDiagFile, diag(99, 2));
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmDiagnostics->cmdAll[1].click();
+    const QString file = platform::Printer().lastOutputFile();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith("Diagnostic Test Results - All Students 20"))
+        << file.toStdString();
+    QFile::remove(file);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace
