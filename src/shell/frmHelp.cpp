@@ -150,8 +150,9 @@ FrmHelp::FrmHelp()
     Line1.setPoints(240, 3480 - kTabStripTwips, 7440, 3480 - kTabStripTwips);
     Line1.setBorderColor(vbBlack);
     Line1.setBorderWidth(2);
-    // Tall enough for its two lines inside the border.
-    styleLabel(Label1, 480, 3600, 6600, 600);
+    // Tall enough for its two lines inside the border, and raised to just under the rule so
+    // that its bottom border stays on the page.
+    styleLabel(Label1, 480, 3540, 6600, 600);
     Label1.setForeColor(vbBlue);
     Label1.setBackStyleTransparent(false);
     Label1.setBackColor(vbWhite);

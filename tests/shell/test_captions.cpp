@@ -67,6 +67,8 @@ TEST_F(Captions, EveryWindowShowsItsCaptionsWhole) {
     expectWhole("frmLogo", frmLogo);
     expectWhole("frmAbout", frmAbout);
     expectWhole("frmTechSupport", frmTechSupport);
+    // Shown, so that the tabs lay their pages out.
+    frmHelp->Show();
     for (int tab = 0; tab < frmHelp->sstabHelp.Tabs(); ++tab) {
         frmHelp->sstabHelp.setTab(tab);
         for (const std::string& c : testsupport::clippedCaptions(frmHelp->window()))

@@ -36,6 +36,15 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
         if (!w->isVisibleTo(window) || w->size().isEmpty()) continue;
         if (!QRect(QPoint(0, 0), window->size()).intersects(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
             continue;
+        const bool captioned = (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty()) ||
+                               (qobject_cast<const QAbstractButton*>(w) &&
+                                !static_cast<const QAbstractButton*>(w)->text().isEmpty());
+        // A caption whose control reaches past the edge of what holds it is cut there.
+        if (captioned && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+            out.push_back(describe("cut by its container:", qobject_cast<const QLabel*>(w)
+                                                                 ? static_cast<const QLabel*>(w)->text()
+                                                                 : static_cast<const QAbstractButton*>(w)->text(),
+                                   w->geometry().size(), w->parentWidget()->size()));
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QSize room = label->contentsRect().size();
