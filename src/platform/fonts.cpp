@@ -7,7 +7,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <array>
 #include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+#include <QFontInfo>
 
 namespace platform {
 
@@ -89,25 +94,144 @@ QString displayText(const std::string& bytes, const FontSpec& font) {
     return isSymbolFont(font.name) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : fromCp1252(bytes);
 }
 
-int textWidthPx(const std::string& bytes, const FontSpec& font) {
-    return QFontMetrics(toQFont(font)).horizontalAdvance(displayText(bytes, font));
+namespace {
+
+// One glyph of a cached font: its ink as runs of pixels, relative to the top-left corner of the
+// text line at the pen position.
+struct InkRun {
+    int16_t dy, x0, x1; // row, first and one-past-last column
+};
+struct CachedGlyph {
+    bool ready = false;
+    bool uniform = false; // advances by the font's one advance (a soft hyphen or DEL does not)
+    std::vector<InkRun> ink;
+};
+
+// Everything a font costs to look up once: the Qt font, its metrics and, for fixed-pitch
+// fonts drawn without smoothing, the ink of each byte drawn so far.
+struct FontEntry {
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+    int advance = 0;
+    bool cachesGlyphs = false;
+    std::array<CachedGlyph, 256> glyphs;
+};
+
+using FontKey = std::tuple<std::string, double, bool, bool, bool, bool>;
+
+FontEntry& entryFor(const FontSpec& spec) {
+    static std::map<FontKey, std::unique_ptr<FontEntry>> entries;
+    auto& slot = entries[{lower(spec.name), spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough}];
+    if (!slot) {
+        slot = std::make_unique<FontEntry>();
+        FontEntry& e = *slot;
+        e.font = toQFont(spec);
+        const QFontMetrics m(e.font);
+        e.ascent = int(std::ceil(QFontMetricsF(e.font).ascent()));
+        e.height = m.height();
+        e.advance = m.horizontalAdvance(QLatin1Char('M'));
+        // Glyphs of a fixed-pitch, unsmoothed font land on whole pixels one advance apart, so a
+        // string draws as the same pixels as its glyphs drawn one by one.
+        e.cachesGlyphs = QFontInfo(e.font).fixedPitch() && !spec.underline && !spec.strikethrough &&
+                         (e.font.styleStrategy() & QFont::NoAntialias) && e.advance > 0 &&
+                         m.horizontalAdvance(QLatin1Char('i')) == e.advance;
+    }
+    return *slot;
 }
 
-int textHeightPx(const FontSpec& font) { return QFontMetrics(toQFont(font)).height(); }
-
-// Text metrics round the ascent up, so the baseline sits on the pixel row below the one Qt's
-// rounding gives for most sizes; text drawn from the top of its line lands there.
-int textAscentPx(const FontSpec& font) { return int(std::ceil(QFontMetricsF(toQFont(font)).ascent())); }
-
-void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color) {
-    if (bytes.empty()) return;
+void paintText(QImage& img, int x, int y, const QString& text, const FontEntry& e, Color color) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    const QFont f = toQFont(font);
-    p.setFont(f);
+    p.setFont(e.font);
     p.setPen(toQColor(color));
-    p.drawText(QPoint(x, y + textAscentPx(font)), displayText(bytes, font));
+    p.drawText(QPoint(x, y + e.ascent), text);
+}
+
+const CachedGlyph& glyphOf(FontEntry& e, unsigned char byte, const FontSpec& spec) {
+    CachedGlyph& g = e.glyphs[byte];
+    if (g.ready) return g;
+    g.ready = true;
+    const QString text = displayText(std::string(1, char(byte)), spec);
+    g.uniform = QFontMetrics(e.font).horizontalAdvance(text) == e.advance;
+    if (!g.uniform) return g;
+    // Drawn once in white on black, with room on every side for ink beyond the cell.
+    const int pad = e.height + e.advance;
+    QImage probe(e.advance + 2 * pad, e.height + 2 * pad, QImage::Format_RGB32);
+    probe.fill(Qt::black);
+    paintText(probe, pad, pad, text, e, vbWhite);
+    for (int row = 0; row < probe.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(row));
+        for (int col = 0; col < probe.width();) {
+            if ((line[col] & 0xFFFFFF) == 0) {
+                ++col;
+                continue;
+            }
+            const int from = col;
+            while (col < probe.width() && (line[col] & 0xFFFFFF) != 0)
+                ++col;
+            g.ink.push_back({int16_t(row - pad), int16_t(from - pad), int16_t(col - pad)});
+        }
+    }
+    return g;
+}
+
+bool allUniform(const std::string& bytes, FontEntry& e, const FontSpec& spec) {
+    for (unsigned char byte : bytes)
+        if (!glyphOf(e, byte, spec).uniform) return false;
+    return true;
+}
+
+void copyGlyphs(QImage& img, int x, int y, const std::string& bytes, FontEntry& e, const FontSpec& spec,
+                Color color, const QRect& clip) {
+    const QRect area = clip.isNull() ? img.rect() : clip.intersected(img.rect());
+    const QRgb rgb = toQRgb(color);
+    for (unsigned char byte : bytes) {
+        for (const InkRun& r : glyphOf(e, byte, spec).ink) {
+            const int row = y + r.dy;
+            if (row < area.top() || row > area.bottom()) continue;
+            const int from = std::max(x + r.x0, area.left()), to = std::min(x + r.x1, area.right() + 1);
+            if (from >= to) continue;
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+            std::fill(line + from, line + to, rgb);
+        }
+        x += e.advance;
+    }
+}
+
+} // namespace
+
+int textWidthPx(const std::string& bytes, const FontSpec& font) {
+    FontEntry& e = entryFor(font);
+    if (e.cachesGlyphs && allUniform(bytes, e, font)) return e.advance * int(bytes.size());
+    return QFontMetrics(e.font).horizontalAdvance(displayText(bytes, font));
+}
+
+int textHeightPx(const FontSpec& font) { return entryFor(font).height; }
+
+// Text metrics round the ascent up, so the baseline sits on the pixel row below the one Qt's
+// rounding gives for most sizes; text drawn from the top of its line lands there.
+int textAscentPx(const FontSpec& font) { return entryFor(font).ascent; }
+
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color,
+              const QRect& clip) {
+    if (bytes.empty()) return;
+    FontEntry& e = entryFor(font);
+    if (e.cachesGlyphs && img.format() == QImage::Format_RGB32 && allUniform(bytes, e, font)) {
+        copyGlyphs(img, x, y, bytes, e, font, color, clip);
+        return;
+    }
+    if (clip.isNull()) {
+        paintText(img, x, y, displayText(bytes, font), e, color);
+        return;
+    }
+    // A clipped run goes through a scratch copy of the clip area, so nothing outside it changes.
+    const QRect area = clip.intersected(img.rect());
+    if (area.isEmpty()) return;
+    QImage scratch = img.copy(area);
+    paintText(scratch, x - area.left(), y - area.top(), displayText(bytes, font), e, color);
+    QPainter(&img).drawImage(area.topLeft(), scratch);
 }
 
 } // namespace platform

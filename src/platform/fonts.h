@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -51,8 +52,10 @@ int textHeightPx(const FontSpec& font);
 int textAscentPx(const FontSpec& font);
 
 // Draws text with the top of its line at (x, y), in one colour, without painting any
-// background and without antialiasing.
-void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color);
+// background and without antialiasing; with a clip, no pixel outside it changes. Fixed-pitch
+// fonts draw from a per-font cache of each glyph's ink, with the same pixels as a painter gives.
+void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color,
+              const QRect& clip = QRect());
 
 // One text run drawn on a surface: what a test of a screen reads back.
 struct TextRun {
