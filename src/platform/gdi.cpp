@@ -223,9 +223,18 @@ bool TextOutA(DC& dc, int x, int y, const std::string& text, int length) {
     if (!img) return false;
     const std::string run = text.substr(0, size_t(std::clamp(length, 0, int(text.size()))));
     const Color color = dc.ink(dc.textColor_);
-    drawText(*img, x, y, run, dc.font_, color);
+    if (!dc.clip_)
+        drawText(*img, x, y, run, dc.font_, color);
+    else if (!dc.clip_->isEmpty())
+        drawText(*img, x, y, run, dc.font_, color, *dc.clip_);
     if (dc.onText_) dc.onText_(TextRun{x, y, run, color, dc.font_});
     return true;
+}
+
+int IntersectClipRect(DC& dc, int left, int top, int right, int bottom) {
+    const QRect r(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    dc.clip_ = dc.clip_ ? dc.clip_->intersected(r) : r;
+    return dc.clip_->isEmpty() ? 0 : 1;
 }
 
 bool Polygon(DC& dc, const std::vector<QPoint>& points) {

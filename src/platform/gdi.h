@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -157,6 +158,7 @@ class DC {
     friend Color SetTextColor(DC& dc, Color color);
     friend bool DeleteDC(DC& dc);
     friend bool TextOutA(DC& dc, int x, int y, const std::string& text, int length);
+    friend int IntersectClipRect(DC& dc, int left, int top, int right, int bottom);
 
     enum class Kind { Surface, Memory, Screen };
     DC(Kind kind, QImage* target, FontSpec font, Color textColor, std::function<void(const TextRun&)> onText);
@@ -178,6 +180,7 @@ class DC {
     Pen* pen_ = &stockPen_;
     Brush* brush_ = &stockBrush_;
     Bitmap* bitmap_ = nullptr;
+    std::optional<QRect> clip_;
 };
 
 // A memory context like dc, holding a 1 x 1 monochrome bitmap until another is selected;
@@ -220,6 +223,10 @@ bool BitBlt(DC& dest, int x, int y, int w, int h, const DC& src, int sx, int sy,
 // The first `length` bytes of text in the context's font and text colour, with the top of the
 // line at (x, y); the background around the glyphs is left as it is.
 bool TextOutA(DC& dc, int x, int y, const std::string& text, int length);
+
+// Narrows the context's clip to [left, right) x [top, bottom): text output no longer changes
+// any pixel outside it. Answers 1 (a simple region), or 0 when the clip is now empty.
+int IntersectClipRect(DC& dc, int left, int top, int right, int bottom);
 
 // Fills the polygon with the brush (even-odd) and outlines it with the pen.
 bool Polygon(DC& dc, const std::vector<QPoint>& points);

@@ -265,8 +265,7 @@ void GeoisTextOut(const std::string& text) {
             size_t j = i;
             while (j < text.size() && !isGeoSpecial(static_cast<unsigned char>(text[j])))
                 ++j;
-            auto dc = p.hDC();
-            platform::gdi::TextOutA(dc, x, y, text.substr(i, j - i), int(j - i));
+            CellTextOut(p, y, x, y, text.substr(i, j - i));
             x += int(j - i) * gCellWidth;
             i = j;
         }

@@ -137,10 +137,6 @@ platform::PictureBox& panel() {
     return surfaces().pnlLesson;
 }
 
-void textOut(platform::PictureBox& box, int x, int y, const std::string& s) {
-    auto dc = box.hDC();
-    platform::gdi::TextOutA(dc, x, y, s, int(s.size()));
-}
 
 void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int x, int y) {
     auto& p = *target.box;
@@ -167,7 +163,7 @@ void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int
         p.Circle(x + st.a, y + st.b, st.c);
         break;
     case Op::Text:
-        textOut(p, x + st.a, y + st.b, st.text);
+        CellTextOut(p, y, x + st.a, y + st.b, st.text);
         break;
     case Op::Symbol:
         p.setCurrentX(x + st.c);
@@ -211,6 +207,16 @@ GlyphTarget panelGlyphs() {
 
 } // namespace
 
+void CellTextOut(platform::PictureBox& box, int lineY, int x, int y, const std::string& text) {
+    auto dc = box.hDC();
+    // The lesson font is taller than a cell: its ascenders ink the row above the band, which
+    // belongs to the line above, where no erase or slide of this line would reach them.
+    if (platform::textHeightPx(box.Font()) > gCellHeight)
+        platform::gdi::IntersectClipRect(dc, 0, lineY + kBandOffset, box.pixelWidth(),
+                                         lineY + kBandOffset + gCellHeight);
+    platform::gdi::TextOutA(dc, x, y, text, int(text.size()));
+}
+
 void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y) {
     if (target.drawOwn && target.drawOwn(code, x, y)) return;
     for (const Step& st : stepsOf(code))
@@ -245,7 +251,7 @@ void isTextOut(const std::string& text) {
     const GlyphTarget glyphs = panelGlyphs();
     for (const GlyphRun& run : SplitGlyphRuns(text)) {
         if (run.code == 0) {
-            textOut(panel(), x, y, text.substr(run.first, run.length));
+            CellTextOut(panel(), y, x, y, text.substr(run.first, run.length));
             x += int(run.length) * gCellWidth;
         } else {
             DrawSpecialGlyph(glyphs, run.code, x, y);

@@ -81,5 +81,9 @@ struct GlyphTarget {
     std::function<void()> restoreSize;
     std::function<bool(unsigned char code, int x, int y)> drawOwn;
 };
+// Ordinary text at (x, y) on a box whose text line starts at lineY: the ink stays inside the
+// line's band of cells (from lineY + 4, one cell high), so erasing the band removes all of it.
+void CellTextOut(platform::PictureBox& box, int lineY, int x, int y, const std::string& text);
+
 // One special character with its cell's top-left corner at (x, y), in the box's fore colour.
 void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y);

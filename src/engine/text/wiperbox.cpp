@@ -225,8 +225,7 @@ void wbisTextOut(const std::string& s) {
     const GlyphTarget glyphs = wiperGlyphs();
     for (const GlyphRun& run : SplitGlyphRuns(s)) {
         if (run.code == 0) {
-            auto dc = p.hDC();
-            platform::gdi::TextOutA(dc, x, y, s.substr(run.first, run.length), int(run.length));
+            CellTextOut(p, y, x, y, s.substr(run.first, run.length));
             x += int(run.length) * gCellWidth;
         } else {
             DrawSpecialGlyph(glyphs, run.code, x, y);

@@ -1,6 +1,9 @@
 // The glyph writer: background erase, runs, and the drawn special characters.
 #include "engine/text/glyphs.h"
+#include "engine/draw/anim.h"
 #include "text_fixture.h"
+
+#include <functional>
 
 using platform::vbBlue;
 using platform::vbRed;
@@ -113,4 +116,38 @@ TEST(GlyphRuns, SplitAtEverySpecialCode) {
     for (int c = 0; c < 256; ++c)
         special += isSpecialChar((unsigned char)c);
     EXPECT_EQ(special, 39);
+}
+
+// The lesson font reaches one row higher than the band the writer erases; no pixel of a line
+// may survive the erase of its band, whether by printing over it or by sliding it away.
+TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
+    const std::string text = "examine this bdfhkl|j([{";
+    const int n = int(text.size());
+    struct Case {
+        const char* name;
+        std::function<void()> erase;
+        int keptRow; // the row whose band holds the text afterwards, 0 for none
+    };
+    const Case cases[] = {
+        {"printed over", [&] { Locate(10, 3); isPrints(std::string(size_t(n), ' ')); }, 0},
+        {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, 12},
+        {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, 10},
+        {"wiped up", [&] { WipeAndErase("U", 11, 1, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel().Cls();
+        Locate(10, 3);
+        isPrints(text);
+        c.erase();
+        int ink = 0, stray = 0;
+        for (int y = 0; y < panel().pixelHeight(); ++y)
+            for (int x = 0; x < panel().pixelWidth(); ++x) {
+                if (pixel(x, y) == vbBlue) continue;
+                const bool inBand = c.keptRow && y >= rowY(c.keptRow) + 4 && y < rowY(c.keptRow) + 29;
+                ++(inBand ? ink : stray);
+            }
+        EXPECT_EQ(stray, 0);
+        EXPECT_EQ(ink > 0, c.keptRow != 0);
+    }
 }
