@@ -207,14 +207,16 @@ public:
     int border = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (border > 0) {
             p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
             p.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
             p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40));
         }
-        p.drawImage(border, border, surface_->image());
+        // Only the area asked for: an animation step changes a few thousand pixels, not the panel.
+        const QRect area = e->rect() & QRect(QPoint(border, border), surface_->image().size());
+        p.drawImage(area.topLeft(), surface_->image(), area.translated(-border, -border));
     }
 
 private:
@@ -226,8 +228,8 @@ private:
 PictureBox::PictureBox(Container& parent) : Control(parent, new SurfaceWidget(this)) {
     setScaleMode(vbTwips);
     auto* w = widget();
-    changed = [w] {
-        if (w) w->update();
+    changed = [w](const QRect& area) {
+        if (w) w->update(area.translated(static_cast<SurfaceWidget*>(w)->border, static_cast<SurfaceWidget*>(w)->border));
     };
     filter_->clickOnRelease_ = true;
     setFont({"MS Sans Serif", 8.25, false});

@@ -52,7 +52,10 @@ public:
     explicit ClientWidget(Surface* s) : surface_(s) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, surface_->image()); }
+    void paintEvent(QPaintEvent* e) override {
+        const QRect area = e->rect() & surface_->image().rect();
+        QPainter(this).drawImage(area.topLeft(), surface_->image(), area);
+    }
 
 private:
     Surface* surface_;
@@ -128,7 +131,7 @@ Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 
     surface_->setScaleMode(vbTwips);
     surface_->setBackColor(0xC0C0C0);
     QWidget* c = client_;
-    surface_->changed = [c] { c->update(); };
+    surface_->changed = [c](const QRect& area) { c->update(area); };
     window_->setWindowTitle(windowTitleText(caption_));
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::gdi {
 
@@ -200,10 +201,23 @@ bool BitBlt(DC& dest, int x, int y, int w, int h, const DC& src, int sx, int sy,
     const int j1 = std::min({h, d->height() - y, s->height() - sy});
     if (i0 >= i1 || j0 >= j1) return true;
 
-    // A copy of the source first, so that a transfer within one image reads no pixels it has written.
-    const QImage block = s->copy(sx + i0, sy + j0, i1 - i0, j1 - j0);
     const bool srcMono = src.isMonochrome();
     const bool destMono = dest.isMonochrome();
+    if (rop == SRCCOPY && srcMono == destMono && d->format() == QImage::Format_RGB32 &&
+        s->format() == QImage::Format_RGB32) {
+        // A plain copy moves whole rows; within one image the rows go in the order that reads
+        // each before it is overwritten.
+        const int rows = j1 - j0, bytes = (i1 - i0) * int(sizeof(QRgb));
+        const bool upwards = d == s && y > sy;
+        for (int k = 0; k < rows; ++k) {
+            const int j = upwards ? j1 - 1 - k : j0 + k;
+            std::memmove(reinterpret_cast<QRgb*>(d->scanLine(y + j)) + x + i0,
+                         reinterpret_cast<const QRgb*>(s->constScanLine(sy + j)) + sx + i0, size_t(bytes));
+        }
+        return true;
+    }
+    // A copy of the source first, so that a transfer within one image reads no pixels it has written.
+    const QImage block = s->copy(sx + i0, sy + j0, i1 - i0, j1 - j0);
     const QRgb srcBk = toQRgb(src.bkColor());
     const QRgb destText = toQRgb(dest.textColor());
     const QRgb destBk = toQRgb(dest.bkColor());

@@ -10,6 +10,7 @@
 #include "platform/raster.h"
 
 #include <QImage>
+#include <QRect>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -135,13 +136,17 @@ public:
     // Text runs drawn since the last Cls: position in pixels, text, colour, font.
     const std::vector<TextRun>& transcript() const { return transcript_; }
     void recordText(const TextRun& run);
-    // Called after every change of the pixels; the widget schedules a repaint.
-    std::function<void()> changed;
+    // Called after every change of the pixels with the area that changed, in image pixels; the
+    // widget schedules a repaint of that area.
+    std::function<void(const QRect&)> changed;
     void Refresh() { notify(); }
+    // Shows a change confined to an area, so the screen copies only those pixels.
+    void Refresh(const QRect& area) { notify(area); }
 
 protected:
-    void notify() {
-        if (changed) changed();
+    void notify() { notify(image_.rect()); }
+    void notify(const QRect& area) {
+        if (changed) changed(area);
     }
     raster::Pen pen(Color c) const;
 

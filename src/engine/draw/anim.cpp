@@ -79,7 +79,8 @@ void step(Block& b, int i, Color erase, double wait) {
         else
             platform::raster::boxFill(b.surface->image(), sx, sy, sx + sw - 1, sy + sh - 1, erase);
     }
-    b.surface->Refresh();
+    // The old and the new place of the block: all the step changed.
+    b.surface->Refresh(QRect(std::min(b.x, b.x + dx), std::min(b.y, b.y + dy), b.w + 1, b.h + 1));
     b.x += dx;
     b.y += dy;
     Delay(wait);
