@@ -106,6 +106,10 @@ void thinLine(Coverage& cov, int x1, int y1, int x2, int y2, bool includeEnd) {
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
+    if (y1 == y2 && x1 != x2) { // a row: one run
+        cov.add(y1, x1, includeEnd ? x2 : x2 - sx);
+        return;
+    }
     int err = dx + dy;
     int x = x1;
     int y = y1;

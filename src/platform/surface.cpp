@@ -9,6 +9,12 @@ namespace platform {
 
 namespace {
 
+// The pixels a figure between two points can touch with a pen of this width.
+QRect reach(int x1, int y1, int x2, int y2, int width) {
+    const int m = std::max(1, width);
+    return QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m), QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
+}
+
 QImage blankImage(int w, int h, Color back) {
     QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
     img.fill(toQRgb(back));
@@ -122,7 +128,7 @@ void Surface::PSet(double x, double y, Color c) {
     }
     currentX_ = x;
     currentY_ = y;
-    notify();
+    notify(reach(px, py, px, py, drawWidth_));
 }
 
 Color Surface::Point(double x, double y) const { return raster::pixel(image_, xToPixels(x), yToPixels(y)); }
@@ -144,7 +150,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind
     }
     currentX_ = x2;
     currentY_ = y2;
-    notify();
+    notify(reach(px1, py1, px2, py2, drawWidth_));
 }
 
 void Surface::Circle(double x, double y, double radius, Color c, double start, double end, double aspect) {
@@ -169,7 +175,7 @@ void Surface::Circle(double x, double y, double radius, Color c, double start, d
     }
     currentX_ = x;
     currentY_ = y;
-    notify();
+    notify(reach(int(cx - rx), int(cy - ry), int(cx + rx) + 1, int(cy + ry) + 1, drawWidth_));
 }
 
 void Surface::recordText(const TextRun& run) { transcript_.push_back(run); }
@@ -177,18 +183,20 @@ void Surface::recordText(const TextRun& run) { transcript_.push_back(run); }
 void Surface::Print(const std::string& text, bool newline) {
     const int px = xToPixels(currentX_), py = yToPixels(currentY_);
     const int w = textWidthPx(text, font_);
+    const int h = textHeightPx(font_);
     if (!text.empty()) {
-        if (!fontTransparent_) raster::fillRectExclusive(image_, px, py, px + w, py + textHeightPx(font_), backColor_);
+        if (!fontTransparent_) raster::fillRectExclusive(image_, px, py, px + w, py + h, backColor_);
         drawText(image_, px, py, text, font_, foreColor_);
         recordText({px, py, text, foreColor_, font_});
     }
     if (newline) {
         currentX_ = scaleLeft_;
-        currentY_ += pixelsToHeight(textHeightPx(font_));
+        currentY_ += pixelsToHeight(h);
     } else {
         currentX_ += pixelsToWidth(w);
     }
-    notify();
+    // Glyphs may reach beyond their advance and line; a margin of a line height covers them.
+    notify(QRect(px - h, py - h, w + 2 * h, 3 * h));
 }
 
 double Surface::TextWidth(const std::string& text) const { return pixelsToWidth(textWidthPx(text, font_)); }
@@ -206,7 +214,8 @@ gdi::DC Surface::hDC() {
                                   fillStyle_ == vbFSSolid ? std::optional<Color>(fillColor_) : std::nullopt};
     return gdi::DC(&image_, font_, foreColor_, tools, [this](const TextRun& run) {
         recordText(run);
-        notify();
+        const int w = textWidthPx(run.text, run.font), h = textHeightPx(run.font);
+        notify(QRect(run.x - h, run.y - h, w + 2 * h, 3 * h));
     });
 }
 

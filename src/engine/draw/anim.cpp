@@ -9,6 +9,8 @@
 #include "engine/surfaces.h"
 
 #include <QGuiApplication>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "engine/surfaces.h"
 
+#include <QRect>
 #include <array>
 #include <initializer_list>
 
@@ -249,6 +250,8 @@ void isTextOut(const std::string& text) {
     int x = gCurX;
     const int y = gCurY;
     const GlyphTarget glyphs = panelGlyphs();
+    // The line's cells with a cell's margin around them: all a run of this line can change.
+    const QRect line(x - gCellWidth, y - gCellHeight, (int(text.size()) + 2) * gCellWidth, 3 * gCellHeight);
     for (const GlyphRun& run : SplitGlyphRuns(text)) {
         if (run.code == 0) {
             CellTextOut(panel(), y, x, y, text.substr(run.first, run.length));
@@ -257,6 +260,6 @@ void isTextOut(const std::string& text) {
             DrawSpecialGlyph(glyphs, run.code, x, y);
             x += gCellWidth;
         }
-        panel().Refresh();
+        panel().Refresh(line);
     }
 }

@@ -12,6 +12,8 @@
 #include "platform/screen.h"
 #include "engine/surfaces.h"
 
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 
 int16_t gwbCols = 38;
@@ -204,7 +206,8 @@ void wbAnimCore(float row, float col, float width, float height, int16_t directi
             else
                 p.Line(lineX, y, lineX, y + h - 1, gwbBackColor);
         }
-        p.Refresh();
+        // The old and the new place of the block: all the step changed.
+        p.Refresh(QRect(std::min(x, x + dx), std::min(y, y + dy), w + 1, h + 1));
         Delay(wait);
         x += dx;
         y += dy;
