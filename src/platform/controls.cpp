@@ -215,8 +215,12 @@ protected:
             p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40));
         }
         // Only the area asked for: an animation step changes a few thousand pixels, not the panel.
-        const QRect area = e->rect() & QRect(QPoint(border, border), surface_->image().size());
-        p.drawImage(area.topLeft(), surface_->image(), area.translated(-border, -border));
+        const Surface& s = *surface_;
+        const QRect area = e->rect() & QRect(QPoint(border, border), QSize(s.pixelWidth(), s.pixelHeight()));
+        if (s.isBlank())
+            p.fillRect(area, toQColor(s.BackColor()));
+        else
+            p.drawImage(area.topLeft(), s.image(), area.translated(-border, -border));
     }
 
 private:

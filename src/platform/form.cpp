@@ -53,8 +53,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        const QRect area = e->rect() & surface_->image().rect();
-        QPainter(this).drawImage(area.topLeft(), surface_->image(), area);
+        const Surface& s = *surface_;
+        const QRect area = e->rect() & QRect(0, 0, s.pixelWidth(), s.pixelHeight());
+        if (s.isBlank())
+            QPainter(this).fillRect(area, toQColor(s.BackColor()));
+        else
+            QPainter(this).drawImage(area.topLeft(), s.image(), area);
     }
 
 private:

@@ -32,18 +32,29 @@ double pixelsPerUnit(int mode, int twipsPerPixel) {
 
 } // namespace
 
-Surface::Surface(int widthPx, int heightPx) : image_(blankImage(widthPx, heightPx, vbWhite)) {}
+Surface::Surface(int widthPx, int heightPx) : size_(std::max(1, widthPx), std::max(1, heightPx)) {}
 
 Surface::~Surface() = default;
 
 void Surface::resizePixels(int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
-    if (w == image_.width() && h == image_.height()) return;
-    QImage next = blankImage(w, h, backColor_);
-    QPainter(&next).drawImage(0, 0, image_);
-    image_ = next;
+    if (w == size_.width() && h == size_.height()) return;
+    size_ = QSize(w, h);
+    if (blank_) {
+        image_ = QImage();
+    } else {
+        QImage next = blankImage(w, h, backColor_);
+        QPainter(&next).drawImage(0, 0, image_);
+        image_ = next;
+    }
     notify();
+    blank_ = image_.isNull();
+}
+
+QImage& Surface::pixels() const {
+    if (image_.isNull()) image_ = blankImage(size_.width(), size_.height(), backColor_);
+    return image_;
 }
 
 void Surface::setScaleMode(int mode) {
@@ -60,11 +71,11 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
 }
 
 double Surface::ScaleWidth() const {
-    return scaleMode_ == vbUser ? userWidth_ : image_.width() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
+    return scaleMode_ == vbUser ? userWidth_ : size_.width() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
 }
 
 double Surface::ScaleHeight() const {
-    return scaleMode_ == vbUser ? userHeight_ : image_.height() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
+    return scaleMode_ == vbUser ? userHeight_ : size_.height() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
 
 void Surface::setScaleLeft(double v) {
@@ -77,22 +88,22 @@ void Surface::setScaleWidth(double v) {
 void Surface::setScaleHeight(double v) { Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + v); }
 
 double Surface::widthToPixels(double w) const {
-    if (scaleMode_ == vbUser) return userWidth_ == 0 ? 0 : w * image_.width() / userWidth_;
+    if (scaleMode_ == vbUser) return userWidth_ == 0 ? 0 : w * size_.width() / userWidth_;
     return w * pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
 }
 double Surface::heightToPixels(double h) const {
-    if (scaleMode_ == vbUser) return userHeight_ == 0 ? 0 : h * image_.height() / userHeight_;
+    if (scaleMode_ == vbUser) return userHeight_ == 0 ? 0 : h * size_.height() / userHeight_;
     return h * pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
 double Surface::xToPixelsExact(double x) const { return widthToPixels(x - scaleLeft_); }
 double Surface::yToPixelsExact(double y) const { return heightToPixels(y - scaleTop_); }
 
 double Surface::pixelsToWidth(double pw) const {
-    if (scaleMode_ == vbUser) return pw * userWidth_ / image_.width();
+    if (scaleMode_ == vbUser) return pw * userWidth_ / size_.width();
     return pw / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
 }
 double Surface::pixelsToHeight(double ph) const {
-    if (scaleMode_ == vbUser) return ph * userHeight_ / image_.height();
+    if (scaleMode_ == vbUser) return ph * userHeight_ / size_.height();
     return ph / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
 double Surface::pixelsToX(double px) const { return scaleLeft_ + pixelsToWidth(px); }
@@ -109,12 +120,13 @@ void Surface::setPicture(const QImage& pic) {
 }
 
 void Surface::Cls() {
-    image_.fill(toQRgb(backColor_));
-    if (!picture_.isNull()) QPainter(&image_).drawImage(0, 0, picture_);
+    if (!image_.isNull()) image_.fill(toQRgb(backColor_));
+    if (!picture_.isNull()) QPainter(&canvas()).drawImage(0, 0, picture_);
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
     transcript_.clear();
     notify();
+    blank_ = picture_.isNull();
 }
 
 raster::Pen Surface::pen(Color c) const { return {c, drawWidth_, raster::Rop2(drawMode_)}; }
@@ -122,31 +134,31 @@ raster::Pen Surface::pen(Color c) const { return {c, drawWidth_, raster::Rop2(dr
 void Surface::PSet(double x, double y, Color c) {
     const int px = xToPixels(x), py = yToPixels(y);
     if (drawWidth_ <= 1) {
-        raster::setPixel(image_, px, py, c, raster::Rop2(drawMode_));
+        raster::setPixel(canvas(), px, py, c, raster::Rop2(drawMode_));
     } else {
-        raster::line(image_, px, py, px, py, pen(c), true);
+        raster::line(canvas(), px, py, px, py, pen(c), true);
     }
     currentX_ = x;
     currentY_ = y;
     notify(reach(px, py, px, py, drawWidth_));
 }
 
-Color Surface::Point(double x, double y) const { return raster::pixel(image_, xToPixels(x), yToPixels(y)); }
+Color Surface::Point(double x, double y) const { return raster::pixel(pixels(), xToPixels(x), yToPixels(y)); }
 
 void Surface::drawBoxInterior(int x1, int y1, int x2, int y2) {
     if (fillStyle_ != vbFSSolid) return;
-    raster::boxFill(image_, x1, y1, x2, y2, fillColor_, raster::Rop2(drawMode_));
+    raster::boxFill(canvas(), x1, y1, x2, y2, fillColor_, raster::Rop2(drawMode_));
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind kind) {
     const int px1 = xToPixels(x1), py1 = yToPixels(y1), px2 = xToPixels(x2), py2 = yToPixels(y2);
     switch (kind) {
-    case LineKind::Line: raster::line(image_, px1, py1, px2, py2, pen(c)); break;
+    case LineKind::Line: raster::line(canvas(), px1, py1, px2, py2, pen(c)); break;
     case LineKind::Box:
         drawBoxInterior(px1, py1, px2, py2);
-        raster::boxOutline(image_, px1, py1, px2, py2, pen(c));
+        raster::boxOutline(canvas(), px1, py1, px2, py2, pen(c));
         break;
-    case LineKind::FilledBox: raster::boxFill(image_, px1, py1, px2, py2, c, raster::Rop2(drawMode_)); break;
+    case LineKind::FilledBox: raster::boxFill(canvas(), px1, py1, px2, py2, c, raster::Rop2(drawMode_)); break;
     }
     currentX_ = x2;
     currentY_ = y2;
@@ -166,11 +178,11 @@ void Surface::Circle(double x, double y, double radius, Color c, double start, d
     }
     const bool fill = fillStyle_ == vbFSSolid;
     if (std::isnan(start) && std::isnan(end)) {
-        raster::ellipse(image_, cx, cy, rx, ry, pen(c), fill, fillColor_);
+        raster::ellipse(canvas(), cx, cy, rx, ry, pen(c), fill, fillColor_);
     } else {
         const double s = std::isnan(start) ? 0 : start, e = std::isnan(end) ? 2 * M_PI : end;
         const bool pieS = s < 0, pieE = e < 0;
-        raster::arc(image_, cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE, fill && pieS && pieE,
+        raster::arc(canvas(), cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE, fill && pieS && pieE,
                     fillColor_);
     }
     currentX_ = x;
@@ -185,8 +197,8 @@ void Surface::Print(const std::string& text, bool newline) {
     const int w = textWidthPx(text, font_);
     const int h = textHeightPx(font_);
     if (!text.empty()) {
-        if (!fontTransparent_) raster::fillRectExclusive(image_, px, py, px + w, py + h, backColor_);
-        drawText(image_, px, py, text, font_, foreColor_);
+        if (!fontTransparent_) raster::fillRectExclusive(canvas(), px, py, px + w, py + h, backColor_);
+        drawText(canvas(), px, py, text, font_, foreColor_);
         recordText({px, py, text, foreColor_, font_});
     }
     if (newline) {
@@ -204,7 +216,7 @@ double Surface::TextWidth(const std::string& text) const { return pixelsToWidth(
 double Surface::TextHeight(const std::string&) const { return pixelsToHeight(textHeightPx(font_)); }
 
 void Surface::PaintPicture(const QImage& pic, double x, double y) {
-    QPainter(&image_).drawImage(xToPixels(x), yToPixels(y), pic);
+    QPainter(&canvas()).drawImage(xToPixels(x), yToPixels(y), pic);
     notify();
 }
 
@@ -212,7 +224,7 @@ gdi::DC Surface::hDC() {
     // The context starts with the box's own pen and fill, as left by the box's last drawing.
     const gdi::SurfaceTools tools{foreColor_, drawWidth_,
                                   fillStyle_ == vbFSSolid ? std::optional<Color>(fillColor_) : std::nullopt};
-    return gdi::DC(&image_, font_, foreColor_, tools, [this](const TextRun& run) {
+    return gdi::DC(&canvas(), font_, foreColor_, tools, [this](const TextRun& run) {
         recordText(run);
         const int w = textWidthPx(run.text, run.font), h = textHeightPx(run.font);
         notify(QRect(run.x - h, run.y - h, w + 2 * h, 3 * h));

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -34,10 +35,13 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
-    int pixelWidth() const { return image_.width(); }
-    int pixelHeight() const { return image_.height(); }
+    // The pixels. A surface that holds only its back colour allocates them when first asked.
+    QImage& image() { return canvas(); }
+    const QImage& image() const { return pixels(); }
+    // True while every pixel is the back colour (then the image may not exist yet).
+    bool isBlank() const { return blank_; }
+    int pixelWidth() const { return size_.width(); }
+    int pixelHeight() const { return size_.height(); }
     // Grows or shrinks the image; kept pixels stay, new ones take the back colour.
     void resizePixels(int w, int h);
 
@@ -144,7 +148,7 @@ public:
     void Refresh(const QRect& area) { notify(area); }
 
 protected:
-    void notify() { notify(image_.rect()); }
+    void notify() { notify(QRect(QPoint(0, 0), size_)); }
     void notify(const QRect& area) {
         if (changed) changed(area);
     }
@@ -152,8 +156,18 @@ protected:
 
 private:
     void drawBoxInterior(int x1, int y1, int x2, int y2);
+    // The image for reading, allocated on first use; for drawing, which ends its blankness.
+    QImage& pixels() const;
+    QImage& canvas() {
+        blank_ = false;
+        return pixels();
+    }
 
-    QImage image_;
+    // Null while the surface is blank and nobody has asked for its pixels: resizing a blank
+    // surface (as a window's design does, control by control) then costs nothing.
+    mutable QImage image_;
+    QSize size_;
+    bool blank_ = true; // every pixel is the back colour
     QImage picture_;
     int scaleMode_ = vbTwips;
     double scaleLeft_ = 0, scaleTop_ = 0;
