@@ -1,8 +1,6 @@
-// Start-up: the record-keeping mode from the command line, the application, the font
-// stand-ins, the screen, then the menu window, whose load logs the student in and builds the
-// curriculum.
+// Start-up: the record-keeping mode from the command line, the application, the screen, then
+// the menu window, whose load logs the student in and builds the curriculum.
 #include "engine/globals.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "shell/frmMenu.h"
@@ -23,7 +21,6 @@ int main(int argc, char** argv) {
     }
     gversion = options.version;
     QApplication app(argc, argv);
-    platform::registerFonts();
     platform::detectScreen();
     platform::setAppTitle("Zod-Uvizede");
     frmMenu->Show();

@@ -58,7 +58,11 @@ int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)
 bool isSymbolFont(const std::string& name) { return lower(name) == "symbol"; }
 
 QFont mapFont(const std::string& name, double points, bool bold) {
-    QFont f(familyFor(name));
+    const QString family = familyFor(name);
+    // Only the lesson window uses the stand-ins of the extra folder; registering them waits for
+    // it, so that start-up does not read font files the first windows never draw with.
+    if (family == "Tahoma") registerFonts();
+    QFont f(family);
     f.setPixelSize(std::max(1, pointsToPixels(points)));
     f.setBold(bold);
     // Without antialiasing the Tahoma stand-in switches to its embedded regular bitmaps, which
@@ -121,6 +125,10 @@ struct FontEntry {
 using FontKey = std::tuple<std::string, double, bool, bool, bool, bool>;
 
 FontEntry& entryFor(const FontSpec& spec) {
+    // Text comes in long stretches of one font: the last one is answered without a search.
+    static FontSpec lastSpec;
+    static FontEntry* last = nullptr;
+    if (last && spec == lastSpec) return *last;
     static std::map<FontKey, std::unique_ptr<FontEntry>> entries;
     auto& slot = entries[{lower(spec.name), spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough}];
     if (!slot) {
@@ -137,6 +145,8 @@ FontEntry& entryFor(const FontSpec& spec) {
                          (e.font.styleStrategy() & QFont::NoAntialias) && e.advance > 0 &&
                          m.horizontalAdvance(QLatin1Char('i')) == e.advance;
     }
+    lastSpec = spec;
+    last = slot.get();
     return *slot;
 }
 

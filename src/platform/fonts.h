@@ -25,7 +25,8 @@ struct FontSpec {
 };
 
 // Registers the fonts that fontconfig does not list (metric stand-ins kept in a font
-// folder of their own). Call once after the QApplication exists; later calls do nothing.
+// folder of their own). Needs the QApplication; later calls do nothing. Mapping a font that
+// needs them registers them first, so no caller has to.
 void registerFonts();
 
 // The Qt font that stands for a font the program names; not antialiased, but for the

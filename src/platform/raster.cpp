@@ -80,6 +80,10 @@ class Coverage {
         const QRgb pen = toQRgb(color);
         forEachRun([&](int y, int x0, int x1) {
             auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            if (op == Rop2::CopyPen) {
+                std::fill(row + x0, row + x1 + 1, pen);
+                return;
+            }
             for (int x = x0; x <= x1; ++x)
                 row[x] = combine(op, pen, row[x]);
         });

@@ -1,8 +1,9 @@
-// Animation figures on the virtual clock, so that a step costs only its own work: the copy,
+// Lesson-engine figures: a full panel of lesson text through the glyph writer, and animation
+// steps. Animations run on the virtual clock, so that a step costs only its own work: the copy,
 // the strip, the refresh and one round of the event pump (the wait itself is free). Reported
 // per pixel step (per_step) with the number of times the panel reached the screen per step
 // (paints_per_step), on a lesson panel full of text. Not pass/fail: run by hand, e.g.
-//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_anim
+//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_engine
 #include "engine/draw/anim.h"
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
@@ -35,15 +36,19 @@ class PaintCounter : public QObject {
 PaintCounter* gPaints = nullptr;
 
 // 23 rows of 40 cells of lesson text, the busiest panel a move can cross.
-void fillPanel() {
-    frmPR->pnlLesson.Cls();
+void printLines() {
     for (int row = 2; row <= 24; ++row) {
         Locate(row, 1);
         std::string line;
         for (int col = 0; col < 40; ++col)
-            line += char('A' + (row + col) % 26);
+            line += char('a' + (row + col) % 26);
         isTextOut(line);
     }
+}
+
+void fillPanel() {
+    frmPR->pnlLesson.Cls();
+    printLines();
     frmPR->pnlLesson.Refresh();
     platform::DoEvents();
 }
@@ -62,7 +67,16 @@ void BM_Move(benchmark::State& state, const std::function<void()>& move, int ste
     state.counters["paints_per_step"] = double(gPaints->paints - paints0) / double(total);
 }
 
+// 23 lines of 40 characters through the glyph writer, each line one call as lessons print: the
+// band erase, the text and the request to repaint it.
+void BM_PanelOf920Glyphs(benchmark::State& state) {
+    for (auto _ : state)
+        printLines();
+    state.SetItemsProcessed(state.iterations() * 920);
+}
+
 void registerBenchmarks() {
+    benchmark::RegisterBenchmark("Glyphs/PanelOf920", BM_PanelOf920Glyphs)->Unit(benchmark::kMillisecond);
     struct Case {
         const char* name;
         std::function<void()> move;
