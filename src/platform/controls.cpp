@@ -96,6 +96,9 @@ Control::Control(Container& parent, QWidget* widget) : parent_(&parent), widget_
     widget->setParent(parent.childHost());
     filter_ = new KeyFilter(this);
     widget->installEventFilter(filter_);
+    // A control's size comes from its design (Move), never from the toolkit's size hint, which
+    // showing an unsized widget would compute, loading its font, for every control of a form.
+    widget->setAttribute(Qt::WA_Resized);
     widget->show();
 }
 
