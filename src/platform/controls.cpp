@@ -236,7 +236,9 @@ PictureBox::PictureBox(Container& parent) : Control(parent, new SurfaceWidget(th
     setScaleMode(vbTwips);
     auto* w = widget();
     changed = [w](const QRect& area) {
-        if (w) w->update(area.translated(static_cast<SurfaceWidget*>(w)->border, static_cast<SurfaceWidget*>(w)->border));
+        if (w)
+            w->update(area.translated(static_cast<SurfaceWidget*>(w)->border,
+                                      static_cast<SurfaceWidget*>(w)->border));
     };
     filter_->clickOnRelease_ = true;
     setFont({"MS Sans Serif", 8.25, false});

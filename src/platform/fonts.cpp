@@ -3,16 +3,16 @@
 #include "platform/codepage.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
-#include <QFontInfo>
 
 namespace platform {
 
@@ -130,7 +130,8 @@ FontEntry& entryFor(const FontSpec& spec) {
     static FontEntry* last = nullptr;
     if (last && spec == lastSpec) return *last;
     static std::map<FontKey, std::unique_ptr<FontEntry>> entries;
-    auto& slot = entries[{lower(spec.name), spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough}];
+    auto& slot =
+        entries[{lower(spec.name), spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough}];
     if (!slot) {
         slot = std::make_unique<FontEntry>();
         FontEntry& e = *slot;
@@ -218,11 +219,15 @@ int textWidthPx(const std::string& bytes, const FontSpec& font) {
     return QFontMetrics(e.font).horizontalAdvance(displayText(bytes, font));
 }
 
-int textHeightPx(const FontSpec& font) { return entryFor(font).height; }
+int textHeightPx(const FontSpec& font) {
+    return entryFor(font).height;
+}
 
 // Text metrics round the ascent up, so the baseline sits on the pixel row below the one Qt's
 // rounding gives for most sizes; text drawn from the top of its line lands there.
-int textAscentPx(const FontSpec& font) { return entryFor(font).ascent; }
+int textAscentPx(const FontSpec& font) {
+    return entryFor(font).ascent;
+}
 
 void drawText(QImage& img, int x, int y, const std::string& bytes, const FontSpec& font, Color color,
               const QRect& clip) {

@@ -12,7 +12,8 @@ namespace {
 // The pixels a figure between two points can touch with a pen of this width.
 QRect reach(int x1, int y1, int x2, int y2, int width) {
     const int m = std::max(1, width);
-    return QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m), QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
+    return QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
+                 QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
 }
 
 QImage blankImage(int w, int h, Color back) {
@@ -71,11 +72,13 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
 }
 
 double Surface::ScaleWidth() const {
-    return scaleMode_ == vbUser ? userWidth_ : size_.width() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
+    return scaleMode_ == vbUser ? userWidth_
+                                : size_.width() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelX);
 }
 
 double Surface::ScaleHeight() const {
-    return scaleMode_ == vbUser ? userHeight_ : size_.height() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
+    return scaleMode_ == vbUser ? userHeight_
+                                : size_.height() / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
 
 void Surface::setScaleLeft(double v) {
@@ -143,7 +146,9 @@ void Surface::PSet(double x, double y, Color c) {
     notify(reach(px, py, px, py, drawWidth_));
 }
 
-Color Surface::Point(double x, double y) const { return raster::pixel(pixels(), xToPixels(x), yToPixels(y)); }
+Color Surface::Point(double x, double y) const {
+    return raster::pixel(pixels(), xToPixels(x), yToPixels(y));
+}
 
 void Surface::drawBoxInterior(int x1, int y1, int x2, int y2) {
     if (fillStyle_ != vbFSSolid) return;
@@ -153,12 +158,16 @@ void Surface::drawBoxInterior(int x1, int y1, int x2, int y2) {
 void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind kind) {
     const int px1 = xToPixels(x1), py1 = yToPixels(y1), px2 = xToPixels(x2), py2 = yToPixels(y2);
     switch (kind) {
-    case LineKind::Line: raster::line(canvas(), px1, py1, px2, py2, pen(c)); break;
+    case LineKind::Line:
+        raster::line(canvas(), px1, py1, px2, py2, pen(c));
+        break;
     case LineKind::Box:
         drawBoxInterior(px1, py1, px2, py2);
         raster::boxOutline(canvas(), px1, py1, px2, py2, pen(c));
         break;
-    case LineKind::FilledBox: raster::boxFill(canvas(), px1, py1, px2, py2, c, raster::Rop2(drawMode_)); break;
+    case LineKind::FilledBox:
+        raster::boxFill(canvas(), px1, py1, px2, py2, c, raster::Rop2(drawMode_));
+        break;
     }
     currentX_ = x2;
     currentY_ = y2;
@@ -182,8 +191,8 @@ void Surface::Circle(double x, double y, double radius, Color c, double start, d
     } else {
         const double s = std::isnan(start) ? 0 : start, e = std::isnan(end) ? 2 * M_PI : end;
         const bool pieS = s < 0, pieE = e < 0;
-        raster::arc(canvas(), cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE, fill && pieS && pieE,
-                    fillColor_);
+        raster::arc(canvas(), cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE,
+                    fill && pieS && pieE, fillColor_);
     }
     currentX_ = x;
     currentY_ = y;

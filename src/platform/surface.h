@@ -147,7 +147,7 @@ public:
     // Shows a change confined to an area, so the screen copies only those pixels.
     void Refresh(const QRect& area) { notify(area); }
 
-protected:
+  protected:
     void notify() { notify(QRect(QPoint(0, 0), size_)); }
     void notify(const QRect& area) {
         if (changed) changed(area);

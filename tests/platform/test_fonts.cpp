@@ -44,9 +44,10 @@ int differingPixels(const QImage& a, const QImage& b) {
 TEST(FontsTest, CachedGlyphsDrawThePaintersPixels) {
     testsupport::resetSeams();
     const std::string text = allBytes();
-    const FontSpec fonts[] = {{"Courier New", 20, true},   {"Courier New", 12, true}, {"Courier New", 10, true},
-                              {"Courier New", 14, false},  {"Times New Roman", 12, true},
-                              {"Arial", 10, false},        {"Symbol", 18, true}};
+    const FontSpec fonts[] = {{"Courier New", 20, true},     {"Courier New", 12, true},
+                              {"Courier New", 10, true},     {"Courier New", 14, false},
+                              {"Times New Roman", 12, true}, {"Arial", 10, false},
+                              {"Symbol", 18, true}};
     for (const FontSpec& font : fonts) {
         SCOPED_TRACE(font.name + " " + std::to_string(font.size));
         const int w = textWidthPx(text, font) + 40, h = textHeightPx(font) + 30;

@@ -138,7 +138,6 @@ platform::PictureBox& panel() {
     return surfaces().pnlLesson;
 }
 
-
 void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int x, int y) {
     auto& p = *target.box;
     switch (st.op) {

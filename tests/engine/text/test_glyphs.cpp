@@ -1,6 +1,6 @@
 // The glyph writer: background erase, runs, and the drawn special characters.
-#include "engine/text/glyphs.h"
 #include "engine/draw/anim.h"
+#include "engine/text/glyphs.h"
 #include "text_fixture.h"
 
 #include <functional>
@@ -129,7 +129,12 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
         int keptRow; // the row whose band holds the text afterwards, 0 for none
     };
     const Case cases[] = {
-        {"printed over", [&] { Locate(10, 3); isPrints(std::string(size_t(n), ' ')); }, 0},
+        {"printed over",
+         [&] {
+             Locate(10, 3);
+             isPrints(std::string(size_t(n), ' '));
+         },
+         0},
         {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, 12},
         {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, 10},
         {"wiped up", [&] { WipeAndErase("U", 11, 1, 0); }, 0},
