@@ -75,7 +75,30 @@ void BM_PanelOf920Glyphs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 920);
 }
 
+// The pace a student sees: one row moved at each speed option on the real clock, against the
+// sum of its step waits (25 steps, each at least the 0.002 s floor). `pace` near 1 means the
+// speed option, not the program's own work, sets how long the move takes.
+void BM_PaceOnTheRealClock(benchmark::State& state, double stepDelay) {
+    fillPanel();
+    platform::useRealClock();
+    gAnimStepDelay = stepDelay;
+    const double expected = 25 * DelaySeconds(AnimStepWait(0));
+    double total = 0;
+    for (auto _ : state) {
+        const double t0 = platform::clockSeconds();
+        Anim(10, 5, 10, 1, 2, 1, 0, 1);
+        total += platform::clockSeconds() - t0;
+        Anim(11, 5, 10, 1, 1, 1, 0, 1);
+    }
+    state.counters["pace"] = total / double(state.iterations()) / expected;
+    gAnimStepDelay = 0.002;
+    platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
+}
+
 void registerBenchmarks() {
+    benchmark::RegisterBenchmark("Pace/Slower", BM_PaceOnTheRealClock, 0.005)->Iterations(4)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pace/Faster", BM_PaceOnTheRealClock, 0.002)->Iterations(4)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pace/Turbo", BM_PaceOnTheRealClock, 0.0)->Iterations(4)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Glyphs/PanelOf920", BM_PanelOf920Glyphs)->Unit(benchmark::kMillisecond);
     struct Case {
         const char* name;
