@@ -262,13 +262,21 @@ void PictureBox::geometryApplied() {
     resizePixels(r.width() - 2 * border, r.height() - 2 * border);
 }
 
+void PictureBox::fitPicture(QSize size) {
+    if (!autoSize_ || size.isEmpty()) return;
+    const int border = borderStyle_ ? 2 : 0;
+    const double px = parent_->childPixelsPerUnitX(), py = parent_->childPixelsPerUnitY();
+    Control::Move(left_, top_, (size.width() + 2 * border) / px, (size.height() + 2 * border) / py);
+}
+
 void PictureBox::setPicture(const QImage& pic) {
-    if (autoSize_ && !pic.isNull()) {
-        const int border = borderStyle_ ? 2 : 0;
-        const double px = parent_->childPixelsPerUnitX(), py = parent_->childPixelsPerUnitY();
-        Control::Move(left_, top_, (pic.width() + 2 * border) / px, (pic.height() + 2 * border) / py);
-    }
+    fitPicture(pic.size());
     Surface::setPicture(pic);
+}
+
+void PictureBox::setPicture(QSize size, std::function<QImage()> draw) {
+    fitPicture(size);
+    Surface::setPicture(size, std::move(draw));
 }
 
 // ---- Label ---------------------------------------------------------------------------

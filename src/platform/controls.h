@@ -139,6 +139,7 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool a) { autoSize_ = a; }
     void setPicture(const QImage& pic) override;
+    void setPicture(QSize size, std::function<QImage()> draw) override;
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int b);
     void Move(double left, double top, double width, double height) override;
@@ -161,6 +162,9 @@ protected:
     void geometryApplied() override;
 
 private:
+    // With AutoSize the box takes the size of its picture and border.
+    void fitPicture(QSize size);
+
     bool autoSize_ = false;
     int borderStyle_ = 0;
 };

@@ -42,7 +42,7 @@ void Surface::resizePixels(int w, int h) {
     h = std::max(1, h);
     if (w == size_.width() && h == size_.height()) return;
     size_ = QSize(w, h);
-    if (blank_) {
+    if (blank_ || image_.isNull()) {
         image_ = QImage();
     } else {
         QImage next = blankImage(w, h, backColor_);
@@ -54,8 +54,19 @@ void Surface::resizePixels(int w, int h) {
 }
 
 QImage& Surface::pixels() const {
-    if (image_.isNull()) image_ = blankImage(size_.width(), size_.height(), backColor_);
+    if (image_.isNull()) {
+        image_ = blankImage(size_.width(), size_.height(), backColor_);
+        if (hasPicture()) QPainter(&image_).drawImage(0, 0, Picture());
+    }
     return image_;
+}
+
+const QImage& Surface::Picture() const {
+    if (drawPicture_) {
+        picture_ = drawPicture_().convertToFormat(QImage::Format_RGB32);
+        drawPicture_ = nullptr;
+    }
+    return picture_;
 }
 
 void Surface::setScaleMode(int mode) {
@@ -118,18 +129,31 @@ void Surface::setBackColor(Color c) {
 }
 
 void Surface::setPicture(const QImage& pic) {
+    drawPicture_ = nullptr;
     picture_ = pic.convertToFormat(QImage::Format_RGB32);
     Cls();
 }
 
-void Surface::Cls() {
-    if (!image_.isNull()) image_.fill(toQRgb(backColor_));
-    if (!picture_.isNull()) QPainter(&canvas()).drawImage(0, 0, picture_);
+void Surface::setPicture(QSize, std::function<QImage()> draw) {
+    picture_ = QImage();
+    drawPicture_ = std::move(draw);
+    // As Cls, with the pixels left to be made from the back colour and the picture when needed.
+    image_ = QImage();
+    blank_ = false;
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
     transcript_.clear();
     notify();
-    blank_ = picture_.isNull();
+}
+
+void Surface::Cls() {
+    if (!image_.isNull()) image_.fill(toQRgb(backColor_));
+    if (hasPicture() && !image_.isNull()) QPainter(&image_).drawImage(0, 0, Picture());
+    currentX_ = scaleLeft_;
+    currentY_ = scaleTop_;
+    transcript_.clear();
+    notify();
+    blank_ = !hasPicture();
 }
 
 raster::Pen Surface::pen(Color c) const { return {c, drawWidth_, raster::Rop2(drawMode_)}; }

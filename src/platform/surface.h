@@ -103,8 +103,11 @@ public:
     bool FontBold() const { return font_.bold; }
 
     // The background picture, shown under everything drawn and restored by Cls.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     virtual void setPicture(const QImage& pic);
+    // A picture of a known size drawn only when its pixels are first needed (the surface is
+    // shown or drawn on), so windows built long before they show cost nothing to draw.
+    virtual void setPicture(QSize size, std::function<QImage()> draw);
 
     // Drawing methods.
     void Cls();
@@ -168,7 +171,9 @@ private:
     mutable QImage image_;
     QSize size_;
     bool blank_ = true; // every pixel is the back colour
-    QImage picture_;
+    bool hasPicture() const { return !picture_.isNull() || bool(drawPicture_); }
+    mutable QImage picture_;
+    mutable std::function<QImage()> drawPicture_; // a picture not drawn yet
     int scaleMode_ = vbTwips;
     double scaleLeft_ = 0, scaleTop_ = 0;
     double userWidth_ = 1, userHeight_ = 1; // only in user scale

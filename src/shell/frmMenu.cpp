@@ -197,7 +197,8 @@ void FrmMenu::designProgressAndInstructions() {
     picLegend.setBorderStyle(0);
     picLegend.setAutoSize(true);
     picLegend.Move(9570, 7700);
-    picLegend.setPicture(pictures::menuLegend());
+    // Drawn when the menu first shows, after the log-in windows.
+    picLegend.setPicture(pictures::kMenuLegendSize, pictures::menuLegend);
     styleLabel(lblTestPassPercent, "", {"MS Sans Serif", 8.25, true}, platform::vbBlack);
 
     picInstructions.setBackColor(kLightGreen);

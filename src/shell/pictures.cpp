@@ -136,7 +136,7 @@ QImage screenStrip() {
 }
 
 QImage menuLegend() {
-    QImage img = blank(206, 92, QColor(0xE0, 0xFF, 0xFF));
+    QImage img = blank(kMenuLegendSize.width(), kMenuLegendSize.height(), QColor(0xE0, 0xFF, 0xFF));
     QPainter p(&img);
     p.setPen(Qt::black);
     p.drawRect(0, 0, 205, 91);

@@ -20,6 +20,7 @@ QImage answerStrip(int box);
 // Background of the screen-number strip: 296 x 58.
 QImage screenStrip();
 // Progress-code legend of the menu: 206 x 92.
+constexpr QSize kMenuLegendSize{206, 92};
 QImage menuLegend();
 // Verdict pictures of the feedback dialog: 50 x 50.
 QImage correctBubble();

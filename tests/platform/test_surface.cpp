@@ -89,3 +89,28 @@ TEST_F(SurfaceTest, UserScaleMayTurnTheYAxisUpwards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SurfaceTest, APictureDrawnOnDemandShowsAsASetPictureDoes) {
+    int drawn = 0;
+    s.setPicture(QSize(10, 10), [&] {
+        ++drawn;
+        QImage pic(10, 10, QImage::Format_RGB32);
+        pic.fill(toQRgb(vbRed));
+        return pic;
+    });
+    s.resizePixels(50, 40); // a window's design resizes before anything shows
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(s.Point(9, 9), vbRed);
+    EXPECT_EQ(s.Point(10, 10), vbBlue);
+    EXPECT_EQ(s.Point(45, 35), vbBlue);
+    s.Line(0, 0, 9, 0, vbWhite);
+    s.Cls(); // the picture stays under a cleared surface
+    EXPECT_EQ(s.Point(0, 0), vbRed);
+    EXPECT_EQ(drawn, 1);
+    s.setPicture(QImage()); // and goes with a picture set in its place
+    EXPECT_EQ(s.Point(0, 0), vbBlue);
+}
+
+} // namespace
