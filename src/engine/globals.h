@@ -69,5 +69,8 @@ extern int16_t gRecordKeepingEnabled;
 extern int16_t gversion; // 2 single user, 3 network
 extern int16_t gTestPassingPercent;
 
+// Puts every variable above back to its value at start-up.
+void ResetSharedGlobals();
+
 // Clears the lesson-test and unit-test state (not gTestFromMenu), as leaving a test does.
 void ClearTestState();

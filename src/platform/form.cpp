@@ -65,6 +65,12 @@ private:
     Surface* surface_;
 };
 
+// Every form that exists, in the order they were made.
+std::vector<Form*>& liveForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
 } // namespace
 
 QString windowTitleText(const std::string& caption) {
@@ -74,6 +80,15 @@ QString windowTitleText(const std::string& caption) {
 Form* activeForm() { return activation().empty() ? nullptr : activation().back(); }
 
 void collectUnloadedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void discardAllForms() {
+    // No window takes over the activation as the others go.
+    activation().clear();
+    const std::vector<Form*> forms = liveForms();
+    for (Form* f : forms)
+        if (f->detach) f->discard();
+    collectUnloadedForms();
+}
 
 // The top-level window: turns the close box into an unload request, activation into the
 // form's Activate event, and (with key preview) keys into the form's key handler.
@@ -140,9 +155,12 @@ Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     applyWindowSize();
+    liveForms().push_back(this);
 }
 
 Form::~Form() {
+    auto& live = liveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     surface_->changed = nullptr;
     auto& st = activation();
     st.erase(std::remove(st.begin(), st.end(), this), st.end());
@@ -265,11 +283,20 @@ bool Form::requestUnload() {
     if (!cancel) Form_Unload(cancel);
     unloading_ = false;
     if (cancel) return false;
+    retire();
+    return true;
+}
+
+void Form::discard() {
+    if (!*alive_) return;
+    retire();
+}
+
+void Form::retire() {
     Hide();
     *alive_ = false;
     if (detach) detach();
     (new Retiree(this))->deleteLater();
-    return true;
 }
 
 // ---- MenuItem --------------------------------------------------------------------------

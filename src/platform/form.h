@@ -125,6 +125,9 @@ public:
     // Asks the form to unload (runs QueryUnload and Unload; either may cancel).
     // Returns false when cancelled. Used by the close box and by FormRef::Unload.
     bool requestUnload();
+    // Unloads the form without running its QueryUnload and Unload handlers, which can neither
+    // cancel nor ask anything: for a reset of the whole program.
+    void discard();
     // Whether the form is still loaded (not unloaded); stays valid after it is gone.
     std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
@@ -136,6 +139,8 @@ public:
 
 private:
     void applyWindowSize();
+    // Hides the form, detaches it from its FormRef and deletes it once its handlers return.
+    void retire();
     class Window;
     Window* window_;
     QWidget* client_;
@@ -159,6 +164,10 @@ Form* activeForm();
 
 // Destroys forms retired by Unload whose handlers have returned; tests call it between runs.
 void collectUnloadedForms();
+
+// Discards every loaded window of the program (each one a FormRef holds) and destroys it, so
+// that the next touch of each loads it afresh. Forms made outside a FormRef are left alone.
+void discardAllForms();
 
 // The single instance of a window class: created and loaded at first touch.
 template <class T>

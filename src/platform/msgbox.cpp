@@ -16,7 +16,8 @@ namespace platform {
 
 namespace {
 
-std::string gAppTitle = "Calvexa Zod-Uvizede";
+constexpr const char* kStartTitle = "Calvexa Zod-Uvizede";
+std::string gAppTitle = kStartTitle;
 
 struct Pending {
     OpenBox box;
@@ -143,6 +144,7 @@ void Beep() { QApplication::beep(); }
 
 void setAppTitle(const std::string& title) { gAppTitle = title; }
 const std::string& appTitle() { return gAppTitle; }
+void resetAppTitle() { gAppTitle = kStartTitle; }
 
 std::optional<OpenBox> openBox() {
     if (!gOpen) return std::nullopt;

@@ -27,6 +27,8 @@ void Beep();
 // The program's title, for the boxes whose caption names the program.
 void setAppTitle(const std::string& title);
 const std::string& appTitle();
+// The title at start-up.
+void resetAppTitle();
 
 // What a test sees of the box that is open now.
 struct OpenBox {

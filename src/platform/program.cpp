@@ -1,5 +1,10 @@
 #include "platform/program.h"
 
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +47,13 @@ void EndProgram(int code) {
     std::fflush(nullptr);
     // Nested event loops and windows are still on the stack: leave without unwinding them.
     std::_Exit(code);
+}
+
+void resetPlatformState() {
+    discardAllForms();
+    resetRandom();
+    resetAppTitle();
+    setMousePointer(vbDefault);
 }
 
 std::string AppPath() {

@@ -23,6 +23,11 @@ void removeEndProgramCloser(int id);
 // Replaces the leaving; the handler must not return (it throws ProgramEnded in tests).
 void setEndProgramHandler(std::function<void(int)> handler);
 
+// Puts the platform's own state back to its start: no windows loaded, the random generator,
+// the program's title and the mouse pointer as at start-up. The seams (clock, screen, pump
+// hook, end handler) are left to whoever installed them.
+void resetPlatformState();
+
 // Folder of the program file, with a trailing separator.
 std::string AppPath();
 // Test seam: AppPath answers this folder instead (with a separator added when missing);

@@ -55,4 +55,6 @@ void setRndState(uint32_t state) {
     gState = state & kMask;
 }
 
+void resetRandom() { gState = kInitialState; }
+
 } // namespace platform

@@ -27,4 +27,7 @@ void setRandomizeClock(std::function<double()> secondsSinceMidnight);
 uint32_t rndState();
 void setRndState(uint32_t state);
 
+// Puts the generator back into its state at start-up, as if Rnd had never been called.
+void resetRandom();
+
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
+#include "records/reset.h"
 #include "records/sharedfolder.h"
 
 #include <vector>
@@ -199,4 +200,10 @@ std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum
         if (platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) != platform::vbRetry)
             return std::nullopt;
     }
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetDiagFileState() {
+    gDiagRecord.assign(size_t(kDiagRecordLength), ' ');
+    gDiagRecordNum = -1;
 }

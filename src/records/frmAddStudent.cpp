@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/frmStudents.h"
+#include "records/reset.h"
 #include "records/students.h"
 
 #include <QLineEdit>
@@ -97,4 +98,10 @@ void FrmAddStudent::cmdOK_Click() {
 void FrmAddStudent::cmdCancel_Click() {
     gAddStudentOK = 0;
     frmAddStudent.Unload();
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetAddStudentState() {
+    gAddStudentOK = 0;
+    gAddStudentName.clear();
 }

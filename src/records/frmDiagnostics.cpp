@@ -13,6 +13,7 @@
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
+#include "records/reset.h"
 #include "records/sharedfolder.h"
 #include "records/testwindows.h"
 
@@ -238,4 +239,9 @@ void FrmDiagnostics::EraseDiagnosticData() {
                      kCrLf + name))
         ::EraseDiagnosticData(number);
     UpdateStudentList();
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetDiagnosticsWindowState() {
+    gSelectedDiagRecord.clear();
 }

@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
+#include "records/reset.h"
 
 using namespace platform;
 
@@ -158,4 +159,9 @@ void FrmDisplay::optSortDir_Click(int16_t Index) {
 
 void FrmDisplay::cmdOK_Click() {
     frmDisplay.Unload();
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetDisplayWindowState() {
+    gLastListedStudent = -1;
 }

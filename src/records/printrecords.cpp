@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
+#include "records/reset.h"
 
 #include <QApplication>
 
@@ -193,4 +194,14 @@ void PrintStudentRecords(int16_t student) {
     PrinterSetup(10);
     if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;
     FinishReport(kRecordsReportTitle);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetPrintRecordsState() {
+    gPrintTopMargin = 0.5;
+    gPrintLeftMargin = 0.5;
+    gPrintBottom = 10.5;
+    gPrintRightCol = 6;
+    gPrintPageCount = 0;
+    gReportToPdf = false;
 }

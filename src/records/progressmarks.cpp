@@ -4,6 +4,7 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "records/curriculumview.h"
+#include "records/reset.h"
 #include "records/status.h"
 
 namespace {
@@ -71,4 +72,10 @@ void DrawProgressMarks(int16_t unit) {
             drawLessonMark(*gLessonColumn, gLessonStatus[unit][l], l);
     for (int u = 1; u <= c.numUnits && u <= 20; ++u)
         drawUnitMark(*gUnitColumn, gLessonStatus[u][0], u);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetProgressMarksState() {
+    gLessonColumn = nullptr;
+    gUnitColumn = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
+#include "records/reset.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
 #include "engine/dispatch.h"
@@ -416,3 +417,16 @@ void ShowRewriteFailure(const std::string& fileName) {
 }
 
 } // namespace records
+
+// Puts this module's globals back to their values at start-up.
+void ResetRecordFilesState() {
+    gDataPath.clear();
+    for (auto& r : gSessionRecords)
+        r.clear();
+    gSessionRecordCount = 0;
+    for (auto& item : gRecordListItems)
+        item.clear();
+    gRecordListCount = 0;
+    gWriteFault = {};
+    gRefreshLessonDisplay = {};
+}

@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
+#include "records/reset.h"
 #include "records/sessions.h"
 #include "engine/course.h"
 
@@ -221,4 +222,12 @@ std::string StudentNames::name(int16_t student) const {
 
 std::string ProductTitle(const std::string& code) {
     return platform::UCase(code) == "C1" ? info::kCourseTitle + " - " + info::kSeriesName : "";
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetRecordsListState() {
+    for (auto& key : gRecordListKeys)
+        key.clear();
+    gSortField = 1;
+    gSortDir = 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
+#include "records/reset.h"
 #include "records/sharedfolder.h"
 
 #include <vector>
@@ -120,4 +121,12 @@ void SummarizeUnitStatus() {
         else
             gLessonStatus[u][0].assign(1, joined == std::string(size_t(n), 'C') ? 'C' : 'W');
     }
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetStatusState() {
+    for (auto& unit : gLessonStatus)
+        for (auto& cell : unit)
+            cell.clear();
+    gCurriculum = {};
 }

@@ -3,6 +3,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/recordfiles.h"
+#include "records/reset.h"
 #include "records/sharedfolder.h"
 
 #include <cctype>
@@ -165,4 +166,13 @@ int16_t ClassRowPassingPercent(const std::string& row) {
     // "Forms a number": blanks around the digits are allowed, as the numeric test allows them.
     const std::string digits = platform::Trim(percent);
     return allDigits(digits) ? FieldNumber(digits) : int16_t(60);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetStudentsState() {
+    for (auto& s : gStudentList)
+        s.clear();
+    for (auto& c : gClassList)
+        c.clear();
+    gStudentPassword.clear();
 }

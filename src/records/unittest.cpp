@@ -12,6 +12,7 @@
 #include "records/frmChapterTestStart.h"
 #include "engine/dispatch.h"
 #include "engine/surfaces.h"
+#include "records/reset.h"
 
 
 namespace {
@@ -74,3 +75,8 @@ void ChapterTestLesson() {
 }
 
 } // namespace records
+
+// Puts this module's globals back to their values at start-up.
+void ResetUnitTestState() {
+    gChapterTestNumProbs = 0;
+}

@@ -22,6 +22,7 @@
 #include "engine/draw/rules.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/nonmivra.h"
+#include "shell/reset.h"
 
 #include <cmath>
 
@@ -221,4 +222,20 @@ void RunLesson() {
 
 bool LessonRunActive() {
     return runActive;
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetRunLessonState() {
+    gSelectedLesson.clear();
+    gDocsRequested = 0;
+    gDiagQuestionNum = 0;
+    gChapterTestNumLessons = 0;
+    gProbsPerLesson = 0;
+    gChapterTestType = 0;
+    gLesson = 0;
+    gStartTime = 0;
+    for (auto& row : gChapterTestProbs)
+        for (auto& cell : row)
+            cell.clear();
+    runActive = false;
 }

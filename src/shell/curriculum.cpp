@@ -1,6 +1,7 @@
 #include "shell/curriculum.h"
 
 #include "records/curriculumview.h"
+#include "shell/reset.h"
 
 #include <array>
 #include <vector>
@@ -207,4 +208,23 @@ void InitDiagnosticTest() {
     for (const FixedSeed& f : kDiagSeeds)
         gDiagTest[f.problem][2] = f.seed;
     gDiagTestStatus = 1;
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetCurriculumState() {
+    gNumUnits = 0;
+    for (int u = 0; u < 21; ++u) {
+        gUnitTitle[u].clear();
+        gUnitShortTitle[u].clear();
+        gNumLessons[u] = 0;
+        for (int l = 0; l < 21; ++l) {
+            gMenuLessonTitle[u][l].clear();
+            gLessonShortTitle[u][l].clear();
+        }
+    }
+    gDiagNumQuestions = 0;
+    for (auto& row : gDiagTest)
+        for (auto& cell : row)
+            cell.clear();
+    gDiagTestStatus = 0;
 }

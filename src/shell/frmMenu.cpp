@@ -37,6 +37,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/text/nonmivra.h"
 #include "shell/pictures.h"
+#include "shell/reset.h"
 
 
 int16_t gShowProgressCodes = 0;
@@ -465,4 +466,10 @@ void FrmMenu::mnuHelpTechSupport_Click() {
 
 void FrmMenu::mnuHelpAbout_Click() {
     frmAbout->Show(platform::vbModal);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetMenuState() {
+    gShowProgressCodes = 0;
+    gMenuActivated = 0;
 }

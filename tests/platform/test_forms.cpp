@@ -52,7 +52,6 @@ FormRef<SampleForm> frmSample;
 class FormsTest : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
         gLoads = gActivations = 0;
     }
     void TearDown() override {

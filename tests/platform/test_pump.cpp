@@ -16,7 +16,6 @@ namespace {
 
 class PumpTest : public testing::Test {
   protected:
-    void SetUp() override { testsupport::resetSeams(); }
 };
 
 TEST_F(PumpTest, TwoSecondWaitFinishesAtOnceOnTheVirtualClock) {

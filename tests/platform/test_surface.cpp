@@ -11,7 +11,6 @@ namespace {
 class SurfaceTest : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
         s.setScaleMode(vbPixels);
         s.setBackColor(vbBlue);
     }

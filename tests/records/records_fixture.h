@@ -16,13 +16,13 @@
 
 class RecordsTest : public testing::Test {
   protected:
+    // Also run between the cases of one test, so it starts from the program's start state.
     void SetUp() override {
-        testsupport::resetSeams();
+        testsupport::resetForTest();
         ASSERT_TRUE(dir_.isValid());
         gDataPath = dir_.path().toStdString() + "/";
         for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
             QDir(dir_.path()).remove(f);
-        gversion = 2;
         gRecordKeepingEnabled = 1;
         gClassNum = 99;
         gStudentNum = 7;
@@ -32,15 +32,6 @@ class RecordsTest : public testing::Test {
         gUnit = 3;
         gLesson = 4;
         gStartTime = 32400 - 250; // the virtual clock starts at 9:00
-        gPracticeAttempted = 0;
-        gPracticeCorrect = 0;
-        gLessonTest = 0;
-        gChapterTest = 0;
-        gSessionRecordCount = 0;
-        for (auto& unit : gLessonStatus)
-            for (auto& cell : unit)
-                cell.clear();
-        records::setWriteFault({});
     }
     void TearDown() override {
         records::setWriteFault({});

@@ -19,10 +19,7 @@ namespace {
 
 class DPIWarning : public testing::Test {
   protected:
-    void SetUp() override {
-        testsupport::resetSeams();
-        gWindowsVersion = std::string("7");
-    }
+    void SetUp() override { gWindowsVersion = std::string("7"); }
     void TearDown() override {
         Printer().setOutputToPdf({});
         frmDPIAlert.Unload();

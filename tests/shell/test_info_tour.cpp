@@ -14,7 +14,6 @@ namespace {
 
 class Tour : public testing::Test {
   protected:
-    void SetUp() override { testsupport::resetSeams(); }
     void TearDown() override {
         frmTour.Unload();
         frmTourHoldPictures.Unload();

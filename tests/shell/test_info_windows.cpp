@@ -18,7 +18,6 @@ namespace {
 
 class InfoWindows : public testing::Test {
   protected:
-    void SetUp() override { testsupport::resetSeams(); }
     void TearDown() override {
         frmLogo.Unload();
         frmAbout.Unload();

@@ -15,14 +15,7 @@ namespace {
 class LessonWindow : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
-        ClearTestState();
-        gDelayBusy = gAnimBusy = 0;
-        gDiagnosticTest = 0;
-        gTestFromMenu = 0;
-        gAnimSpeed = 1;
         frmPR->Show();
-        gContinue = gNavRequest = gReturnToMenu = 0;
         startPause();
     }
     void TearDown() override {

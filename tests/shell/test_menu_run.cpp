@@ -27,20 +27,15 @@ bool pauseHasBegun() {
     return frmPR.isLoaded() && gFormActive == 1 && gContinue == 0;
 }
 
+// The menu as after start-up with the log-in skipped.
 class MenuRun : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        testsupport::resetSeams();
+    void SetUp() override {
         platform::screen().widthPx = 1280;
         platform::screen().dpi = 96;
-        gversion = 2;
         ScriptedStudent student;
         student.then(testsupport::SkipLogin());
         frmMenu->Show();
-    }
-    void SetUp() override {
-        platform::screen().widthPx = 1280;
-        frmMenu->lstChapter.setListIndex(0);
     }
     void TearDown() override { platform::collectUnloadedForms(); }
 };

@@ -10,7 +10,6 @@
 namespace {
 
 TEST(LessonWindowPicture, PanelIsBlueOverTheBandedBackground) {
-    testsupport::resetSeams();
     frmPR->Show();
     const QImage shot = frmPR->window()->grab().toImage();
     if (std::getenv("CALVEXA_SAVE_SCREENS")) shot.save("frmPR.png");

@@ -32,6 +32,20 @@ void resetSeams() {
     platform::setPumpHook({});
 }
 
+namespace {
+void (*gProgramReset)() = nullptr;
+} // namespace
+
+void setProgramReset(void (*reset)()) { gProgramReset = reset; }
+
+void resetForTest() {
+    resetSeams();
+    if (gProgramReset)
+        gProgramReset();
+    else
+        platform::resetPlatformState();
+}
+
 void SeamsEnvironment::SetUp() {
     platform::registerFonts();
     platform::setEndProgramHandler([](int code) { throw platform::ProgramEnded{code}; });

@@ -21,6 +21,12 @@ public:
 // screen, no pump hook, the real program folder.
 void resetSeams();
 
+// The one reset that every test starts from (main runs it before each test): the seams, then
+// the program's whole state as at start-up. A test program that links the program installs
+// its reset with setProgramReset; without one, only the platform's own state is reset.
+void resetForTest();
+void setProgramReset(void (*reset)());
+
 // A scripted student: a list of steps, each run by the pump hook when the program waits.
 // A step returns true when it has acted (it is then dropped) or false to wait for a later
 // round (for example until a message box is open). When the script is used up, the student

@@ -16,6 +16,18 @@ int16_t gLessonTestSeeds[6] = {};
 platform::PictureBox* gCtrl = nullptr;
 
 namespace {
+// Calls of SeedRandomFromClock so far.
+uint64_t gSeedCalls = 0;
+} // namespace
+
+void ResetActivityState() {
+    gPrevActivity.clear();
+    std::fill(std::begin(gLessonTestSeeds), std::end(gLessonTestSeeds), int16_t(0));
+    gCtrl = nullptr;
+    gSeedCalls = 0;
+}
+
+namespace {
 
 constexpr int16_t kPractice = 3;
 constexpr double kSeedRange = 32767;
@@ -26,10 +38,9 @@ constexpr int kPlanRows = 30;
 // quick succession would get the same seed. The high-resolution counter, the clock and a
 // running count of calls are mixed into the generator's full state instead.
 void SeedRandomFromClock() {
-    static uint64_t calls = 0;
     uint64_t h = uint64_t(platform::QueryPerformanceCounter());
     h ^= uint64_t(std::bit_cast<uint32_t>(platform::Timer())) << 32;
-    h += ++calls * 0x9E3779B97F4A7C15ull;
+    h += ++gSeedCalls * 0x9E3779B97F4A7C15ull;
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
     h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
     h ^= h >> 31;

@@ -15,6 +15,9 @@ extern int16_t gLessonTestSeeds[6];
 // A picture box two lessons draw through; nobody owns it beyond the pass that set it.
 extern platform::PictureBox* gCtrl;
 
+// Puts this module's globals back to their values at start-up.
+void ResetActivityState();
+
 void SetActivityMode();
 void MakeDistinctSeeds();
 // Draws a new gProblemSeed (0 to 32766).

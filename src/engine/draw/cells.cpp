@@ -12,6 +12,10 @@ using platform::RGB;
 
 int16_t gDrawTarget = 0;
 
+void ResetCellsState() {
+    gDrawTarget = 0;
+}
+
 namespace draw {
 platform::PictureBox& panel() {
     return surfaces().pnlLesson;

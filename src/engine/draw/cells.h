@@ -12,6 +12,9 @@
 // panel, negative the wiper box, n >= 1 comment box n. Each of the three sets it back to 0.
 extern int16_t gDrawTarget;
 
+// Puts this module's globals back to their values at start-up.
+void ResetCellsState();
+
 // Bars that grow downwards (horizontal) or to the right (vertical) from the middle of the row
 // or column; both end cells are inside the bar.
 void isDrawHorizLine(float rp, float col1, float col2, int16_t thickness);

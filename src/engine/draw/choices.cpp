@@ -16,6 +16,11 @@
 int16_t gSameProblemRetry = 0;
 int16_t gTestingCounter = 0;
 
+void ResetChoicesState() {
+    gSameProblemRetry = 0;
+    gTestingCounter = 0;
+}
+
 namespace {
 
 const std::string kLetters = "ABCDE";

@@ -16,6 +16,9 @@ extern int16_t gSameProblemRetry;
 // Practice problems still to pose automatically, half a second each (documentation lesson).
 extern int16_t gTestingCounter;
 
+// Puts this module's globals back to their values at start-up.
+void ResetChoicesState();
+
 // mode: |mode| 1 four boxes, 2 five with "None of the above" in E, any other five; a negative
 // mode keeps the lesson's order, otherwise the choices are shuffled (all five for mode 3).
 void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& order, double correct);

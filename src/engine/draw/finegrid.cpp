@@ -11,6 +11,10 @@ using platform::Color;
 
 double gPi = 3.14159265359;
 
+void ResetFineGridState() {
+    gPi = 3.14159265359;
+}
+
 int16_t FineXToPixel(double fx) {
     return int16_t(std::floor(std::max(0.0, gLeftMargin + fx * gCellWidth / 7.0)) + 1);
 }

@@ -9,6 +9,9 @@
 // Pi as the lessons store it at their start; the arcs convert degrees with it.
 extern double gPi;
 
+// Puts this module's globals back to their values at start-up.
+void ResetFineGridState();
+
 // Pixel of a fine position; positions left of or above the panel give pixel 1.
 int16_t FineXToPixel(double fx);
 int16_t FineYToPixel(double fy);

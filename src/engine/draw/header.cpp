@@ -19,6 +19,10 @@
 
 int16_t gHasRulesAndReminders = 0;
 
+void ResetHeaderState() {
+    gHasRulesAndReminders = 0;
+}
+
 namespace {
 
 constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);

@@ -10,6 +10,9 @@
 // -1 while the running lesson has a rules-and-reminders list; set by such lessons.
 extern int16_t gHasRulesAndReminders;
 
+// Puts this module's globals back to their values at start-up.
+void ResetHeaderState();
+
 void Header(const std::string& title);
 void DisplayScreenNumbers();
 // Blue title in a light-cyan rounded box, rowOffset text rows lower than usual.

@@ -12,6 +12,10 @@ using platform::Int;
 
 int16_t gDistinctRand[51] = {};
 
+void ResetMathUtilState() {
+    std::fill(std::begin(gDistinctRand), std::end(gDistinctRand), int16_t(0));
+}
+
 double Rand(double lo, double hi) {
     if (Int(lo) != lo || Int(hi) != hi) draw::failWithMessage("Parameters for Rand() are not integers");
     int32_t a = CLng(lo), b = CLng(hi);

@@ -12,6 +12,9 @@
 // Results of RandDistinct, entries 1 to 50 (entry 0 unused).
 extern int16_t gDistinctRand[51];
 
+// Puts this module's globals back to their values at start-up.
+void ResetMathUtilState();
+
 // A random whole number from min(lo, hi) to max(lo, hi), both included; one draw. Non-integer
 // ends show "Parameters for Rand() are not integers" and end the program.
 double Rand(double lo, double hi);

@@ -8,6 +8,11 @@
 int32_t gScreenDPI = 0;
 std::string gWindowsVersion;
 
+void ResetScreensState() {
+    gScreenDPI = 0;
+    gWindowsVersion.clear();
+}
+
 void CenterForm(platform::Form& frm) {
     const auto& scr = platform::screen();
     const int32_t screenW = scr.widthPx * scr.twipsPerPixelX;

@@ -10,6 +10,9 @@ extern int32_t gScreenDPI;
 // "XP", "VISTA", "7" or "NOTA"; written by GetWindowsVersion.
 extern std::string gWindowsVersion;
 
+// Puts this module's globals back to their values at start-up.
+void ResetScreensState();
+
 // Centres the window on the screen, in whole twips; a window larger than the screen gets a
 // negative position.
 void CenterForm(platform::Form& frm);

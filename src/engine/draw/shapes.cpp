@@ -20,6 +20,13 @@ double gPoly[11][3] = {};
 int16_t gSmallArrowHeads = 0;
 int16_t gArrowX1 = 0, gArrowY1 = 0, gArrowX2 = 0, gArrowY2 = 0, gArrowX3 = 0, gArrowY3 = 0;
 
+void ResetShapesState() {
+    for (auto& row : gPoly)
+        std::fill(std::begin(row), std::end(row), 0.0);
+    gSmallArrowHeads = 0;
+    gArrowX1 = gArrowY1 = gArrowX2 = gArrowY2 = gArrowX3 = gArrowY3 = 0;
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265359;

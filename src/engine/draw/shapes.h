@@ -49,6 +49,9 @@ extern int16_t gSmallArrowHeads;
 // Tip and base corners of the next arrowhead, in pixels of its surface.
 extern int16_t gArrowX1, gArrowY1, gArrowX2, gArrowY2, gArrowX3, gArrowY3;
 
+// Puts this module's globals back to their values at start-up.
+void ResetShapesState();
+
 // A horizontal or vertical arrow between two cell positions; each end code is "A" (a head) or
 // "NA" (none), in any case.
 void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, platform::Color colr,

@@ -30,6 +30,19 @@ int16_t gChoicesHaveExponents = 0;
 int16_t gpicAnswerX[6] = {};
 int16_t gpicAnswerY[6] = {};
 
+void ResetAnswerBoxState() {
+    gpicAnswerLayout = 0;
+    gpicAnswerRow = gpicAnswerCol1 = gpicAnswerCol2 = gpicAnswerCol3 = 0;
+    gpicAnswerWidth = gpicAnswerHeight = gpicAnswerGap = 0;
+    gpicAnswerFontName = "Courier New";
+    gpicAnswerFontSize = 20;
+    gpicAnswerYOffset = 0;
+    gpicAnswerParamsSet = 0;
+    gChoicesHaveExponents = 0;
+    std::fill(std::begin(gpicAnswerX), std::end(gpicAnswerX), int16_t(0));
+    std::fill(std::begin(gpicAnswerY), std::end(gpicAnswerY), int16_t(0));
+}
+
 namespace {
 
 constexpr int16_t kBoxFontSize = 20;

@@ -25,6 +25,9 @@ extern int16_t gChoicesHaveExponents;
 extern int16_t gpicAnswerX[6];
 extern int16_t gpicAnswerY[6];
 
+// Puts this module's globals back to their values at start-up.
+void ResetAnswerBoxState();
+
 void picAnswerSetParameters(int16_t layout, double row, double col1, double col2, double col3, double width,
                             double height, double gap, std::optional<std::string> font = std::nullopt,
                             std::optional<double> size = std::nullopt,

@@ -14,6 +14,11 @@
 CommentBoxPrintInfo gpicCommentBoxPrintInfo;
 double gCenterRowCol[3] = {};
 
+void ResetCommentBoxState() {
+    gpicCommentBoxPrintInfo = CommentBoxPrintInfo{};
+    std::fill(std::begin(gCenterRowCol), std::end(gCenterRowCol), 0.0);
+}
+
 using namespace printfield;
 
 namespace {

@@ -46,6 +46,9 @@ enum : int16_t {
 // Row (element 1) and column (element 2) of the centre found by ctrlGetCenterRowCol.
 extern double gCenterRowCol[3];
 
+// Puts this module's globals back to their values at start-up.
+void ResetCommentBoxState();
+
 // The surface of a print-target index.
 platform::PictureBox& PrintTargetSurface(int16_t index);
 

@@ -145,6 +145,11 @@ void isPrintMixedNumberAt(double& num, double& den, double gap, int16_t minWidth
 float gpicAnswerCurRow[6] = {};
 float gpicAnswerCurCol[6] = {};
 
+void ResetAnswerCursorState() {
+    std::fill(std::begin(gpicAnswerCurRow), std::end(gpicAnswerCurRow), 0.0f);
+    std::fill(std::begin(gpicAnswerCurCol), std::end(gpicAnswerCurCol), 0.0f);
+}
+
 namespace {
 
 constexpr double kBoxBarDrop = 0.1;

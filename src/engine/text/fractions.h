@@ -68,6 +68,9 @@ void isPrintMixedNumber(N& num, N& den, double gap, int16_t minWidth = 0, double
 extern float gpicAnswerCurRow[6];
 extern float gpicAnswerCurCol[6];
 
+// Puts this module's globals back to their values at start-up.
+void ResetAnswerCursorState();
+
 void wbisDrawHorizLine(float rp, float col1, float col2, int16_t thickness);
 void wbisPrintFraction(const std::string& num, const std::string& den, int16_t minWidth = 0,
                        double barOffset = 0, double tighten = 0);

@@ -9,6 +9,11 @@ platform::FormRef<FrmGeoUtility> frmGeoUtility;
 std::string gGeoStatementNum;
 std::string gGeoReason;
 
+void ResetGeoUtilityState() {
+    gGeoStatementNum.clear();
+    gGeoReason.clear();
+}
+
 namespace {
 constexpr platform::Color kHeadingColor = platform::vbRed;
 }

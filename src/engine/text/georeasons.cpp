@@ -20,6 +20,18 @@ platform::Color gGeoBackColor = platform::vbWhite;
 int16_t gGeoDontEraseBackground = 0;
 int16_t gGeoLineGap = 0;
 
+void ResetGeoReasonsState() {
+    gGeoX = 16;
+    gGeoY = 5;
+    gGeoCol = 1;
+    gGeoRow = 1;
+    gGeoRightCol = 0;
+    gGeoForeColor = platform::vbBlack;
+    gGeoBackColor = platform::vbWhite;
+    gGeoDontEraseBackground = 0;
+    gGeoLineGap = 0;
+}
+
 namespace {
 
 constexpr int16_t kFontSize = 20;

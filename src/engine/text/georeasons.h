@@ -16,6 +16,9 @@ extern platform::Color gGeoBackColor;
 extern int16_t gGeoDontEraseBackground;
 extern int16_t gGeoLineGap;
 
+// Puts this module's globals back to their values at start-up.
+void ResetGeoReasonsState();
+
 void GeoLocate(double row, double col);
 void GeoSyncRowCol();
 void GeoisPrint();

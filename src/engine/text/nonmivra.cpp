@@ -21,6 +21,18 @@ int16_t gNonMivraFontSizes[3] = {20, 13, 16};
 int16_t gWrapExponentRun = 0;
 std::string gWrapRunText;
 
+void ResetNonMivraState() {
+    gNonMivraWordWrapSet = 0;
+    gNonMivraLeftX = 16;
+    gNonMivraRightX = 656;
+    gNonMivraLineHeight = 25;
+    gNonMivraFontSizes[0] = 20;
+    gNonMivraFontSizes[1] = 13;
+    gNonMivraFontSizes[2] = 16;
+    gWrapExponentRun = 0;
+    gWrapRunText.clear();
+}
+
 namespace {
 
 constexpr double kExponentScale = 0.66;

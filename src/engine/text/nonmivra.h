@@ -19,6 +19,9 @@ extern int16_t gNonMivraFontSizes[3]; // text, exponent, lone full stop in an ex
 extern int16_t gWrapExponentRun;
 extern std::string gWrapRunText;
 
+// Puts this module's globals back to their values at start-up.
+void ResetNonMivraState();
+
 void NonMivraWordWrapSetup(const std::string& fontName, int16_t bold, int16_t fontSize, int16_t leftX,
                            int16_t rightX, int16_t lineGap);
 void NonMivraWordWrap(const std::string& s);

@@ -35,6 +35,29 @@ int16_t gDontEraseBackground = 0;
 int16_t gwbDontEraseBackground = 0;
 platform::Color gEraseColor = platform::vbBlue;
 
+void ResetPanelState() {
+    gCellWidth = 16;
+    gCellHeight = 25;
+    gLeftMargin = gwbLeftMargin = gGeoLeftMargin = 16;
+    gTopMargin = gwbTopMargin = gGeoTopMargin = 5;
+    gMaxCol = 40;
+    gCurX = 16;
+    gCurY = 5;
+    gCurCol = 1;
+    gCurRow = 2;
+    gwbCurX = 16;
+    gwbCurY = 5;
+    gwbCurCol = 1;
+    gwbCurRow = 1;
+    gNonMivraX = 16;
+    gNonMivraY = 5;
+    gNoNewLine = 0;
+    gForeColor = platform::vbWhite;
+    gDontEraseBackground = 0;
+    gwbDontEraseBackground = 0;
+    gEraseColor = platform::vbBlue;
+}
+
 namespace {
 
 constexpr int16_t kLessonFontSize = 20;

@@ -46,6 +46,9 @@ extern int16_t gDontEraseBackground; // 1: the glyph writer paints no background
 extern int16_t gwbDontEraseBackground;
 extern platform::Color gEraseColor; // fill behind moving blocks of the animations
 
+// Puts this module's globals back to their values at start-up.
+void ResetPanelState();
+
 // A fractional pixel position as a whole pixel, a half going to the even neighbour.
 int16_t PixelRound(double v);
 

@@ -14,6 +14,14 @@ platform::Color gSavedFillColor = 0;
 platform::Color gSavedForeColor = 0;
 int16_t gSavedDrawWidth = 1;
 
+void ResetTransparentState() {
+    std::fill(std::begin(gTransparentRect), std::end(gTransparentRect), int16_t(0));
+    gSavedFillStyle = 0;
+    gSavedFillColor = 0;
+    gSavedForeColor = 0;
+    gSavedDrawWidth = 1;
+}
+
 namespace {
 
 constexpr platform::Color kTransparent = platform::vbWhite;

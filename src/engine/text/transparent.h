@@ -18,6 +18,9 @@ extern platform::Color gSavedFillColor;
 extern platform::Color gSavedForeColor;
 extern int16_t gSavedDrawWidth;
 
+// Puts this module's globals back to their values at start-up.
+void ResetTransparentState();
+
 // Right and bottom are inclusive.
 struct SourceRect {
     int32_t left, top, right, bottom;

@@ -21,6 +21,13 @@ int16_t gwbRows = 4;
 platform::Color gwbForeColor = platform::vbBlack;
 platform::Color gwbBackColor = platform::vbWhite;
 
+void ResetWiperBoxState() {
+    gwbCols = 38;
+    gwbRows = 4;
+    gwbForeColor = platform::vbBlack;
+    gwbBackColor = platform::vbWhite;
+}
+
 namespace {
 
 constexpr int16_t kBoxFontSize = 20;

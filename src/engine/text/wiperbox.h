@@ -12,6 +12,9 @@ extern int16_t gwbRows; // height in whole rows, for the wipe
 extern platform::Color gwbForeColor;
 extern platform::Color gwbBackColor;
 
+// Puts this module's globals back to their values at start-up.
+void ResetWiperBoxState();
+
 void wbPrepare(float row, int16_t cols, float rows, platform::Color back, platform::Color fore);
 void wbPrepare2(float row, float col, int16_t cols, float rows, platform::Color back, platform::Color fore);
 void wbShow();

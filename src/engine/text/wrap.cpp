@@ -17,6 +17,15 @@ float gNarrowCol = 0;
 int16_t gIndentOn = 0;
 float gIndentCol = 1;
 
+void ResetWrapState() {
+    gWrapSegmentLevel = 0;
+    gWrapLookAhead.clear();
+    gNarrowOn = 0;
+    gNarrowCol = 0;
+    gIndentOn = 0;
+    gIndentCol = 1;
+}
+
 namespace {
 
 constexpr char kRaiseMark = '^';

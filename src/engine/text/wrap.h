@@ -21,6 +21,9 @@ extern float gNarrowCol;
 extern int16_t gIndentOn;
 extern float gIndentCol;
 
+// Puts this module's globals back to their values at start-up.
+void ResetWrapState();
+
 // ---- Tokenizer ----
 
 // Colour of a markup letter (either case); z gives the remembered colour. Any other letter is a

@@ -10,6 +10,7 @@
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
+#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
@@ -336,4 +337,10 @@ void ToExamples() {
 void ToPractice() {
     frmPR->picNav_Click(3);
     LeaveLesson();
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetFrameState() {
+    resetPassLocals();
+    gScript = nullptr;
 }

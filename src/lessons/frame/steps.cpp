@@ -6,6 +6,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 
 namespace {
 
@@ -86,4 +87,9 @@ void ShowPropertyBox(const PropertyBox& box) {
                      1);
     PrintNiceHeading(1, box.where, box.whereRow, -1, "", -1, 0, 14, platform::vbBlack, platform::vbWhite, 0,
                      1);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetStepsState() {
+    gFirstBoxMessage = true;
 }

@@ -9,6 +9,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -283,4 +284,17 @@ const LessonScript kScript = [] {
 
 void AddingWholeNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetAddingWholeNumbersState() {
+    for (auto& cell : Adding_Whole_Numbers::gPlaceName)
+        cell = {};
+    for (auto& row : Adding_Whole_Numbers::gDigit)
+        for (auto& cell : row)
+            cell = {};
+    for (auto& row : Adding_Whole_Numbers::gDigitText)
+        for (auto& cell : row)
+            cell = {};
+    gProblem = {};
 }

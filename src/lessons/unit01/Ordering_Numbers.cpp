@@ -10,6 +10,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
@@ -267,4 +268,11 @@ void BuildStatements(std::array<std::string, 6>& boxText, std::array<int16_t, 6>
 
 void OrderingNumbersLesson() {
     RunLessonPass(ordering_numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetOrderingNumbersState() {
+    ordering_numbers::gFirstNumber.clear();
+    ordering_numbers::gSecondNumber.clear();
+    ordering_numbers::gPairDigit = {};
 }

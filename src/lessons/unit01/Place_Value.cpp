@@ -11,6 +11,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -320,4 +321,11 @@ int16_t DigitColumn(int16_t k) {
 
 void PlaceValueLesson() {
     RunLessonPass(place_value::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetPlaceValueState() {
+    place_value::gPlaceValueName = {};
+    place_value::gDigitValues = {};
+    place_value::gProblem = {};
 }

@@ -10,6 +10,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -251,4 +252,14 @@ void MakeWholeRoundingChoices() {
 
 void RoundingNumbersLesson() {
     RunLessonPass(rounding_numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetRoundingNumbersState() {
+    rounding_numbers::gRoundPlaceName = {};
+    rounding_numbers::gRoundNumber.clear();
+    rounding_numbers::gRoundValue = 0;
+    rounding_numbers::gRoundPlace = 1;
+    rounding_numbers::gRoundChoice = {};
+    rounding_numbers::gRoundCorrectChoice = 1;
 }

@@ -10,6 +10,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -305,4 +306,11 @@ const LessonScript kScript = [] {
 
 void SubtractingWholeNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetSubtractingWholeNumbersState() {
+    Subtracting_Whole_Numbers::gMinuend.clear();
+    Subtracting_Whole_Numbers::gSubtrahend.clear();
+    gDigitCount = 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cstdlib>
@@ -327,4 +328,21 @@ const LessonScript kScript = [] {
 
 void WordProblems1Lesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetWordProblems1State() {
+    for (auto& cell : Word_Problems_1::gFamilyName)
+        cell = {};
+    for (auto& cell : Word_Problems_1::gCompanyName)
+        cell = {};
+    for (auto& cell : Word_Problems_1::gProductName)
+        cell = {};
+    for (auto& cell : Word_Problems_1::gDayName)
+        cell = {};
+    for (auto& cell : Word_Problems_1::gEventName)
+        cell = {};
+    for (auto& cell : Word_Problems_1::gPeriodName)
+        cell = {};
+    gStory = {};
 }

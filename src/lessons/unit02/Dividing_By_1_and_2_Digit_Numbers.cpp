@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/frmPR.h"
@@ -264,4 +265,13 @@ void BuildChoices() {
 
 void DividingBy1And2DigitNumbersLesson() {
     RunLessonPass(Dividing_By_1_and_2_Digit_Numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetDividingBy1And2DigitNumbersState() {
+    Dividing_By_1_and_2_Digit_Numbers::gDivisor = 0;
+    Dividing_By_1_and_2_Digit_Numbers::gDividend = 0;
+    Dividing_By_1_and_2_Digit_Numbers::gDivisorText.clear();
+    Dividing_By_1_and_2_Digit_Numbers::gDividendText.clear();
+    Dividing_By_1_and_2_Digit_Numbers::gChoices = {};
 }

@@ -4,6 +4,7 @@
 #include "engine/globals.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -94,4 +95,13 @@ void BuildChoices() {
 
 void DividingByWholeNumbersLesson() {
     RunLessonPass(Dividing_by_Whole_Numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetDividingByWholeNumbersState() {
+    Dividing_by_Whole_Numbers::gDivisor = 0;
+    Dividing_by_Whole_Numbers::gDividend = 0;
+    Dividing_by_Whole_Numbers::gDivisorText.clear();
+    Dividing_by_Whole_Numbers::gDividendText.clear();
+    Dividing_by_Whole_Numbers::gChoices = {};
 }

@@ -11,6 +11,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <initializer_list>
@@ -349,4 +350,16 @@ const LessonScript kScript = [] {
 
 void MultiplyingBy1DigitNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetMultiplyingBy1DigitNumbersState() {
+    Multiplying_By_1_Digit_Numbers::gPlaceName = {};
+    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigit)
+        for (auto& cell : row)
+            cell = {};
+    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigitText)
+        for (auto& cell : row)
+            cell = {};
+    gDot.clear();
 }

@@ -13,6 +13,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -396,4 +397,10 @@ const LessonScript kScript = [] {
 
 void MultiplyingByWholeNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetMultiplyingByWholeNumbersState() {
+    Multiplying_By_Whole_Numbers::gTopNumber.clear();
+    Multiplying_By_Whole_Numbers::gBottomNumber.clear();
 }

@@ -10,6 +10,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 
 namespace Word_Problems_2 {
 
@@ -307,4 +308,15 @@ Calculation StoryCalculation(const Story& story) {
 
 void WordProblems2Lesson() {
     RunLessonPass(Word_Problems_2::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetWordProblems2State() {
+    Word_Problems_2::gFamilyName = {};
+    Word_Problems_2::gCompanyName = {};
+    Word_Problems_2::gProductName = {};
+    Word_Problems_2::gDayName = {};
+    Word_Problems_2::gEventName = {};
+    Word_Problems_2::gPeriodName = {};
+    Word_Problems_2::gStory = {};
 }

@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 namespace denominate_numbers {
@@ -421,4 +422,11 @@ ChoiceTexts BuildDenomChoices(const DenomProblem& p) {
 
 void DenominateNumbersLesson() {
     RunLessonPass(denominate_numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetDenominateNumbersState() {
+    denominate_numbers::DenomFamilyName = {};
+    denominate_numbers::DenomBuildingName = {};
+    denominate_numbers::gDenom = {};
 }

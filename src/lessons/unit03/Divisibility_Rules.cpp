@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "shell/frmPR.h"
 
@@ -325,4 +326,9 @@ void FillDivisibilityRulesList() {
 
 void DivisibilityRulesLesson() {
     RunLessonPass(divisibility_rules::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetDivisibilityRulesState() {
+    divisibility_rules::gDivisibility = {};
 }

@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/unit03/Prime_Factors.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -456,4 +457,15 @@ const LessonScript kScript = [] {
 
 void FactoringWholeNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetFactoringWholeNumbersState() {
+    Factoring_Whole_Numbers::FactorPrimes = {};
+    Factoring_Whole_Numbers::FactorText = {};
+    Factoring_Whole_Numbers::FactorNumber = 0;
+    Factoring_Whole_Numbers::FactorCount = 0;
+    Factoring_Whole_Numbers::FactorCorrectProduct = 0;
+    Factoring_Whole_Numbers::FactorChoiceProduct = 0;
+    Factoring_Whole_Numbers::FactorChoicesValid = 0;
 }

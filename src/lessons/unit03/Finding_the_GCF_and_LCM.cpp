@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/unit03/Prime_Factors.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -432,4 +433,10 @@ const LessonScript kScript = [] {
 
 void FindingTheGCFAndLCMLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetFindingTheGCFAndLCMState() {
+    Finding_the_GCF_and_LCM::Problem = {};
+    Finding_the_GCF_and_LCM::Cell = {};
 }

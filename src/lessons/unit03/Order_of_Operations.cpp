@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -558,4 +559,18 @@ const LessonScript kScript = [] {
 
 void OrderOfOperationsLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetOrderOfOperationsState() {
+    Order_of_Operations::OrigTerms = {};
+    Order_of_Operations::OrigOps = {};
+    Order_of_Operations::OrigCount = 0;
+    Order_of_Operations::WorkTerms = {};
+    Order_of_Operations::WorkOps = {};
+    Order_of_Operations::WorkCount = 0;
+    Order_of_Operations::AllowPower = 0;
+    Order_of_Operations::PowerUsed = 0;
+    Order_of_Operations::ParenUsed = 0;
+    gFirstComment = true;
 }

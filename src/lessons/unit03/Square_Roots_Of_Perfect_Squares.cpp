@@ -8,6 +8,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <string>
@@ -233,4 +234,9 @@ std::vector<int32_t> RootCandidates(const SquareRootProblem& p) {
 
 void SquareRootsOfPerfectSquaresLesson() {
     RunLessonPass(square_roots::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetSquareRootsState() {
+    square_roots::gSquareRoot = {};
 }

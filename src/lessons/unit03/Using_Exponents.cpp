@@ -14,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -343,4 +344,12 @@ const LessonScript kScript = [] {
 
 void UsingExponentsLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetUsingExponentsState() {
+    Using_Exponents::gExponentLimit = {};
+    Using_Exponents::gBase = 2;
+    Using_Exponents::gExponent = 2;
+    Using_Exponents::gNeighbourExponent = 1;
 }

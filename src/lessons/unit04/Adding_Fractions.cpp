@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -379,4 +380,15 @@ std::string SlotText(int16_t m) {
 
 void AddingFractionsLesson() {
     RunLessonPass(adding_fractions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetAddingFractionsState() {
+    adding_fractions::gTables = {};
+    adding_fractions::gCorrectAnswer.clear();
+    adding_fractions::N1 = 1;
+    adding_fractions::D1 = 2;
+    adding_fractions::N2 = 1;
+    adding_fractions::D2 = 3;
+    adding_fractions::PrintCol = 2;
 }

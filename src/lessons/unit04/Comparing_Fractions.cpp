@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -554,4 +555,16 @@ std::vector<LcdFactor> BuildLcd() {
 
 void ComparingFractionsLesson() {
     RunLessonPass(comparing_fractions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetComparingFractionsState() {
+    comparing_fractions::gFactorTable = {};
+    comparing_fractions::gFactorRow = 0;
+    comparing_fractions::Num1 = 1;
+    comparing_fractions::Den1 = 2;
+    comparing_fractions::Num2 = 1;
+    comparing_fractions::Den2 = 2;
+    comparing_fractions::AnswerLetter = 'C';
+    comparing_fractions::WorkCell = {};
 }

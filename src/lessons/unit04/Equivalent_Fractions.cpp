@@ -14,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -418,4 +419,14 @@ Conversion ConversionOf(const Fraction& f) {
 
 void EquivalentFractionsLesson() {
     RunLessonPass(equivalent_fractions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetEquivalentFractionsState() {
+    equivalent_fractions::gAnswerText = {};
+    equivalent_fractions::gGiven = {};
+    equivalent_fractions::gFraction = {};
+    equivalent_fractions::gEquivalent = {};
+    equivalent_fractions::gAnswerCode = 0;
+    equivalent_fractions::gCommonFactors.clear();
 }

@@ -14,6 +14,7 @@
 #include "engine/text/transparent.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -389,4 +390,14 @@ PiePixel PieShadingSeed(int16_t p, int16_t k) {
 
 void FractionsAndMixedNumbersLesson() {
     RunLessonPass(fractions_and_mixed_numbers::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetFractionsAndMixedNumbersState() {
+    gLastPieDenominator = 0;
+    fractions_and_mixed_numbers::gStoryWords = {};
+    fractions_and_mixed_numbers::gProbText = {};
+    fractions_and_mixed_numbers::D = 0;
+    fractions_and_mixed_numbers::N = 0;
+    fractions_and_mixed_numbers::gPiePi = 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <algorithm>
@@ -263,4 +264,21 @@ std::string GCFLine() {
 
 void ReducingFractionsToLowestTermsLesson() {
     RunLessonPass(reducing_fractions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetReducingFractionsState() {
+    reducing_fractions::gReducePrimes = {};
+    reducing_fractions::gNumeratorFactors = {};
+    reducing_fractions::gDenominatorFactors = {};
+    reducing_fractions::gFactorCounts = {};
+    reducing_fractions::gSortWork = {};
+    reducing_fractions::gNumeratorFactorCount = 0;
+    reducing_fractions::gDenominatorFactorCount = 0;
+    reducing_fractions::gReduceGCF = 0;
+    reducing_fractions::Numerator = 0;
+    reducing_fractions::Denominator = 0;
+    reducing_fractions::ReducedNumerator = 0;
+    reducing_fractions::ReducedDenominator = 0;
+    reducing_fractions::gCommonFactors.clear();
 }

@@ -5,6 +5,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/unit03/Prime_Factors.h"
 #include "lessons/unit04/Fraction_Denominators.h"
 #include "platform/clock.h"
@@ -213,3 +214,9 @@ WorkedSolution WorkSolution(const Problem& p, const TwoFractionSetup& setup) {
 }
 
 } // namespace subtracting_fractions
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetSubtractingFractionsState() {
+    subtracting_fractions::gProbVal = {};
+    subtracting_fractions::gCorrectAnswer.clear();
+}

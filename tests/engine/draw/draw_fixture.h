@@ -10,10 +10,6 @@
 class DrawTest : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
-        gAnimBusy = 0;
-        gDelayBusy = 0;
-        gAnimStepDelay = 0.005;
         panel().setForeColor(platform::vbWhite);
         panel().setDrawWidth(1);
         panel().Cls();

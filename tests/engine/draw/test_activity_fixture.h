@@ -22,30 +22,8 @@
 
 class ActivityTest : public testing::Test {
   protected:
-    void SetUp() override {
-        testsupport::resetSeams();
-        // A lesson window in its designed state, whatever earlier tests drew or changed.
-        frmPR.Unload();
-        frmCorrect.Unload();
-        platform::collectUnloadedForms();
-        gRecordKeepingEnabled = 0;
-        gDelayBusy = gAnimBusy = 0;
-        gActivity = 0;
-        gPrevActivity = "";
-        gLessonMode = 0;
-        gScreenNumber = 0;
-        gProblemSeed = 0;
-        gRepeatExample = gRepeatProblem = gExplainPrevProblem = 0;
-        gPracticeAttempted = gPracticeCorrect = 0;
-        gSameProblemRetry = 0;
-        gTestingCounter = 0;
-        gChoiceCount = 0;
-        gTestFromMenu = 0;
-        gDiagnosticTest = 0;
-        ClearTestState();
-        gSessionRecordCount = 0;
-    }
-    void TearDown() override { ClearTestState(); }
+    // The program is at its start state (reset before each test); no records are kept.
+    void SetUp() override { gRecordKeepingEnabled = 0; }
 
     // The generator state that seeding with this seed gives.
     static uint32_t seededState(int16_t seed) {

@@ -14,7 +14,6 @@ namespace {
 class MathUtil : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
         platform::Rnd(-1);
         platform::Randomize(17);
     }

@@ -8,7 +8,6 @@
 namespace {
 
 TEST(Screens, CenterFormUsesWholeTwips) {
-    testsupport::resetSeams();
     platform::screen().widthPx = 1024;
     platform::screen().heightPx = 768;
     platform::Form form;
@@ -17,7 +16,6 @@ TEST(Screens, CenterFormUsesWholeTwips) {
     // The window lands on the whole pixel nearest to the twips asked for.
     EXPECT_NEAR(form.Left(), 1178, 7.5);
     EXPECT_NEAR(form.Top(), 563, 7.5);
-    testsupport::resetSeams();
 }
 
 TEST(Screens, WindowsVersionNames) {

@@ -12,7 +12,6 @@ namespace {
 
 class GeoReasonsTest : public testing::Test {
   protected:
-    void SetUp() override { testsupport::resetSeams(); }
     void TearDown() override { frmGeoUtility.Unload(); }
     static std::vector<platform::TextRun> inked() {
         std::vector<platform::TextRun> out;

@@ -13,14 +13,6 @@
 class LessonPanelTest : public testing::Test {
   protected:
     void SetUp() override {
-        testsupport::resetSeams();
-        frmPR.Unload();
-        gMaxCol = 40;
-        gNoNewLine = 0;
-        gNarrowOn = 0;
-        gIndentOn = 0;
-        gWrapSegmentLevel = 0;
-        gWrapLookAhead.clear();
         panel().Cls();
         Locate(2, 1);
         RestoreMivraFont();

@@ -181,20 +181,10 @@ inline void SaveWindow(const std::string& name) {
     if (SaveScreens()) frmPR->window()->grab().toImage().save(QString::fromStdString(name + ".png"));
 }
 
+// The program at its start state with the lesson window shown and no records kept.
 inline void ResetWorld() {
-    testsupport::resetSeams();
-    ClearTestState();
-    gDiagnosticTest = 0;
-    gTestFromMenu = 0;
+    testsupport::resetForTest();
     gRecordKeepingEnabled = 0;
-    gDelayBusy = gAnimBusy = 0;
-    gActivity = 0;
-    gScreenNumber = 0;
-    gSmallArrowHeads = 0;
-    gPrevActivity = "";
-    gPracticeAttempted = gPracticeCorrect = 0;
-    gRepeatExample = gRepeatProblem = gExplainPrevProblem = 0;
-    gReturnToMenu = gNavRequest = 0;
     SeenMode = 0;
     frmPR->Show();
 }

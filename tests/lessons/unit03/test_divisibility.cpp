@@ -104,16 +104,8 @@ TEST(DivisibilityModel, ARejectedFourIsFollowedByAnotherDivisor) {
 
 class DivisibilityRun : public testing::Test {
   protected:
-    void SetUp() override {
-        ResetWorld();
-        gShowRulesAndReminders = 0;
-    }
-    // The rules list is shown by a toggle that outlives the run; later lessons start without it.
-    void TearDown() override {
-        gShowRulesAndReminders = 0;
-        gHasRulesAndReminders = 0;
-        CloseWorld();
-    }
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
 };
 
 TEST_F(DivisibilityRun, TheThreeScreensShowTheRulesUnderTheirHeadings) {

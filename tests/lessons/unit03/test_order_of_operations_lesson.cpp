@@ -21,16 +21,7 @@ namespace oo = Order_of_Operations;
 
 namespace {
 
-// The rules list starts hidden, as after a fresh start of the program; earlier tests may have
-// left it shown.
-class OrderOfOperationsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+class OrderOfOperationsRun : public LessonRun {};
 
 std::string GeneratedText() {
     oo::RestoreExpression();

@@ -184,10 +184,7 @@ QRgb Rgb(platform::Color c) {
 
 class FractionsAndMixedNumbersRun : public testing::Test {
   protected:
-    void SetUp() override {
-        ResetWorld();
-        gLastPieDenominator = 0;
-    }
+    void SetUp() override { ResetWorld(); }
     void TearDown() override { CloseWorld(); }
 };
 

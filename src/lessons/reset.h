@@ -1,0 +1,35 @@
+#pragma once
+// One reset of the whole program's state: every window unloaded and every module-level variable
+// of every layer back to its value at start-up, as if the program had just started. Tests call
+// it before each test so that each runs alone and in any order.
+void ResetProgramState();
+
+// The lessons' own variables, reset by ResetProgramState; each lesson resets its own.
+void ResetLessonsState();
+
+void ResetFrameState();
+void ResetStepsState();
+void ResetPlaceValueState();
+void ResetOrderingNumbersState();
+void ResetRoundingNumbersState();
+void ResetAddingWholeNumbersState();
+void ResetSubtractingWholeNumbersState();
+void ResetWordProblems1State();
+void ResetMultiplyingBy1DigitNumbersState();
+void ResetMultiplyingByWholeNumbersState();
+void ResetDividingBy1And2DigitNumbersState();
+void ResetDividingByWholeNumbersState();
+void ResetWordProblems2State();
+void ResetSquareRootsState();
+void ResetDenominateNumbersState();
+void ResetDivisibilityRulesState();
+void ResetOrderOfOperationsState();
+void ResetUsingExponentsState();
+void ResetFactoringWholeNumbersState();
+void ResetFindingTheGCFAndLCMState();
+void ResetFractionsAndMixedNumbersState();
+void ResetEquivalentFractionsState();
+void ResetReducingFractionsState();
+void ResetComparingFractionsState();
+void ResetAddingFractionsState();
+void ResetSubtractingFractionsState();

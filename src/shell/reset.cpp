@@ -1,0 +1,7 @@
+#include "shell/reset.h"
+
+void ResetShellState() {
+    ResetCurriculumState();
+    ResetMenuState();
+    ResetRunLessonState();
+}
