@@ -1,0 +1,357 @@
+// The scenarios every lesson shares, run through the lesson window for each lesson of the table:
+// practice answered right, the same problem again answered wrong, its explanation; a lesson test
+// with a review and the explanation of a problem; and a sweep of problem seeds, each posed in
+// practice and explained. A new lesson gets them all by adding a row; its own file tests what is
+// particular to it.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "lessons/registry.h"
+
+#include "lessons/unit01/Adding_Whole_Numbers.h"
+#include "lessons/unit01/Ordering_Numbers.h"
+#include "lessons/unit01/Place_Value.h"
+#include "lessons/unit01/Rounding_Numbers.h"
+#include "lessons/unit01/Subtracting_Whole_Numbers.h"
+#include "lessons/unit01/Word_Problems_1.h"
+#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
+#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Multiplying_By_1_Digit_Numbers.h"
+#include "lessons/unit02/Multiplying_By_Whole_Numbers.h"
+#include "lessons/unit02/Word_Problems_2.h"
+#include "lessons/unit03/Denominate_Numbers.h"
+#include "lessons/unit03/Divisibility_Rules.h"
+#include "lessons/unit03/Factoring_Whole_Numbers.h"
+#include "lessons/unit03/Finding_the_GCF_and_LCM.h"
+#include "lessons/unit03/Order_of_Operations.h"
+#include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
+#include "lessons/unit03/Using_Exponents.h"
+#include "lessons/unit04/Adding_Fractions.h"
+#include "lessons/unit04/Comparing_Fractions.h"
+#include "lessons/unit04/Equivalent_Fractions.h"
+#include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace frametest;
+using namespace lessontest;
+using testsupport::ScriptedStudent;
+
+struct LessonRow {
+    const char* name;
+    LessonProcedure lesson;
+    // What identifies the problem posed, read while it is shown: at the answer wait, in the
+    // review window and at the pauses of its explanation.
+    std::function<std::string()> problem;
+};
+
+std::string Join(std::initializer_list<double> values) {
+    std::string s;
+    for (double v : values)
+        s += std::to_string(v) + " ";
+    return s;
+}
+
+// The panel's text runs from the given row down.
+std::string RowsFrom(double row) {
+    return Runs(frmPR->pnlLesson, row);
+}
+
+// The texts of panel rows first to last, in the order drawn.
+std::string RowsBetween(double first, double last) {
+    std::string q;
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        if (run.y >= PixelRound(5 + 25 * (first - 2)) && run.y <= PixelRound(5 + 25 * (last - 2))) q += run.text + " ";
+    return q;
+}
+
+// The first number of five or more digits on the panel, commas left out.
+std::string LongNumberOnPanel() {
+    for (const auto& run : frmPR->pnlLesson.transcript()) {
+        std::string digits;
+        bool onlyDigits = !run.text.empty();
+        for (char c : run.text) {
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                digits += c;
+            else if (c != ',')
+                onlyDigits = false;
+        }
+        if (onlyDigits && digits.size() >= 5) return digits;
+    }
+    return "";
+}
+
+// The two addends of the column sum on rows 9 and 11.
+std::string AddendsShown() {
+    return std::to_string(RowNumber(9)) + " + " + std::to_string(RowNumber(11));
+}
+
+const LessonRow kLessons[] = {
+    {"PlaceValue", PlaceValueLesson, LongNumberOnPanel},
+    {"OrderingNumbers", OrderingNumbersLesson,
+     [] { return ordering_numbers::gFirstNumber + " " + ordering_numbers::gSecondNumber; }},
+    {"RoundingNumbers", RoundingNumbersLesson,
+     [] { return rounding_numbers::gRoundNumber + " " + std::to_string(rounding_numbers::gRoundPlace); }},
+    {"AddingWholeNumbers", AddingWholeNumbersLesson, AddendsShown},
+    {"SubtractingWholeNumbers", SubtractingWholeNumbersLesson,
+     [] { return Subtracting_Whole_Numbers::gMinuend + " " + Subtracting_Whole_Numbers::gSubtrahend; }},
+    {"WordProblems1", WordProblems1Lesson, [] { return RowsBetween(5, 10); }},
+    {"MultiplyingBy1DigitNumbers", MultiplyingBy1DigitNumbersLesson,
+     [] { return std::to_string(Multiplying_By_1_Digit_Numbers::Product()); }},
+    {"MultiplyingByWholeNumbers", MultiplyingByWholeNumbersLesson,
+     [] { return Multiplying_By_Whole_Numbers::gTopNumber + " " + Multiplying_By_Whole_Numbers::gBottomNumber; }},
+    {"DividingBy1And2DigitNumbers", DividingBy1And2DigitNumbersLesson,
+     [] {
+         return std::to_string(Dividing_By_1_and_2_Digit_Numbers::gDividend) + " " +
+                std::to_string(Dividing_By_1_and_2_Digit_Numbers::gDivisor);
+     }},
+    {"DividingByWholeNumbers", DividingByWholeNumbersLesson,
+     [] {
+         return std::to_string(Dividing_by_Whole_Numbers::gDividend) + " " +
+                std::to_string(Dividing_by_Whole_Numbers::gDivisor);
+     }},
+    {"WordProblems2", WordProblems2Lesson, [] { return RowsFrom(4); }},
+    {"DenominateNumbers", DenominateNumbersLesson,
+     [] { return denominate_numbers::DenomStoryText(denominate_numbers::gDenom); }},
+    {"DivisibilityRules", DivisibilityRulesLesson,
+     [] {
+         return std::to_string(divisibility_rules::gDivisibility.number) + " " +
+                std::to_string(divisibility_rules::gDivisibility.divisor);
+     }},
+    {"FactoringWholeNumbers", FactoringWholeNumbersLesson,
+     [] { return std::to_string(Factoring_Whole_Numbers::FactorNumber); }},
+    {"UsingExponents", UsingExponentsLesson,
+     [] { return std::to_string(Using_Exponents::gBase) + "^" + std::to_string(Using_Exponents::gExponent); }},
+    {"OrderOfOperations", OrderOfOperationsLesson,
+     [] {
+         using namespace Order_of_Operations;
+         std::string s;
+         for (int k = 1; k <= OrigCount; ++k) {
+             const ExprTerm& t = OrigTerms[size_t(k)];
+             s += "(" + Join({double(t.First), double(t.Second), double(t.Power)}) + t.InnerOp + ")";
+             if (k < OrigCount) s += OrigOps[size_t(k)];
+         }
+         return s;
+     }},
+    {"SquareRoots", SquareRootsOfPerfectSquaresLesson,
+     [] { return std::to_string(square_roots::gSquareRoot.square); }},
+    {"GcfAndLcm", FindingTheGCFAndLCMLesson,
+     [] {
+         const auto& p = Finding_the_GCF_and_LCM::Problem;
+         return std::to_string(p.w0) + " " + std::to_string(p.a) + " " + std::to_string(p.b);
+     }},
+    {"FractionsAndMixedNumbers", FractionsAndMixedNumbersLesson,
+     [] { return Join({double(fractions_and_mixed_numbers::N), double(fractions_and_mixed_numbers::D)}); }},
+    {"EquivalentFractions", EquivalentFractionsLesson,
+     [] {
+         const auto& f = equivalent_fractions::gFraction;
+         return Join({equivalent_fractions::gGiven.num, equivalent_fractions::gGiven.den, f[1].num, f[1].den,
+                      f[2].num, f[2].den, f[3].num, f[3].den});
+     }},
+    {"ReducingFractions", ReducingFractionsToLowestTermsLesson,
+     [] { return Join({double(reducing_fractions::Numerator), double(reducing_fractions::Denominator)}); }},
+    {"ComparingFractions", ComparingFractionsLesson,
+     [] {
+         using namespace comparing_fractions;
+         return Join({Num1, Den1, Num2, Den2});
+     }},
+    {"AddingFractions", AddingFractionsLesson,
+     [] {
+         using namespace adding_fractions;
+         return Join({N1, D1, N2, D2});
+     }},
+};
+
+// What each answer box shows, as its words.
+std::vector<std::string> BoxWords() {
+    std::vector<std::string> words;
+    for (int16_t k = 1; k <= gChoiceCount; ++k)
+        words.push_back(Words(frmPR->picAnswer[k]));
+    return words;
+}
+
+// The boxes show different, non-empty texts, and one of them is the right answer.
+void ExpectSoundBoxes(const std::vector<std::string>& boxes, int16_t correctBox, const std::string& problem) {
+    EXPECT_GE(boxes.size(), 2u) << problem;
+    EXPECT_EQ(std::set<std::string>(boxes.begin(), boxes.end()).size(), boxes.size()) << problem;
+    EXPECT_TRUE(std::none_of(boxes.begin(), boxes.end(), [](const std::string& b) { return b.empty(); }))
+        << problem;
+    EXPECT_GE(correctBox, 1) << problem;
+    EXPECT_LE(correctBox, int16_t(boxes.size())) << problem;
+}
+
+bool Seen(const std::vector<std::string>& seen, const std::string& wanted) {
+    return std::find(seen.begin(), seen.end(), wanted) != seen.end();
+}
+
+void PrintTo(const LessonRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class LessonScenario : public testing::TestWithParam<LessonRow> {
+  protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { CloseWorld(); }
+};
+
+TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
+    const LessonRow& row = GetParam();
+    std::string answered, retried, verdict;
+    std::vector<std::string> boxes, explained;
+    int16_t correctBox = 0;
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    ChoiceTexts answeredChoices{}, retriedChoices{};
+    int16_t answeredMode = 0, retriedMode = 0;
+    ScriptedStudent student;
+    student
+        .then(ClickBox([&] {
+            answered = row.problem();
+            answeredOrder = Order;
+            answeredChoices = Choices;
+            answeredMode = gLessonMode;
+            boxes = BoxWords();
+            correctBox = CorrectBox();
+            return correctBox;
+        }))
+        .then([&] {
+            if (!Showing(frmCorrect)) return false;
+            verdict = frmCorrect->lblInfo2.Caption();
+            frmCorrect->cmdOption[0].click();
+            return true;
+        })
+        .then(ClickBox([&] {
+            retried = row.problem();
+            retriedOrder = Order;
+            retriedChoices = Choices;
+            retriedMode = gLessonMode;
+            return WrongBox();
+        }))
+        .then(ChooseMode(3))
+        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained.push_back(row.problem()); }))
+        .then(ChooseMode(5));
+    RunPassesFrom(row.lesson, 3);
+
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(gReturnToMenu, 1);
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answeredMode, 2);
+    ExpectSoundBoxes(boxes, correctBox, answered);
+    EXPECT_EQ(verdict, "Correct");
+    EXPECT_EQ(retriedMode, 1);
+    EXPECT_EQ(retried, answered);
+    EXPECT_EQ(retriedOrder, answeredOrder);
+    EXPECT_EQ(retriedChoices, answeredChoices);
+    EXPECT_TRUE(Seen(explained, answered)) << answered;
+    // The retry is not counted.
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
+    const LessonRow& row = GetParam();
+    std::string seen[6], reviewed;
+    std::vector<std::string> explained;
+    ScriptedStudent student;
+    student.then(StartLessonTest());
+    for (int n = 1; n <= 5; ++n)
+        student.then(ClickBox([&, n] {
+            seen[n] = row.problem();
+            return n % 2 ? CorrectBox() : WrongBox();
+        }));
+    student.then(ReviewProblem(4))
+        .then([&] {
+            if (!Showing(frmTestProbReview)) return false;
+            reviewed = row.problem();
+            frmTestProbReview->cmdExplanation.click();
+            return true;
+        })
+        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
+                            [&] { explained.push_back(row.problem()); }))
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then(LeaveAtPause());
+    RunPassesFrom(row.lesson);
+
+    EXPECT_TRUE(student.done());
+    EXPECT_FALSE(seen[4].empty());
+    EXPECT_EQ(reviewed, seen[4]);
+    EXPECT_TRUE(Seen(explained, seen[4])) << seen[4];
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+    EXPECT_EQ(gLessonTest, 0);
+}
+
+// Each seed's problem is posed in practice with sound boxes, and its explanation explains it.
+TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
+    const LessonRow& row = GetParam();
+    for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
+        std::string posed;
+        std::vector<std::string> boxes, explained;
+        int16_t correctBox = 0;
+        {
+            gActivity = 3;
+            gRepeatProblem = 1;
+            gProblemSeed = seed;
+            ScriptedStudent student;
+            student.then([&] {
+                if (!AtAnswerWait()) return false;
+                posed = row.problem();
+                boxes = BoxWords();
+                correctBox = CorrectBox();
+                frmPR->cmdNavigate[3].click();
+                return true;
+            });
+            RunOnePass(row.lesson);
+            EXPECT_TRUE(student.done()) << seed;
+        }
+        ResetWorld();
+        {
+            gActivity = 3;
+            gExplainPrevProblem = 1;
+            gProblemSeed = seed;
+            // Continues until a pause shows the problem posed, then leaves.
+            ScriptedStudent student;
+            student.then([&] {
+                if (gReturnToMenu == 1 || Showing(frmCorrect)) return true;
+                if (!AtPause()) return false;
+                explained.push_back(row.problem());
+                frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
+                return false;
+            });
+            RunOnePass(row.lesson);
+        }
+        ResetWorld();
+        ASSERT_FALSE(posed.empty()) << seed;
+        ExpectSoundBoxes(boxes, correctBox, posed);
+        EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonScenario, testing::ValuesIn(kLessons),
+                         [](const testing::TestParamInfo<LessonRow>& info) { return info.param.name; });
+
+// Every lesson that the dispatcher runs has its row. A procedure that answers to a single key is
+// a written lesson; the stand-in for the lessons still to come answers to many.
+TEST(LessonScenarioTable, EveryWrittenLessonHasARow) {
+    std::map<LessonProcedure, int> keys;
+    for (const auto& [key, procedure] : LessonRegistry())
+        ++keys[procedure];
+    std::set<LessonProcedure> rows;
+    for (const LessonRow& row : kLessons)
+        rows.insert(row.lesson);
+    for (const auto& [key, procedure] : LessonRegistry())
+        if (keys[procedure] == 1) {
+            EXPECT_TRUE(rows.count(procedure)) << key;
+        }
+    EXPECT_EQ(rows.size(), std::size(kLessons));
+}
+
+} // namespace
