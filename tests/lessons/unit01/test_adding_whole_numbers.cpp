@@ -179,8 +179,8 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
     QImage afterSwap, afterRegroup, exampleEnd;
     std::string exampleWiper;
     std::vector<std::string> shownBoxes;
-    int32_t exampleSum = 0, answered = 0, retried = 0, explained = 0;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    int32_t exampleSum = 0, answered = 0;
+    ChoiceOrder answeredOrder{};
     auto atConceptPause = [&] {
         if (gLessonMode != 9) return;
         const int n = ++pauseOnScreen[gScreenNumber];
@@ -212,14 +212,6 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
             shownBoxes = BoxTexts();
             return CorrectBox();
         }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = ShownSum();
-            retriedOrder = Order;
-            return int16_t(CorrectBox() % 4 + 1);
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = ShownSum(); }))
         .then(ChooseMode(5));
     RunPassesFrom(AddingWholeNumbersLesson);
 
@@ -251,48 +243,26 @@ TEST_F(AddingWholeNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
     ASSERT_EQ(shownBoxes.size(), 5u);
     EXPECT_EQ(AllStringsDifferent(4, shownBoxes), -1);
     EXPECT_EQ(shownBoxes[size_t(BoxOfChoice(answeredOrder, 1))], std::to_string(answered) + "|");
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(explained, answered);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-// A lesson test: five problems, then the review and the explanation of problem 2 show the same
-// numbers, the explanation ending at the results again.
-TEST_F(AddingWholeNumbersRun, LessonTestReviewAndExplanation) {
-    int seen[6] = {};
-    int reviewed = 0, explained = 0;
+// The explanation of a problem answered wrongly ends with the sum of the numbers shown.
+TEST_F(AddingWholeNumbersRun, ExplanationStatesTheFinalAnswer) {
+    int posed = 0;
     std::string explainedWiper;
     ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = ShownSum();
-            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 4 + 1);
-        }));
-    student.then(ReviewProblem(2))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = ShownSum();
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
-                            [&] {
-                                explained = ShownSum();
-                                explainedWiper = Texts(frmPR->picWiperBox);
-                            }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(AddingWholeNumbersLesson);
+    student
+        .then(ClickBox([&] {
+            posed = ShownSum();
+            return WrongBox();
+        }))
+        .then(ChooseMode(3))
+        .then(ContinueUntil([] { return Showing(frmCorrect); },
+                            [&] { explainedWiper = Texts(frmPR->picWiperBox); }))
+        .then(ChooseMode(5));
+    RunPassesFrom(AddingWholeNumbersLesson, 3);
     EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[2]);
-    EXPECT_EQ(explained, seen[2]);
-    EXPECT_NE(explainedWiper.find("The final answer is " + std::to_string(seen[2]) + "."), std::string::npos)
+    EXPECT_NE(explainedWiper.find("The final answer is " + std::to_string(posed) + "."), std::string::npos)
         << explainedWiper;
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 // A three-digit example whose columns never carry: only the "First, " and "Next, " messages, the

@@ -102,12 +102,10 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })
-        .then(ChooseMode(1));
+        .then(ChooseMode(5));
     RunOnePass(OrderingNumbersLesson);
     EXPECT_EQ(gChoiceCount, 0);
     EXPECT_EQ(gPracticeCorrect, 1);
-    const std::string first = gFirstNumber, second = gSecondNumber;
-    const ChoiceOrder order = Order;
     EXPECT_EQ(frmPR->picAnswer[1].Left(), 1700);
     EXPECT_EQ(frmPR->picAnswer[2].Top(), 4810);
     EXPECT_TRUE(frmPR->picAnswer[1].Visible());
@@ -117,20 +115,6 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
         ASSERT_FALSE(runs.empty());
         EXPECT_EQ(runs.back().text, Choices[b]);
     }
-
-    student.then(ClickBox(WrongBox)).then(ChooseMode(3));
-    RunOnePass(OrderingNumbersLesson);
-    EXPECT_EQ(SeenMode, 1);
-    EXPECT_EQ(gFirstNumber, first);
-    EXPECT_EQ(gSecondNumber, second);
-    EXPECT_EQ(Order, order);
-    EXPECT_EQ(gPracticeAttempted, 1);
-
-    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(2));
-    RunOnePass(OrderingNumbersLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(gFirstNumber, first);
-    EXPECT_EQ(gSecondNumber, second);
 }
 
 TEST_F(OrderingLessonRun, TheWorkedExampleEndsWithTheCentredStatement) {

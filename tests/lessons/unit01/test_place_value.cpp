@@ -1,5 +1,6 @@
 // Place Value: the generator and choices over many seeds, the concept screens as the student
-// sees them, a worked example, the practice cycle and a lesson test.
+// sees them, and a worked example. The practice cycle and the lesson test are the shared lesson
+// scenarios.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit01/Place_Value.h"
@@ -131,77 +132,6 @@ TEST_F(PlaceValueLessonRun, ScreenThreeSlidesTheValuesIntoOneColumnEndingAtColum
     EXPECT_TRUE(PanelHasAt("+", ColumnX(34)));
 }
 
-// The number as the problem pass prints it, at row 8, column 2.
-std::string PrintedNumber() {
-    for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.x == ColumnX(2) && !run.text.empty() && std::isdigit(static_cast<unsigned char>(run.text[0])))
-            return run.text;
-    return "";
-}
-
-TEST_F(PlaceValueLessonRun, PracticeRetryAndExplanationShowTheSameProblemAndBoxes) {
-    gActivity = 3;
-    testsupport::ScriptedStudent student;
-    student
-        .then([] {
-            if (!AtAnswerWait()) return false;
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("place_value_window.png");
-            return true;
-        })
-        .then(ClickBox(CorrectBox))
-        .then(ChooseMode(1));
-    RunOnePass(PlaceValueLesson);
-    SavePanel("place_value_problem");
-    EXPECT_EQ(SeenMode, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
-    const std::string panel = PanelText();
-    const std::string number = PrintedNumber();
-    ASSERT_FALSE(number.empty());
-    const ChoiceOrder order = Order;
-    const ChoiceTexts choices = Choices;
-    std::set<std::string> shown;
-    for (int b = 1; b <= 5; ++b)
-        shown.insert(Choices[Order[b]]);
-    EXPECT_EQ(shown.size(), 5u);
-
-    student.then(ClickBox(WrongBox)).then(ChooseMode(3));
-    RunOnePass(PlaceValueLesson);
-    EXPECT_EQ(SeenMode, 1);
-    EXPECT_EQ(PanelText(), panel);
-    EXPECT_EQ(Order, order);
-    EXPECT_EQ(Choices, choices);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
-
-    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(2));
-    RunOnePass(PlaceValueLesson);
-    EXPECT_EQ(SeenMode, 3);
-    SavePanel("place_value_explanation");
-    EXPECT_NE(PanelText().find("Explanation of previous problem"), std::string::npos);
-    EXPECT_NE(PanelText().find(number), std::string::npos);
-    EXPECT_EQ(gActivity, 3);
-    EXPECT_EQ(gNavRequest, 1);
-}
-
-TEST_F(PlaceValueLessonRun, ModesTwoOneAndThreeOfOneSeedPoseTheSameNumber) {
-    for (int16_t seed : {7, 123, 4567}) {
-        SeedRandom(seed);
-        const Problem posed = GenerateProblem();
-        // The explanation pass of the same seed labels the same number.
-        gActivity = 3;
-        gExplainPrevProblem = 1;
-        gProblemSeed = seed;
-        testsupport::ScriptedStudent student;
-        student.then(AtNextPause([] {
-            int16_t esc = 27;
-            frmPR->handleKeyPress(esc);
-        }));
-        RunOnePass(PlaceValueLesson);
-        EXPECT_NE(PanelText().find(AddCommas(posed.digits)), std::string::npos) << seed;
-        ResetWorld();
-    }
-}
-
 TEST_F(PlaceValueLessonRun, AWorkedExampleLabelsEveryPlaceAndStatesTheAnswer) {
     gActivity = 2;
     testsupport::ScriptedStudent student;
@@ -214,18 +144,6 @@ TEST_F(PlaceValueLessonRun, AWorkedExampleLabelsEveryPlaceAndStatesTheAnswer) {
     for (const char* place :
          {"tens place", "ones place", "hundreds place", "thousands place", "ten thousands place"})
         EXPECT_NE(panel.find(place), std::string::npos) << place;
-}
-
-TEST_F(PlaceValueLessonRun, ALessonTestOfFiveProblemsEndsInItsResults) {
-    frmPR->picNav_Click(4);
-    testsupport::ScriptedStudent student;
-    for (int i = 0; i < 5; ++i)
-        student.then(ClickBox(i % 2 ? WrongBox : CorrectBox));
-    student.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue));
-    EXPECT_EQ(RunPasses(PlaceValueLesson, 5), 5);
-    EXPECT_EQ(gLessonTest, 0);
-    EXPECT_EQ(gActivity, 0);
-    EXPECT_TRUE(student.done());
 }
 
 } // namespace

@@ -148,8 +148,8 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
     std::string conceptText, exampleWiper, posedMinuend, posedSubtrahend;
     QImage exampleEnd;
     std::vector<std::string> shownBoxes(1);
-    int answered = 0, retried = 0, explained = 0;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    int answered = 0, explained = 0;
+    ChoiceOrder answeredOrder{};
     ScriptedStudent student;
     student
         .then(ContinueUntil([] { return gLessonMode == 4; },
@@ -178,12 +178,6 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
             SaveWindow("subtracting_problem");
             return CorrectBox();
         }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = ShownDifference(7);
-            retriedOrder = Order;
-            return int16_t(CorrectBox() % 5 + 1);
-        }))
         .then(ChooseMode(3))
         .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = ShownDifference(10); }))
         .then(ChooseMode(5));
@@ -208,40 +202,8 @@ TEST_F(SubtractingWholeNumbersRun, ConceptScreenExamplePracticeAndExplanation) {
     ASSERT_EQ(shownBoxes.size(), 6u);
     EXPECT_EQ(AllStringsDifferent(5, shownBoxes), -1);
     EXPECT_EQ(shownBoxes[size_t(BoxOfChoice(answeredOrder, 1))], std::to_string(answered) + "|");
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
+    // The explanation works the same numbers, two rows lower.
     EXPECT_EQ(explained, answered);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
-}
-
-TEST_F(SubtractingWholeNumbersRun, LessonTestReviewAndExplanation) {
-    int seen[6] = {};
-    int reviewed = 0, explained = 0;
-    ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = ShownDifference(7);
-            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 5 + 1);
-        }));
-    student.then(ReviewProblem(3))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = ShownDifference(7);
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
-                            [&] { explained = ShownDifference(10); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SubtractingWholeNumbersLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[3]);
-    EXPECT_EQ(explained, seen[3]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
 }
 
 // A three-digit example without a borrow: no slash, no borrow marks, no "Now we can subtract.".

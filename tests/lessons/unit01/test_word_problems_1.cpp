@@ -236,11 +236,10 @@ int AnswerOfShownQuestion() {
 class WordProblems1Run : public LessonRun {};
 
 TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
-    std::string conceptText, exampleQuestion, exampleWiper, labels[4], answeredQuestion, retriedQuestion,
-        explainedQuestion;
+    std::string conceptText, exampleQuestion, exampleWiper, labels[4];
     int exampleAnswer = 0, answered = 0;
     std::vector<std::string> shownBoxes(1);
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    ChoiceOrder answeredOrder{};
     ScriptedStudent student;
     student
         .then(ContinueUntil([] { return gLessonMode == 4; },
@@ -260,7 +259,6 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
-            answeredQuestion = ShownQuestion();
             answered = AnswerOfShownQuestion();
             answeredOrder = Order;
             for (int k = 1; k <= 5; ++k)
@@ -268,14 +266,6 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
             SaveWindow("word_problems_problem");
             return CorrectBox();
         }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retriedQuestion = ShownQuestion();
-            retriedOrder = Order;
-            return int16_t(5); // "None of the above" is never right here
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explainedQuestion = ShownQuestion(); }))
         .then(ChooseMode(5));
     RunPassesFrom(WordProblems1Lesson);
 
@@ -293,45 +283,12 @@ TEST_F(WordProblems1Run, ConceptScreenExamplePracticeAndExplanation) {
 
     ASSERT_EQ(shownBoxes.size(), 6u);
     EXPECT_EQ(AllStringsDifferent(5, shownBoxes), -1);
+    // "None of the above" is never right here: the answer is in one of the first four boxes.
     EXPECT_TRUE(Contains(shownBoxes[5], "None of the above")) << shownBoxes[5];
     int16_t rightBox = 0;
     for (int16_t k = 1; k <= 4; ++k)
         if (answeredOrder[size_t(k)] == 1) rightBox = k;
     EXPECT_EQ(shownBoxes[size_t(rightBox)], std::to_string(answered) + "|");
-    EXPECT_EQ(retriedQuestion, answeredQuestion);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(explainedQuestion, answeredQuestion);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
-}
-
-TEST_F(WordProblems1Run, LessonTestReviewAndExplanation) {
-    std::string seen[6], reviewed, explained;
-    ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = ShownQuestion();
-            return int16_t(n % 2 ? CorrectBox() : 5);
-        }));
-    student.then(ReviewProblem(4))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = ShownQuestion();
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(
-            ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = ShownQuestion(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(WordProblems1Lesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(explained, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_EQ(gLessonTestAnswers[4][2], "E");
-    EXPECT_NE(gLessonTestAnswers[4][1], "E");
 }
 
 } // namespace
