@@ -211,6 +211,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
     ChoiceOrder answeredOrder{}, retriedOrder{};
     ChoiceTexts answeredChoices{}, retriedChoices{};
     int16_t answeredMode = 0, retriedMode = 0;
+    bool explanationHeading = false;
     ScriptedStudent student;
     student
         .then(ClickBox([&] {
@@ -236,7 +237,11 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
             return WrongBox();
         }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained.push_back(row.problem()); }))
+        .then(ContinueUntil([] { return Showing(frmCorrect); },
+                            [&] {
+                                explained.push_back(row.problem());
+                                explanationHeading = explanationHeading || Has(PanelText(), "Explanation of previous problem");
+                            }))
         .then(ChooseMode(5));
     RunPassesFrom(row.lesson, 3);
 
@@ -251,6 +256,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
     EXPECT_EQ(retriedOrder, answeredOrder);
     EXPECT_EQ(retriedChoices, answeredChoices);
     EXPECT_TRUE(Seen(explained, answered)) << answered;
+    EXPECT_TRUE(explanationHeading);
     // The retry is not counted.
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 1);
@@ -259,6 +265,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
 TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     const LessonRow& row = GetParam();
     std::string seen[6], reviewed;
+    bool reviewHeading = false;
     std::vector<std::string> explained;
     ScriptedStudent student;
     student.then(StartLessonTest());
@@ -271,6 +278,7 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
         .then([&] {
             if (!Showing(frmTestProbReview)) return false;
             reviewed = row.problem();
+            reviewHeading = Has(PanelText(), "Lesson Test Problem 4");
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
@@ -282,6 +290,7 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
 
     EXPECT_TRUE(student.done());
     EXPECT_FALSE(seen[4].empty());
+    EXPECT_TRUE(reviewHeading);
     EXPECT_EQ(reviewed, seen[4]);
     EXPECT_TRUE(Seen(explained, seen[4])) << seen[4];
     EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);

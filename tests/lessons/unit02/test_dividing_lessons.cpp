@@ -176,13 +176,12 @@ TEST_F(DividingRun, ThreeRoundsOfTheDivisor456BringDownTwice) {
     EXPECT_TRUE(SameCell(image, 8, 14, 24));
 }
 
-// The concept screen, an example, then practice: a right answer, the same problem again answered
-// wrong, its explanation, and leaving from the options.
-TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
+// The concept screen, an example, then a practice problem: its question, its divisor shown, and
+// "None of the above" in box E.
+TEST_F(DividingRun, ConceptExampleAndPracticeProblem) {
     std::string conceptScreen, question;
-    long example = 0, answered = 0, retried = 0, explained = 0;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
-    std::string boxE, verdict;
+    long example = 0, answered = 0;
+    std::string boxE;
     ScriptedStudent student;
     student
         .then(ContinueUntil([] { return gLessonMode == 4; },
@@ -195,25 +194,11 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = d12::gDividend;
-            answeredOrder = Order;
             question = Runs(frmPR->pnlLesson);
             boxE = Runs(frmPR->picAnswer[5]);
             SaveWindow("div12_problem");
             return CorrectBox();
         }))
-        .then([&] {
-            if (!Showing(frmCorrect)) return false;
-            verdict = frmCorrect->lblInfo2.Caption();
-            frmCorrect->cmdOption[0].click();
-            return true;
-        })
-        .then(ClickBox([&] {
-            retried = d12::gDividend;
-            retriedOrder = Order;
-            return int16_t(CorrectBox() % 4 + 1);
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = d12::gDividend; }))
         .then(ChooseMode(5));
     RunPassesFrom(DividingBy1And2DigitNumbersLesson);
 
@@ -227,50 +212,20 @@ TEST_F(DividingRun, ConceptExamplePracticeRetryAndExplanation) {
         << question;
     EXPECT_NE(question.find(At(9, 20, std::to_string(answered))), std::string::npos) << question;
     EXPECT_NE(boxE.find("None of the above"), std::string::npos) << boxE;
-    EXPECT_EQ(verdict, "Correct");
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(explained, answered);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-// A lesson test of the larger divisions: five problems, then a review and the explanation of one.
-TEST_F(DividingRun, LessonTestReviewAndExplanationShowTheSameProblem) {
-    long seen[6] = {};
-    long reviewed = 0, explained = 0;
+TEST_F(DividingRun, ConceptScreenOfTheLargerDivisions) {
     std::string conceptScreen;
     ScriptedStudent student;
-    student.then([&] {
-        if (!AtPause()) return false;
+    student.then(AtNextPause([&] {
         conceptScreen = Runs(frmPR->pnlLesson);
         SaveWindow("divwhole_concept");
-        frmPR->picNav[4].click();
-        return true;
-    });
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = dw::gDividend;
-            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 4 + 1);
-        }));
-    student.then(ReviewProblem(2))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = dw::gDividend;
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = dw::gDividend; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
+        frmPR->cmdNavigate[3].click();
+    }));
     RunPassesFrom(DividingByWholeNumbersLesson);
     EXPECT_TRUE(student.done());
     EXPECT_NE(conceptScreen.find(At(3, 1, "In this lesson we will practice more")), std::string::npos)
         << conceptScreen;
-    EXPECT_EQ(reviewed, seen[2]);
-    EXPECT_EQ(explained, seen[2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -119,10 +119,9 @@ using testsupport::ScriptedStudent;
 
 class MultiplyingBy1DigitRun : public LessonRun {};
 
-TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
+TEST_F(MultiplyingBy1DigitRun, ConceptScreensAndExample) {
     std::string boxTexts[6];
-    long exampleProduct = 0, answered = 0, retried = 0, explained = 0;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    long exampleProduct = 0;
     std::string exampleWiper;
     auto atConceptPause = [&] {
         if (gLessonMode != 9) return;
@@ -138,21 +137,12 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
                                 SaveWindow("mult1_example");
                             }))
         .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = m1::Product();
-            answeredOrder = Order;
+        .then([] {
+            if (!AtAnswerWait()) return false;
             SaveWindow("mult1_problem");
-            return CorrectBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = m1::Product();
-            retriedOrder = Order;
-            return int16_t(CorrectBox() % 4 + 1);
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = m1::Product(); }))
-        .then(ChooseMode(5));
+            frmPR->cmdNavigate[3].click();
+            return true;
+        });
     RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
 
     EXPECT_TRUE(student.done());
@@ -165,12 +155,6 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensExamplePracticeAndExplanation) {
     EXPECT_NE(boxTexts[4].find("where \"a\" is any number"), std::string::npos) << boxTexts[4];
     EXPECT_NE(exampleWiper.find("The final answer is |" + std::to_string(exampleProduct)), std::string::npos)
         << exampleWiper;
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(explained, answered);
-    // The first answer counted and was right; the retry was not counted.
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
 }
 
 TEST_F(MultiplyingBy1DigitRun, ScreenBoxStartsThatScreenOnAFreshPanel) {
@@ -192,34 +176,6 @@ TEST_F(MultiplyingBy1DigitRun, ScreenBoxStartsThatScreenOnAFreshPanel) {
     EXPECT_TRUE(student.done());
     EXPECT_EQ(shown, "Let's look at some more examples of|multiplication.|");
     EXPECT_FALSE(frmPR.isLoaded() && frmPR->picCommentBox[1].Visible());
-}
-
-TEST_F(MultiplyingBy1DigitRun, LessonTestReviewShowsTheSameProblem) {
-    long seen[6] = {};
-    long reviewed = 0, explained = 0;
-    ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = m1::Product();
-            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 4 + 1);
-        }));
-    student.then(ReviewProblem(2))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = m1::Product();
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = m1::Product(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[2]);
-    EXPECT_EQ(explained, seen[2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -214,10 +214,8 @@ std::string Factors() {
     return mw::gTopNumber + "x" + mw::gBottomNumber;
 }
 
-TEST_F(MultiplyingByWholeNumbersRun, ConceptExamplePracticeAndExplanation) {
-    std::string conceptText, example, exampleWiper, answered, retried, explained, explanationWiper;
-    std::string answeredBoxes, retriedBoxes;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+TEST_F(MultiplyingByWholeNumbersRun, ConceptExampleAndPracticeBoxes) {
+    std::string conceptText, example, exampleWiper, answeredBoxes;
     auto boxTexts = [] {
         std::string all;
         for (int k = 1; k <= 5; ++k)
@@ -239,25 +237,10 @@ TEST_F(MultiplyingByWholeNumbersRun, ConceptExamplePracticeAndExplanation) {
                             }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
-            answered = Factors();
-            answeredOrder = Order;
             answeredBoxes = boxTexts();
             SaveWindow("multw_problem");
             return int16_t(CorrectBox() % 4 + 1);
         }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = Factors();
-            retriedOrder = Order;
-            retriedBoxes = boxTexts();
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); },
-                            [&] {
-                                explained = Factors();
-                                explanationWiper = Texts(frmPR->picWiperBox);
-                            }))
         .then(ChooseMode(5));
     RunPassesFrom(MultiplyingByWholeNumbersLesson);
 
@@ -267,13 +250,10 @@ TEST_F(MultiplyingByWholeNumbersRun, ConceptExamplePracticeAndExplanation) {
         std::stol(example.substr(0, example.find('x'))) * std::stol(example.substr(example.find('x') + 1));
     EXPECT_NE(exampleWiper.find("So our final answer is " + std::to_string(product) + "."), std::string::npos)
         << exampleWiper;
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(retriedBoxes, answeredBoxes);
+    // "None of the above" stands in the last box.
     EXPECT_NE(answeredBoxes.find("None of the above"), std::string::npos);
     EXPECT_EQ(answeredBoxes.find("None of the above"),
               answeredBoxes.rfind('#', answeredBoxes.size() - 2) + 1);
-    EXPECT_EQ(explained, answered);
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 0);
 }
@@ -322,33 +302,6 @@ TEST_F(MultiplyingByWholeNumbersRun, ExampleOfAThreeDigitFactorPrintsItsSumAndCa
     EXPECT_NE(messages.find("Let's begin multiplying in the ones column."), std::string::npos) << messages;
     EXPECT_NE(messages.find("Now let's multiply in the tens column."), std::string::npos);
     EXPECT_NE(messages.find("So our final answer is " + std::to_string(product) + "."), std::string::npos);
-}
-
-TEST_F(MultiplyingByWholeNumbersRun, ExplanationOfATestProblemMatchesItsReview) {
-    std::string seen[6], reviewed, explained;
-    ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Factors();
-            return CorrectBox();
-        }));
-    student.then(ReviewProblem(3))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = Factors();
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); }, [&] { explained = Factors(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(MultiplyingByWholeNumbersLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[3]);
-    EXPECT_EQ(explained, seen[3]);
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(gLessonTestAnswers[n][1], gLessonTestAnswers[n][2]) << n;
 }
 
 } // namespace

@@ -123,10 +123,8 @@ TEST_F(WordProblems2Run, DivideExamplesAddTheOperationBelowTheTurnedRoundFact) {
     }
 }
 
-TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
-    std::string conceptScreen, answeredQuestion, retriedQuestion, explainedQuestion;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
-    std::string verdict;
+TEST_F(WordProblems2Run, ConceptExampleAndPracticeProblem) {
+    std::string conceptScreen, answeredQuestion, explainedQuestion;
     ScriptedStudent student;
     student
         .then(ContinueUntil([] { return gLessonMode == 4; },
@@ -138,69 +136,24 @@ TEST_F(WordProblems2Run, ConceptExamplePracticeRetryAndExplanation) {
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answeredQuestion = Runs(frmPR->pnlLesson, 4);
-            answeredOrder = Order;
             SaveWindow("wp2_problem");
             return CorrectBox();
         }))
-        .then([&] {
-            if (!Showing(frmCorrect)) return false;
-            verdict = frmCorrect->lblInfo2.Caption();
-            frmCorrect->cmdOption[0].click();
-            return true;
-        })
-        .then(ClickBox([&] {
-            retriedQuestion = Runs(frmPR->pnlLesson, 4);
-            retriedOrder = Order;
-            return int16_t(CorrectBox() % 4 + 1);
-        }))
         .then(ChooseMode(3))
-        .then(ContinueUntil([] { return Showing(frmCorrect); },
-                            [&] {
-                                if (explainedQuestion.empty()) explainedQuestion = Runs(frmPR->pnlLesson, 4);
-                                SaveWindow("wp2_explanation");
-                            }))
-        .then(ChooseMode(5));
+        .then(AtNextPause([&] {
+            explainedQuestion = Runs(frmPR->pnlLesson, 4);
+            SaveWindow("wp2_explanation");
+            frmPR->cmdNavigate[3].click();
+        }));
     RunPassesFrom(WordProblems2Lesson);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_NE(conceptScreen.find(At(3, 1, "In this lesson we will use")), std::string::npos) << conceptScreen;
-    EXPECT_EQ(verdict, "Correct");
-    // The retry and the explanation pose the same story; the explanation's first pause shows the
-    // question alone.
+    // The explanation's first pause shows the question alone; four boxes, no fifth.
     EXPECT_FALSE(answeredQuestion.empty());
-    EXPECT_EQ(retriedQuestion, answeredQuestion);
-    EXPECT_EQ(retriedOrder, answeredOrder);
     EXPECT_EQ(explainedQuestion, answeredQuestion);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
     EXPECT_FALSE(frmPR->picAnswer[5].Visible());
-}
-
-TEST_F(WordProblems2Run, LessonTestReviewShowsTheSameStory) {
-    std::string seen[6], reviewed;
-    ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Runs(frmPR->pnlLesson);
-            return int16_t(n % 2 ? CorrectBox() : CorrectBox() % 4 + 1);
-        }));
-    student.then(ReviewProblem(4))
-        .then([&] {
-            if (!Showing(frmTestProbReview)) return false;
-            reviewed = Runs(frmPR->pnlLesson);
-            frmTestProbReview->cmdContinue.click();
-            return true;
-        })
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(WordProblems2Lesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_NE(reviewed.find("Lesson Test Problem 4"), std::string::npos) << reviewed;
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
 }
 
 } // namespace
