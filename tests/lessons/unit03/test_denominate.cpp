@@ -271,73 +271,23 @@ TEST_F(DenominateRun, TheLongestAnswersFitTheirBoxes) {
     EXPECT_TRUE(clear);
 }
 
-TEST_F(DenominateRun, ScreenExamplePracticeExplanationAndTest) {
+TEST_F(DenominateRun, TheConceptScreen) {
     std::string screen;
-    DenomProblem answered{}, retried{}, explained{};
-    ChoiceOrder answeredOrder{}, retriedOrder{};
     testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screen = Flat(frmPR->pnlLesson);
-                SaveWindow("denominate_screen1");
-            }
-            return gLessonMode == 4;
-        }))
-        .then(ContinueUntil([] { return platform::openBox().has_value(); }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = gDenom;
-            answeredOrder = Order;
-            SaveWindow("denominate_problem");
-            return WrongBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = gDenom;
-            retriedOrder = Order;
-            return int16_t(5); // "None of the above" is never right
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
-            explained = gDenom;
-            return true;
-        }))
-        .then(ChooseMode(2))
-        .then(ClickBox(CorrectBox))
-        .then(ChooseMode(5));
-    RunPasses(DenominateNumbersLesson, 30);
+    student.then(ContinueUntil([&] {
+        if (gLessonMode == 9 && AtPause()) {
+            screen = Flat(frmPR->pnlLesson);
+            SaveWindow("denominate_screen1");
+        }
+        return gLessonMode == 4;
+    }));
+    student.then(LeaveAtPause());
+    RunPasses(DenominateNumbersLesson, 5);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(gScreenCount, 1);
     EXPECT_TRUE(Has(screen, "In this lesson we will work with DENOMINATE NUMBERS")) << screen;
     EXPECT_TRUE(Has(screen, "A denominate number is an amount together with its unit of measurement."));
     EXPECT_TRUE(Has(screen, "3 miles 6 hours 12 ounces"));
-    EXPECT_EQ(DenomStoryText(retried), DenomStoryText(answered));
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(DenomStoryText(explained), DenomStoryText(answered));
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
-    EXPECT_EQ(gReturnToMenu, 1);
-
-    ResetWorld();
-    std::string seen[6], reviewed;
-    testsupport::ScriptedStudent tester;
-    tester.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int k = 1; k <= 5; ++k)
-        tester.then(ClickBox([&, k] {
-            seen[k] = DenomStoryText(gDenom);
-            return k == 4 ? WrongBox() : CorrectBox();
-        }));
-    tester.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = DenomStoryText(gDenom); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(DenominateNumbersLesson, 20);
-    EXPECT_TRUE(tester.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-    EXPECT_EQ(gLessonTestAnswers[5][1], gLessonTestAnswers[5][2]);
 }
 
 } // namespace

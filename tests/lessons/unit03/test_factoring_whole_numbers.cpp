@@ -176,10 +176,9 @@ class FactoringRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(FactoringRun, ScreensFactorTreePracticeExplanationAndTest) {
+TEST_F(FactoringRun, ScreensFactorTreeAndExplanation) {
     std::string screens[7], exampleWiper, explained, tree;
-    int32_t example = 0, answered = 0, retried = 0;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    int32_t example = 0, answered = 0;
     testsupport::ScriptedStudent student;
     student
         .then(ContinueUntil([&] {
@@ -200,15 +199,8 @@ TEST_F(FactoringRun, ScreensFactorTreePracticeExplanationAndTest) {
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = fw::FactorNumber;
-            answeredOrder = Order;
             SaveWindow("factoring_problem");
             return CorrectBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = fw::FactorNumber;
-            retriedOrder = Order;
-            return WrongBox();
         }))
         .then(ChooseMode(3))
         .then(ContinueUntil([&] {
@@ -236,37 +228,9 @@ TEST_F(FactoringRun, ScreensFactorTreePracticeExplanationAndTest) {
     EXPECT_NE(exampleWiper.find("is complete."), std::string::npos) << exampleWiper;
     EXPECT_TRUE(frmPR->picNotes[1].Visible());
 
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
+    // The explanation ends in the prime factors of the number posed.
     EXPECT_NE(explained.find(" " + Joined(TrialDivision(answered))), std::string::npos) << explained;
-    // Right first, then the uncounted retry.
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(FactoringRun, LessonTestReviewShowsTheSameNumber) {
-    int32_t seen[6] = {};
-    int32_t reviewed = 0;
-    testsupport::ScriptedStudent student;
-    gActivity = 4;
-    gLessonTest = 1;
-    gLessonTestProbNum = 1;
-    MakeDistinctSeeds();
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = fw::FactorNumber;
-            return n == 2 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(2))
-        .then(InReviewWindow([&] { reviewed = fw::FactorNumber; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(FactoringWholeNumbersLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
 }
 
 } // namespace

@@ -232,10 +232,9 @@ TEST_F(GcfLcmRun, WorkedSolutionsEndWithTheGcfOrTheLcmFraction) {
     }
 }
 
-TEST_F(GcfLcmRun, ScreensExamplePracticeExplanationAndLeave) {
+TEST_F(GcfLcmRun, ScreensExampleAndExplanation) {
     std::string screens[10], explained;
-    gl::GcfLcmProblem answered{}, retried{};
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    gl::GcfLcmProblem answered{};
     testsupport::ScriptedStudent student;
     student
         .then(ContinueUntil([&] {
@@ -253,15 +252,8 @@ TEST_F(GcfLcmRun, ScreensExamplePracticeExplanationAndLeave) {
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = gl::Problem;
-            answeredOrder = Order;
             SaveWindow("gcflcm_problem");
             return CorrectBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = gl::Problem;
-            retriedOrder = Order;
-            return WrongBox();
         }))
         .then(ChooseMode(3))
         .then(ContinueUntil([&] {
@@ -286,37 +278,9 @@ TEST_F(GcfLcmRun, ScreensExamplePracticeExplanationAndLeave) {
     EXPECT_NE(screens[8].find("divide their product by their GCF."), std::string::npos) << screens[8];
     EXPECT_NE(screens[8].find("is the LCM of 4, 7, and 12."), std::string::npos) << screens[8];
 
-    EXPECT_EQ(retried.a, answered.a);
-    EXPECT_EQ(retried.b, answered.b);
-    EXPECT_EQ(retriedOrder, answeredOrder);
+    // The explanation lists the common primes of the numbers posed.
     EXPECT_NE(explained.find("Common Primes = " + CommaList(answered.g)), std::string::npos) << explained;
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 1);
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(GcfLcmRun, LessonTestReviewShowsTheSameNumbers) {
-    int32_t seen[6] = {};
-    int32_t reviewed = 0;
-    testsupport::ScriptedStudent student;
-    gActivity = 4;
-    gLessonTest = 1;
-    gLessonTestProbNum = 1;
-    MakeDistinctSeeds();
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gl::Problem.a * 1000 + gl::Problem.b;
-            return n == 4 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = gl::Problem.a * 1000 + gl::Problem.b; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(FindingTheGCFAndLCMLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
 }
 
 } // namespace

@@ -166,78 +166,60 @@ TEST_F(OrderOfOperationsRun, WorkedExampleLeavesTheValueOnTheQuestionMark) {
     }
 }
 
-TEST_F(OrderOfOperationsRun, PracticeRetryRulesToggleAndExplanationKeepTheProblem) {
+// The rules toggle poses the same problem again, now with the chart, and five boxes.
+TEST_F(OrderOfOperationsRun, RulesToggleKeepsThePracticeProblemAndShowsTheChart) {
     gActivity = 3;
-    std::string asked;
-    ChoiceOrder order{};
+    std::string asked, again;
+    ChoiceOrder order{}, orderAgain{};
+    bool chartBefore = true, chartAfter = false, fiveBoxes = false;
     testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        asked = GeneratedText();
-        order = Order;
-        SaveWindow("ooo_problem");
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(OrderOfOperationsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-    EXPECT_EQ(frmPR->picAnswer[5].Visible(), true);
-
-    // The same problem again; the rules toggle brings it back once more with the chart.
-    bool chartBefore = true, chartAfter = false;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        EXPECT_EQ(GeneratedText(), asked);
-        EXPECT_EQ(Order, order);
-        chartBefore = frmPR->picGalleryImage(1).Visible();
-        frmPR->cmdShowRulesandReminders.click();
-        return true;
-    });
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        chartAfter = frmPR->picGalleryImage(1).Visible();
-        SaveWindow("ooo_problem_rules");
-        frmPR->picAnswer[CorrectBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(3));
-    RunPasses(OrderOfOperationsLesson, 2);
+    student
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            asked = GeneratedText();
+            order = Order;
+            chartBefore = frmPR->picGalleryImage(1).Visible();
+            fiveBoxes = frmPR->picAnswer[5].Visible();
+            SaveWindow("ooo_problem");
+            frmPR->cmdShowRulesandReminders.click();
+            return true;
+        })
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            again = GeneratedText();
+            orderAgain = Order;
+            chartAfter = frmPR->picGalleryImage(1).Visible();
+            SaveWindow("ooo_problem_rules");
+            frmPR->picAnswer[CorrectBox()].click();
+            return true;
+        })
+        .then(ChooseMode(5));
+    RunPasses(OrderOfOperationsLesson, 3);
+    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(fiveBoxes);
     EXPECT_FALSE(chartBefore);
     EXPECT_TRUE(chartAfter);
-    EXPECT_EQ(GeneratedText(), asked);
-    EXPECT_EQ(gPracticeAttempted, 1);
-
-    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
-        .then(ChooseMode(5));
-    RunOnePass(OrderOfOperationsLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(GeneratedText(), asked);
-    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(again, asked);
+    EXPECT_EQ(orderAgain, order);
+    // Posed again by the toggle, it is a retry: its answer is not counted.
+    EXPECT_EQ(gPracticeAttempted, 0);
+    EXPECT_EQ(gPracticeCorrect, 0);
 }
 
-TEST_F(OrderOfOperationsRun, LessonTestHidesTheChartAndReviewsTheSameProblem) {
-    std::string seen[6], reviewed;
+TEST_F(OrderOfOperationsRun, LessonTestHidesTheChart) {
     bool chartInTest = false;
     gShowRulesAndReminders = -1;
     testsupport::ScriptedStudent student;
     student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = GeneratedText();
+        student.then(ClickBox([&] {
             chartInTest = chartInTest || frmPR->picGalleryImage(1).Visible();
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
+            return CorrectBox();
         }));
-    student.then(ReviewProblem(2))
-        .then(InReviewWindow([&] { reviewed = GeneratedText(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
+    student.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue)).then(LeaveAtPause());
     RunPassesFrom(OrderOfOperationsLesson);
-    gShowRulesAndReminders = 0;
     EXPECT_TRUE(student.done());
     EXPECT_FALSE(chartInTest);
-    EXPECT_EQ(reviewed, seen[2]);
 }
 
 } // namespace

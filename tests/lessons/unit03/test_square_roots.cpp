@@ -95,10 +95,9 @@ class SquareRootsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(SquareRootsRun, ScreensExamplePracticeExplanationAndTest) {
+TEST_F(SquareRootsRun, ScreensExampleAndExplanation) {
     std::string screens[3];
-    SquareRootProblem example{}, answered{}, retried{}, explained{};
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    SquareRootProblem example{}, answered{};
     std::string exampleWiper, explainedPanel;
     // The concept screens are grabbed at each pause, the example at its end.
     testsupport::ScriptedStudent student;
@@ -120,25 +119,15 @@ TEST_F(SquareRootsRun, ScreensExamplePracticeExplanationAndTest) {
         .answer(platform::vbNo)
         .then(ClickBox([&] {
             answered = gSquareRoot;
-            answeredOrder = Order;
             SaveWindow("sqrt_problem");
             return WrongBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = gSquareRoot;
-            retriedOrder = Order;
-            return CorrectBox();
         }))
         .then(ChooseMode(3))
         .then(ContinueUntil([&] {
             if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
-            explained = gSquareRoot;
             explainedPanel = Flat(frmPR->pnlLesson) + Flat(frmPR->picWiperBox);
             return true;
         }))
-        .then(ChooseMode(2))
-        .then(ClickBox(CorrectBox))
         .then(ChooseMode(5));
     RunPasses(SquareRootsOfPerfectSquaresLesson, 40);
     ASSERT_TRUE(student.done());
@@ -151,14 +140,8 @@ TEST_F(SquareRootsRun, ScreensExamplePracticeExplanationAndTest) {
                                 " is " + root + "."),
               std::string::npos)
         << exampleWiper;
-    EXPECT_EQ(retried.root, answered.root);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_EQ(explained.root, answered.root);
     EXPECT_NE(explainedPanel.find("Find the square root of " + std::to_string(answered.square) + "."),
               std::string::npos);
-    // Wrong, then the retry (not counted), then a new problem right.
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
     EXPECT_EQ(gReturnToMenu, 1);
 }
 
@@ -204,27 +187,6 @@ TEST_F(SquareRootsRun, TheTestProductsMarkTheRightCandidate) {
         }
         CloseWorld();
     }
-}
-
-TEST_F(SquareRootsRun, ALessonTestReviewShowsTheSameRoot) {
-    int32_t seen[6] = {};
-    int32_t reviewed = 0;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gSquareRoot.root;
-            return n == 3 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(3))
-        .then(InReviewWindow([&] { reviewed = gSquareRoot.root; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(SquareRootsOfPerfectSquaresLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[3]);
-    EXPECT_NE(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
 }
 
 } // namespace

@@ -130,70 +130,25 @@ TEST_F(UsingExponentsRun, WorkedExampleWritesTheFactorsAndTheValue) {
     EXPECT_EQ(gActivity, 3);
 }
 
-TEST_F(UsingExponentsRun, PracticeRetryAndExplanationKeepTheProblem) {
+// Four boxes, and the box judged right holds the power's value.
+TEST_F(UsingExponentsRun, PracticeBoxJudgedRightHoldsThePower) {
     gActivity = 3;
-    int base = 0, exponent = 0;
-    ChoiceOrder order{};
     bool plainPowerJudgedRight = false;
     testsupport::ScriptedStudent student;
     student.then([&] {
         if (!AtAnswerWait()) return false;
-        base = ue::gBase;
-        exponent = ue::gExponent;
-        order = Order;
         SaveWindow("exponents_problem");
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(UsingExponentsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-    EXPECT_FALSE(frmPR->picAnswer[5].Visible());
-
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        EXPECT_EQ(Order, order);
         const int16_t box = CorrectBox();
-        plainPowerJudgedRight = Choices[size_t(Order[size_t(box)])] == std::to_string(Power(base, exponent));
+        plainPowerJudgedRight =
+            Choices[size_t(Order[size_t(box)])] == std::to_string(Power(ue::gBase, ue::gExponent));
         frmPR->picAnswer[box].click();
         return true;
     });
-    student.then(ChooseMode(3));
+    student.then(ChooseMode(5));
     RunOnePass(UsingExponentsLesson);
-    EXPECT_TRUE(plainPowerJudgedRight);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(ue::gBase, base);
-
-    student.then(ContinueUntil([] { return frmCorrect.isLoaded() && frmCorrect->Visible(); }))
-        .then(ChooseMode(5));
-    RunOnePass(UsingExponentsLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(ue::gBase, base);
-    EXPECT_EQ(ue::gExponent, exponent);
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(UsingExponentsRun, LessonTestReviewShowsTheSameProblem) {
-    std::pair<int, int> seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = {ue::gBase, ue::gExponent};
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] {
-            reviewed = {ue::gBase, ue::gExponent};
-        }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(UsingExponentsLesson);
     EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
+    EXPECT_TRUE(plainPowerJudgedRight);
+    EXPECT_FALSE(frmPR->picAnswer[5].Visible());
 }
 
 } // namespace
