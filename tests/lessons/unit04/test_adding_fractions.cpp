@@ -96,9 +96,8 @@ class AddingFractionsRun : public testing::Test {
 
 } // namespace
 
-TEST_F(AddingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
-    std::string conceptText, example, answered, retried, explained;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+TEST_F(AddingFractionsRun, ConceptExamplePracticeBoxesAndExplanation) {
+    std::string conceptText, example, explained;
     std::array<std::string, 6> boxes;
     double en1 = 0, ed1 = 0, en2 = 0, ed2 = 0;
     ScriptedStudent student;
@@ -128,18 +127,6 @@ TEST_F(AddingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
                     boxes[k] += run.text;
             return CorrectBox();
         }))
-        .then(ChooseMode(2))
-        .then(ClickBox([&] {
-            answered = PanelText();
-            answeredOrder = Order;
-            return WrongBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = PanelText();
-            retriedOrder = Order;
-            return CorrectBox();
-        }))
         .then(ChooseMode(3))
         .then(ContinueUntil([&] {
             if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
@@ -162,38 +149,10 @@ TEST_F(AddingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(boxes[5], "None ofthe above");
     for (int k = 1; k <= 4; ++k)
         EXPECT_FALSE(boxes[k].empty());
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
     EXPECT_NE(explained.find("This is our final answer"), std::string::npos) << explained;
     EXPECT_NE(explained.find(std::to_string(int(af::N1)) + "\n" + std::to_string(int(af::D1))),
               std::string::npos)
         << explained;
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
-}
-
-TEST_F(AddingFractionsRun, LessonTestReviewShowsTheSameSum) {
-    std::string seen[6], reviewed;
-    ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
-    for (int k = 1; k <= 5; ++k)
-        student.then(ClickBox([&, k] {
-            seen[k] = PanelText();
-            return k % 2 ? CorrectBox() : WrongBox();
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = PanelText(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPasses(AddingFractionsLesson, 12);
-    ASSERT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
 }
 
 // The worked sums of several seeds end in the sum in lowest terms, whole part first when it

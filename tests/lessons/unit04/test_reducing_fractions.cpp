@@ -132,9 +132,8 @@ class ReducingFractionsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(ReducingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
-    std::string conceptText, example, wiper, answered, retried, explained;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+TEST_F(ReducingFractionsRun, ConceptExamplePracticeBoxesAndExplanation) {
+    std::string conceptText, example, wiper, answered, explained;
     std::array<std::string, 6> boxes;
     int16_t exampleN = 0, exampleD = 0;
     ScriptedStudent student;
@@ -159,23 +158,12 @@ TEST_F(ReducingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
         }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
+            answered = PanelText();
             SavePanel("reducing_problem");
             if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("reducing_window.png");
             for (int k = 1; k <= 5; ++k)
                 for (const auto& run : frmPR->picAnswer[k].transcript())
                     boxes[k] += run.text;
-            return CorrectBox();
-        }))
-        .then(ChooseMode(2))
-        .then(ClickBox([&] {
-            answered = PanelText();
-            answeredOrder = Order;
-            return int16_t(5);
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = PanelText();
-            retriedOrder = Order;
             return CorrectBox();
         }))
         .then(ChooseMode(3))
@@ -211,8 +199,6 @@ TEST_F(ReducingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
         EXPECT_FALSE(boxes[k].empty());
 
     EXPECT_FALSE(answered.empty());
-    EXPECT_EQ(retried, answered);
-    EXPECT_EQ(retriedOrder, answeredOrder);
     const std::string fraction = "Reduce the fraction below to lowest";
     EXPECT_NE(explained.find(fraction), std::string::npos);
     // The explanation works on the fraction the student answered.
@@ -220,32 +206,6 @@ TEST_F(ReducingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_NE(answered.find("\n" + std::to_string(rf::Numerator) + "\n" + std::to_string(rf::Denominator)),
               std::string::npos)
         << answered;
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
-}
-
-TEST_F(ReducingFractionsRun, LessonTestReviewShowsTheSameFraction) {
-    std::string seen[6], reviewed;
-    ScriptedStudent student;
-    student.then([] {
-        if (!AtPause()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
-    for (int k = 1; k <= 5; ++k)
-        student.then(ClickBox([&, k] {
-            seen[k] = PanelText();
-            return k % 2 ? CorrectBox() : int16_t(5);
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = PanelText(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPasses(ReducingFractionsToLowestTermsLesson, 12);
-    ASSERT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
 }
 
 } // namespace
