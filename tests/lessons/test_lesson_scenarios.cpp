@@ -265,6 +265,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
 TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     const LessonRow& row = GetParam();
     std::string seen[6], reviewed;
+    int16_t clicked[6] = {}, right[6] = {};
     bool reviewHeading = false;
     std::vector<std::string> explained;
     ScriptedStudent student;
@@ -272,7 +273,9 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     for (int n = 1; n <= 5; ++n)
         student.then(ClickBox([&, n] {
             seen[n] = row.problem();
-            return n % 2 ? CorrectBox() : WrongBox();
+            right[n] = CorrectBox();
+            clicked[n] = n % 2 ? CorrectBox() : WrongBox();
+            return clicked[n];
         }));
     student.then(ReviewProblem(4))
         .then([&] {
@@ -293,7 +296,11 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     EXPECT_TRUE(reviewHeading);
     EXPECT_EQ(reviewed, seen[4]);
     EXPECT_TRUE(Seen(explained, seen[4])) << seen[4];
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    // Each answer is kept as the letters of the right box and of the box clicked.
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(gLessonTestAnswers[n][1], std::string(1, char('A' + right[n] - 1))) << n;
+        EXPECT_EQ(gLessonTestAnswers[n][2], std::string(1, char('A' + clicked[n] - 1))) << n;
+    }
     EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
     EXPECT_EQ(gLessonTest, 0);
 }
