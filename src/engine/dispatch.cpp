@@ -17,3 +17,28 @@ int16_t gDiagTestStatus = 0;
 int16_t gDiagRecordNum = -1;
 
 std::string gLessonTestAnswers[6][3];
+
+// Puts this module's globals back to their values at start-up.
+void ResetDispatchState() {
+    gSelectedLesson.clear();
+    gDocsRequested = 0;
+    gDiagQuestionNum = 0;
+    gChapterTestNumLessons = 0;
+    gProbsPerLesson = 0;
+    gChapterTestType = 0;
+    gLesson = 0;
+    gStartTime = 0;
+    for (auto& row : gChapterTestProbs)
+        for (auto& cell : row)
+            cell.clear();
+    gChapterTestNumProbs = 0;
+    gDiagNumQuestions = 0;
+    for (auto& row : gDiagTest)
+        for (auto& cell : row)
+            cell.clear();
+    gDiagTestStatus = 0;
+    gDiagRecordNum = -1;
+    for (auto& row : gLessonTestAnswers)
+        for (auto& cell : row)
+            cell.clear();
+}

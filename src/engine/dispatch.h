@@ -31,3 +31,6 @@ extern int16_t gDiagRecordNum;
 // The lesson test's answers, rows 1 to 5: column 1 the letter of the box that held the correct
 // choice, column 2 the letter the student picked. The answer judge fills them as the test goes on.
 extern std::string gLessonTestAnswers[6][3];
+
+// Puts every variable above back to its value at start-up.
+void ResetDispatchState();

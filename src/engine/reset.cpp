@@ -1,5 +1,6 @@
 #include "engine/reset.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/choices.h"
@@ -22,6 +23,7 @@
 
 void ResetEngineState() {
     ResetSharedGlobals();
+    ResetDispatchState();
     ResetActivityState();
     ResetCellsState();
     ResetChoicesState();

@@ -205,5 +205,4 @@ std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum
 // Puts this module's globals back to their values at start-up.
 void ResetDiagFileState() {
     gDiagRecord.assign(size_t(kDiagRecordLength), ' ');
-    gDiagRecordNum = -1;
 }

@@ -3,7 +3,6 @@
 #include "engine/draw/screens.h"
 #include "engine/globals.h"
 #include "platform/events.h"
-#include "records/reset.h"
 #include "records/testwindows.h"
 
 using namespace platform;
@@ -103,11 +102,4 @@ void FrmLessonTestResults::cmdContinue_Click() {
     gActivity = 0;
     frmLessonTestResults.Unload();
     DoEvents();
-}
-
-// Puts this module's globals back to their values at start-up.
-void ResetLessonTestResultsState() {
-    for (auto& row : gLessonTestAnswers)
-        for (auto& cell : row)
-            cell.clear();
 }

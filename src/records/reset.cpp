@@ -5,12 +5,10 @@ void ResetRecordsState() {
     ResetDiagFileState();
     ResetDiagnosticsWindowState();
     ResetDisplayWindowState();
-    ResetLessonTestResultsState();
     ResetPrintRecordsState();
     ResetProgressMarksState();
     ResetRecordFilesState();
     ResetRecordsListState();
     ResetStatusState();
     ResetStudentsState();
-    ResetUnitTestState();
 }

@@ -12,7 +12,6 @@
 #include "records/frmChapterTestStart.h"
 #include "engine/dispatch.h"
 #include "engine/surfaces.h"
-#include "records/reset.h"
 
 
 namespace {
@@ -75,8 +74,3 @@ void ChapterTestLesson() {
 }
 
 } // namespace records
-
-// Puts this module's globals back to their values at start-up.
-void ResetUnitTestState() {
-    gChapterTestNumProbs = 0;
-}

@@ -226,16 +226,5 @@ bool LessonRunActive() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetRunLessonState() {
-    gSelectedLesson.clear();
-    gDocsRequested = 0;
-    gDiagQuestionNum = 0;
-    gChapterTestNumLessons = 0;
-    gProbsPerLesson = 0;
-    gChapterTestType = 0;
-    gLesson = 0;
-    gStartTime = 0;
-    for (auto& row : gChapterTestProbs)
-        for (auto& cell : row)
-            cell.clear();
     runActive = false;
 }

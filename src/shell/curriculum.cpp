@@ -222,9 +222,4 @@ void ResetCurriculumState() {
             gLessonShortTitle[u][l].clear();
         }
     }
-    gDiagNumQuestions = 0;
-    for (auto& row : gDiagTest)
-        for (auto& cell : row)
-            cell.clear();
-    gDiagTestStatus = 0;
 }
