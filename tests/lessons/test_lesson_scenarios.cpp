@@ -70,7 +70,8 @@ std::string RowsFrom(double row) {
 std::string RowsBetween(double first, double last) {
     std::string q;
     for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.y >= PixelRound(5 + 25 * (first - 2)) && run.y <= PixelRound(5 + 25 * (last - 2))) q += run.text + " ";
+        if (run.y >= PixelRound(5 + 25 * (first - 2)) && run.y <= PixelRound(5 + 25 * (last - 2)))
+            q += run.text + " ";
     return q;
 }
 
@@ -108,7 +109,9 @@ const LessonRow kLessons[] = {
     {"MultiplyingBy1DigitNumbers", MultiplyingBy1DigitNumbersLesson,
      [] { return std::to_string(Multiplying_By_1_Digit_Numbers::Product()); }},
     {"MultiplyingByWholeNumbers", MultiplyingByWholeNumbersLesson,
-     [] { return Multiplying_By_Whole_Numbers::gTopNumber + " " + Multiplying_By_Whole_Numbers::gBottomNumber; }},
+     [] {
+         return Multiplying_By_Whole_Numbers::gTopNumber + " " + Multiplying_By_Whole_Numbers::gBottomNumber;
+     }},
     {"DividingBy1And2DigitNumbers", DividingBy1And2DigitNumbersLesson,
      [] {
          return std::to_string(Dividing_By_1_and_2_Digit_Numbers::gDividend) + " " +
@@ -130,7 +133,9 @@ const LessonRow kLessons[] = {
     {"FactoringWholeNumbers", FactoringWholeNumbersLesson,
      [] { return std::to_string(Factoring_Whole_Numbers::FactorNumber); }},
     {"UsingExponents", UsingExponentsLesson,
-     [] { return std::to_string(Using_Exponents::gBase) + "^" + std::to_string(Using_Exponents::gExponent); }},
+     [] {
+         return std::to_string(Using_Exponents::gBase) + "^" + std::to_string(Using_Exponents::gExponent);
+     }},
     {"OrderOfOperations", OrderOfOperationsLesson,
      [] {
          using namespace Order_of_Operations;
@@ -150,7 +155,9 @@ const LessonRow kLessons[] = {
          return std::to_string(p.w0) + " " + std::to_string(p.a) + " " + std::to_string(p.b);
      }},
     {"FractionsAndMixedNumbers", FractionsAndMixedNumbersLesson,
-     [] { return Join({double(fractions_and_mixed_numbers::N), double(fractions_and_mixed_numbers::D)}); }},
+     [] {
+         return Join({double(fractions_and_mixed_numbers::N), double(fractions_and_mixed_numbers::D)});
+     }},
     {"EquivalentFractions", EquivalentFractionsLesson,
      [] {
          const auto& f = equivalent_fractions::gFraction;
@@ -158,7 +165,9 @@ const LessonRow kLessons[] = {
                       f[2].num, f[2].den, f[3].num, f[3].den});
      }},
     {"ReducingFractions", ReducingFractionsToLowestTermsLesson,
-     [] { return Join({double(reducing_fractions::Numerator), double(reducing_fractions::Denominator)}); }},
+     [] {
+         return Join({double(reducing_fractions::Numerator), double(reducing_fractions::Denominator)});
+     }},
     {"ComparingFractions", ComparingFractionsLesson,
      [] {
          using namespace comparing_fractions;
@@ -240,7 +249,8 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
         .then(ContinueUntil([] { return Showing(frmCorrect); },
                             [&] {
                                 explained.push_back(row.problem());
-                                explanationHeading = explanationHeading || Has(PanelText(), "Explanation of previous problem");
+                                explanationHeading =
+                                    explanationHeading || Has(PanelText(), "Explanation of previous problem");
                             }))
         .then(ChooseMode(5));
     RunPassesFrom(row.lesson, 3);
