@@ -203,5 +203,4 @@ void ResetPrintRecordsState() {
     gPrintBottom = 10.5;
     gPrintRightCol = 6;
     gPrintPageCount = 0;
-    gReportToPdf = false;
 }
