@@ -1,0 +1,215 @@
+#include "docs/frmMivraCharsDisplay.h"
+
+#include "engine/draw/gallery_art.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/screens.h"
+#include "engine/globals.h"
+#include "engine/text/glyphs.h"
+#include "platform/events.h"
+#include "platform/gdi.h"
+
+using namespace platform;
+
+platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;
+
+namespace {
+
+constexpr Color kChartBack = 0xFFFFC0; // light cyan
+constexpr double kChartWidth = 200;    // user units across: four columns of 50
+constexpr double kColumnWidth = 50;
+constexpr double kNameLeft = 2;
+constexpr double kCharLeft = 42;
+// The glyph writer draws its characters in cells of the lesson font.
+constexpr double kWriterFontSize = 20;
+// Ink of the glyph-sheet cells starts this far below the text top, as on the lesson panel.
+constexpr int kSheetDrop = 4;
+constexpr int kWiperBand = 2; // the sheet's band with black ink on white
+
+// Name, code, size in points and vertical offset in rows of each entry, in chart order.
+constexpr std::array<SymbolChartEntry, kSymbolChartEntries> kTable = {{
+    {"Delta", 127, 16, 0},
+    {"Theta", 129, 16, 0},
+    {"Raised minus", 130, 18, 0},
+    {"Greater than or equal", 131, 16, 0},
+    {"Less than or equal", 132, 16, 0},
+    {"Square root", 133, 16, 0},
+    {"Division", 134, 16, 0},
+    {"Left arrow", 135, 20, 0},
+    {"Right arrow", 136, 20, 0},
+    {"Down arrow", 137, 18, 0},
+    {"Up arrow", 138, 18, 0},
+    {"Multiplication", 141, 18, 0},
+    {"Exponent 0", 143, 18, 0},
+    {"Exponent 1", 144, 18, 0},
+    {"Exponent 2", 145, 20, 0},
+    {"Exponent 3", 146, 20, 0},
+    {"Exponent 4", 147, 20, 0},
+    {"Exponent 5", 148, 20, 0},
+    {"Exponent 6", 149, 20, 0},
+    {"Exponent 7", 150, 20, 0},
+    {"Exponent 8", 151, 20, 0},
+    {"Exponent 9", 152, 20, 0},
+    {"Exponent m", 153, 18, 0},
+    {"Exponent n", 154, 18, 0},
+    {"Exponent p", 155, 18, 0},
+    {"Raised dot", 156, 18, 0},
+    {"Raised +", 157, 18, 0},
+    {"Circle with dot", 161, 20, -0.15},
+    {"a bar", 162, 16, 0},
+    {"b bar", 163, 16, 0},
+    {"c bar", 164, 16, 0},
+    {"d bar", 165, 16, 0},
+    {"e bar", 166, 16, 0},
+    {"o bar", 167, 16, 0},
+    {"Congruent", 168, 16, 0},
+    {"Parallel", 169, 16, 0},
+    {"Perpendicular", 170, 16, 0},
+    {"Parallelogram", 171, 18, -0.05},
+    {"Circle", 172, 18, -0.1},
+    {"Square", 173, 18, -0.1},
+    {"Trapezoid", 174, 18, -0.1},
+    {"p bar", 176, 14, 0},
+    {"Similar", 177, 16, 0},
+    {"Raised (", 179, 18, 0},
+    {"Raised )", 180, 18, 0},
+    {"Plus or minus", 191, 16, 0},
+    {"One half", 192, 16, 0},
+    {"Diagonal arrow 1", 212, 16, 0},
+    {"Diagonal arrow 2", 213, 16, 0},
+    {"Diagonal arrow 3", 214, 16, 0},
+    {"Diagonal arrow 4", 215, 16, 0},
+    {"Right arrow", 216, 16, -0.3},
+    {"Angle", 217, 16, 0},
+    {"Infinity", 218, 16, 0},
+    {"Vertical bar", 219, 12, 0.1},
+    {"Raised x", 220, 16, 0},
+    {"Not equal", 221, 16, 0},
+    {"Apostrophe", 223, 18, 0},
+    {"Top loop", 224, 16, -0.3},
+    {"Bottom loop", 225, 16, 0.1},
+    {"Approximately", 226, 16, 0},
+    {"Raised minus", 247, 16, 0},
+    {"Dot", 248, 20, -0.2},
+    {"Pi", 249, 16, 0},
+    {"Underline", 251, 16, -0.3},
+    {"Fraction bar", 252, 16, 0},
+    {"Filled box", 253, 16, 0},
+}};
+
+void setWriterFont(PictureBox& box) {
+    box.setFont({"Courier New", kWriterFontSize, true});
+}
+
+// The glyph writer's drawing on the chart: in the chart's fore colour, with sheet cells laid
+// over the chart's colour instead of painting their own ground.
+GlyphTarget chartGlyphs(PictureBox& box) {
+    return {&box,
+            [&box](unsigned char code, int x, int y) {
+                const int row = (code - 127) / 43, cell = (code - 127) % 43;
+                auto to = box.hDC();
+                const auto from = frmHoldPictures->picGallery(kGlyphSheetPicture).hDC();
+                gdi::BitBlt(to, x, y + kSheetDrop, 16, 25, from, 20 + 16 * cell,
+                            draw::glyphBandTop(kWiperBand) + 25 * row + (code == glyph::Pi ? 1 : 0),
+                            gdi::SRCAND);
+            },
+            [&box] { setWriterFont(box); },
+            [&box](int16_t size) { box.setFontSize(size); },
+            [&box] { box.setFontSize(kWriterFontSize); },
+            nullptr};
+}
+
+} // namespace
+
+const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable() {
+    return kTable;
+}
+
+FrmMivraCharsDisplay::FrmMivraCharsDisplay() : Picture1(*this), Command1(*this), cmdOK(*this) {
+    setClientSize(8985, 6330);
+    setCaption("Orlune Math Symbols");
+    Picture1.Move(410, 840, 8175, 5295);
+    Picture1.setBackColor(kChartBack);
+    Command1.Move(480, 240, 1215, 375);
+    Command1.setCaption("Analyze Cells");
+    cmdOK.Move(7800, 240, 855, 375);
+    cmdOK.setCaption("Close");
+    Command1.onClick = [this] { AnalyzeCells(); };
+    cmdOK.onClick = [] {
+        frmMivraCharsDisplay.Unload();
+        DoEvents();
+    };
+}
+
+void FrmMivraCharsDisplay::Form_Load() {
+    CenterForm(*this);
+}
+
+void FrmMivraCharsDisplay::Form_Activate() {
+    DrawChart();
+}
+
+// Drawn again on every activation, over what the chart already shows.
+void FrmMivraCharsDisplay::DrawChart() {
+    Picture1.Scale(0, 0, kChartWidth, kSymbolChartRows);
+    Picture1.setForeColor(vbBlack);
+    Picture1.setDrawWidth(1);
+    for (int y = 1; y < kSymbolChartRows; ++y)
+        Picture1.Line(0, y, kChartWidth, y, vbBlack);
+    for (double x = kColumnWidth; x < kChartWidth; x += kColumnWidth)
+        Picture1.Line(x, -0.2, x, kSymbolChartRows + 0.2, vbBlack);
+
+    for (int n = 0; n < kSymbolChartEntries; ++n) {
+        const SymbolChartEntry& entry = kTable[size_t(n)];
+        const int c = n / kSymbolChartRows + 1, r = n % kSymbolChartRows + 1;
+        const double left = (c - 1) * kColumnWidth;
+        Picture1.setFont({"MS Sans Serif", 9, false});
+        Picture1.setCurrentX(left + kNameLeft);
+        Picture1.setCurrentY(r - 0.7);
+        Picture1.Print(entry.name, false);
+        DrawCharacter(entry, left + kCharLeft, r - 1.1);
+    }
+    Picture1.Refresh();
+}
+
+// A character the glyph writer draws is drawn by it, on its row's text line as lesson text
+// shows it; any other code is printed in the plain fixed-pitch font at the entry's size, moved
+// by the entry's offset to sit in its cell.
+void FrmMivraCharsDisplay::DrawCharacter(const SymbolChartEntry& entry, double x, double y) {
+    if (!isSpecialChar(entry.code)) {
+        Picture1.setFontName("Courier New");
+        Picture1.setFontSize(entry.size);
+        Picture1.setCurrentX(x);
+        Picture1.setCurrentY(y + entry.offset);
+        Picture1.Print(std::string(1, char(entry.code)), false);
+        return;
+    }
+    const int px = Picture1.xToPixels(x), py = Picture1.yToPixels(y);
+    // The writer works in pixels; the chart's scale comes back afterwards.
+    Picture1.setScaleMode(vbPixels);
+    setWriterFont(Picture1);
+    DrawSpecialGlyph(chartGlyphs(Picture1), entry.code, px, py);
+    Picture1.setDrawWidth(1);
+    Picture1.Scale(0, 0, kChartWidth, kSymbolChartRows);
+}
+
+// Scans each cell's character area for a black point and stops at the first one found; the
+// window shows nothing of the result.
+std::array<bool, kSymbolChartCells> FrmMivraCharsDisplay::AnalyzeCells() const {
+    std::array<bool, kSymbolChartCells> inked{};
+    for (int i = 0; i < kSymbolChartCells; ++i) {
+        const int c = i / kSymbolChartRows + 1, r = i % kSymbolChartRows + 1;
+        const double x0 = (c - 1) * kColumnWidth + kCharLeft, y0 = r - 0.9;
+        for (int sx = 0; sx <= 14 && !inked[size_t(i)]; ++sx)
+            for (int sy = 0; sy <= 16; ++sy)
+                if (Picture1.Point(x0 + 0.5 * sx, y0 + 0.05 * sy) == vbBlack) {
+                    inked[size_t(i)] = true;
+                    break;
+                }
+    }
+    return inked;
+}
+
+void ShowSymbolChart() {
+    if (gDelayBusy == 1 || gAnimBusy == 1) return;
+    frmMivraCharsDisplay->Show(vbModal);
+}

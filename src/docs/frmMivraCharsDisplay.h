@@ -1,0 +1,45 @@
+#pragma once
+// The chart of the special characters that lesson texts may contain: for each code a name and
+// the character itself, in four columns of 17 rows.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <array>
+#include <cstdint>
+
+struct SymbolChartEntry {
+    const char* name;
+    unsigned char code;
+    int16_t size;  // points, for a character the glyph writer does not draw
+    double offset; // rows, for a printed character; a negative offset prints it higher in its cell
+};
+
+constexpr int kSymbolChartEntries = 67;
+constexpr int kSymbolChartRows = 17;
+// The entries and the empty cell after them.
+constexpr int kSymbolChartCells = 68;
+
+const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable();
+
+class FrmMivraCharsDisplay : public platform::Form {
+  public:
+    FrmMivraCharsDisplay();
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // For each cell (0-based), whether its character area holds a black point.
+    std::array<bool, kSymbolChartCells> AnalyzeCells() const;
+
+    platform::PictureBox Picture1;
+    platform::CommandButton Command1;
+    platform::CommandButton cmdOK;
+
+  private:
+    void DrawChart();
+    void DrawCharacter(const SymbolChartEntry& entry, double x, double y);
+};
+
+extern platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;
+
+// Shows the chart modally; does nothing while a delay or an animation is running.
+void ShowSymbolChart();
