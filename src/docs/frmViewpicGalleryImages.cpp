@@ -40,7 +40,8 @@ ControlArray<PictureBox>& sourcePictures(int source) {
 FrmViewpicGalleryImages::FrmViewpicGalleryImages()
     : Label2(*this), lblImageInfo(*this), Frame1(*this), pic1(*this), Label1(*this), txtImageNumber(*this),
       cmdDisplay(*this), cmdExit(*this) {
-    setClientSize(14055, 9585);
+    // Tall enough for the bottom row: the number label reaches down to 9735 twips.
+    setClientSize(14055, 9855);
     setCaption("Form1");
     const FontSpec bold{"MS Sans Serif", 8.25, true};
     Label2.Move(240, 240, 1455, 495);
