@@ -4,6 +4,7 @@
 #include "engine/draw/header.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"

@@ -4,8 +4,6 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 
-#include <cmath>
-#include <cstdlib>
 
 using platform::CLng;
 using platform::Int;
@@ -69,19 +67,6 @@ int RandomPermutationValue(int n, int b, int* pool) {
 
 } // namespace draw
 
-namespace {
-std::string dropLeadingBlank(const std::string& s) {
-    return (!s.empty() && s[0] == ' ') ? s.substr(1) : s;
-}
-} // namespace
-
-std::string StrNoBlank(double x) {
-    return dropLeadingBlank(platform::Str(x));
-}
-std::string StrNoBlank(float x) {
-    return dropLeadingBlank(platform::Str(x));
-}
-
 void SwapStr(std::string& a, std::string& b) {
     Swap(a, b);
 }
@@ -92,115 +77,6 @@ std::string AddCommas(const std::string& s) {
     if (L >= 7) return s.substr(0, L - 6) + "," + AddCommas(s.substr(L - 6));
     if (L >= 4) return s.substr(0, L - 3) + "," + s.substr(L - 3);
     return s;
-}
-
-int32_t GCFLong(double a, double b) {
-    if (a == 0 || b == 0) return 0;
-    int32_t x = CLng(a), y = CLng(b);
-    if (y == 0) return 0; // b rounded to 0 (|b| <= 0.5): no common factor to speak of
-    for (;;) {
-        const int32_t r = (y == -1) ? 0 : x % y;
-        if (r == 0) return y;
-        x = y;
-        y = r;
-    }
-}
-
-double GCF(double a, double b) {
-    double x = a, y = b;
-    // Euclid's loop would divide by zero on a zero second value; its factor is then the first.
-    while (CLng(y) != 0) {
-        const float r = float(CLng(x) % CLng(y));
-        x = y;
-        y = r;
-    }
-    return x;
-}
-
-void ReduceFraction(double& num, double& den) {
-    if (den == 0) {
-        num = 0;
-        den = 0;
-        return;
-    }
-    if (num == 0) {
-        den = 1;
-        return;
-    }
-    const int32_t g = GCFLong(num, den);
-    if (g == 0) {
-        num = 0;
-        den = 0;
-        return;
-    }
-    num /= g;
-    den /= g;
-    const double s = ((num < 0) != (den < 0)) ? -1 : 1;
-    num = std::fabs(num) * s;
-    den = std::fabs(den);
-}
-
-double LCM(double a, double b) {
-    const double g = GCF(a, b);
-    if (g == 0) return 0;
-    return std::fabs(a * b / g);
-}
-
-namespace {
-
-constexpr int16_t kPrimes[47] = {2,   3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,
-                                 41,  43,  47,  53,  59,  61,  67,  71,  73,  79,  83,  89,
-                                 97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151,
-                                 157, 163, 167, 173, 179, 181, 191, 193, 197, 199, 211};
-
-int primeFactors(int value, int16_t* list) {
-    int n = 0;
-    for (int16_t p : kPrimes) {
-        while (value != 0 && value % p == 0 && n < 20) {
-            list[n++] = p;
-            value /= p;
-        }
-    }
-    return n;
-}
-
-double roundTo(double x, double p) {
-    return Int(x / p + 0.5000001) * p;
-}
-
-} // namespace
-
-int16_t CountCommonPrimeFactors(int16_t a, int16_t b) {
-    int16_t listA[20], listB[20];
-    const int na = primeFactors(a, listA), nb = primeFactors(b, listB);
-    int16_t count = 0;
-    for (int i = 0; i < na; ++i) {
-        for (int j = 0; j < nb; ++j) {
-            if (listB[j] == listA[i]) {
-                ++count;
-                listB[j] = 0;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
-int16_t LCMGreaterThanBoth(int16_t a, int16_t b) {
-    const int16_t m = platform::CInt(LCM(a, b));
-    return (a < m && b < m) ? -1 : 0;
-}
-
-double RoundWhole(double x) {
-    return roundTo(x, 1);
-}
-namespace Routines_Supplementary1 {
-double RoundHundredths(double x) {
-    return roundTo(x, 0.01);
-}
-} // namespace Routines_Supplementary1
-double RoundThousandths(double x) {
-    return roundTo(x, 0.001);
 }
 
 std::string RemoveChars(const std::string& s, const std::string& chars) {

@@ -1,11 +1,12 @@
 #pragma once
-// Random numbers and arithmetic helpers every lesson builds its problems with.
+// Random numbers and the text helpers every lesson builds its problems with (the arithmetic
+// itself lives in engine/math).
 //
 // Each random helper draws an exact number of values from the program-wide generator, in a
 // fixed order: a lesson regenerates the same problem from the same seed only if that holds.
+#include "engine/math/numtext.h"
 #include "platform/runtime.h"
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -40,13 +41,6 @@ template <class Array> void RandomPermutation(double n, double k, Array& arr, in
         arr[lbound + b - 1] = draw::RandomPermutationValue(int(n), b, pool);
 }
 
-// A number as text without the blank a non-negative number gets in front.
-std::string StrNoBlank(double x);
-std::string StrNoBlank(float x);
-template <std::integral T> std::string StrNoBlank(T x) {
-    return StrNoBlank(static_cast<double>(x));
-}
-
 template <class T> void Swap(T& a, T& b) {
     T t = a;
     a = b;
@@ -57,36 +51,6 @@ void SwapStr(std::string& a, std::string& b);
 // Thousands separators for the digits of a non-negative whole number: "1234567" gives
 // "1,234,567". More than 9 characters stops the program.
 std::string AddCommas(const std::string& s);
-
-// Greatest common factor by Euclid on 32-bit integers; 0 when either is 0. The sign follows
-// the inputs (GCFLong(4, -6) is -2).
-int32_t GCFLong(double a, double b);
-// Greatest common factor with the remainders kept in single precision; GCF(0, b) is b.
-double GCF(double a, double b);
-
-// Lowest terms with the sign on the numerator: (6, -8) gives (-3, 4). A zero denominator makes
-// both 0 (undefined); a zero numerator over a non-zero denominator gives 0/1.
-void ReduceFraction(double& num, double& den);
-template <class T> void ReduceFraction(T& num, T& den) {
-    double n = num, d = den;
-    ReduceFraction(n, d);
-    num = static_cast<T>(n);
-    den = static_cast<T>(d);
-}
-
-double LCM(double a, double b);
-// How many prime factors (with multiplicity, primes up to 211) a and b share.
-int16_t CountCommonPrimeFactors(int16_t a, int16_t b);
-// -1 when the least common multiple exceeds both numbers, else 0.
-int16_t LCMGreaterThanBoth(int16_t a, int16_t b);
-
-// Rounding with a half going up, and a hair below a half too, which absorbs the
-// representation error of values such as 1.005.
-double RoundWhole(double x);
-namespace Routines_Supplementary1 {
-double RoundHundredths(double x);
-}
-double RoundThousandths(double x);
 
 // The text without every character that occurs in chars.
 std::string RemoveChars(const std::string& s, const std::string& chars);

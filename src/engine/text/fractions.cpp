@@ -3,6 +3,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/draw/stop.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"

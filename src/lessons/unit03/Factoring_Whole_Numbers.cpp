@@ -6,6 +6,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/draw/stop.h"
+#include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -13,7 +14,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
-#include "lessons/unit03/Prime_Factors.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -120,8 +120,8 @@ bool TooManyFactors(const ChoiceTexts& choices) {
 
 void LoadFactorPrimes() {
     for (int i = 1; i <= kTableFields; ++i)
-        FactorPrimes[size_t(i)] = Digits(Prime_Factors::kFirstPrimes[size_t(i - 1)]);
-    FactorText[10] = Prime_Factors::PackedPrimeTable(kTableFields, kFieldWidth);
+        FactorPrimes[size_t(i)] = Digits(primes::kFirstPrimes[size_t(i - 1)]);
+    FactorText[10] = primes::PackedPrimeTable(kTableFields, kFieldWidth);
 }
 
 int32_t FactorTableValue(int16_t k) {

@@ -5,13 +5,14 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/stop.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
+#include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
-#include "lessons/unit03/Prime_Factors.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -71,12 +72,12 @@ void MakeChoicesDistinct(ChoiceTexts& choices) {
 
 void StorePrimeTable() {
     Problem.w0 = 0;
-    Cell[30] = Prime_Factors::PackedPrimeTable(Prime_Factors::kPrimesBelow100, 2);
+    Cell[30] = primes::PackedPrimeTable(primes::kPrimesBelow100, 2);
 }
 
 int32_t FactorStringStep(int32_t x) {
     // The table's fields name the primes the factor string may use.
-    Cell[0] = Prime_Factors::FactorString(x, kDot, int(Cell[30].size() / 2));
+    Cell[0] = primes::FactorString(x, kDot, int(Cell[30].size() / 2));
     return x;
 }
 
@@ -91,7 +92,7 @@ void CommonPrimes() {
     Problem.m = Problem.a * Problem.b;
     Problem.g = 1;
     for (int i = 0; i < int(Cell[30].size() / 2); ++i) {
-        const int32_t p = Prime_Factors::kFirstPrimes[size_t(i)];
+        const int32_t p = primes::kFirstPrimes[size_t(i)];
         for (; x1 % p == 0 && x2 % p == 0; x1 /= p, x2 /= p) {
             Problem.m /= p;
             Problem.g *= p;

@@ -6,6 +6,7 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"

@@ -2,6 +2,7 @@
 
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"

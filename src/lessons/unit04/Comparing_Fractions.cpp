@@ -5,6 +5,8 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
+#include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
@@ -21,11 +23,17 @@
 
 namespace comparing_fractions {
 
-std::array<std::string, 31> gFactorTable;
-double gFactorRow = 0;
+fraction_denominators::DenominatorTables gTables = [] {
+    fraction_denominators::DenominatorTables t;
+    t.PrimeRow = 0;
+    t.FactorRow = 0;
+    return t;
+}();
+std::array<std::string, 31>& gFactorTable = gTables.ProbStr;
+double& gFactorRow = gTables.FactorRow;
 float Num1 = 1, Den1 = 2, Num2 = 1, Den2 = 2;
 char AnswerLetter = 'C';
-std::array<double, 31> WorkCell{};
+std::array<double, 31>& WorkCell = gTables.ProbVal;
 
 namespace {
 
@@ -39,7 +47,6 @@ constexpr platform::Color kRed = 0x0000FF;
 constexpr platform::Color kYellow = 0x00FFFF;
 constexpr platform::Color kPanelBlue = 0xFF0000;
 
-constexpr const char* kPrimeList = " 2 3 5 71113171923293137414347";
 constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 
 const std::array<const char*, 4> kChoiceTexts = {"", "I is greater.", "II is greater.",
@@ -431,7 +438,7 @@ bool isComposite(float d) {
 } // namespace
 
 void FillPrimeList() {
-    gFactorTable[0] = kPrimeList;
+    gFactorTable[0] = primes::PackedPrimeTable(primes::kPrimesBelow50, 2);
 }
 
 void MakeFractionPair() {
@@ -469,86 +476,19 @@ void BuildFractionChoices() {
 }
 
 double FactorPrimeAt(double j) {
-    const std::string& row = gFactorTable[size_t(gFactorRow)];
-    return double(static_cast<unsigned char>(row[size_t(2 * (j - 1))]));
+    return gTables.FactorPrimeAt(j);
 }
 
 double FactorPowerAt(double j) {
-    const std::string& row = gFactorTable[size_t(gFactorRow)];
-    return double(static_cast<unsigned char>(row[size_t(2 * (j - 1) + 1)]));
+    return gTables.FactorPowerAt(j);
 }
 
 Factorization FactorDenominator(double n) {
-    Factorization f;
-    for (size_t i = 0; i + 1 < gFactorTable[0].size(); i += 2) {
-        const double p = platform::Val(gFactorTable[0].substr(i, 2));
-        int e = 1;
-        while (n / p == Int(n / p)) {
-            ++e;
-            n /= p;
-        }
-        if (e > 1) {
-            f.packed += char(p);
-            f.packed += char(e - 1);
-        }
-    }
-    for (size_t i = 0; i < f.packed.size(); i += 2) {
-        f.display += StrNoBlank(double(static_cast<unsigned char>(f.packed[i])));
-        const std::string e = StrNoBlank(double(static_cast<unsigned char>(f.packed[i + 1])));
-        if (e != "1")
-            for (char d : e)
-                f.display += char(static_cast<unsigned char>(d) + 95);
-        if (i + 2 < f.packed.size()) f.display += char(glyph::Dot);
-    }
-    return f;
-}
-
-// Every raised digit becomes exponent marks, so a 2 to the 7th shows as a raised 7 too.
-std::string ExponentMarkup(const std::string& display) {
-    std::string out;
-    for (char ch : display) {
-        const int code = static_cast<unsigned char>(ch);
-        if (code >= 143 && code <= 152) {
-            out += '^';
-            out += char('0' + code - 143);
-            out += '^';
-        } else
-            out += ch;
-    }
-    return out;
+    return fraction_denominators::FactorDenominator(gFactorTable[0], n);
 }
 
 std::vector<LcdFactor> BuildLcd() {
-    std::vector<LcdFactor> path;
-    WorkCell[0] = 1;
-    WorkCell[1] = 7;
-    const std::string& primes = gFactorTable[0];
-    for (size_t i = 0; i + 1 < primes.size(); i += 2) {
-        const double p = platform::Val(primes.substr(i, 2));
-        WorkCell[6] = WorkCell[7] = 0;
-        if (Den1 / p != Int(Den1 / p) && Den2 / p != Int(Den2 / p)) continue;
-        for (int k = 1; k <= 2; ++k) {
-            gFactorRow = k;
-            WorkCell[k + 3] = 6;
-            const size_t cells = gFactorTable[k].size() / 2;
-            for (size_t j = 1; j <= cells; ++j) {
-                const double e = FactorPowerAt(double(j));
-                if (FactorPrimeAt(double(j)) == p) {
-                    WorkCell[k + 5] = e;
-                    WorkCell[k + 1] = WorkCell[k + 3];
-                }
-                WorkCell[k + 3] += digits(FactorPrimeAt(double(j))) + 1 + digits(e) - (e == 1 ? 1 : 0);
-            }
-        }
-        if (WorkCell[6] == 0 && WorkCell[7] == 0) continue;
-        const int16_t k = WorkCell[6] > WorkCell[7] ? 1 : 2;
-        const double e = WorkCell[k + 5];
-        const double width = digits(p) + (e != 1 ? digits(e) : 0);
-        path.push_back({k, WorkCell[k + 1], width, WorkCell[1]});
-        WorkCell[1] += width + 1;
-        WorkCell[0] *= std::pow(p, e);
-    }
-    return path;
+    return fraction_denominators::BuildLcd(gTables, Den1, Den2);
 }
 
 } // namespace comparing_fractions

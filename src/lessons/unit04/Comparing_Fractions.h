@@ -1,6 +1,8 @@
 #pragma once
 // Comparing two fractions I and II: six concept screens, a worked example that builds the least
 // common denominator from the prime powers of both denominators, and three fixed answers.
+#include "lessons/unit04/Fraction_Denominators.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,10 +13,12 @@ void ComparingFractionsLesson();
 
 namespace comparing_fractions {
 
-// Cell 0 the prime list (15 two-character cells, 2 to 47); cells 1 and 2 the packed
-// factorizations of the two denominators: per distinct prime its code and its exponent's code.
-extern std::array<std::string, 31> gFactorTable;
-extern double gFactorRow;
+// The factor tables, with the prime list in cell 0 (15 two-character cells, 2 to 47) and the
+// packed factorizations of the two denominators in cells 1 and 2: per distinct prime its code
+// and its exponent's code.
+extern fraction_denominators::DenominatorTables gTables;
+extern std::array<std::string, 31>& gFactorTable;
+extern double& gFactorRow;
 
 // The pair: whole numbers held in single precision, as the generator combines them.
 extern float Num1, Den1, Num2, Den2;
@@ -22,7 +26,7 @@ extern float Num1, Den1, Num2, Den2;
 extern char AnswerLetter;
 // Cell 20 the count of common divisors above 1, cells 21.. the divisors (largest first);
 // cells 0 to 8 the bookkeeping of the LCD construction.
-extern std::array<double, 31> WorkCell;
+extern std::array<double, 31>& WorkCell;
 
 void FillPrimeList();
 // Draws the pair from the seeded generator until it is usable.
@@ -34,22 +38,15 @@ void BuildFractionChoices();
 double FactorPrimeAt(double j);
 double FactorPowerAt(double j);
 
-struct Factorization {
-    std::string packed;
-    std::string display; // raised exponent digits and multiplication dots, one cell each
-};
+using fraction_denominators::Factorization;
+using fraction_denominators::LcdFactor;
+// The factorization of n over the prime list.
 Factorization FactorDenominator(double n);
-// The display with the raised digits 2 to 6 turned into exponent marks.
-std::string ExponentMarkup(const std::string& display);
+// The display with every raised digit turned into exponent marks.
+inline std::string ExponentMarkup(const std::string& display) {
+    return fraction_denominators::CaretForm(display);
+}
 
-// One prime power carried to the LCD line: from denominator k (1 or 2), its column there, its
-// width, and the column it lands on.
-struct LcdFactor {
-    int16_t k;
-    double fromCol;
-    double width;
-    double toCol;
-};
 // Runs the prime-by-prime choice over gFactorTable cells 1 and 2, filling WorkCell 0 to 7;
 // WorkCell 0 ends as the LCD and WorkCell 1 as the column after the last factor.
 std::vector<LcdFactor> BuildLcd();

@@ -9,7 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/unit03/Prime_Factors.h"
+#include "engine/math/primes.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -62,7 +62,7 @@ void printCentred(double row, double col, double width, double v) {
 } // namespace
 
 std::string PrimeTable() {
-    return Prime_Factors::PackedPrimeTable(Prime_Factors::kPrimesBelow100, 2);
+    return primes::PackedPrimeTable(primes::kPrimesBelow100, 2);
 }
 
 double DenominatorTables::FactorPrimeAt(double j) const {
@@ -77,33 +77,32 @@ double DenominatorTables::FactorPowerAt(double j) const {
 
 Factorization FactorDenominator(const std::string& primeTable, double n) {
     Factorization f;
-    for (size_t i = 0; i + 1 < primeTable.size(); i += 2) {
-        const double p = platform::Val(primeTable.substr(i, 2));
-        int e = 1;
-        while (n / p == Int(n / p)) {
-            ++e;
-            n /= p;
-        }
-        if (e > 1) {
-            f.packed += char(p);
-            f.packed += char(e - 1);
-        }
-    }
-    for (size_t i = 0; i < f.packed.size(); i += 2) {
-        f.display += StrNoBlank(double(static_cast<unsigned char>(f.packed[i])));
-        const std::string e = StrNoBlank(double(static_cast<unsigned char>(f.packed[i + 1])));
-        if (e != "1")
-            for (char d : e)
+    const std::vector<primes::PrimePower> powers = primes::PrimePowers(n, primeTable);
+    for (size_t i = 0; i < powers.size(); ++i) {
+        const primes::PrimePower& pp = powers[i];
+        f.packed += char(pp.prime);
+        f.packed += char(pp.exponent);
+        f.display += StrNoBlank(pp.prime);
+        if (pp.exponent != 1)
+            for (char d : StrNoBlank(pp.exponent))
                 f.display += char(static_cast<unsigned char>(d) + 95);
-        if (i + 2 < f.packed.size()) f.display += char(glyph::Dot);
+        if (i + 1 < powers.size()) f.display += char(glyph::Dot);
     }
     return f;
 }
 
-// The denominators of these lessons raise only to the 2nd to 4th power, where the comparing
-// lesson's markup is the same.
 std::string CaretForm(const std::string& display) {
-    return comparing_fractions::ExponentMarkup(display);
+    std::string out;
+    for (char ch : display) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code >= 143 && code <= 152) {
+            out += '^';
+            out += char('0' + code - 143);
+            out += '^';
+        } else
+            out += ch;
+    }
+    return out;
 }
 
 std::vector<LcdFactor> BuildLcd(DenominatorTables& t, double d1, double d2) {
@@ -111,9 +110,9 @@ std::vector<LcdFactor> BuildLcd(DenominatorTables& t, double d1, double d2) {
     auto& v = t.ProbVal;
     v[0] = 1;
     v[1] = 7;
-    const std::string& primes = t.ProbStr[10];
-    for (size_t i = 0; i + 1 < primes.size(); i += 2) {
-        const double p = platform::Val(primes.substr(i, 2));
+    const std::string& table = t.ProbStr[t.PrimeRow];
+    for (size_t i = 0; i + 1 < table.size(); i += 2) {
+        const double p = platform::Val(table.substr(i, 2));
         v[6] = v[7] = 0;
         if (d1 / p != Int(d1 / p) && d2 / p != Int(d2 / p)) continue;
         for (int k = 1; k <= 2; ++k) {

@@ -2,8 +2,6 @@
 // The least common denominator of two fractions, found by factoring both denominators into prime
 // powers and carrying the highest power of each prime down to an "LCD = " line. Shared by the
 // lessons that add and subtract fractions; each lesson keeps its own DenominatorTables.
-#include "lessons/unit04/Comparing_Fractions.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,20 +11,29 @@ namespace fraction_denominators {
 
 // Factor cells (per prime: the character with its code, then the one with its exponent's code)
 // and the display text (digits, raised exponent digits, multiplication dots: one grid cell each).
-using comparing_fractions::Factorization;
+struct Factorization {
+    std::string packed;
+    std::string display;
+};
 // One prime power carried to the LCD line: its denominator k (1 or 2), the column of the factor
 // there, its width, and the column it lands on.
-using comparing_fractions::LcdFactor;
+struct LcdFactor {
+    int16_t k;
+    double fromCol;
+    double width;
+    double toCol;
+};
 
 // The 25 primes below 100, each right-aligned in two characters (50 characters).
 std::string PrimeTable();
 
-// Where the prime table (index 10) and the two factor rows (1 and 2) live, the row the cell
+// Where the prime table (index PrimeRow) and the two factor rows (1 and 2) live, the row the cell
 // readers look at, and the numbers of the LCD construction (index 0 the LCD, 1 the next column
 // of the LCD line, 2 to 7 the scan of the factored denominators, 8 the column right of the
 // factored second denominator).
 struct DenominatorTables {
     std::array<std::string, 31> ProbStr;
+    size_t PrimeRow = 10;
     double FactorRow = 1;
     std::array<double, 31> ProbVal{};
 
@@ -36,9 +43,9 @@ struct DenominatorTables {
 
 // The factor cells and display text of n (at least 2) over the given prime table.
 Factorization FactorDenominator(const std::string& primeTable, double n);
-// The display text with the raised digits turned into the text engine's exponent marks.
+// The display text with every raised digit turned into the text engine's exponent marks.
 std::string CaretForm(const std::string& display);
-// The highest power of each prime over t.ProbStr rows 1 and 2 (already factored), in the
+// The highest power of each prime of the prime table over t.ProbStr rows 1 and 2 (already factored), in the
 // order they are carried; on equal exponents the second denominator carries. t.ProbVal(0) ends
 // as the LCD, t.ProbVal(1) as the column after the last factor.
 std::vector<LcdFactor> BuildLcd(DenominatorTables& t, double d1, double d2);

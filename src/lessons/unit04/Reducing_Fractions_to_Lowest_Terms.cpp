@@ -3,6 +3,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"

@@ -2,11 +2,12 @@
 
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
+#include "engine/math/primes.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
-#include "lessons/unit03/Prime_Factors.h"
 #include "lessons/unit04/Fraction_Denominators.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -135,8 +136,8 @@ void ReduceByTable() {
         gProbVal[3] = -1;
         return;
     }
-    for (int i = 0; i < Prime_Factors::kPrimesBelow100; ++i) {
-        const double p = Prime_Factors::kFirstPrimes[i];
+    for (int i = 0; i < primes::kPrimesBelow100; ++i) {
+        const double p = primes::kFirstPrimes[i];
         while (IsWhole(gProbVal[4] / p) && IsWhole(gProbVal[5] / p)) {
             gProbVal[4] /= p;
             gProbVal[5] /= p;

@@ -6,7 +6,7 @@
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
-#include "lessons/unit03/Prime_Factors.h"
+#include "engine/math/primes.h"
 #include "lessons/unit04/Fraction_Denominators.h"
 #include "platform/random.h"
 
@@ -63,8 +63,8 @@ Reduction ReduceByTable(int32_t num, int32_t den) {
         r.den = 1;
         return r;
     }
-    for (int i = 0; i < Prime_Factors::kPrimesBelow100; ++i) {
-        const int32_t p = Prime_Factors::kFirstPrimes[size_t(i)];
+    for (int i = 0; i < primes::kPrimesBelow100; ++i) {
+        const int32_t p = primes::kFirstPrimes[size_t(i)];
         while (r.num % p == 0 && r.den % p == 0) {
             r.num /= p;
             r.den /= p;

@@ -1,4 +1,4 @@
-// Random helpers (how many values they draw and their ranges) and the arithmetic helpers.
+// Random helpers (how many values they draw and their ranges) and the text helpers.
 #include "engine/draw/mathutil.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -117,51 +117,6 @@ TEST(MathHelpers, TextOfNumbers) {
     EXPECT_EQ(RemoveChars("x^2^ + y^3^", "^"), "x2 + y3");
     EXPECT_EQ(RemoveChars("abc", ""), "abc");
     EXPECT_EQ(RemoveChars("", "^"), "");
-}
-
-TEST(MathHelpers, FactorsAndMultiples) {
-    EXPECT_EQ(GCFLong(12, 18), 6);
-    EXPECT_EQ(GCFLong(4, -6), -2);
-    EXPECT_EQ(GCFLong(0, 5), 0);
-    EXPECT_EQ(GCF(12, 18), 6);
-    EXPECT_EQ(GCF(0, 7), 7);
-    EXPECT_EQ(GCF(7, 0), 7);
-    EXPECT_EQ(LCM(4, 6), 12);
-    EXPECT_EQ(LCM(-4, 6), 12);
-    EXPECT_EQ(LCMGreaterThanBoth(4, 6), -1);
-    EXPECT_EQ(LCMGreaterThanBoth(3, 6), 0);
-    EXPECT_EQ(CountCommonPrimeFactors(12, 18), 2);
-    EXPECT_EQ(CountCommonPrimeFactors(8, 12), 2);
-    EXPECT_EQ(CountCommonPrimeFactors(7, 9), 0);
-    EXPECT_EQ(CountCommonPrimeFactors(446, 669), 0);
-}
-
-TEST(MathHelpers, ReduceFractionPutsTheSignOnTheNumerator) {
-    struct Case {
-        double n, d, rn, rd;
-    };
-    const Case cases[] = {{10, 4, 5, 2}, {-10, -4, 5, 2}, {6, -8, -3, 4}, {-6, -8, 3, 4},
-                          {3, 0, 0, 0},  {0, 5, 0, 1},    {7, 7, 1, 1}};
-    for (const Case& c : cases) {
-        double n = c.n, d = c.d;
-        ReduceFraction(n, d);
-        EXPECT_EQ(n, c.rn) << c.n << "/" << c.d;
-        EXPECT_EQ(d, c.rd) << c.n << "/" << c.d;
-    }
-    int16_t n = 12, d = -16;
-    ReduceFraction(n, d);
-    EXPECT_EQ(n, -3);
-    EXPECT_EQ(d, 4);
-}
-
-TEST(MathHelpers, RoundingTakesAHalfAndAHairBelowItUpwards) {
-    EXPECT_EQ(RoundWhole(2.5), 3);
-    EXPECT_EQ(RoundWhole(-2.5), -2);
-    EXPECT_EQ(RoundWhole(2.4999999), 3);
-    EXPECT_EQ(RoundWhole(2.4999998), 2);
-    EXPECT_DOUBLE_EQ(Routines_Supplementary1::RoundHundredths(1.005), 1.01);
-    EXPECT_DOUBLE_EQ(Routines_Supplementary1::RoundHundredths(3.14159), 3.14);
-    EXPECT_DOUBLE_EQ(RoundThousandths(2.71828), 2.718);
 }
 
 TEST(MathHelpers, SwapExchanges) {

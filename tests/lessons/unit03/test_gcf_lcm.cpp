@@ -5,6 +5,7 @@
 #include "lessons/unit03/Finding_the_GCF_and_LCM.h"
 
 #include "engine/draw/mathutil.h"
+#include "engine/math/arith.h"
 #include "engine/text/glyphs.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
-#include "lessons/unit03/Prime_Factors.h"
+#include "engine/math/primes.h"
 
-namespace Prime_Factors {
+#include "platform/runtime.h"
+
+namespace primes {
 
 std::string PackedPrimeTable(int count, int width) {
     std::string table;
@@ -24,4 +26,18 @@ std::string FactorString(int32_t& x, const std::string& separator, int count) {
     return factors;
 }
 
-} // namespace Prime_Factors
+std::vector<PrimePower> PrimePowers(double n, const std::string& packedTable) {
+    std::vector<PrimePower> powers;
+    for (size_t i = 0; i + 1 < packedTable.size(); i += 2) {
+        const double p = platform::Val(packedTable.substr(i, 2));
+        int e = 0;
+        while (n / p == platform::Int(n / p)) {
+            ++e;
+            n /= p;
+        }
+        if (e > 0) powers.push_back({int32_t(p), e});
+    }
+    return powers;
+}
+
+} // namespace primes
