@@ -7,6 +7,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/fraction.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
@@ -23,6 +24,7 @@ namespace adding_fractions {
 fraction_denominators::DenominatorTables gTables;
 std::string gCorrectAnswer;
 double N1 = 1, D1 = 2, N2 = 1, D2 = 3;
+std::array<numbers::Fraction, 5> gSlots{};
 
 namespace {
 
@@ -43,7 +45,8 @@ const std::string kFirstComment =
 constexpr const char* kSecondComment =
     "The denominators are not equal. So we must first obtain a common denominator before we can add.";
 
-auto& gProbVal = gTables.ProbVal;
+using numbers::Fraction;
+
 auto& gProbStr = gTables.ProbStr;
 double PrintCol = 2;
 
@@ -105,22 +108,16 @@ void screenGeneralRule() {
 
 // ---- Problem ----------------------------------------------------------------------------------
 
-// Prints ProbVal(1)/ProbVal(2) and the operator ProbStr(0) at PrintCol, numerator on row.
-void PrintTerm(double row) {
-    const double w = std::max(digits(gProbVal[1]), digits(gProbVal[2]));
+// Prints num/den and the operator at PrintCol, numerator on row; an empty operator still
+// advances the column by one.
+void printTerm(double row, double num, double den, const std::string& op) {
+    const double w = std::max(digits(num), digits(den));
     LocateRC(row + 1, PrintCol);
-    isPrintFraction(StrNoBlank(gProbVal[1]), StrNoBlank(gProbVal[2]));
+    isPrintFraction(StrNoBlank(num), StrNoBlank(den));
     PrintCol += w + 1;
     LocateRC(row + 1, PrintCol);
-    isPrints(gProbStr[0]);
-    PrintCol += double(gProbStr[0].size()) + 1;
-}
-
-void printTerm(double row, double num, double den, const std::string& op) {
-    gProbVal[1] = num;
-    gProbVal[2] = den;
-    gProbStr[0] = op;
-    PrintTerm(row);
+    isPrints(op);
+    PrintCol += double(op.size()) + 1;
 }
 
 void PrintProblem() {
@@ -130,19 +127,18 @@ void PrintProblem() {
     PrintAt(6, PrintCol, "?");
 }
 
-// A random fraction num/den with den from 1 to num - 1 (improper) or num from 1 to den - 1
-// (proper), reduced, into ProbVal(4), (5).
-void drawReduced(bool proper) {
-    const double a = Int(Rnd() * 29) + 2;
-    const double b = Int(Rnd() * (a - 1)) + 1;
-    gProbVal[4] = proper ? b : a;
-    gProbVal[5] = proper ? a : b;
-    ReduceByTable();
+Fraction reducedByTable(double num, double den) {
+    Fraction f{num, den};
+    numbers::ReduceByTable(f);
+    return f;
 }
 
-void setSlot(int16_t m) {
-    gProbVal[size_t(2 * m + 9)] = gProbVal[4];
-    gProbVal[size_t(2 * m + 10)] = gProbVal[5];
+// A random fraction num/den with den from 1 to num - 1 (improper) or num from 1 to den - 1
+// (proper), reduced.
+Fraction drawReduced(bool proper) {
+    const double a = Int(Rnd() * 29) + 2;
+    const double b = Int(Rnd() * (a - 1)) + 1;
+    return proper ? reducedByTable(b, a) : reducedByTable(a, b);
 }
 
 // Draws of a distinct wrong choice before the problem is given up for another. The limit counts
@@ -154,43 +150,40 @@ constexpr int kDistinctDraws = 2000;
 bool tryChoices() {
     int draws = 0;
     const double sum = N1 * D2 + N2 * D1;
-    gProbVal[4] = sum;
-    gProbVal[5] = D1 * D2;
-    ReduceByTable();
-    setSlot(1);
-    gCorrectAnswer = fd::FractionText(gProbVal, 11, 12);
+    gSlots[1] = reducedByTable(sum, D1 * D2);
+    gCorrectAnswer = SlotText(1);
+    double nearSum = sum;
     do {
         const double r = Rnd();
         const double k = r > 0.75 ? 2 : r > 0.5 ? 1 : r > 0.25 ? -1 : -2;
-        gProbVal[4] = sum + k;
-    } while (gProbVal[4] <= 0);
-    gProbVal[5] = D1 * D2;
-    ReduceByTable();
-    if (Rnd() > 0.1 && gProbVal[5] != gProbVal[12]) {
+        nearSum = sum + k;
+    } while (nearSum <= 0);
+    const Fraction nearMiss = reducedByTable(nearSum, D1 * D2);
+    if (Rnd() > 0.1 && nearMiss.den != gSlots[1].den) {
         GenerateProblem();
         return false;
     }
-    setSlot(2);
+    gSlots[2] = nearMiss;
     for (int16_t m = 3; m <= 4; ++m) {
         for (;;) {
-            drawReduced(false);
+            const Fraction candidate = drawReduced(false);
             bool duplicate = false;
             for (int16_t j = 1; j < m; ++j)
-                duplicate = duplicate || (gProbVal[4] == gProbVal[size_t(2 * j + 9)] &&
-                                          gProbVal[5] == gProbVal[size_t(2 * j + 10)]);
+                duplicate = duplicate || candidate == gSlots[size_t(j)];
             if (++draws > kDistinctDraws) {
                 GenerateProblem();
                 return false;
             }
-            if (!duplicate) break;
+            if (!duplicate) {
+                gSlots[size_t(m)] = candidate;
+                break;
+            }
         }
-        setSlot(m);
     }
     CorrectChoice = 1;
     if (Rnd() <= kNoneChance) {
         CorrectChoice = 5;
-        drawReduced(true);
-        setSlot(1);
+        gSlots[1] = drawReduced(true);
     }
     RandomPermutation(4, 4, Order);
     Order[5] = 5;
@@ -215,8 +208,7 @@ void fillOwnBoxes() {
     for (int16_t i = 1; i <= 4; ++i) {
         const size_t slot = size_t(Order[i]);
         picAnswerLocate(i, 2.2, 5.5);
-        picAnswerisPrintMixedNumber(i, StrNoBlank(gProbVal[9 + 2 * slot]),
-                                    StrNoBlank(gProbVal[10 + 2 * slot]), 0.3, 2);
+        picAnswerisPrintMixedNumber(i, StrNoBlank(gSlots[slot].num), StrNoBlank(gSlots[slot].den), 0.3, 2);
     }
     picAnswerSetFont(5, "Times New Roman", -1, 18);
     picAnswerLocate(5, 1.6, 4.2);
@@ -264,11 +256,9 @@ void finishSum(const fd::LcdResult& r) {
     commentAndPause(std::string("Now that we have two fractions with the same denominator we can") + kOpWord +
                     "the numerators.");
     const double s = r.newN1 + r.newN2;
-    gProbVal[4] = s;
-    gProbVal[5] = r.lcd;
-    ReduceByTable();
-    const double num = gProbVal[4], den = gProbVal[5];
-    const bool reducible = gProbVal[3] >= 0;
+    Fraction sum{s, r.lcd};
+    const bool reducible = !numbers::ReduceByTable(sum).empty();
+    const double num = sum.num, den = sum.den;
     const bool proper = num < den;
     printTerm(9, s, r.lcd, (!reducible && proper) ? "" : "=");
     StepPause();
@@ -352,29 +342,8 @@ void BuildChoices() {
     }
 }
 
-void ReduceByTable() {
-    gProbVal[3] = 0;
-    if (gProbVal[4] == 0) {
-        gProbVal[5] = 1;
-        gProbVal[3] = -1;
-        return;
-    }
-    const std::string& primes = gProbStr[10];
-    for (size_t i = 0; i + 1 < primes.size(); i += 2) {
-        const double p = platform::Val(primes.substr(i, 2));
-        for (;;) {
-            const double a = gProbVal[4] / p, b = gProbVal[5] / p;
-            if (Int(a + 0.0001) != a || Int(b + 0.0001) != b) break;
-            gProbVal[4] = a;
-            gProbVal[5] = b;
-            gProbVal[3] += 1;
-        }
-    }
-    gProbVal[3] -= 1;
-}
-
 std::string SlotText(int16_t m) {
-    return fd::FractionText(gProbVal, int16_t(2 * m + 9), int16_t(2 * m + 10));
+    return numbers::FractionText(gSlots.at(size_t(m)));
 }
 
 } // namespace adding_fractions

@@ -3,13 +3,13 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
+#include "engine/math/primes.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "engine/math/primes.h"
 #include "platform/runtime.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
-#include "engine/math/primes.h"
+#include "engine/math/fraction.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
@@ -16,10 +16,12 @@
 
 namespace subtracting_fractions {
 
-std::array<double, 31> gProbVal{};
+std::array<numbers::Fraction, 5> gSlots{};
 std::string gCorrectAnswer;
 
 namespace {
+
+using numbers::Fraction;
 
 struct Paragraph {
     double row;
@@ -41,31 +43,20 @@ double IntRnd(double scale) {
     return std::floor(platform::Rnd() * scale);
 }
 
-bool IsWhole(double q) {
-    return std::floor(q + 0.0001) == q;
-}
-
-void SetSlot(int16_t slot, double num, double den) {
-    gProbVal[2 * slot + 9] = num;
-    gProbVal[2 * slot + 10] = den;
-}
-
-// Reduces num/den through the working cells and returns the reduced pair.
-std::array<double, 2> Reduced(double num, double den) {
-    gProbVal[4] = num;
-    gProbVal[5] = den;
-    ReduceByTable();
-    return {gProbVal[4], gProbVal[5]};
+Fraction Reduced(double num, double den) {
+    Fraction f{num, den};
+    numbers::ReduceByTable(f);
+    return f;
 }
 
 // A random fraction over 2 to 30 in lowest terms: above 1 (numerator drawn first) or proper.
-std::array<double, 2> RandomImproper() {
+Fraction RandomImproper() {
     const double num = IntRnd(29) + 2;
     const double den = IntRnd(num - 1) + 1;
     return Reduced(num, den);
 }
 
-std::array<double, 2> RandomProper() {
+Fraction RandomProper() {
     const double den = IntRnd(29) + 2;
     const double num = IntRnd(den - 1) + 1;
     return Reduced(num, den);
@@ -75,20 +66,16 @@ double SignedNumerator(const Problem& p, int16_t sign) {
     return p.N1 * p.D2 + sign * p.N2 * p.D1;
 }
 
-bool SameSlot(int16_t a, int16_t b) {
-    return gProbVal[2 * a + 9] == gProbVal[2 * b + 9] && gProbVal[2 * a + 10] == gProbVal[2 * b + 10];
-}
-
 bool AnySlotTextsEqual() {
     for (int16_t a = 1; a <= 4; ++a)
         for (int16_t b = a + 1; b <= 4; ++b)
-            if (FractionText(2 * a + 9, 2 * a + 10) == FractionText(2 * b + 9, 2 * b + 10)) return true;
+            if (SlotText(a) == SlotText(b)) return true;
     return false;
 }
 
 bool CorrectAnswerShown() {
     for (int16_t a = 1; a <= 4; ++a)
-        if (FractionText(2 * a + 9, 2 * a + 10) == gCorrectAnswer) return true;
+        if (SlotText(a) == gCorrectAnswer) return true;
     return false;
 }
 
@@ -102,11 +89,10 @@ double NearMissOffset() {
 bool FillRandomSlots(float t0) {
     for (int16_t m = 3; m <= 4; ++m) {
         for (;;) {
-            const auto c = RandomImproper();
-            SetSlot(m, c[0], c[1]);
+            gSlots[size_t(m)] = RandomImproper();
             bool duplicate = false;
             for (int16_t k = 1; k < m; ++k)
-                duplicate = duplicate || SameSlot(k, m);
+                duplicate = duplicate || gSlots[size_t(k)] == gSlots[size_t(m)];
             if (platform::Timer() - t0 > kChoiceSearchSeconds) return false;
             if (!duplicate) break;
         }
@@ -125,26 +111,8 @@ void ConceptScreen() {
     }
 }
 
-std::string FractionText(int16_t a, int16_t b) {
-    return fraction_denominators::FractionText(gProbVal, a, b);
-}
-
-void ReduceByTable() {
-    gProbVal[3] = 0;
-    if (gProbVal[4] == 0) {
-        gProbVal[5] = 1;
-        gProbVal[3] = -1;
-        return;
-    }
-    for (int i = 0; i < primes::kPrimesBelow100; ++i) {
-        const double p = primes::kFirstPrimes[i];
-        while (IsWhole(gProbVal[4] / p) && IsWhole(gProbVal[5] / p)) {
-            gProbVal[4] /= p;
-            gProbVal[5] /= p;
-            gProbVal[3] += 1;
-        }
-    }
-    gProbVal[3] -= 1;
+std::string SlotText(int16_t m) {
+    return numbers::FractionText(gSlots.at(size_t(m)));
 }
 
 Problem GenerateProblem(const TwoFractionSetup& setup) {
@@ -169,19 +137,19 @@ ChoiceSet BuildChoices(Problem& p, const TwoFractionSetup& setup) {
     ChoiceSet c;
     for (;;) {
         const float t0 = platform::Timer();
-        const auto right = Reduced(SignedNumerator(p, setup.SignFactor), p.D1 * p.D2);
-        SetSlot(1, right[0], right[1]);
-        gCorrectAnswer = FractionText(11, 12);
+        const Fraction right = Reduced(SignedNumerator(p, setup.SignFactor), p.D1 * p.D2);
+        gSlots[1] = right;
+        gCorrectAnswer = SlotText(1);
 
         double nearNum = SignedNumerator(p, setup.SignFactor) + NearMissOffset();
         while (nearNum <= 0)
             nearNum = SignedNumerator(p, setup.SignFactor) + NearMissOffset();
-        const auto nearMiss = Reduced(nearNum, p.D1 * p.D2);
-        if (platform::Rnd() > 0.1f && nearMiss[1] != right[1]) {
+        const Fraction nearMiss = Reduced(nearNum, p.D1 * p.D2);
+        if (platform::Rnd() > 0.1f && nearMiss.den != right.den) {
             p = GenerateProblem(setup);
             continue;
         }
-        SetSlot(2, nearMiss[0], nearMiss[1]);
+        gSlots[2] = nearMiss;
         if (!FillRandomSlots(t0)) {
             p = GenerateProblem(setup);
             continue;
@@ -189,8 +157,7 @@ ChoiceSet BuildChoices(Problem& p, const TwoFractionSetup& setup) {
         c.CorrectChoice = 1;
         if (platform::Rnd() <= setup.NoneChance) {
             c.CorrectChoice = 5;
-            const auto other = RandomProper();
-            SetSlot(1, other[0], other[1]);
+            gSlots[1] = RandomProper();
         }
         RandomPermutation(4, 4, c.ChoiceOrder);
         c.ChoiceOrder[5] = 5;
@@ -207,10 +174,10 @@ WorkedSolution WorkSolution(const Problem& p, const TwoFractionSetup& setup) {
     w.NewNum1 = static_cast<int32_t>(lcd.newN1);
     w.NewNum2 = static_cast<int32_t>(lcd.newN2);
     w.Result = w.NewNum1 + setup.SignFactor * w.NewNum2;
-    const auto r = Reduced(w.Result, w.Lcd);
-    w.Reduces = gProbVal[3] != -1;
-    w.ReducedNum = static_cast<int32_t>(r[0]);
-    w.ReducedDen = static_cast<int32_t>(r[1]);
+    Fraction r{double(w.Result), double(w.Lcd)};
+    w.Reduces = !numbers::ReduceByTable(r).empty();
+    w.ReducedNum = static_cast<int32_t>(r.num);
+    w.ReducedDen = static_cast<int32_t>(r.den);
     return w;
 }
 

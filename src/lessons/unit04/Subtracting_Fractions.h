@@ -2,6 +2,8 @@
 // Subtracting Fractions: the difference of two proper fractions with unlike denominators. The
 // problem logic is that of adding two fractions, run with the operation sign -1; it is written
 // here for any sign so that one copy can serve both lessons.
+#include "engine/math/fraction.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,9 +20,8 @@ inline constexpr TwoFractionSetup kSubtracting{-1, 0.2};
 // The one concept screen: three paragraphs, a pause after each.
 void ConceptScreen();
 
-// Module state: choice slot k (1 to 4) is gProbVal(2k + 9) over gProbVal(2k + 10); entries 3
-// to 5 are the working cells of ReduceByTable.
-extern std::array<double, 31> gProbVal;
+// Choice slots 1 to 4, each in lowest terms (entry 0 unused).
+extern std::array<numbers::Fraction, 5> gSlots;
 // The right difference in lowest terms as FractionText writes it.
 extern std::string gCorrectAnswer;
 
@@ -33,12 +34,8 @@ struct ChoiceSet {
     int16_t CorrectChoice = 1;            // 1, or 5 for "None of the above"
 };
 
-// The text of gProbVal(a) "/" gProbVal(b), without blanks: "7/12".
-std::string FractionText(int16_t a, int16_t b);
-
-// Brings gProbVal(4)/gProbVal(5) to lowest terms by the primes below 100; gProbVal(3) is the
-// number of primes divided out minus 1 (-1 when it was in lowest terms, or the numerator is 0).
-void ReduceByTable();
+// The text of choice slot m without blanks: "7/12".
+std::string SlotText(int16_t m);
 
 // Draws two proper fractions in lowest terms whose combination by the sign is positive, with
 // unequal denominators of which neither divides the other.

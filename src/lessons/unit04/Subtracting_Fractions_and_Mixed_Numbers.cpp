@@ -3,10 +3,10 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/fraction.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
-#include "engine/math/primes.h"
 #include "lessons/unit04/Fraction_Denominators.h"
 #include "platform/random.h"
 
@@ -58,19 +58,11 @@ bool HasRepeat(const std::array<Candidate, 5>& c) {
 } // namespace
 
 Reduction ReduceByTable(int32_t num, int32_t den) {
-    Reduction r{num, den, {}};
-    if (num == 0) {
-        r.den = 1;
-        return r;
-    }
-    for (int i = 0; i < primes::kPrimesBelow100; ++i) {
-        const int32_t p = primes::kFirstPrimes[size_t(i)];
-        while (r.num % p == 0 && r.den % p == 0) {
-            r.num /= p;
-            r.den /= p;
-            r.cancelled.push_back(p);
-        }
-    }
+    numbers::Fraction f{double(num), double(den)};
+    Reduction r;
+    r.cancelled = numbers::ReduceByTable(f);
+    r.num = int32_t(f.num);
+    r.den = int32_t(f.den);
     return r;
 }
 

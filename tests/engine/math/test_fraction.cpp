@@ -18,11 +18,12 @@ TEST(Fraction, ReducedAndCompared) {
         int order;
     };
     const Case cases[] = {
-        {{1, 2}, {2, 4}, 0}, {{2, 3}, {3, 4}, -1}, {{5, 7}, {2, 3}, 1},
+        {{1, 2}, {2, 4}, 0},   {{2, 3}, {3, 4}, -1},  {{5, 7}, {2, 3}, 1},
         {{1, -2}, {1, 3}, -1}, {{-1, -2}, {1, 3}, 1}, {{7, 1}, {14, 2}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(numbers::Compare(c.a, c.b), c.order) << c.a.num << "/" << c.a.den << " " << c.b.num << "/" << c.b.den;
+        EXPECT_EQ(numbers::Compare(c.a, c.b), c.order)
+            << c.a.num << "/" << c.a.den << " " << c.b.num << "/" << c.b.den;
 }
 
 TEST(Fraction, OperationsKeepTheTermsAsWritten) {
@@ -42,7 +43,10 @@ TEST(Fraction, MixedNumbersBothWays) {
         numbers::MixedNumber mixed;
     };
     const Case cases[] = {
-        {{11, 4}, {2, {3, 4}}}, {{8, 4}, {2, {0, 4}}}, {{3, 8}, {0, {3, 8}}}, {{76, 8}, {9, {4, 8}}},
+        {{11, 4}, {2, {3, 4}}},
+        {{8, 4}, {2, {0, 4}}},
+        {{3, 8}, {0, {3, 8}}},
+        {{76, 8}, {9, {4, 8}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numbers::ToMixed(c.improper), c.mixed) << c.improper.num << "/" << c.improper.den;
@@ -62,6 +66,8 @@ TEST(Fraction, ReduceByTableListsEachPrimeDividedOut) {
     const Case cases[] = {
         {{12, 36}, {1, 3}, {2, 2, 3}},
         {{16, 30}, {8, 15}, {2}},
+        {{18, 24}, {3, 4}, {2, 3}},
+        {{36, 12}, {3, 1}, {2, 2, 3}},
         {{72, 360}, {1, 5}, {2, 2, 2, 3, 3}},
         {{7, 12}, {7, 12}, {}},
         {{0, 7}, {0, 1}, {}},

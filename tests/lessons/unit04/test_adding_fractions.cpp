@@ -70,22 +70,6 @@ TEST(AddingFractionsProblem, AThousandSeedsGiveDistinctChoicesWithOneRight) {
     EXPECT_LT(none, 200);
 }
 
-TEST(AddingFractionsProblem, ReduceByTableCountsPrimesDividedOut) {
-    const struct {
-        double n, d, wantN, wantD, count;
-    } cases[] = {
-        {5, 12, 5, 12, -1}, {8, 30, 4, 15, 0}, {18, 24, 3, 4, 1}, {0, 7, 0, 1, -1}, {36, 12, 3, 1, 2}};
-    Pose(1);
-    for (const auto& c : cases) {
-        af::gTables.ProbVal[4] = c.n;
-        af::gTables.ProbVal[5] = c.d;
-        af::ReduceByTable();
-        EXPECT_EQ(af::gTables.ProbVal[4], c.wantN) << c.n << "/" << c.d;
-        EXPECT_EQ(af::gTables.ProbVal[5], c.wantD) << c.n << "/" << c.d;
-        EXPECT_EQ(af::gTables.ProbVal[3], c.count) << c.n << "/" << c.d;
-    }
-}
-
 namespace {
 
 class AddingFractionsRun : public testing::Test {

@@ -26,7 +26,7 @@ Frac Lowest(long num, long den) {
 }
 
 Frac Slot(int k) {
-    return {long(sf::gProbVal[2 * k + 9]), long(sf::gProbVal[2 * k + 10])};
+    return {long(sf::gSlots[size_t(k)].num), long(sf::gSlots[size_t(k)].den)};
 }
 
 // The panel's text runs as one string without blanks, however the lines were wrapped.
@@ -66,24 +66,6 @@ TEST(SubtractingFractionsWork, DifferencesOverTheLeastCommonDenominator) {
         EXPECT_EQ(w.ReducedNum, c.rn);
         EXPECT_EQ(w.ReducedDen, c.rd);
     }
-}
-
-TEST(SubtractingFractionsWork, ReduceByTableCountsThePrimesRemoved) {
-    sf::gProbVal[4] = 16;
-    sf::gProbVal[5] = 30;
-    sf::ReduceByTable();
-    EXPECT_EQ(sf::FractionText(4, 5), "8/15");
-    EXPECT_EQ(sf::gProbVal[3], 0);
-    sf::gProbVal[4] = 12;
-    sf::gProbVal[5] = 36;
-    sf::ReduceByTable();
-    EXPECT_EQ(sf::FractionText(4, 5), "1/3");
-    EXPECT_EQ(sf::gProbVal[3], 2);
-    sf::gProbVal[4] = 0;
-    sf::gProbVal[5] = 7;
-    sf::ReduceByTable();
-    EXPECT_EQ(sf::FractionText(4, 5), "0/1");
-    EXPECT_EQ(sf::gProbVal[3], -1);
 }
 
 // Every seed poses first > second in lowest terms with unlike denominators neither of which
@@ -142,14 +124,14 @@ TEST(SubtractingFractionsSweep, TheSameSeedPosesTheSameProblemAndBoxes) {
         SeedRandom(seed);
         auto p1 = sf::GenerateProblem(sf::kSubtracting);
         const auto c1 = sf::BuildChoices(p1, sf::kSubtracting);
-        const auto a1 = sf::gProbVal;
+        const auto a1 = sf::gSlots;
         SeedRandom(seed);
         auto p2 = sf::GenerateProblem(sf::kSubtracting);
         const auto c2 = sf::BuildChoices(p2, sf::kSubtracting);
         EXPECT_EQ(p1.N1, p2.N1);
         EXPECT_EQ(p1.D2, p2.D2);
         EXPECT_EQ(c1.ChoiceOrder, c2.ChoiceOrder);
-        EXPECT_EQ(a1, sf::gProbVal);
+        EXPECT_EQ(a1, sf::gSlots);
     }
 }
 
