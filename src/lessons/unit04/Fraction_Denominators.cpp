@@ -139,10 +139,6 @@ std::vector<LcdFactor> BuildLcd(DenominatorTables& t, double d1, double d2) {
     return path;
 }
 
-std::string FractionText(const std::array<double, 31>& probVal, int16_t a, int16_t b) {
-    return StrNoBlank(probVal.at(size_t(a))) + "/" + StrNoBlank(probVal.at(size_t(b)));
-}
-
 LcdResult ComputeLcd(double n1, double d1, double n2, double d2) {
     DenominatorTables t;
     t.ProbStr[10] = PrimeTable();

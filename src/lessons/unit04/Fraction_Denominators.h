@@ -49,8 +49,6 @@ std::string CaretForm(const std::string& display);
 // order they are carried; on equal exponents the second denominator carries. t.ProbVal(0) ends
 // as the LCD, t.ProbVal(1) as the column after the last factor.
 std::vector<LcdFactor> BuildLcd(DenominatorTables& t, double d1, double d2);
-// "a/b" of ProbVal elements a and b, without leading blanks.
-std::string FractionText(const std::array<double, 31>& probVal, int16_t a, int16_t b);
 
 // What the walk-through leaves for the rest of a worked solution.
 struct LcdResult {

@@ -26,6 +26,7 @@ namespace fractions_and_mixed_numbers {
 
 std::array<std::string, 10> gStoryWords;
 std::array<std::string, 31> gProbText;
+std::array<numbers::Fraction, 5> gChoices{};
 int16_t D = 0;
 int16_t N = 0;
 
@@ -63,18 +64,12 @@ constexpr double kCentreFineX = 70;
 constexpr double kCentreFineY = 72;
 constexpr double kRadiusFineX = 36;
 
-// The choices of a story: numerator and denominator texts of choice k (1 to 4).
-int16_t numSlot(int16_t k) {
-    return int16_t(3 * (k - 1) + 1);
-}
-
 int16_t drawInt(float range) {
     return int16_t(platform::Int(platform::Rnd() * range));
 }
 
 void setChoice(int16_t k, int num, int den) {
-    gProbText[numSlot(k)] = StrNoBlank(num);
-    gProbText[numSlot(k) + 1] = StrNoBlank(den);
+    gChoices[size_t(k)] = {double(num), double(den)};
 }
 
 // A random fraction a over a + (0 to 4), a from 1 to 9, the numerator drawn first.
@@ -86,15 +81,14 @@ void setRandomChoice(int16_t k) {
 bool choicesCollide() {
     for (int16_t i = 1; i <= 4; ++i)
         for (int16_t j = int16_t(i + 1); j <= 4; ++j)
-            if (FractionText(numSlot(i), numSlot(i) + 1) == FractionText(numSlot(j), numSlot(j) + 1))
-                return true;
+            if (ChoiceText(i) == ChoiceText(j)) return true;
     return false;
 }
 
 bool someChoiceIsTheAnswer() {
     const std::string answer = FractionString(N, D);
     for (int16_t k = 1; k <= 4; ++k)
-        if (FractionText(numSlot(k), numSlot(k) + 1) == answer) return true;
+        if (ChoiceText(k) == answer) return true;
     return false;
 }
 
@@ -259,9 +253,9 @@ void printNoneOfTheAbove() {
 
 void PrintPieChoices() {
     for (int16_t k = 1; k <= 4; ++k) {
-        const int16_t t = int16_t(3 * (Order[k] - 1));
+        const numbers::Fraction& f = gChoices[size_t(Order[k])];
         picAnswerLocate(k, 2.2, 5.5);
-        picAnswerisPrintFraction(k, gProbText[t + 1], gProbText[t + 2], 2);
+        picAnswerisPrintFraction(k, StrNoBlank(f.num), StrNoBlank(f.den), 2);
     }
     printNoneOfTheAbove();
 }
@@ -348,8 +342,6 @@ void MakePieChoices(std::array<int16_t, 6>& order, int16_t& correct) {
     for (;;) {
         RandomPermutation(4, 4, order);
         order[5] = 5;
-        for (int16_t i : {0, 3, 6, 9})
-            gProbText[i].clear();
         setChoice(1, N, D);
         setChoice(2, D, N);
         setChoice(3, D - N, D);
@@ -365,8 +357,9 @@ void MakePieChoices(std::array<int16_t, 6>& order, int16_t& correct) {
     }
 }
 
-std::string FractionText(int16_t i, int16_t j) {
-    return FractionString(platform::Val(gProbText[i]), platform::Val(gProbText[j]));
+std::string ChoiceText(int16_t k) {
+    const numbers::Fraction& f = gChoices.at(size_t(k));
+    return FractionString(f.num, f.den);
 }
 
 int16_t PieCentreX() {

@@ -2,6 +2,8 @@
 // Fractions and Mixed Numbers: three concept screens (parts of a pie, numerator and
 // denominator; common fractions; proper, improper and mixed), and a story problem about the
 // eaten pieces of a pie, pizza or cake with the pie drawn beside it.
+#include "engine/math/fraction.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,9 +19,10 @@ namespace fractions_and_mixed_numbers {
 
 // Eaters 1 to 6 (boys 1 to 3, girls 4 to 6) and foods 7 to 9; entry 0 empty.
 extern std::array<std::string, 10> gStoryWords;
-// Choice k's numerator and denominator in entries 3k - 2 and 3k - 1 (k = 1 to 4); the eater,
-// the food and the pronoun in 20, 21 and 22.
+// The eater, the food and the pronoun in entries 20, 21 and 22.
 extern std::array<std::string, 31> gProbText;
+// Choices 1 to 4 with their terms as drawn (entry 0 unused).
+extern std::array<numbers::Fraction, 5> gChoices;
 // The story: D equal pieces, N of them eaten.
 extern int16_t D;
 extern int16_t N;
@@ -28,11 +31,11 @@ void InitPieStoryWords();
 // Draws D, N, the eater and the food from the seeded generator; a new problem (modes 2, 4
 // and 6) never repeats the last denominator.
 void MakePieStory();
-// The four fractions of the choices into gProbText, order into order(1..5) and the index of the
+// The four fractions of the choices into gChoices, order into order(1..5) and the index of the
 // right one (1, or 5 for "None of the above") into correct.
 void MakePieChoices(std::array<int16_t, 6>& order, int16_t& correct);
-// The reduced fraction of the numbers held in entries i and j of gProbText.
-std::string FractionText(int16_t i, int16_t j);
+// Choice k reduced, as the lesson writes reduced fractions ("3/4", "3").
+std::string ChoiceText(int16_t k);
 
 // Pie figure on the lesson panel: its centre and radius in pixels, and the pixel inside part k
 // of a pie of p parts from which the part is shaded (y, x); {0, 0} where there is none.

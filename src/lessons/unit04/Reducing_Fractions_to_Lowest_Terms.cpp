@@ -4,6 +4,7 @@
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/fraction.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
@@ -97,7 +98,7 @@ std::string joinedWithDots(const std::vector<int16_t>& primes) {
 }
 
 std::string fractionText(int n, int d) {
-    return StrNoBlank(n) + "/" + StrNoBlank(d);
+    return numbers::FractionText({double(n), double(d)});
 }
 
 int16_t digits(int16_t n) {

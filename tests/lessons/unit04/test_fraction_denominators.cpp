@@ -97,11 +97,7 @@ TEST(FractionDenominators, LcdOfEveryPairUpToTwentyIsTheLeastCommonMultiple) {
         }
 }
 
-TEST(FractionDenominators, FractionTextAndCellReaders) {
-    std::array<double, 31> v{};
-    v[11] = 7;
-    v[12] = 12;
-    EXPECT_EQ(fd::FractionText(v, 11, 12), "7/12");
+TEST(FractionDenominators, CellReaders) {
     fd::DenominatorTables t = Factored(12, 10);
     t.FactorRow = 1;
     EXPECT_EQ(t.FactorPrimeAt(2), 3);

@@ -24,6 +24,7 @@ constexpr platform::Color kGrey = 0xC0C0C0;
 struct Story {
     int16_t D, N;
     std::array<std::string, 31> text;
+    std::array<numbers::Fraction, 5> choices;
     ChoiceOrder order;
     int16_t correct;
 };
@@ -35,9 +36,9 @@ Story StoryOf(int16_t seed, int16_t mode, double lastDenominator = 0) {
     gLastPieDenominator = lastDenominator;
     SeedRandom(seed);
     fm::MakePieStory();
-    Story s{fm::D, fm::N, {}, {}, 0};
+    Story s{fm::D, fm::N, fm::gProbText, {}, {}, 0};
     fm::MakePieChoices(s.order, s.correct);
-    s.text = fm::gProbText;
+    s.choices = fm::gChoices;
     return s;
 }
 
@@ -51,18 +52,17 @@ std::string Reduced(int n, int d) {
 }
 
 std::string ReducedChoice(const Story& s, int k) {
-    return Reduced(std::stoi(s.text[3 * k - 2]), std::stoi(s.text[3 * k - 1]));
+    return Reduced(int(s.choices[size_t(k)].num), int(s.choices[size_t(k)].den));
 }
 
-TEST(PieStory, FractionTextReducesTheStoredNumbers) {
+TEST(PieStory, ChoiceTextReducesTheStoredFraction) {
     const struct {
-        const char *num, *den, *want;
-    } cases[] = {{"2", "4", "1/2"}, {"6", "2", "3"},   {"4", "4", "1"},   {"3", "6", "1/2"},
-                 {"3", "1", "3"},   {"5", "7", "5/7"}, {"9", "12", "3/4"}};
+        double num, den;
+        const char* want;
+    } cases[] = {{2, 4, "1/2"}, {6, 2, "3"}, {4, 4, "1"}, {3, 6, "1/2"}, {3, 1, "3"}, {5, 7, "5/7"}, {9, 12, "3/4"}};
     for (const auto& c : cases) {
-        fm::gProbText[1] = c.num;
-        fm::gProbText[2] = c.den;
-        EXPECT_EQ(fm::FractionText(1, 2), c.want) << c.num << "/" << c.den;
+        fm::gChoices[1] = {c.num, c.den};
+        EXPECT_EQ(fm::ChoiceText(1), c.want) << c.num << "/" << c.den;
     }
 }
 
@@ -90,7 +90,7 @@ TEST(PieStory, AThousandSeedsPoseLowestTermsWithOneRightChoice) {
         int right = 0;
         const std::string answer = Reduced(s.N, s.D);
         for (int k = 1; k <= 4; ++k) {
-            shown.insert(s.text[3 * k - 2] + "/" + s.text[3 * k - 1]);
+            shown.insert(numbers::FractionText(s.choices[size_t(k)]));
             reduced.insert(ReducedChoice(s, k));
             right += ReducedChoice(s, k) == answer;
         }
@@ -103,8 +103,8 @@ TEST(PieStory, AThousandSeedsPoseLowestTermsWithOneRightChoice) {
             ASSERT_EQ(s.correct, 1);
             ASSERT_EQ(right, 1);
             ASSERT_EQ(ReducedChoice(s, 1), answer);
-            ASSERT_EQ(s.text[4], std::to_string(s.D));
-            ASSERT_EQ(s.text[7], std::to_string(s.D - s.N));
+            ASSERT_EQ(s.choices[2], (numbers::Fraction{double(s.D), double(s.N)}));
+            ASSERT_EQ(s.choices[3], (numbers::Fraction{double(s.D - s.N), double(s.D)}));
         }
     }
     EXPECT_EQ(denominators, (std::set<int>{3, 4, 5, 6, 7}));
@@ -122,6 +122,7 @@ TEST(PieStory, RetryAndExplanationModesRebuildTheSameStory) {
             // A repeat never checks the denominator, even against the one it drew itself.
             const Story again = StoryOf(kept, mode, fresh.D);
             ASSERT_EQ(again.text, fresh.text) << seed << " mode " << mode;
+            ASSERT_EQ(again.choices, fresh.choices) << seed << " mode " << mode;
             ASSERT_EQ(again.order, fresh.order) << seed;
             ASSERT_EQ(again.correct, fresh.correct) << seed;
         }
@@ -137,7 +138,9 @@ TEST(PieStory, ANewProblemNeverRepeatsTheLastDenominator) {
             ASSERT_NE(next.D, first) << seed;
             ASSERT_EQ(gLastPieDenominator, next.D);
             // The redraw moved the problem seed, from which a retry rebuilds the story shown.
-            ASSERT_EQ(StoryOf(gProblemSeed, 1, next.D).text, next.text) << seed;
+            const Story repeated = StoryOf(gProblemSeed, 1, next.D);
+            ASSERT_EQ(repeated.text, next.text) << seed;
+            ASSERT_EQ(repeated.choices, next.choices) << seed;
         }
     }
 }
@@ -149,7 +152,9 @@ TEST(PieStory, ALessonTestRedrawKeepsItsSeedForTheReview) {
     const Story posed = StoryOf(77, 6, first);
     EXPECT_NE(posed.D, first);
     EXPECT_EQ(gLessonTestSeeds[3], gProblemSeed);
-    EXPECT_EQ(StoryOf(gLessonTestSeeds[3], 7, posed.D).text, posed.text);
+    const Story reviewed = StoryOf(gLessonTestSeeds[3], 7, posed.D);
+    EXPECT_EQ(reviewed.text, posed.text);
+    EXPECT_EQ(reviewed.choices, posed.choices);
     gLessonTestProbNum = 0;
 }
 
@@ -295,8 +300,8 @@ TEST_F(FractionsAndMixedNumbersRun, ProblemShowsThePieWithTheEatenPiecesShaded) 
     EXPECT_NE(panel.find("If " + fm::gProbText[20] + " ate " + std::to_string(n)), std::string::npos);
     EXPECT_NE(panel.find("of the " + std::to_string(d) + " pieces,"), std::string::npos);
     for (int k = 1; k <= 4; ++k) {
-        const int t = 3 * (order[k] - 1);
-        EXPECT_EQ(boxes[k], fm::gProbText[t + 1] + fm::gProbText[t + 2]) << k;
+        const numbers::Fraction& f = fm::gChoices[size_t(order[k])];
+        EXPECT_EQ(boxes[k], std::to_string(int(f.num)) + std::to_string(int(f.den))) << k;
     }
     EXPECT_EQ(gLastPieDenominator, d);
 }
