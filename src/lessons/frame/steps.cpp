@@ -1,6 +1,7 @@
 #include "lessons/frame/steps.h"
 
 #include "engine/draw/anim.h"
+#include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -19,6 +20,16 @@ void WipeAndWrap(const std::string& text) {
     wbWordWrap(text);
 }
 
+void WipeAndSay(const std::string& text) {
+    WipeAndWrap(text);
+    StepPause();
+}
+
+void SayInBox(const std::string& text) {
+    wbWordWrap(text);
+    StepPause();
+}
+
 void OpenMessageBox(float row, int16_t cols, float rows) {
     wbPrepare(row, cols, rows, platform::vbWhite, platform::vbBlack);
     wbShow();
@@ -34,6 +45,15 @@ void BoxMessage(const std::string& text) {
 void BoxSay(const std::string& text) {
     BoxMessage(text);
     StepPause();
+}
+
+void PrintNoneOfTheAbove() {
+    picAnswerSetFont(5, "Times New Roman", -1, 18);
+    picAnswerLocate(5, 1.6, 4.2);
+    picAnswerisPrint(5, "None of");
+    picAnswerLocate(5, 2.8, 4.2);
+    picAnswerisPrint(5, "the above");
+    picAnswerRestoreFont(5);
 }
 
 void PrintPieces(std::initializer_list<std::string> pieces, double seconds) {

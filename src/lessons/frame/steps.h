@@ -14,11 +14,20 @@
 void OpenMessageBox(float row, int16_t cols, float rows);
 // Sweeps the wiper box blank, then wraps text (markup allowed) into it.
 void WipeAndWrap(const std::string& text);
+// WipeAndWrap, then the step pause.
+void WipeAndSay(const std::string& text);
+// Wraps text into the wiper box after what it already holds, then the step pause.
+void SayInBox(const std::string& text);
 // The next message of the example: the box is wiped first, except for the first one since
 // OpenMessageBox.
 void BoxMessage(const std::string& text);
 // BoxMessage, then the step pause.
 void BoxSay(const std::string& text);
+
+// ---- Answer boxes -----------------------------------------------------------------------------
+
+// "None of" over "the above" in answer box 5, in Times New Roman 18; the box keeps its font.
+void PrintNoneOfTheAbove();
 
 // ---- Calculations written piece by piece -------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -26,7 +27,7 @@ std::array<int16_t, 11> gPairDigit{};
 
 namespace {
 
-constexpr platform::Color kPanelBlue = 0xFF0000;
+using namespace palette;
 
 const char* const kScreen1Greater =
     "Sometimes it is important to be able to determine which of two numbers is the greater and which is "

@@ -9,6 +9,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -28,7 +29,7 @@ int16_t gRoundCorrectChoice = 1;
 
 namespace {
 
-constexpr platform::Color kPanelBlue = 0xFF0000;
+using namespace palette;
 
 const std::array<const char*, 8> kPlaceNames = {
     "", "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand", "million", "ten-million"};

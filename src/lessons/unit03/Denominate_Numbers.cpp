@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 
@@ -21,8 +22,7 @@ DenomProblem gDenom;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace palette;
 const std::string kBreak(1, '\r');
 
 constexpr int16_t kTime = 1;

@@ -11,6 +11,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "shell/frmPR.h"
@@ -29,9 +31,7 @@ const std::string ConclusionLead = kBreak + kBreak + "\\r";
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0xFF;
-constexpr platform::Color kBlack = 0;
+using namespace palette;
 
 // ---- Concept screens --------------------------------------------------------------------------
 
@@ -181,11 +181,6 @@ void fillOwnBoxes() {
 
 // ---- Worked explanation -----------------------------------------------------------------------
 
-void say(const std::string& text) {
-    wbWordWrap(text);
-    StepPause();
-}
-
 std::string yesNo(const std::string& yes, const std::string& no) {
     return gDivisibility.divisible == 1 ? yes : no;
 }
@@ -196,14 +191,14 @@ std::string divisibleBy(int16_t d) {
 
 void conclude() {
     const DivisibilityProblem& p = gDivisibility;
-    say(ConclusionLead + num(p.number) + divisibleBy(p.divisor));
+    SayInBox(ConclusionLead + num(p.number) + divisibleBy(p.divisor));
 }
 
 void explainEven() {
     const DivisibilityProblem& p = gDivisibility;
-    say("A number is divisible by 2 if it is an even number.");
-    say(kBreak + "Even numbers end in 0, 2, 4, 6, " + kBreak + "or 8.");
-    say(kBreak + num(p.number) + yesNo(" is an even number, so:", " is not an even number, so:"));
+    SayInBox("A number is divisible by 2 if it is an even number.");
+    SayInBox(kBreak + "Even numbers end in 0, 2, 4, 6, " + kBreak + "or 8.");
+    SayInBox(kBreak + num(p.number) + yesNo(" is an even number, so:", " is not an even number, so:"));
 }
 
 // The digits and their sum typed out one piece at a time.
@@ -222,26 +217,26 @@ void typeDigitSum() {
 void explainDigitSum() {
     const DivisibilityProblem& p = gDivisibility;
     const std::string d = num(p.divisor);
-    say("A number is divisible by " + d + " if the sum of its digits is divisible by " + d + ".");
-    say(kBreak + "Let's add up its digits.");
+    SayInBox("A number is divisible by " + d + " if the sum of its digits is divisible by " + d + ".");
+    SayInBox(kBreak + "Let's add up its digits.");
     typeDigitSum();
     const std::string s = num(p.digitSum);
-    say(kBreak + "The sum of the digits is " + s + " and " + s + divisibleBy(p.divisor) + ", so:");
+    SayInBox(kBreak + "The sum of the digits is " + s + " and " + s + divisibleBy(p.divisor) + ", so:");
 }
 
 void explainLastTwoDigits() {
     const DivisibilityProblem& p = gDivisibility;
-    say("A number is divisible by 4 if 4 is a factor of the number formed by the last 2 digits of the "
+    SayInBox("A number is divisible by 4 if 4 is a factor of the number formed by the last 2 digits of the "
         "number.");
-    say(kBreak + "The last two digits of " + num(p.number) + " are " + p.digit[1] + p.digit[2] + ".");
-    say(kBreak + yesNo("The last two digits are divisible by 4, so:",
+    SayInBox(kBreak + "The last two digits of " + num(p.number) + " are " + p.digit[1] + p.digit[2] + ".");
+    SayInBox(kBreak + yesNo("The last two digits are divisible by 4, so:",
                        "The last two digits are not divisible by 4, so:"));
 }
 
 void explainEnding(const std::string& endings) {
     const DivisibilityProblem& p = gDivisibility;
-    say("A number is divisible by " + num(p.divisor) + " if it ends in " + endings + ".");
-    say(kBreak + num(p.number) + yesNo(" ends in ", " does not end in ") + endings + ", so:");
+    SayInBox("A number is divisible by " + num(p.divisor) + " if it ends in " + endings + ".");
+    SayInBox(kBreak + num(p.number) + yesNo(" ends in ", " does not end in ") + endings + ", so:");
 }
 
 void workedSolution() {

@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -241,10 +242,7 @@ namespace {
 
 using namespace Factoring_Whole_Numbers;
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kBlack = 0;
+using namespace palette;
 
 const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
 

@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -284,14 +285,9 @@ namespace {
 
 using namespace Order_of_Operations;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kPaleYellow = 0xC0FFFF; // RGB(255, 255, 192), the chart's ground
-constexpr platform::Color kLightCyan = 0xFFFFC0;  // RGB(192, 255, 255)
+using namespace palette;
 constexpr double kSpeed = 100;
 
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 constexpr int16_t kRulesPicture = 4;
 constexpr int16_t kChartPicture = 9;
 

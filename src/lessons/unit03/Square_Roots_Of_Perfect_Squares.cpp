@@ -8,6 +8,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 
@@ -19,8 +21,7 @@ SquareRootProblem gSquareRoot;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace palette;
 const std::string kCross(1, char(glyph::Times));
 
 // Last digits of a root whose square ends in the index digit (none for 0, 2, 3, 7, 8).
@@ -84,16 +85,6 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void say(const std::string& text) {
-    wbWordWrap(text);
-    StepPause();
-}
-
-void wipeAndSay(const std::string& text) {
-    wbWipe();
-    say(text);
-}
-
 void panelNote(double row, const std::string& text) {
     WrapAt(row, 4, text);
     StepPause();
@@ -120,15 +111,15 @@ std::string reasonSentence(int16_t lastDigit, const std::vector<int16_t>& digits
 
 void bracketBetweenTens(const SquareRootProblem& p) {
     const std::string N = num(p.square), lo = num(p.lowerTen), hi = num(p.upperTen);
-    say("We'll start by finding the two tens that the square root of " + N + " lies between.");
-    wipeAndSay("The square root of " + N + " is smaller than " + hi + " because " + hi +
+    SayInBox("We'll start by finding the two tens that the square root of " + N + " lies between.");
+    WipeAndSay("The square root of " + N + " is smaller than " + hi + " because " + hi +
                "^2^ = " + num(p.upperTen * p.upperTen) + ".");
     panelNote(8, "The square root is \\ysmaller\\z than " + hi);
-    wipeAndSay("The square root of " + N + " is larger than " + lo + " because " + lo +
+    WipeAndSay("The square root of " + N + " is larger than " + lo + " because " + lo +
                "^2^ = " + num(p.lowerTen * p.lowerTen) + ".");
     panelNote(10, "The square root is \\ylarger\\z than " + lo);
-    wipeAndSay("So the square root of " + N + " lies between " + lo + " and " + hi + ".");
-    wipeAndSay("Since the square root lies between " + lo + " and " + hi + ", the first digit must be " +
+    WipeAndSay("So the square root of " + N + " lies between " + lo + " and " + hi + ".");
+    WipeAndSay("Since the square root lies between " + lo + " and " + hi + ", the first digit must be " +
                num(p.firstDigit) + ".");
     panelNote(12, "The first digit is " + num(p.firstDigit));
 }
@@ -136,10 +127,10 @@ void bracketBetweenTens(const SquareRootProblem& p) {
 void narrowLastDigit(const SquareRootProblem& p) {
     const std::vector<int16_t>& digits = kRootLastDigits[p.lastDigit];
     const std::string L = num(p.lastDigit);
-    wipeAndSay("The last digit of " + num(p.square) + " is " + L + ".  " +
+    WipeAndSay("The last digit of " + num(p.square) + " is " + L + ".  " +
                "So the last digit of the square root must be " + digitChoices(digits) + ".");
     panelNote(14, "The last digit must be " + digitChoices(digits));
-    wipeAndSay(reasonSentence(p.lastDigit, digits));
+    WipeAndSay(reasonSentence(p.lastDigit, digits));
 }
 
 // The product typed out piece by piece on wiper-box row `row`.
@@ -155,7 +146,7 @@ void typeProduct(double row, int32_t c) {
 
 void testCandidates(const SquareRootProblem& p) {
     const std::vector<int32_t> candidates = RootCandidates(p);
-    wipeAndSay(candidates.size() > 1 ? "Let's try both to see which is the right answer."
+    WipeAndSay(candidates.size() > 1 ? "Let's try both to see which is the right answer."
                                      : "Let's check to be sure we have found the right answer.");
     for (size_t k = 0; k < candidates.size(); ++k)
         typeProduct(4 + double(k), candidates[k]);
@@ -168,7 +159,7 @@ void testCandidates(const SquareRootProblem& p) {
         wbisPrint(firstIsRoot ? "<-- No" : "<-- Yes");
         StepPause();
     }
-    wipeAndSay("We can see that the square root of " + num(p.square) + " is " + num(p.root) + ".");
+    WipeAndSay("We can see that the square root of " + num(p.square) + " is " + num(p.root) + ".");
 }
 
 void workedSolution() {

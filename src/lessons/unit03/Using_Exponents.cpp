@@ -14,6 +14,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -74,12 +76,8 @@ namespace {
 
 using namespace Using_Exponents;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kLightGrey = 0xE0E0E0;
+using namespace palette;
+constexpr platform::Color kPaleGrey = 0xE0E0E0;
 constexpr platform::Color kLightYellow = 0x80FFFF; // RGB(255, 255, 128)
 
 constexpr double kProblemRow = 6;
@@ -118,7 +116,7 @@ void ScreenBaseExponentPower() {
     LocateRC(2.5, 1);
     WordWrapNarrow38("Look at this multiplication:");
     isPrintBlankLines();
-    isDrawBoxFilled(4, 10, 4.7f, 30, kLightGrey);
+    isDrawBoxFilled(4, 10, 4.7f, 30, kPaleGrey);
     SetDontEraseBackground();
     isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
     SetEraseBackground();
@@ -297,12 +295,6 @@ void FillBoxes() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-void Message(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
-
 void WorkedPower() {
     DisplayProblem();
     wbPrepare(20, 36, 4, kWhite, kBlack);
@@ -312,16 +304,16 @@ void WorkedPower() {
     wbWordWrap("Let's evaluate the expression above.");
     StepPause();
     LocateRC(kProblemRow, EqualsColumn() + 2);
-    Message("Let's rewrite this expression and show it as the product of factors.");
+    WipeAndSay("Let's rewrite this expression and show it as the product of factors.");
     std::string factors = StrNoBlank(gBase);
     for (int i = 1; i < gExponent; ++i)
         factors += kDot + StrNoBlank(gBase);
     isPrint(factors);
     StepPause();
-    Message("Let's simplify the expression.");
+    WipeAndSay("Let's simplify the expression.");
     PrintAt(kProblemRow + 2, EqualsColumn(), "= " + PowerText(gBase, gExponent));
     StepPause();
-    Message("And this is our final answer.");
+    WipeAndSay("And this is our final answer.");
 }
 
 const LessonScript kScript = [] {

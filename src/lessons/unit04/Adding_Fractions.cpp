@@ -14,6 +14,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -32,9 +34,7 @@ using platform::Int;
 using platform::Rnd;
 namespace fd = fraction_denominators;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace palette;
 
 constexpr const char* kSign = "+";
 constexpr const char* kOpWord = " add ";
@@ -56,19 +56,14 @@ double digits(double v) {
 
 // ---- Concept screens --------------------------------------------------------------------------
 
-void printLines(double row, std::initializer_list<const char*> lines) {
-    for (const char* line : lines)
-        PrintAt(row++, 1, line);
-}
-
 void screenSameDenominator() {
     WrapAt(3, 1, "If two fractions have the same denominator, it is easy to see what it means to add them:");
     StepPause();
-    printLines(7, {"2   3       2                   3", "- + - means - of the whole plus - of",
+    PrintLines(7, {"2   3       2                   3", "- + - means - of the whole plus - of",
                    "7   7       7                   7", "                    5",
                    "the whole, which is - of the whole.", "                    7"});
     StepPause();
-    printLines(14, {"         2   3   5", "That is, - + - = -.", "         7   7   7"});
+    PrintLines(14, {"         2   3   5", "That is, - + - = -.", "         7   7   7"});
     StepPause();
     WrapAt(18, 1,
            std::string("\\yRULE:\\z  If two fractions have the same denominator, then their ") +
@@ -97,7 +92,7 @@ void screenGeneralRule() {
     StepPause();
     WrapAt(11, 1, "Since the fractions now have the same denominator, they can easily be added.");
     StepPause();
-    printLines(15, {"As a general rule,", "", "  a   b   a + b       a   b   a - b",
+    PrintLines(15, {"As a general rule,", "", "  a   b   a + b       a   b   a - b",
                     "  - + - =        and  - - - =", "  c   c     c         c   c     c"});
     for (double y : {140.0, 140.5}) {
         isDrawLineFine(71, y, 104, y, 1);
@@ -210,12 +205,7 @@ void fillOwnBoxes() {
         picAnswerLocate(i, 2.2, 5.5);
         picAnswerisPrintMixedNumber(i, StrNoBlank(gSlots[slot].num), StrNoBlank(gSlots[slot].den), 0.3, 2);
     }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
+    PrintNoneOfTheAbove();
 }
 
 // ---- Worked solution --------------------------------------------------------------------------

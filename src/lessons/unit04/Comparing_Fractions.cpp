@@ -14,6 +14,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -40,14 +42,8 @@ namespace {
 using platform::Int;
 using platform::Rnd;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kPanelYellow = 0xC0FFFF; // RGB(255, 255, 192)
-constexpr platform::Color kWiperCyan = 0xFFFFC0;   // RGB(192, 255, 255)
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kPanelBlue = 0xFF0000;
+using namespace palette;
 
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 
 const std::array<const char*, 4> kChoiceTexts = {"", "I is greater.", "II is greater.",
                                                  "I and II are equal."};
@@ -250,12 +246,6 @@ void fillOwnBoxes() {
 
 // ---- Worked solution --------------------------------------------------------------------------
 
-void say(const std::string& text) {
-    wbWipe(50);
-    wbWordWrap(text);
-    StepPause();
-}
-
 void showFactored(double row, float num, float den, int16_t cell) {
     const Factorization f = FactorDenominator(den);
     gFactorTable[cell] = f.packed;
@@ -267,8 +257,8 @@ void showFactored(double row, float num, float den, int16_t cell) {
 }
 
 void introducePanel() {
-    isDrawBox3D(11.5, 0.5, 23.5, 40, kPanelYellow);
-    SetEraseColor(kPanelYellow);
+    isDrawBox3D(11.5, 0.5, 23.5, 40, kPaleYellow);
+    SetEraseColor(kPaleYellow);
     SetDontEraseBackground();
     SetColor(kBlack);
     LocateRC(12, 3);
@@ -280,30 +270,30 @@ void introducePanel() {
 }
 
 void factorBoth() {
-    isDrawFilledBar(11.5, 2, 38.5, 12, 3, kBlack, kPanelYellow);
-    wbPrepare2(12.5, 22.5, 16, 8.5, kWiperCyan, kBlack);
+    isDrawFilledBar(11.5, 2, 38.5, 12, 3, kBlack, kPaleYellow);
+    wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
     wbShow();
     wbWordWrap("Let's examine fraction" + chr(glyph::BlankCell) + "I.");
     StepPause();
     LocateRC(15, 5);
     isPrintFraction(StrNoBlank(Num1), StrNoBlank(Den1));
     StepPause();
-    say("Let's factor the denominator.");
+    WipeAndSay("Let's factor the denominator.");
     showFactored(15, Num1, Den1, 1);
-    say("Now let's examine fraction" + chr(glyph::BlankCell) + "II.");
+    WipeAndSay("Now let's examine fraction" + chr(glyph::BlankCell) + "II.");
     LocateRC(19, 5);
     isPrintFraction(StrNoBlank(Num2), StrNoBlank(Den2));
     StepPause();
-    say("Let's factor the denominator.");
+    WipeAndSay("Let's factor the denominator.");
     showFactored(19, Num2, Den2, 2);
-    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, 0, kPanelYellow, 1, 0);
+    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, 0, kPaleYellow, 1, 0);
     StepPause();
 }
 
 // Each chosen prime power is copied out of its denominator and carried to the LCD line.
 void assembleLcd() {
-    say("Now, let's find the least common denominator (LCD). ");
-    say("To find the LCD we multiply the highest power of each of the factors.");
+    WipeAndSay("Now, let's find the least common denominator (LCD). ");
+    WipeAndSay("To find the LCD we multiply the highest power of each of the factors.");
     PrintAt(22, 1, "LCD = ");
     WorkCell[1] = 7;
     StepPause();
@@ -327,7 +317,7 @@ void assembleLcd() {
 
 // The multiplier bars and the converted bars, and the LCD carried under both converted bars.
 void layOutConversion(double L) {
-    say("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
+    WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
     Anim(14, 3, 1, 7, kRight, 15, 100, 1);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
@@ -347,7 +337,7 @@ void layOutConversion(double L) {
 
 // The multipliers centred over their 3-column bars, then the new numerators over the LCD.
 void fillInConversion(double lcd, double L) {
-    say("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
+    WipeAndSay("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
         "by.");
     for (const auto& [row, m] : {std::pair{14.0, Int(lcd / Den1)}, std::pair{18.0, Int(lcd / Den2)}}) {
         const double col = 6 + (3 - digits(m)) / 2;
@@ -355,17 +345,17 @@ void fillInConversion(double lcd, double L) {
         PrintAt(row + 2, col, StrNoBlank(m));
     }
     StepPause();
-    say("Notice that we're multiplying each fraction by 1, so we're not changing its value.");
+    WipeAndSay("Notice that we're multiplying each fraction by 1, so we're not changing its value.");
     for (const auto& [row, c] : {std::pair{14.0, lcd / Den1 * Num1}, std::pair{18.0, lcd / Den2 * Num2}})
         PrintAt(row, 12 + (L - digits(c)) / 2, StrNoBlank(c));
     StepPause();
 }
 
 void verdict(double c1, double c2) {
-    say("When fractions have the same denominator, the one with the larger numerator is the larger "
+    WipeAndSay("When fractions have the same denominator, the one with the larger numerator is the larger "
         "fraction.");
     if (c1 == c2) {
-        say("Since the numerators are the same the fractions are equal.");
+        WipeAndSay("Since the numerators are the same the fractions are equal.");
         return;
     }
     wbWipe(50);

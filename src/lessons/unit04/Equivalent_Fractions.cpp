@@ -14,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -34,13 +35,7 @@ namespace {
 using platform::Int;
 using platform::Rnd;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kLightGrey = 0xC0C0C0;
-constexpr platform::Color kPanelBlue = 0xFF0000;
-constexpr int16_t kUp = 1, kDown = 2, kRight = 4;
+using namespace palette;
 // The pie's angles use this lesson's own ten-decimal pi.
 constexpr double kPi = 3.1415926535;
 

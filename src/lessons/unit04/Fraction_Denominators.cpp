@@ -10,6 +10,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -20,10 +22,7 @@ namespace {
 
 using platform::Int;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kWiperCyan = 0xFFFFC0; // RGB(192, 255, 255)
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace palette;
 
 std::string chr(unsigned char c) {
     return std::string(1, char(c));
@@ -37,12 +36,6 @@ double digits(double v) {
 void moveAlong(double row, double col, double wd, double toCol, double speed, int16_t erase) {
     if (toCol > col) Anim(row, col, wd, 1, kRight, toCol - col, speed, erase);
     if (toCol < col) Anim(row, col, wd, 1, kLeft, col - toCol, speed, erase);
-}
-
-void say(const std::string& text) {
-    wbWipe(50);
-    wbWordWrap(text);
-    StepPause();
 }
 
 void printFactored(DenominatorTables& t, int16_t row, double num, double den, double screenRow) {
@@ -156,7 +149,7 @@ LcdResult ComputeLcd(double n1, double d1, double n2, double d2) {
 
 void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double n2, double d2) {
     const double w1 = digits(d1), w2 = digits(d2);
-    wbPrepare2(12.5, 22.5, 16, 8.5, kWiperCyan, kBlack);
+    wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
     wbShow();
     wbWordWrap("To find the least common denominator (LCD), let's first factor each of the two "
                "denominators.");
@@ -174,7 +167,7 @@ void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double
 }
 
 void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
-    say(std::string("To find the LCD we multiply the ") + "highest power of each factor.");
+    WipeAndSay(std::string("To find the LCD we multiply the ") + "highest power of each factor.");
     PrintAt(22, 1, "LCD = ");
     StepPause();
     for (const LcdFactor& f : BuildLcd(t, d1, d2)) {
@@ -199,7 +192,7 @@ void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
 LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, double d2) {
     const double lcd = t.ProbVal[0];
     const double wl = digits(lcd);
-    say("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
+    WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
     Anim(14, 3, 1, 7, kRight, 18, 100, 1);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
@@ -216,14 +209,14 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
     Anim(16, 16, wl, 1, kLeft, 4, 100, 0);
     StepPause();
     LcdResult r{lcd, lcd / d1, lcd / d2, n1 * lcd / d1, n2 * lcd / d2};
-    say("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
+    WipeAndSay("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
         "by.");
     for (double row : {14.0, 16.0})
         printCentred(row, 6, 3, r.m1);
     for (double row : {18.0, 20.0})
         printCentred(row, 6, 3, r.m2);
     StepPause();
-    say("Notice that we're multiplying each fraction by 1, so we're not changing its value.");
+    WipeAndSay("Notice that we're multiplying each fraction by 1, so we're not changing its value.");
     printCentred(14, 12, wl, r.newN1);
     printCentred(18, 12, wl, r.newN2);
     StepPause();

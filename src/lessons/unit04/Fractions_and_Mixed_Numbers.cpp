@@ -14,6 +14,8 @@
 #include "engine/text/transparent.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -32,10 +34,7 @@ int16_t N = 0;
 
 namespace {
 
-constexpr platform::Color kYellow = 0xFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kLightGrey = 0xC0C0C0;
+using namespace palette;
 
 // The pie routines keep their own, finer pi.
 double gPiePi = 0;
@@ -242,22 +241,13 @@ void boxLayout() {
     picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
 }
 
-void printNoneOfTheAbove() {
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
-}
-
 void PrintPieChoices() {
     for (int16_t k = 1; k <= 4; ++k) {
         const numbers::Fraction& f = gChoices[size_t(Order[k])];
         picAnswerLocate(k, 2.2, 5.5);
         picAnswerisPrintFraction(k, StrNoBlank(f.num), StrNoBlank(f.den), 2);
     }
-    printNoneOfTheAbove();
+    PrintNoneOfTheAbove();
 }
 
 void fillOwnBoxes() {

@@ -12,6 +12,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 
@@ -34,8 +36,7 @@ int16_t ReducedDenominator = 0;
 
 namespace {
 
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace palette;
 
 const std::string kTimes = std::string(" ") + char(glyph::Dot) + " ";
 const std::string kDivide = std::string(1, char(glyph::Division)) + " ";
@@ -146,21 +147,10 @@ void fillOwnBoxes() {
         picAnswerLocate(k, 2.2, 5.5);
         picAnswerisPrintFractionString(k, Choices[Order[k]], 2);
     }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
+    PrintNoneOfTheAbove();
 }
 
 // ---- Worked solution --------------------------------------------------------------------------
-
-void say(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
 
 void printFactorLine(double row, int16_t number, const std::array<int16_t, 11>& factors, int16_t count) {
     PrintAt(row, 8 - digits(number), FactorLine(number, factors, count));
@@ -186,21 +176,21 @@ void workedSolution() {
     wbWordWrap("To reduce the fraction to lowest terms, we first find the greatest common factor of the "
                "numerator and denominator.");
     StepPause();
-    say("First factor the numerator and denominator.");
+    WipeAndSay("First factor the numerator and denominator.");
     printFactorLine(13.5, Numerator, gNumeratorFactors, gNumeratorFactorCount);
     printFactorLine(15.5, Denominator, gDenominatorFactors, gDenominatorFactorCount);
-    say("The \\rgreatest common factor\\z (GCF) is the product of the factors that both numerator and "
+    WipeAndSay("The \\rgreatest common factor\\z (GCF) is the product of the factors that both numerator and "
         "denominator have in common.");
     PrintAt(17.5, 5, GCFLine());
     StepPause();
-    say("Let's divide numerator and denominator of our fraction by the GCF.");
+    WipeAndSay("Let's divide numerator and denominator of our fraction by the GCF.");
     divideByTheGCF();
-    say("Let's simplify the numerator and the denominator of our fraction.");
+    WipeAndSay("Let's simplify the numerator and the denominator of our fraction.");
     LocateRC(10, 21);
     isPrints("= ");
     isPrintFraction(StrNoBlank(ReducedNumerator), StrNoBlank(ReducedDenominator), 2);
     StepPause();
-    say("Our fraction is now in lowest terms.");
+    WipeAndSay("Our fraction is now in lowest terms.");
 }
 
 const LessonScript kScript = [] {

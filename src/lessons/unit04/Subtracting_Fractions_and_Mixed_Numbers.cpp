@@ -7,6 +7,7 @@
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit04/Fraction_Denominators.h"
 #include "platform/random.h"
 
@@ -177,12 +178,7 @@ void FillMixedChoiceBoxes(const AnswerChoices& a) {
         picAnswerLocate(k, 2.2, 5.5);
         picAnswerisPrintMixedNumber(k, std::to_string(c.num), std::to_string(c.den), 0.3, 2);
     }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
+    PrintNoneOfTheAbove();
 }
 
 std::string MixedText(const Candidate& c) {
