@@ -93,14 +93,14 @@ void NewProblemSeed() {
 void ChoosePracticeMode() {
     if (gRepeatProblem == 1 && gExplainPrevProblem == 1) draw::stopProgram();
     if (gRepeatProblem == 1) {
-        gLessonMode = 1;
+        gLessonMode = kModeSameProblem;
         SeedRandom(gProblemSeed);
     } else if (gExplainPrevProblem == 1) {
-        gLessonMode = 3;
+        gLessonMode = kModeExplainProblem;
         surfaces().lblPracticeResults.setVisible(false);
         SeedRandom(gProblemSeed);
     } else {
-        gLessonMode = 2;
+        gLessonMode = kModeNewProblem;
         NewProblemSeed();
     }
     gRepeatProblem = 0;
@@ -109,21 +109,21 @@ void ChoosePracticeMode() {
 
 void ChooseLessonTestMode() {
     if (gLessonTestReviewProb < 1) {
-        gLessonMode = 6;
+        gLessonMode = kModeLessonTest;
         SeedRandom(gLessonTestSeeds[CheckedRow(gLessonTestProbNum, kLessonTestProblems)]);
         return;
     }
-    gLessonMode = gLessonTestShowExplanation == 1 ? 8 : 7;
+    gLessonMode = gLessonTestShowExplanation == 1 ? kModeLessonTestExplain : kModeLessonTestReview;
     SeedRandom(gLessonTestSeeds[CheckedRow(gLessonTestReviewProb, kLessonTestProblems)]);
 }
 
 void ChooseUnitTestMode() {
     int16_t row = gChapterTestProbNum;
     if (gChapterTestReviewProb < 1) {
-        gLessonMode = 10;
+        gLessonMode = kModeUnitTest;
     } else {
         row = gChapterTestReviewProb;
-        gLessonMode = gChapterTestShowExplanation == 1 ? 12 : 11;
+        gLessonMode = gChapterTestShowExplanation == 1 ? kModeUnitTestExplain : kModeUnitTestReview;
     }
     SeedRandom(PlanSeed(gChapterTestProbs[CheckedRow(row, kPlanRows)][2]));
 }
@@ -131,11 +131,11 @@ void ChooseUnitTestMode() {
 void ChooseMode() {
     switch (gActivity) {
     case 1:
-        gLessonMode = 9;
+        gLessonMode = kModeConcept;
         if (gScreenNumber == 0) gScreenNumber = 1;
         break;
     case 2:
-        gLessonMode = 4;
+        gLessonMode = kModeExample;
         if (gRepeatExample == 1)
             SeedRandom(gProblemSeed);
         else
@@ -152,7 +152,7 @@ void ChooseMode() {
         ChooseUnitTestMode();
         break;
     case 6:
-        gLessonMode = 13;
+        gLessonMode = kModeDiagnostic;
         SeedRandom(PlanSeed(gDiagTest[CheckedRow(gDiagQuestionNum, kPlanRows)][2]));
         break;
     default:
@@ -175,7 +175,8 @@ void SetActivityMode() {
     ShowPracticeScore();
     gPrevActivity = StrNoBlank(gActivity);
     ChooseMode();
-    if (gLessonMode < 1 || gLessonMode > 13 || gLessonMode == 5) draw::stopProgram();
+    if (gLessonMode < kModeSameProblem || gLessonMode > kModeDiagnostic || gLessonMode == kModeLeave)
+        draw::stopProgram();
 }
 
 void MakeDistinctSeeds() {
@@ -207,17 +208,20 @@ void ReleaseCtrl() {
 
 bool IsProblemMode(int16_t mode) {
     switch (mode) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
-    case 13:
+    case kModeSameProblem:
+    case kModeNewProblem:
+    case kModeLessonTest:
+    case kModeLessonTestReview:
+    case kModeUnitTest:
+    case kModeUnitTestReview:
+    case kModeDiagnostic:
         return true;
     default:
         return false;
     }
 }
 
-bool IsWorkedMode(int16_t mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 12; }
+bool IsWorkedMode(int16_t mode) {
+    return mode == kModeExplainProblem || mode == kModeExample || mode == kModeLessonTestExplain ||
+           mode == kModeUnitTestExplain;
+}

@@ -63,7 +63,7 @@ bool IsRight(int16_t choice, int16_t correct, const ChoiceOrder& order) {
 
 void JudgePractice(int16_t choice, int16_t correct, const ChoiceOrder& order) {
     const bool right = IsRight(choice, correct, order);
-    gSameProblemRetry = gLessonMode == 1 ? 1 : 0;
+    gSameProblemRetry = gLessonMode == kModeSameProblem ? 1 : 0;
     if (gSameProblemRetry == 0) {
         if (right) ++gPracticeCorrect;
         ++gPracticeAttempted;

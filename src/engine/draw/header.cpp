@@ -68,14 +68,14 @@ void HideOverlays() {
 void ShowModeControls() {
     LessonSurfaces& pr = surfaces();
     pr.fraAnimSpeed.setVisible(!IsProblemMode(gLessonMode));
-    if (gLessonMode == 9) {
+    if (gLessonMode == kModeConcept) {
         pr.lblScreenNumber.setCaption(std::string("Lesson") + kCr + "Concept" + kCr + "Screen" + kCr +
                                       StrNoBlank(gScreenNumber) + " of " + StrNoBlank(gScreenCount));
         pr.lblScreenNumber.setVisible(true);
     } else {
         pr.lblScreenNumber.setVisible(false);
     }
-    if ((gLessonMode == 1 || gLessonMode == 2) && gHasRulesAndReminders == -1) {
+    if ((gLessonMode == kModeSameProblem || gLessonMode == kModeNewProblem) && gHasRulesAndReminders == -1) {
         pr.cmdShowRulesandReminders.setCaption(gShowRulesAndReminders == -1 ? "Hide Rules and Reminders"
                                                                             : "Show Rules and Reminders");
         pr.cmdShowRulesandReminders.setVisible(true);
@@ -129,26 +129,26 @@ void ShowContinueWith(int endButton, int beginButton) {
 // plain heading).
 std::string ProblemTitle(const std::string& suffix) {
     switch (gLessonMode) {
-    case 1:
-    case 2:
+    case kModeSameProblem:
+    case kModeNewProblem:
         return "Try the following problem" + suffix;
-    case 3:
+    case kModeExplainProblem:
         return "Explanation of previous problem" + suffix;
-    case 4:
+    case kModeExample:
         return "Here's an example" + suffix;
-    case 6:
+    case kModeLessonTest:
         return "Lesson Test Problem " + StrNoBlank(gLessonTestProbNum);
-    case 7:
+    case kModeLessonTestReview:
         return "Lesson Test Problem " + StrNoBlank(gLessonTestReviewProb);
-    case 8:
+    case kModeLessonTestExplain:
         return "Explanation: Lesson Test Problem " + StrNoBlank(gLessonTestReviewProb);
-    case 10:
+    case kModeUnitTest:
         return "Unit Test Problem " + StrNoBlank(gChapterTestProbNum);
-    case 11:
+    case kModeUnitTestReview:
         return "Unit Test Problem " + StrNoBlank(gChapterTestReviewProb);
-    case 12:
+    case kModeUnitTestExplain:
         return "Explanation: Unit Test Problem " + StrNoBlank(gChapterTestReviewProb);
-    case 13:
+    case kModeDiagnostic:
         return "Diagnostic Test Problem " + StrNoBlank(gDiagQuestionNum);
     default:
         draw::stopProgram();
@@ -179,17 +179,17 @@ void DisplayScreenNumbers() {
     pr.picScreenBox.setVisible(false);
     pr.cmdNavigate[2].setLeft(kContinueLeft);
     switch (gLessonMode) {
-    case 9:
+    case kModeConcept:
         ShowScreenStrip();
         break;
-    case 3:
+    case kModeExplainProblem:
         ShowContinueWith(6, 9);
         break;
-    case 4:
+    case kModeExample:
         ShowContinueWith(5, 8);
         break;
-    case 8:
-    case 12:
+    case kModeLessonTestExplain:
+    case kModeUnitTestExplain:
         ShowContinueWith(7, 10);
         break;
     default:

@@ -28,8 +28,6 @@ int16_t AnotherExampleReply = 0;
 
 namespace {
 
-constexpr int16_t kModeConcept = 9;
-
 // The script of the pass under way, for the ends that need its hooks.
 const LessonScript* gScript = nullptr;
 
@@ -75,13 +73,13 @@ bool testRunning() {
 // the student made in the dialog decides the next pass.
 [[noreturn]] void AfterPractice() {
     switch (gLessonMode) {
-    case 1:
+    case kModeSameProblem:
         gRepeatProblem = 1;
         ToPractice();
-    case 3:
+    case kModeExplainProblem:
         gExplainPrevProblem = 1;
         ToPractice();
-    case 5:
+    case kModeLeave:
         frmPR->cmdNavigate_Click(3);
         LeaveLesson();
     default:
@@ -100,16 +98,16 @@ bool testRunning() {
 
 [[noreturn]] void ExampleEnd() {
     switch (gLessonMode) {
-    case 3:
+    case kModeExplainProblem:
         OfferOptions();
         AfterPractice();
-    case 4:
+    case kModeExample:
         if (AskAnotherExample() == 1) ToExamples();
         ToPractice();
-    case 8:
+    case kModeLessonTestExplain:
         ShowLessonTestResults();
         endNow();
-    case 12:
+    case kModeUnitTestExplain:
         gChapterTestReviewProb = 0;
         gChapterTestShowExplanation = 0;
         endNow();
@@ -158,7 +156,7 @@ bool testRunning() {
 }
 
 [[noreturn]] void Dispatch() {
-    if (gLessonMode == 5) draw::stopProgram();
+    if (gLessonMode == kModeLeave) draw::stopProgram();
     if (IsProblemMode(gLessonMode)) ProblemPass();
     if (IsWorkedMode(gLessonMode)) ExamplePass();
     ConceptPass();

@@ -1,5 +1,6 @@
 #include "lessons/unit03/Divisibility_Rules.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/rules.h"
@@ -148,7 +149,7 @@ void setYesNoChoices() {
 
 // The list stands beside practice problems only, and only while the student has it switched on.
 void showOrHideRules() {
-    if (gLessonMode < 3 && gShowRulesAndReminders == -1) {
+    if (gLessonMode <= kModeNewProblem && gShowRulesAndReminders == -1) {
         DisplayRulesAndReminders(10, 21, 17.5, 11);
         FillDivisibilityRulesList();
         frmPR->picRules1.setVisible(true);

@@ -1,5 +1,6 @@
 #include "lessons/unit03/Order_of_Operations.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
@@ -367,7 +368,7 @@ void BuildProblemChoices() {
 void ShowProblem() {
     RestoreExpression();
     ShowExpression(5, 3);
-    if (gShowRulesAndReminders == -1 && gLessonMode < 3) {
+    if (gShowRulesAndReminders == -1 && gLessonMode <= kModeNewProblem) {
         picGalleryImagePrepare(1, kRulesPicture, 6, 23, SHOWBORDER);
         picGalleryImageShow(1);
     } else {

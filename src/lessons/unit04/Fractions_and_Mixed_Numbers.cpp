@@ -92,7 +92,7 @@ bool someChoiceIsTheAnswer() {
 }
 
 bool isNewProblemMode() {
-    return gLessonMode == 2 || gLessonMode == 4 || gLessonMode == 6;
+    return gLessonMode == kModeNewProblem || gLessonMode == kModeExample || gLessonMode == kModeLessonTest;
 }
 
 // A new story was drawn in place of one whose denominator repeated the last: a lesson-test
@@ -100,7 +100,7 @@ bool isNewProblemMode() {
 void reseedForNewDenominator() {
     PickRandomSeed();
     SeedRandom(gProblemSeed);
-    if (gLessonMode == 6 && gLessonTestProbNum >= 1 && gLessonTestProbNum <= 5)
+    if (gLessonMode == kModeLessonTest && gLessonTestProbNum >= 1 && gLessonTestProbNum <= 5)
         gLessonTestSeeds[gLessonTestProbNum] = gProblemSeed;
 }
 
