@@ -77,14 +77,14 @@ struct BoxPlace {
 BoxPlace placeOf(int i) {
     const double c1 = gpicAnswerCol1, c2 = gpicAnswerCol2, c3 = gpicAnswerCol3;
     switch (gpicAnswerLayout) {
-    case 1:
+    case kOneColumn:
         return {i - 1, c1};
-    case 2:
+    case kTwoColumns:
         return {(i - 1) / 2, i % 2 == 1 ? c1 : c2};
-    case 3:
+    case kTwoColumnsCentred:
         if (i == 5) return {2, (kGridColumns - gpicAnswerWidth) / 2 + 1};
         return {(i - 1) / 2, i % 2 == 1 ? c1 : c2};
-    case 4: {
+    case kThreeOverTwo: {
         const std::array<double, 3> cols{c1, c2, c3};
         return {(i - 1) / 3, cols[size_t((i - 1) % 3)]};
     }
@@ -168,20 +168,18 @@ ExponentStyle exponentStyle(int16_t size) {
 
 } // namespace
 
-void picAnswerSetParameters(int16_t layout, double row, double col1, double col2, double col3, double width,
-                            double height, double gap, std::optional<std::string> font,
-                            std::optional<double> size, std::optional<double> offset) {
-    gpicAnswerLayout = layout;
-    gpicAnswerRow = row;
-    gpicAnswerCol1 = col1;
-    gpicAnswerCol2 = col2;
-    gpicAnswerCol3 = col3;
-    gpicAnswerWidth = width;
-    gpicAnswerHeight = height;
-    gpicAnswerGap = gap;
-    gpicAnswerYOffset = offset.value_or(0);
-    gpicAnswerFontName = font ? expandFontName(*font) : "Courier New";
-    gpicAnswerFontSize = size.value_or(kBoxFontSize);
+void picAnswerSetParameters(const AnswerBoxLayout& layout) {
+    gpicAnswerLayout = layout.arrangement;
+    gpicAnswerRow = layout.row;
+    gpicAnswerCol1 = layout.col1;
+    gpicAnswerCol2 = layout.col2;
+    gpicAnswerCol3 = layout.col3;
+    gpicAnswerWidth = layout.width;
+    gpicAnswerHeight = layout.height;
+    gpicAnswerGap = layout.gap;
+    gpicAnswerYOffset = layout.offset.value_or(0);
+    gpicAnswerFontName = layout.font ? expandFontName(*layout.font) : "Courier New";
+    gpicAnswerFontSize = layout.size.value_or(kBoxFontSize);
     gpicAnswerParamsSet = 1;
 }
 

@@ -28,10 +28,47 @@ extern int16_t gpicAnswerY[6];
 // Puts this module's globals back to their values at start-up.
 void ResetAnswerBoxState();
 
-void picAnswerSetParameters(int16_t layout, double row, double col1, double col2, double col3, double width,
-                            double height, double gap, std::optional<std::string> font = std::nullopt,
-                            std::optional<double> size = std::nullopt,
-                            std::optional<double> offset = std::nullopt);
+// How picAnswerPrepare arranges the boxes (the values of gpicAnswerLayout).
+enum AnswerArrangement : int16_t {
+    kOneColumn = 1,         // A to E one under the other at col1
+    kTwoColumns = 2,        // A B / C D / E at col1 and col2
+    kTwoColumnsCentred = 3, // as kTwoColumns, with E centred on the grid
+    kThreeOverTwo = 4,      // A B C / D E at col1, col2 and col3
+};
+
+// The answer-box parameters of one problem. The defaults are the usual two columns of boxes 16
+// cells wide and 50 pixels high from row 14.
+struct AnswerBoxLayout {
+    AnswerArrangement arrangement = kTwoColumns;
+    // Lesson-panel row of the top of the first line of boxes, and the columns of the box columns.
+    double row = 14;
+    double col1 = 1;
+    double col2 = 21;
+    double col3 = 0;
+    // Box size in cells across and pixels down, and the pixels between one line and the next.
+    double width = 16;
+    double height = 50;
+    double gap = 27;
+    // Courier New 20 when left out ("TNR" is Times New Roman).
+    std::optional<std::string> font = std::nullopt;
+    std::optional<double> size = std::nullopt;
+    // Pixels added to every vertical position inside a box; 0 when left out.
+    std::optional<double> offset = std::nullopt;
+};
+
+// The usual layout: two columns at columns 1 and 21 from row 14, 16 cells by 50 pixels.
+inline const AnswerBoxLayout kTwoColumnBoxes{};
+// Three boxes over two, 10 cells by 90 pixels, for stacked fractions and mixed numbers.
+inline const AnswerBoxLayout kFractionBoxes{.arrangement = kThreeOverTwo,
+                                            .row = 16.5,
+                                            .col1 = 3,
+                                            .col2 = 16,
+                                            .col3 = 29,
+                                            .width = 10,
+                                            .height = 90,
+                                            .gap = 20};
+
+void picAnswerSetParameters(const AnswerBoxLayout& layout);
 void picAnswerPrepare();
 // Window coordinate in twips of a lesson-panel row ("R", its top) or column ("C", its left edge).
 double RowOrColumnInTwips(const std::string& letter, double value);

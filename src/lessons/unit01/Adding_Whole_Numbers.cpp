@@ -212,7 +212,7 @@ void DisplayProblem() {
 void BoxLayout() {
     choiceMode = 1;
     PassRow = 15;
-    picAnswerSetParameters(2, 17, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters({.row = 17});
 }
 
 // The work line of row 17: (carried 1 +) upper digit + lower digit = column sum.

@@ -215,7 +215,7 @@ void question() {
 }
 
 void boxLayout() {
-    picAnswerSetParameters(2, 14, 1, 21, 0, 17.5, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.width = 17.5, .font = "Times New Roman", .size = 18});
     PassRow = 11;
 }
 

@@ -100,7 +100,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 8;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // Column of the digit of place k (0 = ones) of the number right-justified to column 20.

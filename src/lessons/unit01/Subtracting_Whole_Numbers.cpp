@@ -171,7 +171,7 @@ void DisplayProblem() {
 void BoxLayout() {
     choiceMode = 3;
     PassRow = 12;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- The worked example ----------------------------------------------------------------------

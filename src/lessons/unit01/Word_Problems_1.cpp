@@ -279,7 +279,7 @@ void Question() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // A number on the panel with a note label to its right and an arrow from the label to it.

@@ -178,7 +178,7 @@ void WorkDivision(const std::string& question, const std::string& divisor, const
 void DivisionBoxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 namespace Dividing_By_1_and_2_Digit_Numbers {

@@ -250,7 +250,7 @@ void DisplayProblem() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(2, 16, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters({.row = 16});
 }
 
 constexpr double kSpeed = 255;

@@ -237,7 +237,7 @@ void DisplayProblem() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 12;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example --------------------------------------------------------------------------

@@ -145,7 +145,7 @@ void Question() {
 void BoxLayout() {
     choiceMode = 1;
     PassRow = 15;
-    picAnswerSetParameters(2, 15, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters({.row = 15});
 }
 
 void PrepareWiperBox(int16_t operation) {

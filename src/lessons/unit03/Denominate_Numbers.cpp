@@ -139,7 +139,7 @@ void showDenomProblem() {
 // in the panel's font: wider boxes and a smaller font keep every answer whole.
 void boxLayout() {
     PassRow = 12;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 19, 50, 27, "Courier New", 14);
+    picAnswerSetParameters({.width = 19, .font = "Courier New", .size = 14});
 }
 
 // ---- Worked solution --------------------------------------------------------------------------

@@ -165,7 +165,7 @@ void question() {
 
 void boxLayout() {
     PassRow = 5;
-    picAnswerSetParameters(1, 14, 1, 21, 0, 13, 50, 27, "Times New Roman", 20);
+    picAnswerSetParameters({.arrangement = kOneColumn, .width = 13, .font = "Times New Roman", .size = 20});
 }
 
 void fillOwnBoxes() {

@@ -371,7 +371,7 @@ void Question() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 8;
-    picAnswerSetParameters(1, 10, 1, 21, 0, 32.7, 50, 27);
+    picAnswerSetParameters({.arrangement = kOneColumn, .row = 10, .width = 32.7});
 }
 
 // ---- Worked example: the factor tree -----------------------------------------------------------

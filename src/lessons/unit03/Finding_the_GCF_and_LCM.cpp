@@ -313,7 +313,7 @@ void BuildChoices() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 10;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked solution ---------------------------------------------------------------------------

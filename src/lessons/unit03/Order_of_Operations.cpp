@@ -379,7 +379,7 @@ void ShowProblem() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 8;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

@@ -271,7 +271,7 @@ void BuildProblemChoices() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 14;
-    picAnswerSetParameters(2, 14, 3, 23, 0, 16, 90, 27);
+    picAnswerSetParameters({.col1 = 3, .col2 = 23, .height = 90});
 }
 
 // The power in a box as a number, a reciprocal as 1 over the power.

@@ -194,7 +194,7 @@ bool tryChoices() {
 void boxLayout() {
     choiceMode = 2;
     PassRow = 14;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
 }
 
 void fillOwnBoxes() {

@@ -228,7 +228,7 @@ void showFractionPair() {
 void boxLayout() {
     PassRow = 8;
     gChoiceCount = 3;
-    picAnswerSetParameters(2, 16, 1, 21, 0, 18, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.row = 16, .width = 18, .font = "Times New Roman", .size = 18});
 }
 
 // The three answers in their fixed order, in bold.

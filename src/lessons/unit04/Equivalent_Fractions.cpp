@@ -220,7 +220,7 @@ void buildChoices() {
 void boxLayout() {
     choiceMode = 1;
     PassRow = 18;
-    picAnswerSetParameters(2, 18, 1, 21, 0, 18, 50, 35, "Times New Roman", 18);
+    picAnswerSetParameters({.row = 18, .width = 18, .gap = 35, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked solution --------------------------------------------------------------------------

@@ -238,7 +238,7 @@ void AskPieQuestion() {
 void boxLayout() {
     choiceMode = 2;
     PassRow = 16;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
 }
 
 void PrintPieChoices() {

@@ -135,7 +135,7 @@ void ShowReduceProblem() {
 void boxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
 }
 
 void fillOwnBoxes() {

@@ -167,7 +167,7 @@ double PrintProblem(const MixedProblem& p) {
 }
 
 void MixedChoiceBoxLayout() {
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
 }
 
 void FillMixedChoiceBoxes(const AnswerChoices& a) {

@@ -17,7 +17,7 @@ class ChoiceCycleTest : public ActivityTest {
         ActivityTest::SetUp();
         gLessonMode = 2;
         Header("Adding Whole Numbers");
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        picAnswerSetParameters(kTwoColumnBoxes);
     }
     static std::string boxText(int b) { return textOf(frmPR->picAnswer[b]); }
     ChoiceOrder order{};
@@ -48,7 +48,7 @@ TEST_F(ChoiceCycleTest, PracticeAnswerIsJudgedCountedAndAnsweredInTheFeedbackDia
         SetActivityMode();
         gLessonMode = c.lessonMode;
         Header("Adding Whole Numbers");
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        picAnswerSetParameters(kTwoColumnBoxes);
         picAnswerShowChoices(-1, kChoices, order, c.correct);
         std::string verdict;
         platform::Color colour = 0;

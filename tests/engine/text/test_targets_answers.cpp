@@ -30,7 +30,7 @@ class AnswerBoxTest : public LessonPanelTest {
 };
 
 TEST_F(AnswerBoxTest, TwoColumnLayoutPlacesFiveBoxes) {
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
     picAnswerPrepare();
     const std::pair<double, double> expected[] = {{16, 305}, {336, 305}, {16, 382}, {336, 382}, {16, 459}};
     for (int i = 1; i <= 5; ++i) {
@@ -42,25 +42,25 @@ TEST_F(AnswerBoxTest, TwoColumnLayoutPlacesFiveBoxes) {
 }
 
 TEST_F(AnswerBoxTest, OtherLayouts) {
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
     picAnswerPrepare();
     const std::pair<double, double> three[] = {
         {48, 367.5}, {256, 367.5}, {464, 367.5}, {48, 477.5}, {256, 477.5}};
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(cornerPx(i), three[i - 1]) << "box " << i;
 
-    picAnswerSetParameters(3, 14, 1, 21, 0, 15, 50, 27);
+    picAnswerSetParameters({.arrangement = kTwoColumnsCentred, .width = 15});
     picAnswerPrepare();
     EXPECT_DOUBLE_EQ(cornerPx(5).first, 216);
 
-    picAnswerSetParameters(1, 10, 1, 21, 0, 32.7, 50, 27);
+    picAnswerSetParameters({.arrangement = kOneColumn, .row = 10, .width = 32.7});
     picAnswerPrepare();
     for (int i = 1; i <= 5; ++i)
         EXPECT_DOUBLE_EQ(cornerPx(i).second, 205 + 77 * (i - 1));
 }
 
 TEST_F(AnswerBoxTest, LetterCircleMovesToTheLeftEdge) {
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 90, 27);
+    picAnswerSetParameters({.height = 90});
     gChoiceCount = 4;
     const auto before = box(5).Visible();
     picAnswerPrepare();
@@ -83,10 +83,10 @@ TEST_F(AnswerBoxTest, LetterCircleMovesToTheLeftEdge) {
 }
 
 TEST_F(AnswerBoxTest, FontParametersAndFaults) {
-    picAnswerSetParameters(1, 14, 1, 21, 0, 13, 50, 27, "tnr");
+    picAnswerSetParameters({.arrangement = kOneColumn, .width = 13, .font = "tnr"});
     EXPECT_EQ(gpicAnswerFontName, "Times New Roman");
     EXPECT_EQ(gpicAnswerFontSize, 20);
-    picAnswerSetParameters(1, 14, 1, 21, 0, 13, 50, 27, "Arial", 18);
+    picAnswerSetParameters({.arrangement = kOneColumn, .width = 13, .font = "Arial", .size = 18});
     EXPECT_EQ(gpicAnswerFontName, "Arial");
     picAnswerPrepare();
     EXPECT_EQ(box(1).FontName(), "Arial");
@@ -100,7 +100,7 @@ TEST_F(AnswerBoxTest, FontParametersAndFaults) {
 }
 
 TEST_F(AnswerBoxTest, CursorAndWriter) {
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
     picAnswerPrepare();
     const struct {
         double row, col;
@@ -128,7 +128,7 @@ TEST_F(AnswerBoxTest, CursorAndWriter) {
 }
 
 TEST_F(AnswerBoxTest, ExponentsAndPi) {
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27, "TNR", 18);
+    picAnswerSetParameters({.font = "TNR", .size = 18});
     picAnswerPrepare();
     picAnswerLocate(1, 1, 3);
     picAnswerisPrintExponentExpression(1, "x^2^", 14);

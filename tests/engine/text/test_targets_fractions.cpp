@@ -25,7 +25,7 @@ class BoxFractionTest : public LessonPanelTest {
 
 TEST_F(BoxFractionTest, AnswerBoxMixedNumberAndString) {
     gChoiceCount = 2;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
     picAnswerPrepare();
     auto& box = frmPR->picAnswer[1];
     picAnswerLocate(1, 2, 3);

@@ -47,7 +47,7 @@ LessonScript makeScript(int screens) {
     s.question = [] { PrintAt(5, 1, "What is " + std::to_string(gNumber) + "?"); };
     s.boxLayout = [] {
         PassRow = 10;
-        picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+        picAnswerSetParameters(kTwoColumnBoxes);
     };
     s.workedSolution = [] {
         PrintAt(5, 1, "Worked " + std::to_string(gNumber));
