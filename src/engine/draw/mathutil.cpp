@@ -22,6 +22,14 @@ double Rand(double lo, double hi) {
     return Int(r * (double(b) - a + 1)) + a;
 }
 
+double IntRnd(double n) {
+    return Int(double(platform::Rnd()) * n);
+}
+
+float IntRndSingle(float n) {
+    return Int(platform::Rnd() * n);
+}
+
 void RandDistinct(double n, double lo, double hi, int16_t excluded) {
     const int count = int(n), low = int(lo), high = int(hi);
     // The excluded value is drawn again until another comes up, so a range holding too few

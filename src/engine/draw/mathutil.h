@@ -20,6 +20,13 @@ void ResetMathUtilState();
 // ends show "Parameters for Rand() are not integers" and end the program.
 double Rand(double lo, double hi);
 
+// Int(Rnd * n) with the product in double precision: a whole number from 0 to n - 1 for a whole
+// n; one draw.
+double IntRnd(double n);
+// The same with the product in single precision, where a lesson keeps its scale as a single:
+// the rounded product can differ from the double one.
+float IntRndSingle(float n);
+
 // n different values of lo..hi, none equal to excluded, into gDistinctRand(1..n) in the order
 // drawn; one draw per value plus one per excluded value hit.
 void RandDistinct(double n, double lo, double hi, int16_t excluded);

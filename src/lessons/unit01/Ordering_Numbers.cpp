@@ -37,10 +37,6 @@ const char* const kScreen2Symbols =
 const char* const kScreen2Arrow = "If you're working with the > and < symbols and you forget which "
                                   "is which, remember that \\cthe arrow points to the smaller number\\z.";
 
-int16_t randomInt(double range) {
-    return int16_t(platform::Int(range * platform::Rnd()));
-}
-
 void screenWhatOrderingIs() {
     WrapAt(3, 1, kScreen1Greater);
     StepPause();
@@ -203,18 +199,18 @@ void drawDifferentLengths(int16_t L1) {
     gFirstNumber = std::string(L1, ' ');
     gSecondNumber = std::string(L1 + 1, ' ');
     for (char& ch : gFirstNumber)
-        ch = char(randomInt(9) + 49);
+        ch = char(IntRnd(9) + 49);
     for (char& ch : gSecondNumber)
-        ch = char(randomInt(9) + 49);
+        ch = char(IntRnd(9) + 49);
     if (platform::Rnd() > 0.5) SwapStr(gFirstNumber, gSecondNumber);
 }
 
 void drawSameDigits(int16_t L) {
-    const int16_t lo = int16_t(randomInt(4) + 2);
+    const int16_t lo = int16_t(IntRnd(4) + 2);
     const int16_t hi = int16_t(lo + 4);
     for (;;) {
         for (int16_t j = 1; j <= L; ++j)
-            gPairDigit[j] = int16_t(randomInt(hi - lo + 1) + lo);
+            gPairDigit[j] = int16_t(IntRnd(hi - lo + 1) + lo);
         if (gPairDigit[1] == gPairDigit[2]) continue;
         gFirstNumber = std::string(L, ' ');
         for (int16_t j = 1; j <= L; ++j)
@@ -233,7 +229,7 @@ std::string ShuffleDigits(const std::string& s) {
     for (int16_t i = 1; i <= n; ++i) {
         int16_t p = 0;
         do
-            p = int16_t(randomInt(n) + 1);
+            p = int16_t(IntRnd(n) + 1);
         while (w[p - 1] == '0');
         result += w[p - 1];
         w[p - 1] = '0';
@@ -243,9 +239,9 @@ std::string ShuffleDigits(const std::string& s) {
 
 void GenerateNumbers() {
     if (platform::Rnd() > 0.75)
-        drawDifferentLengths(int16_t(randomInt(2) + 3));
+        drawDifferentLengths(int16_t(IntRnd(2) + 3));
     else
-        drawSameDigits(int16_t(randomInt(3) + 3));
+        drawSameDigits(int16_t(IntRnd(3) + 3));
 }
 
 void BuildStatements(std::array<std::string, 6>& boxText, std::array<int16_t, 6>& order) {

@@ -191,17 +191,13 @@ ChoiceTexts gChoices;
 
 namespace {
 
-int16_t Draw(float scale, int16_t offset) {
-    return static_cast<int16_t>(platform::Int(platform::Rnd() * scale) + offset);
-}
-
 int16_t Quotient() {
     return static_cast<int16_t>(gDividend / gDivisor);
 }
 
 void DrawDistractors() {
     for (int i = 2; i <= 5; ++i)
-        gChoices[i] = StrNoBlank(Quotient() + 10 - Draw(22.0f, 0));
+        gChoices[i] = StrNoBlank(Quotient() + 10 - int16_t(IntRndSingle(22)));
 }
 
 constexpr DivisionWalkStyle kWalkStyle{11, 10.7, false, "We multiply ", 25};
@@ -247,8 +243,8 @@ void WorkedSolution() {
 void GenerateProblem() {
     do {
         const float x = platform::Rnd();
-        gDivisor = x < 0.5f ? Draw(40.0f, 10) : Draw(8.0f, 2);
-        gDividend = static_cast<int16_t>(Draw(90.0f, 10) * gDivisor);
+        gDivisor = x < 0.5f ? int16_t(IntRndSingle(40) + 10) : int16_t(IntRndSingle(8) + 2);
+        gDividend = static_cast<int16_t>(int16_t(IntRndSingle(90) + 10) * gDivisor);
     } while (StrNoBlank(Quotient()).find('0') != std::string::npos);
     gDivisorText = StrNoBlank(gDivisor);
     gDividendText = StrNoBlank(gDividend);

@@ -19,10 +19,6 @@ ChoiceTexts gChoices;
 
 namespace {
 
-int32_t Draw(float scale, int32_t offset) {
-    return static_cast<int32_t>(platform::Int(platform::Rnd() * scale)) + offset;
-}
-
 int32_t Quotient() {
     return gDividend / gDivisor;
 }
@@ -31,7 +27,7 @@ int32_t Quotient() {
 std::string Distractor() {
     int32_t value;
     do
-        value = Quotient() + 50 - Draw(102.0f, 0);
+        value = Quotient() + 50 - int32_t(IntRndSingle(102));
     while (value <= 0);
     return StrNoBlank(value);
 }
@@ -76,8 +72,8 @@ void WorkedSolution() {
 void GenerateProblem() {
     do {
         const float x = platform::Rnd();
-        gDivisor = x < 0.5f ? Draw(90.0f, 10) : Draw(900.0f, 100);
-        gDividend = Draw(990.0f, 10) * gDivisor;
+        gDivisor = x < 0.5f ? (int32_t(IntRndSingle(90)) + 10) : (int32_t(IntRndSingle(900)) + 100);
+        gDividend = (int32_t(IntRndSingle(990)) + 10) * gDivisor;
     } while (StrNoBlank(Quotient()).find('0') != std::string::npos || gDividend > 99999);
     gDivisorText = StrNoBlank(gDivisor);
     gDividendText = StrNoBlank(gDividend);

@@ -27,11 +27,6 @@ std::string gBottomNumber;
 
 namespace {
 
-// One value of the seeded generator, 0 <= r < 1.
-double Draw() {
-    return double(platform::Rnd());
-}
-
 int32_t DigitValue(char d) {
     return d - '0';
 }
@@ -84,13 +79,13 @@ char& FigureCell(std::string& row, int16_t col) {
 } // namespace
 
 void GenerateProblem() {
-    const int n = int(platform::Int(2 * Draw())) + 2;
+    const int n = int(IntRnd(2)) + 2;
     gTopNumber = std::string(size_t(n), ' ');
     gBottomNumber = "  ";
     for (int i = 0; i < n; ++i)
-        gTopNumber[size_t(i)] = char('0' + int(platform::Int(Draw() * 10)));
+        gTopNumber[size_t(i)] = char('0' + int(IntRnd(10)));
     for (int i = 0; i < 2; ++i)
-        gBottomNumber[size_t(i)] = char('1' + int(platform::Int(Draw() * 9)));
+        gBottomNumber[size_t(i)] = char('1' + int(IntRnd(9)));
     if (gTopNumber[0] == '0') gTopNumber[0] = '1';
 }
 
@@ -106,7 +101,7 @@ ChoiceTexts BuildChoices() {
         for (int i = 2; i <= 5; ++i) {
             int32_t candidate;
             do {
-                const int32_t k = int32_t(platform::Int(Draw() * 102));
+                const int32_t k = int32_t(IntRnd(102));
                 candidate = product - k + 50;
             } while (candidate <= 0);
             choices[size_t(i)] = Text(candidate);

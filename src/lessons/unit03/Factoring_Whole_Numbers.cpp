@@ -45,10 +45,6 @@ constexpr int kFieldWidth = 3;
 constexpr size_t kMaxChoiceLength = 34;
 constexpr long kMaxChoiceDots = 6;
 
-float Draw() {
-    return platform::Rnd();
-}
-
 std::string Digits(int32_t x) {
     return StrNoBlank(x);
 }
@@ -68,11 +64,11 @@ std::string WrongFactorization() {
     enum Action { Keep = 1, Neighbour, Repeat, Drop };
     std::string text;
     for (int16_t i = 1; i <= FactorCount; ++i) {
-        const int t = int(platform::Int(8 * Draw())) + 1;
+        const int t = int(IntRndSingle(8)) + 1;
         const Action action = t <= 5 ? Keep : Action(t - 4);
         if (action == Drop) continue;
         if (action == Neighbour) {
-            int16_t s = int16_t(2 * platform::Int(2 * Draw()) - 1);
+            int16_t s = int16_t(2 * IntRndSingle(2) - 1);
             if (i == 1) s = 1;
             if (i == FactorCount) s = -1;
             text += Digits(FactorTableLookup(int16_t(i + s)));
@@ -166,7 +162,7 @@ void NewFactorProblem() {
             FactorNumber = 1;
             FactorText[1].clear();
             for (int16_t i = 1; i <= FactorCount; ++i) {
-                const double spread = double(18.0f * Draw());
+                const double spread = double(18.0f * platform::Rnd());
                 FactorText[1] += char(int(platform::Int(double(i) / FactorCount * spread)) + 1);
                 FactorNumber *= FactorTableLookup(i);
             }
@@ -192,7 +188,7 @@ ChoiceTexts BuildFactorChoices(int16_t& correct) {
         BuildWrongChoices(choices);
     } while (!WrongChoicesValid(choices) || TooManyFactors(choices));
     correct = 1;
-    if (Draw() <= 0.2f) {
+    if (platform::Rnd() <= 0.2f) {
         correct = 5;
         choices[1] = choices[5];
     }

@@ -35,16 +35,12 @@ namespace {
 // Distractors are drawn from 1 to this.
 constexpr double kDistractorRange = 400;
 
-float Draw() {
-    return platform::Rnd();
-}
-
 int32_t DrawNumber(int16_t w0) {
-    return int32_t(platform::Int(double(Draw()) * 100 + 200.0 * w0)) + 1;
+    return int32_t(platform::Int(double(platform::Rnd()) * 100 + 200.0 * w0)) + 1;
 }
 
 std::string DrawDistractor() {
-    return StrNoBlank(platform::Int(double(Draw()) * kDistractorRange) + 1);
+    return StrNoBlank(IntRnd(kDistractorRange) + 1);
 }
 
 // The last choice after i that repeats choice i, or 0.
@@ -101,7 +97,7 @@ void CommonPrimes() {
 }
 
 void NewGcfLcmProblem() {
-    Problem.w0 = int16_t(platform::Int(double(Draw()) * 2));
+    Problem.w0 = int16_t(IntRnd(2));
     for (;;) {
         Problem.a = DrawNumber(Problem.w0);
         if (FactorStringStep(Problem.a) != 1) continue;
@@ -121,7 +117,7 @@ ChoiceTexts BuildGcfLcmChoices(int16_t& correct) {
         choices[k] = DrawDistractor();
     MakeChoicesDistinct(choices);
     correct = 1;
-    if (Draw() < 0.2f) {
+    if (platform::Rnd() < 0.2f) {
         correct = 5;
         choices[1] = choices[5];
     }

@@ -43,14 +43,6 @@ int16_t ParenUsed = 0;
 
 constexpr unsigned char kRaisedZero = 143;
 
-int Int(double x) {
-    return int(std::floor(x));
-}
-
-double Rnd() {
-    return platform::Rnd();
-}
-
 int16_t Pow(int16_t base, int16_t power) {
     return int16_t(std::lround(std::pow(double(base), double(power))));
 }
@@ -84,15 +76,15 @@ int16_t DrawPower(int16_t value) {
 } // namespace
 
 void GenerateExpression() {
-    OrigCount = int16_t(Int(2 * Rnd()) + 3);
-    AllowPower = Rnd() > 0.75 ? -1 : 0;
-    OrigOps[1] = OperatorAt(Int(4 * Rnd()) + 1);
+    OrigCount = int16_t(int(IntRnd(2)) + 3);
+    AllowPower = platform::Rnd() > 0.75 ? -1 : 0;
+    OrigOps[1] = OperatorAt(int(IntRnd(4)) + 1);
     int times = OrigOps[1] == kTimesOp ? 1 : 0;
     for (int i = 2; i <= OrigCount - 1; ++i) {
         const int choices = OrigOps[size_t(i - 1)] == kDivideOp ? 3 : 4;
         std::string op;
         do {
-            op = OperatorAt(Int(choices * Rnd()) + 1);
+            op = OperatorAt(int(IntRnd(choices)) + 1);
         } while (op == kTimesOp && times > 0);
         if (op == kTimesOp) ++times;
         OrigOps[size_t(i)] = op;
@@ -125,7 +117,7 @@ void MakeTerm(int16_t k) {
 
 void ExpandTerm(int16_t k) {
     ExprTerm& t = OrigTerms[size_t(k)];
-    const double r = Rnd();
+    const double r = platform::Rnd();
     if (r > 0.8 && !IsDividend(k) && ParenUsed == 0) {
         ParenUsed = -1;
         t.InnerOp = "+-"[int(Rand(1, 2)) - 1];
@@ -247,15 +239,15 @@ void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct) {
     const int value = std::stoi(c);
     choices[1] = c;
     for (int i = 2; i <= 5; ++i)
-        choices[size_t(i)] = StrNoBlank(value + Int(100 * Rnd()) - 50);
+        choices[size_t(i)] = StrNoBlank(value + int(IntRnd(100)) - 50);
     correct = 1;
-    if (Rnd() <= 0.2) {
+    if (platform::Rnd() <= 0.2) {
         correct = 5;
-        const int a = Int(100 * Rnd()) - 50;
-        choices[1] = StrNoBlank(a + Int(30 * Rnd()) + 1);
+        const int a = int(IntRnd(100)) - 50;
+        choices[1] = StrNoBlank(a + int(IntRnd(30)) + 1);
     }
     const int v = std::stoi(choices[1]);
-    auto redraw = [&](int i) { choices[size_t(i)] = StrNoBlank(v + Int(100 * Rnd()) - 50); };
+    auto redraw = [&](int i) { choices[size_t(i)] = StrNoBlank(v + int(IntRnd(100)) - 50); };
     auto repeatsEarlier = [&](int i) {
         for (int j = 1; j < i; ++j)
             if (choices[size_t(i)] == choices[size_t(j)]) return true;

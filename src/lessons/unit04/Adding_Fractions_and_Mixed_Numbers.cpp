@@ -15,15 +15,10 @@ namespace adding_mixed {
 
 namespace {
 
-// Int(Rnd * scale), the draw every step of this lesson is made of.
-int32_t IntRnd(double scale) {
-    return static_cast<int32_t>(std::floor(scale * platform::Rnd()));
-}
-
 // A denominator of 2 to 20 and a numerator below it, in lowest terms.
 Candidate RandomProper() {
-    const int32_t d = IntRnd(19) + 2;
-    const int32_t n = IntRnd(d - 1) + 1;
+    const int32_t d = int32_t(IntRnd(19)) + 2;
+    const int32_t n = int32_t(IntRnd(d - 1)) + 1;
     const auto r = subtracting_mixed::ReduceByTable(n, d);
     return {r.num, r.den};
 }
@@ -32,7 +27,7 @@ Candidate RandomProper() {
 // right answer's.
 Candidate RandomOver(int32_t den) {
     for (;;) {
-        const auto r = subtracting_mixed::ReduceByTable(IntRnd(den - 1) + 1, den);
+        const auto r = subtracting_mixed::ReduceByTable(int32_t(IntRnd(den - 1)) + 1, den);
         if (r.den == den) return {r.num, r.den};
     }
 }
@@ -73,14 +68,14 @@ bool Acceptable(const MixedProblem& p) {
 MixedProblem GenerateProblem() {
     MixedProblem p;
     for (;;) {
-        p.D1 = IntRnd(19) + 2;
-        p.N1 = IntRnd(p.D1 - 1) + 1;
-        p.D2 = IntRnd(19) + 2;
+        p.D1 = int32_t(IntRnd(19)) + 2;
+        p.N1 = int32_t(IntRnd(p.D1 - 1)) + 1;
+        p.D2 = int32_t(IntRnd(19)) + 2;
         if (platform::Rnd() < 1.0 / 3) p.D2 = p.D1;
-        p.N2 = IntRnd(p.D2 - 1) + 1;
+        p.N2 = int32_t(IntRnd(p.D2 - 1)) + 1;
         do {
-            p.Whole1 = IntRnd(4) + 1;
-            p.Whole2 = IntRnd(4) + 1;
+            p.Whole1 = int32_t(IntRnd(4)) + 1;
+            p.Whole2 = int32_t(IntRnd(4)) + 1;
         } while (p.Whole1 * p.Whole2 > 9);
         if (double(p.N1) / p.D1 + double(p.N2) / p.D2 >= 1) continue;
         const auto r1 = subtracting_mixed::ReduceByTable(p.N1, p.D1);

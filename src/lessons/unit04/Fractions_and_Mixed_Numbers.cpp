@@ -63,18 +63,14 @@ constexpr double kCentreFineX = 70;
 constexpr double kCentreFineY = 72;
 constexpr double kRadiusFineX = 36;
 
-int16_t drawInt(float range) {
-    return int16_t(platform::Int(platform::Rnd() * range));
-}
-
 void setChoice(int16_t k, int num, int den) {
     gChoices[size_t(k)] = {double(num), double(den)};
 }
 
 // A random fraction a over a + (0 to 4), a from 1 to 9, the numerator drawn first.
 void setRandomChoice(int16_t k) {
-    const int a = drawInt(9) + 1;
-    setChoice(k, a, a + drawInt(5));
+    const int a = int16_t(IntRndSingle(9)) + 1;
+    setChoice(k, a, a + int16_t(IntRndSingle(5)));
 }
 
 bool choicesCollide() {
@@ -306,7 +302,7 @@ void MakePieStory() {
     // be checked on its own or it could come straight back after a rejection.
     const double previousProblem = gLastPieDenominator;
     for (;;) {
-        D = int16_t(drawInt(5) + 3);
+        D = int16_t(int16_t(IntRndSingle(5)) + 3);
         if (isNewProblemMode()) {
             if (D == gLastPieDenominator || D == previousProblem) {
                 reseedForNewDenominator();
@@ -321,10 +317,10 @@ void MakePieStory() {
             if (N % k == 0 && D % k == 0) reducible = true;
         if (!reducible) break;
     }
-    const int16_t e = int16_t(drawInt(6) + 1);
+    const int16_t e = int16_t(int16_t(IntRndSingle(6)) + 1);
     gProbText[20] = gStoryWords[e];
     gProbText[22] = e <= 3 ? "he" : "she";
-    const int16_t f = int16_t(drawInt(3) + 1);
+    const int16_t f = int16_t(int16_t(IntRndSingle(3)) + 1);
     gProbText[21] = gStoryWords[6 + f];
 }
 

@@ -39,10 +39,6 @@ const Paragraph kConcept[] = {
 // Longest BuildChoices may search before it gives the problem up for a new one.
 constexpr float kChoiceSearchSeconds = 0.2f;
 
-double IntRnd(double scale) {
-    return std::floor(platform::Rnd() * scale);
-}
-
 Fraction Reduced(double num, double den) {
     Fraction f{num, den};
     numbers::ReduceByTable(f);

@@ -21,15 +21,10 @@ namespace {
 
 const std::string kMinus = "-";
 
-// Int(Rnd x n): the single-precision product, as the generator's callers always took it.
-int32_t RndTimes(int32_t n) {
-    return int32_t(std::floor(platform::Rnd() * float(n)));
-}
-
 // A proper fraction with denominator 2 to 20, drawn denominator first.
 Reduction RandomFraction() {
-    const int32_t den = RndTimes(19) + 2;
-    const int32_t num = RndTimes(den - 1) + 1;
+    const int32_t den = int32_t(IntRndSingle(float(19))) + 2;
+    const int32_t num = int32_t(IntRndSingle(float(den - 1))) + 1;
     return ReduceByTable(num, den);
 }
 
@@ -39,13 +34,13 @@ Candidate WithWhole(const Reduction& f, int32_t whole) {
 }
 
 bool Draw(MixedProblem& p) {
-    p.D1 = RndTimes(19) + 2;
-    p.N1 = RndTimes(p.D1 - 1) + 1;
-    p.D2 = RndTimes(19) + 2;
+    p.D1 = int32_t(IntRndSingle(float(19))) + 2;
+    p.N1 = int32_t(IntRndSingle(float(p.D1 - 1))) + 1;
+    p.D2 = int32_t(IntRndSingle(float(19))) + 2;
     if (platform::Rnd() < 1.0f / 3.0f) p.D2 = p.D1;
-    p.N2 = RndTimes(p.D2 - 1) + 1;
-    p.Whole1 = RndTimes(4) + 1;
-    p.Whole2 = RndTimes(4) + 1;
+    p.N2 = int32_t(IntRndSingle(float(p.D2 - 1))) + 1;
+    p.Whole1 = int32_t(IntRndSingle(float(4))) + 1;
+    p.Whole2 = int32_t(IntRndSingle(float(4))) + 1;
     return p.N1 * p.D2 - p.N2 * p.D1 > 0 && p.Whole1 - p.Whole2 >= 1;
 }
 
@@ -111,7 +106,7 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
         } else {
             // A large correct denominator is matched so that the wrong answer looks as plausible.
             do
-                third = ReduceByTable(RndTimes(c[1].den - 1) + 1, c[1].den);
+                third = ReduceByTable(int32_t(IntRndSingle(float(c[1].den - 1))) + 1, c[1].den);
             while (third.den != c[1].den);
         }
         const Reduction fourth = RandomFraction();

@@ -6,6 +6,7 @@
 #include "support/seams.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -43,6 +44,23 @@ TEST_F(MathUtil, RandDrawsOnceAndStaysInItsInclusiveRange) {
     EXPECT_EQ(seen.size(), 7u);
     EXPECT_EQ(Rand(5, 5), 5);
     EXPECT_EQ(Rand(-3, -3), -3);
+}
+
+TEST_F(MathUtil, IntRndDrawsOnceAndStaysBelowItsScale) {
+    std::set<double> seen;
+    for (int i = 0; i < 300; ++i) {
+        double v = 0;
+        float s = 0;
+        EXPECT_EQ(drawsOf([&] { v = IntRnd(5); }), 1);
+        EXPECT_EQ(drawsOf([&] { s = IntRndSingle(5); }), 1);
+        for (double x : {v, double(s)}) {
+            EXPECT_EQ(x, std::floor(x));
+            EXPECT_GE(x, 0);
+            EXPECT_LT(x, 5);
+        }
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST_F(MathUtil, RandWithAFractionalEndShowsItsMessageAndEnds) {
