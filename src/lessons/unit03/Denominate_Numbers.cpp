@@ -11,6 +11,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 
@@ -299,8 +300,7 @@ void solveSubtraction(const DenomProblem& p) {
 void workedSolution() {
     showDenomProblem();
     StepPause();
-    wbPrepare(19, 37, 4, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(19, 37, 4);
     if (gDenom.DenomOperation == kAddition)
         solveAddition(gDenom);
     else

@@ -243,8 +243,7 @@ void explainEnding(const std::string& endings) {
 void workedSolution() {
     askDivisibility();
     StepPause();
-    wbPrepare(10, 36, 13, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(10, 36, 13);
     switch (gDivisibility.divisor) {
     case 2:
         explainEven();

@@ -166,8 +166,7 @@ void workedSolution() {
     const SquareRootProblem& p = gSquareRoot;
     question();
     StepPause();
-    wbPrepare(18, 36, 6.5f, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(18, 36, 6.5f);
     bracketBetweenTens(p);
     narrowLastDigit(p);
     testCandidates(p);

@@ -297,8 +297,7 @@ void FillBoxes() {
 
 void WorkedPower() {
     DisplayProblem();
-    wbPrepare(20, 36, 4, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(20, 36, 4);
     wbWipe();
     wbLocate(1, 1);
     wbWordWrap("Let's evaluate the expression above.");

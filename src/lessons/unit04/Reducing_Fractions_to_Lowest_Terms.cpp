@@ -171,8 +171,7 @@ void divideByTheGCF() {
 
 void workedSolution() {
     ShowReduceProblem();
-    wbPrepare(19.5f, 38, 5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(19.5f, 38, 5);
     wbWordWrap("To reduce the fraction to lowest terms, we first find the greatest common factor of the "
                "numerator and denominator.");
     StepPause();
