@@ -263,7 +263,8 @@ void finishSum(const fd::LcdResult& r) {
         commentAndPause(
             "Do not leave a fraction with a larger numerator than denominator. Instead, create a mixed "
             "number.");
-        const double whole = Int(num / den), rest = num - whole * den;
+        const numbers::MixedNumber mixed = numbers::ToMixed(sum);
+        const double whole = mixed.whole, rest = mixed.part.num;
         PrintAt(10, PrintCol, StrNoBlank(whole));
         PrintCol += digits(whole) + 1;
         if (rest != 0) printTerm(9, rest, den, "");

@@ -32,10 +32,6 @@ Candidate RandomOver(int32_t den) {
     }
 }
 
-Candidate WithWhole(Candidate c, int32_t whole) {
-    return {c.num + c.den * whole, c.den};
-}
-
 bool Implausible(const Candidate& c) {
     const double part = double(c.num % c.den) / c.den;
     return std::abs(1 - part) < 0.01 || double(c.num) / c.den >= 10;
@@ -102,16 +98,16 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
     AnswerChoices a;
     do {
         const auto right = subtracting_mixed::ReduceByTable(p.N1 * p.D2 + p.N2 * p.D1, p.D1 * p.D2);
-        a.candidates[1] = WithWhole({right.num, right.den}, w);
+        a.candidates[1] = subtracting_mixed::WithWhole(right.num, right.den, w);
         const auto naive = subtracting_mixed::ReduceByTable(std::abs(p.N1 + p.N2), p.D1 + p.D2);
-        a.candidates[2] = WithWhole({naive.num, naive.den}, w);
+        a.candidates[2] = subtracting_mixed::WithWhole(naive.num, naive.den, w);
         const Candidate third = right.den < 30 ? RandomProper() : RandomOver(right.den);
         const Candidate fourth = RandomProper();
         const int32_t product = p.Whole1 * p.Whole2;
         const int32_t whole3 = platform::Rnd() > 0.5f ? w : (product >= w ? product : w);
-        a.candidates[3] = WithWhole(third, whole3);
+        a.candidates[3] = subtracting_mixed::WithWhole(third.num, third.den, whole3);
         const int32_t whole4 = platform::Rnd() > 0.5f ? w : w + 1;
-        a.candidates[4] = WithWhole(fourth, whole4);
+        a.candidates[4] = subtracting_mixed::WithWhole(fourth.num, fourth.den, whole4);
     } while (Rejected(a));
     RandomPermutation(4, 4, a.order);
     a.order[5] = 5;

@@ -23,24 +23,20 @@ const std::string kMinus = "-";
 
 // A proper fraction with denominator 2 to 20, drawn denominator first.
 Reduction RandomFraction() {
-    const int32_t den = int32_t(IntRndSingle(float(19))) + 2;
+    const int32_t den = int32_t(IntRndSingle(19)) + 2;
     const int32_t num = int32_t(IntRndSingle(float(den - 1))) + 1;
     return ReduceByTable(num, den);
 }
 
 // The fraction with the whole part added to its numerator.
-Candidate WithWhole(const Reduction& f, int32_t whole) {
-    return {f.num + whole * f.den, f.den};
-}
-
 bool Draw(MixedProblem& p) {
-    p.D1 = int32_t(IntRndSingle(float(19))) + 2;
+    p.D1 = int32_t(IntRndSingle(19)) + 2;
     p.N1 = int32_t(IntRndSingle(float(p.D1 - 1))) + 1;
-    p.D2 = int32_t(IntRndSingle(float(19))) + 2;
+    p.D2 = int32_t(IntRndSingle(19)) + 2;
     if (platform::Rnd() < 1.0f / 3.0f) p.D2 = p.D1;
     p.N2 = int32_t(IntRndSingle(float(p.D2 - 1))) + 1;
-    p.Whole1 = int32_t(IntRndSingle(float(4))) + 1;
-    p.Whole2 = int32_t(IntRndSingle(float(4))) + 1;
+    p.Whole1 = int32_t(IntRndSingle(4)) + 1;
+    p.Whole2 = int32_t(IntRndSingle(4)) + 1;
     return p.N1 * p.D2 - p.N2 * p.D1 > 0 && p.Whole1 - p.Whole2 >= 1;
 }
 
@@ -52,6 +48,11 @@ bool HasRepeat(const std::array<Candidate, 5>& c) {
 }
 
 } // namespace
+
+Candidate WithWhole(int32_t num, int32_t den, int32_t whole) {
+    const numbers::Fraction f = numbers::ToImproper({double(whole), {double(num), double(den)}});
+    return {int32_t(f.num), int32_t(f.den)};
+}
 
 Reduction ReduceByTable(int32_t num, int32_t den) {
     numbers::Fraction f{double(num), double(den)};
@@ -93,12 +94,12 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
     const int32_t whole = p.Whole1 - p.Whole2;
     do {
         const Reduction right = ReduceByTable(p.N1 * p.D2 - p.D1 * p.N2, p.D1 * p.D2);
-        c[1] = WithWhole(right, whole);
+        c[1] = WithWhole(right.num, right.den, whole);
 
         // The slip of subtracting numerators and adding denominators.
         Reduction slip = ReduceByTable(std::abs(p.N1 - p.N2), p.D1 + p.D2);
         if (slip.num == 0 || (slip.num == c[1].num % c[1].den && slip.den == c[1].den)) slip = {1, 11, {}};
-        c[2] = WithWhole(slip, whole);
+        c[2] = WithWhole(slip.num, slip.den, whole);
 
         Reduction third;
         if (c[1].den < 30) {
@@ -110,8 +111,8 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
             while (third.den != c[1].den);
         }
         const Reduction fourth = RandomFraction();
-        c[3] = WithWhole(third, platform::Rnd() > 0.5f ? whole : whole + 1);
-        c[4] = WithWhole(fourth, platform::Rnd() > 0.5f ? whole : whole + 1);
+        c[3] = WithWhole(third.num, third.den, platform::Rnd() > 0.5f ? whole : whole + 1);
+        c[4] = WithWhole(fourth.num, fourth.den, platform::Rnd() > 0.5f ? whole : whole + 1);
     } while (HasRepeat(c));
     RandomPermutation(4, 4, a.order);
     a.order[5] = 5;

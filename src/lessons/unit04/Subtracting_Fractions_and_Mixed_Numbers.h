@@ -51,6 +51,9 @@ struct Candidate {
     bool operator==(const Candidate&) const = default;
 };
 
+// The improper fraction of the mixed number whole num/den: whole * den + num over den.
+Candidate WithWhole(int32_t num, int32_t den, int32_t whole);
+
 // Candidates 1 (the correct difference) to 4 in entries 1 to 4, and the order of the answer
 // boxes: box k shows candidate order[k] for k = 1 to 4, box 5 ("None of the above") has 5.
 struct AnswerChoices {
