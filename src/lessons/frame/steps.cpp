@@ -6,6 +6,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
 
@@ -14,6 +15,16 @@ namespace {
 bool gFirstBoxMessage = true;
 
 } // namespace
+
+void Say(const std::string& text) {
+    WordWrap(text);
+    StepPause();
+}
+
+void SayAt(double row, double col, const std::string& text) {
+    WrapAt(row, col, text);
+    StepPause();
+}
 
 void WipeAndWrap(const std::string& text) {
     wbWipe();

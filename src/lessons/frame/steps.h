@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+// ---- Text on the lesson panel, a step at a time ----------------------------------------------
+
+// WordWrap of text (markup allowed) at the cursor, then the step pause.
+void Say(const std::string& text);
+// WrapAt row, col, then the step pause.
+void SayAt(double row, double col, const std::string& text);
+
 // ---- Wiper-box messages ----------------------------------------------------------------------
 
 // Shows the white wiper box at row, cols wide and rows high, for the messages of an example.

@@ -107,21 +107,16 @@ Regrouped answerOf(const DenomProblem& p) {
 
 // ---- Concept screen ---------------------------------------------------------------------------
 
-void say(const std::string& text) {
-    WordWrap(text);
-    StepPause();
-}
-
 void screenDenominateNumbers() {
     LocateRC(3, 1);
-    say("  The numbers that we use in everyday life often include measurements.");
-    say(kBreak + "In this lesson we will work with \\yDENOMINATE NUMBERS\\w.  A denominate " +
+    Say("  The numbers that we use in everyday life often include measurements.");
+    Say(kBreak + "In this lesson we will work with \\yDENOMINATE NUMBERS\\w.  A denominate " +
         "number is an amount together with its unit of measurement.");
-    say(kBreak + "Here are some examples of denominate numbers:");
-    say(kBreak + "   3 miles");
-    say("   6 hours");
-    say("  12 ounces");
-    say(kBreak + "Now let's try solving some problems involving denominate numbers.");
+    Say(kBreak + "Here are some examples of denominate numbers:");
+    Say(kBreak + "   3 miles");
+    Say("   6 hours");
+    Say("  12 ounces");
+    Say(kBreak + "Now let's try solving some problems involving denominate numbers.");
 }
 
 // ---- Problem pass -----------------------------------------------------------------------------
@@ -144,12 +139,6 @@ void boxLayout() {
 }
 
 // ---- Worked solution --------------------------------------------------------------------------
-
-void comment(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
 
 std::string reminder(const Measure& m, int16_t measureKind) {
     return "  \\r(There are " + num(m.perLarge) + " " + smallUnits(measureKind, m.perLarge) + " in 1 " +
@@ -206,15 +195,15 @@ void solveAddition(const DenomProblem& p) {
     const Measure& m = measureOf(p);
     const Regrouped a = answerOf(p);
     const int32_t smallSum = p.Small1 + p.Small2;
-    comment(additionOpening(p));
-    comment("To find the answer we should add the two numbers.");
+    WipeAndSay(additionOpening(p));
+    WipeAndSay("To find the answer we should add the two numbers.");
     drawFigure(p);
     printUnregroupedSum(p);
-    comment(num(smallSum) + " " + smallUnits(p.MeasureKind, smallSum) + " can be simplified to 1 " +
-            m.oneLarge + " " + num(a.small) + " " + smallUnits(p.MeasureKind, a.small) + "." +
-            reminder(m, p.MeasureKind));
-    comment(std::string("We will add 1 to the ") + m.largeUnits + " and change the " +
-            smallUnits(p.MeasureKind, 2) + " to " + num(a.small) + ".");
+    WipeAndSay(num(smallSum) + " " + smallUnits(p.MeasureKind, smallSum) + " can be simplified to 1 " +
+               m.oneLarge + " " + num(a.small) + " " + smallUnits(p.MeasureKind, a.small) + "." +
+               reminder(m, p.MeasureKind));
+    WipeAndSay(std::string("We will add 1 to the ") + m.largeUnits + " and change the " +
+               smallUnits(p.MeasureKind, 2) + " to " + num(a.small) + ".");
     PrintAt(16, 5, num(a.large));
     Delay(0.5);
     PrintAt(16, m.smallCol, num(a.small));
@@ -224,14 +213,14 @@ void solveAddition(const DenomProblem& p) {
     Anim(16, m.addSmallCol, m.addSmallWidth, 1, 1, 1, 250, 1);
     StepPause();
     if (p.MeasureKind == kLength) {
-        comment("Since the number of feet is 1, we will change " + QuoteText("feet") + " to " +
-                QuoteText("foot") + ".");
+        WipeAndSay("Since the number of feet is 1, we will change " + QuoteText("feet") + " to " +
+                   QuoteText("foot") + ".");
         PrintAt(16, 17, "foot");
         StepPause();
         Anim(16, 17, 4, 1, 1, 1, 250, 1);
         StepPause();
     }
-    comment(additionAnswer(p, a));
+    WipeAndSay(additionAnswer(p, a));
 }
 
 std::string subtractionOpening(const DenomProblem& p) {
@@ -282,19 +271,19 @@ void solveSubtraction(const DenomProblem& p) {
     const Regrouped a = answerOf(p);
     const int16_t kind = p.MeasureKind;
     const int32_t rewritten = p.Small1 + m.perLarge;
-    comment(subtractionOpening(p));
-    comment("To find the answer we should subtract.");
+    WipeAndSay(subtractionOpening(p));
+    WipeAndSay("To find the answer we should subtract.");
     drawFigure(p);
-    comment("We cannot take " + num(p.Small2) + " " + smallUnits(kind, p.Small2) + " away from " +
-            num(p.Small1) + " " + smallUnits(kind, p.Small1) + ".  ");
-    comment("We will rewrite the top number as " + num(p.Big1 - 1) + " " + m.largeUnits + " " +
-            num(rewritten) + " " + smallUnits(kind, rewritten) + "." + reminder(m, kind));
+    WipeAndSay("We cannot take " + num(p.Small2) + " " + smallUnits(kind, p.Small2) + " away from " +
+               num(p.Small1) + " " + smallUnits(kind, p.Small1) + ".  ");
+    WipeAndSay("We will rewrite the top number as " + num(p.Big1 - 1) + " " + m.largeUnits + " " +
+               num(rewritten) + " " + smallUnits(kind, rewritten) + "." + reminder(m, kind));
     rewriteTopAmount(p);
-    comment("Now we can subtract.");
+    WipeAndSay("Now we can subtract.");
     const double col = kind == kTime || a.large >= 10 ? 5 : 6;
     PrintAt(15, col, num(a.large) + m.figureGap + num(a.small) + " " + smallUnits(kind, a.small));
     StepPause();
-    comment(subtractionAnswer(p, a));
+    WipeAndSay(subtractionAnswer(p, a));
 }
 
 void workedSolution() {

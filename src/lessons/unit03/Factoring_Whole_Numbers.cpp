@@ -14,6 +14,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -244,11 +245,6 @@ const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
 
 // ---- Concept screens ---------------------------------------------------------------------------
 
-void WrapStep(double row, const std::string& text) {
-    WrapAt(row, 1, text);
-    StepPause();
-}
-
 void NarrowStep(double row, const std::string& text) {
     LocateRC(row, 1);
     WordWrapNarrow38(text);
@@ -267,12 +263,12 @@ std::string PrimeLine(int q) {
 }
 
 void PrimeScreen() {
-    WrapStep(3, "In mathematics, there are two types of counting numbers:  \\yPRIME\\w and \\yCOMPOSITE\\w.");
+    SayAt(3, 1, "In mathematics, there are two types of counting numbers:  \\yPRIME\\w and \\yCOMPOSITE\\w.");
     NarrowStep(6, "A \\yPRIME\\w number is a number that can only be divided by itself and 1.");
     WrapAt(9, 1, "  Here are some prime numbers:");
     for (int q = 11; q <= 17; ++q)
         PrintStep(q, PrimeLine(q));
-    WrapStep(19, "Is 1 a prime number?  No.  So the smallest prime number is 2.");
+    SayAt(19, 1, "Is 1 a prime number?  No.  So the smallest prime number is 2.");
 }
 
 // Row of the list of composites: the number, its first factor and its second factor field.
@@ -284,11 +280,11 @@ std::string CompositeLine(int row) {
 }
 
 void CompositeScreen() {
-    WrapStep(
-        3, "A \\yCOMPOSITE\\w number is a number that is divisible by numbers other than just 1 and itself.");
+    SayAt(3, 1,
+          "A \\yCOMPOSITE\\w number is a number that is divisible by numbers other than just 1 and itself.");
     WrapAt(8, 1, "Here are some composite numbers:");
     for (int row = 9; row <= 15; ++row)
-        WrapStep(row, CompositeLine(row));
+        SayAt(row, 1, CompositeLine(row));
     NarrowStep(17, "An interesting fact about composite numbers is that all \\yEVEN\\w numbers "
                    "greater than 2 are composite, because they are all divisible by 2.  "
                    "Therefore, all the prime numbers, except for 2, are \\yODD\\w.");
@@ -308,7 +304,7 @@ std::string Product(const std::string& lead, std::initializer_list<const char*> 
 void FactorizationScreen() {
     NarrowStep(3, "When we write a number as the product of other numbers, this is "
                   "called \\yFACTORIZATION\\w.");
-    WrapStep(7, "Let's look at a few examples:");
+    SayAt(7, 1, "Let's look at a few examples:");
     PrintStep(9, Product("      20 = ", {"4", "5"}));
     PrintStep(10, Product("      50 = ", {"2", "25"}));
     NarrowStep(12, "When we write a number as the product of prime numbers, this is called "
@@ -317,16 +313,19 @@ void FactorizationScreen() {
     PrintStep(17, Product("      50 = ", {"2", "5", "5"}));
     PrintStep(18, Product("   13860 = ", {"2", "2", "3", "3", "5", "7", "11"}));
     Anim(12, 1, 40, 7, 1, 9, 100, 1);
-    WrapStep(13, "The first two examples of prime factorization above can easily be "
-                 "figured out mentally.  But the third example is much more difficult.  "
-                 "Is there a way to factor large numbers?");
+    SayAt(13, 1,
+          "The first two examples of prime factorization above can easily be "
+          "figured out mentally.  But the third example is much more difficult.  "
+          "Is there a way to factor large numbers?");
 }
 
 void MethodScreen() {
-    WrapStep(3, "Generally, the approach to factoring a number is trial and error.  "
-                "However, there are a few hints that help in factoring a number.");
-    WrapStep(8, "Begin checking for factors with small prime numbers, such as 2, 3, and 5.  "
-                "After finding all such factors, work up the list of prime numbers.");
+    SayAt(3, 1,
+          "Generally, the approach to factoring a number is trial and error.  "
+          "However, there are a few hints that help in factoring a number.");
+    SayAt(8, 1,
+          "Begin checking for factors with small prime numbers, such as 2, 3, and 5.  "
+          "After finding all such factors, work up the list of prime numbers.");
 }
 
 void RuleStep(double row, const std::string& first, const std::string& second) {
@@ -336,18 +335,20 @@ void RuleStep(double row, const std::string& first, const std::string& second) {
 }
 
 void RulesScreen() {
-    WrapStep(3, "Remember divisibility rules:");
+    SayAt(3, 1, "Remember divisibility rules:");
     RuleStep(5, "If a number is even, it is divisible", "  by two.");
     RuleStep(8, "If its digits sum to a multiple of 3,", "  it is divisible by three.");
     RuleStep(11, "If it ends in a 5 or a 0, it is", "  divisible by five.");
-    WrapStep(14, "These rules will help factor the number quickly.");
-    WrapStep(17, "After you finish with these, if the number is still not factored, "
-                 "try dividing by 7, then 11, and so on....");
+    SayAt(14, 1, "These rules will help factor the number quickly.");
+    SayAt(17, 1,
+          "After you finish with these, if the number is still not factored, "
+          "try dividing by 7, then 11, and so on....");
 }
 
 void TransitionScreen() {
-    WrapStep(3, "Now that you know a little bit about prime numbers and prime "
-                "factorization, let's look at a few examples.");
+    SayAt(3, 1,
+          "Now that you know a little bit about prime numbers and prime "
+          "factorization, let's look at a few examples.");
 }
 
 // ---- Problems ----------------------------------------------------------------------------------

@@ -85,11 +85,6 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void panelNote(double row, const std::string& text) {
-    WrapAt(row, 4, text);
-    StepPause();
-}
-
 // "1 or 9", or "5" for the one digit of a square ending in 5.
 std::string digitChoices(const std::vector<int16_t>& digits) {
     std::string s = num(digits[0]);
@@ -114,14 +109,14 @@ void bracketBetweenTens(const SquareRootProblem& p) {
     SayInBox("We'll start by finding the two tens that the square root of " + N + " lies between.");
     WipeAndSay("The square root of " + N + " is smaller than " + hi + " because " + hi +
                "^2^ = " + num(p.upperTen * p.upperTen) + ".");
-    panelNote(8, "The square root is \\ysmaller\\z than " + hi);
+    SayAt(8, 4, "The square root is \\ysmaller\\z than " + hi);
     WipeAndSay("The square root of " + N + " is larger than " + lo + " because " + lo +
                "^2^ = " + num(p.lowerTen * p.lowerTen) + ".");
-    panelNote(10, "The square root is \\ylarger\\z than " + lo);
+    SayAt(10, 4, "The square root is \\ylarger\\z than " + lo);
     WipeAndSay("So the square root of " + N + " lies between " + lo + " and " + hi + ".");
     WipeAndSay("Since the square root lies between " + lo + " and " + hi + ", the first digit must be " +
                num(p.firstDigit) + ".");
-    panelNote(12, "The first digit is " + num(p.firstDigit));
+    SayAt(12, 4, "The first digit is " + num(p.firstDigit));
 }
 
 void narrowLastDigit(const SquareRootProblem& p) {
@@ -129,7 +124,7 @@ void narrowLastDigit(const SquareRootProblem& p) {
     const std::string L = num(p.lastDigit);
     WipeAndSay("The last digit of " + num(p.square) + " is " + L + ".  " +
                "So the last digit of the square root must be " + digitChoices(digits) + ".");
-    panelNote(14, "The last digit must be " + digitChoices(digits));
+    SayAt(14, 4, "The last digit must be " + digitChoices(digits));
     WipeAndSay(reasonSentence(p.lastDigit, digits));
 }
 
