@@ -112,3 +112,7 @@ double RoundHundredths(double x) {
 double RoundThousandths(double x) {
     return RoundHalfUp(x, 0.001);
 }
+
+double RoundToParts(double x, double parts) {
+    return Int(x * parts + 0.5) / parts;
+}

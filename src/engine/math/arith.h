@@ -33,3 +33,6 @@ namespace Routines_Supplementary1 {
 double RoundHundredths(double x);
 }
 double RoundThousandths(double x);
+// x rounded half up to a part of a whole, computed by multiplying: Int(x * parts + 0.5) / parts
+// (parts 10 for tenths, 100 for hundredths).
+double RoundToParts(double x, double parts);

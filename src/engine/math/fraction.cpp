@@ -64,6 +64,13 @@ std::string FractionText(Fraction f) {
     return StrNoBlank(f.num) + "/" + StrNoBlank(f.den);
 }
 
+std::string MixedNumberText(Fraction f) {
+    if (f.IsWhole()) return StrNoBlank(f.num / f.den);
+    const MixedNumber m = ToMixed(f);
+    const std::string part = FractionText(m.part);
+    return m.whole > 0 ? StrNoBlank(m.whole) + " " + part : part;
+}
+
 std::vector<int32_t> ReduceByTable(Fraction& f) {
     std::vector<int32_t> divided;
     if (f.num == 0) {

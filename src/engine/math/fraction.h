@@ -45,6 +45,10 @@ Fraction ToImproper(MixedNumber m);
 
 // "num/den" without blanks: "7/12".
 std::string FractionText(Fraction f);
+// The fraction as a mixed number in words of the statements: the quotient alone when the
+// denominator divides the numerator ("17"), else "w r/den" ("9 3/8") or "r/den" when w is 0.
+// The fraction part is not reduced: 76/8 gives "9 4/8". For num >= 0 and den > 0.
+std::string MixedNumberText(Fraction f);
 
 // The reduction the fraction lessons show: each prime below 100 in ascending order divided out
 // of both terms as often as it divides both. Returns the primes divided out, in order (one

@@ -60,6 +60,10 @@ TEST(Arith, RoundingTakesAHalfAndAHairBelowItUpwards) {
         EXPECT_DOUBLE_EQ(c.round(c.x), c.expected) << c.x;
     EXPECT_DOUBLE_EQ(RoundHalfUp(0.25, 0.1), 0.3);
     EXPECT_DOUBLE_EQ(RoundHalfUp(1234, 100), 1200);
+    EXPECT_DOUBLE_EQ(RoundToParts(2.25, 10), 2.3);
+    EXPECT_DOUBLE_EQ(RoundToParts(2.24, 10), 2.2);
+    EXPECT_DOUBLE_EQ(RoundToParts(1.995, 100), 2);
+    EXPECT_DOUBLE_EQ(RoundToParts(-2.25, 10), -2.2);
 }
 
 } // namespace

@@ -56,6 +56,14 @@ TEST(Fraction, MixedNumbersBothWays) {
     EXPECT_FALSE((Fraction{9, 4}).IsWhole());
     EXPECT_EQ(numbers::FractionText({7, 12}), "7/12");
     EXPECT_EQ(numbers::FractionText({-3, 4}), "-3/4");
+    struct Text {
+        Fraction f;
+        const char* text;
+    };
+    const Text texts[] = {
+        {{17, 1}, "17"}, {{34, 2}, "17"}, {{75, 8}, "9 3/8"}, {{5, 8}, "5/8"}, {{76, 8}, "9 4/8"}};
+    for (const Text& t : texts)
+        EXPECT_EQ(numbers::MixedNumberText(t.f), t.text) << t.text;
 }
 
 TEST(Fraction, ReduceByTableListsEachPrimeDividedOut) {
