@@ -405,9 +405,8 @@ void DrawFactorStep(const std::vector<int32_t>& terms, int k) {
 
 // The last line, all primes, inverted and labelled as the prime factorization.
 void MarkFactorization(const std::vector<int32_t>& primes) {
-    wbWipe();
-    wbWordWrap("Notice that all the factors in the last expression are prime.  "
-               "Since they are all prime, the process of factoring is complete.");
+    WipeAndWrap("Notice that all the factors in the last expression are prime.  "
+                "Since they are all prime, the process of factoring is complete.");
     const double row = 3 * double(primes.size()) + 4;
     // The text as the tree leaves it still carries the undrawn split " . 1".
     const double length = double(StageText(primes).size()) + 4;

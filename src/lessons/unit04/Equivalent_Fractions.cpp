@@ -15,6 +15,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -273,16 +274,14 @@ void explainNotEquivalent(int i) {
 void workedSolution() {
     showEquivalenceProblem();
     StepPause();
-    wbPrepare(14.5, 38, 10.5, kWhite, kBlack);
-    wbShow();
+    OpenMessageBox(14.5, 38, 10.5);
     wbWordWrap("Let's go through the 3 choices to see which are equivalent and which are not.");
     StepPause();
     picCommentBoxPrepare2(1, 18.5, 18, 22.5, 4, kCyan, kBlack, 15, 0);
     for (int i = 1; i <= 3; ++i) {
         if (i > 1) picCommentBoxHide(1);
-        wbWipe();
-        wbWordWrap("Can we change \\rChoice " + numeral(i) + "\\z to " + target() +
-                   " by multiplying or dividing its numerator and denominator by a number?");
+        WipeAndWrap("Can we change \\rChoice " + numeral(i) + "\\z to " + target() +
+                    " by multiplying or dividing its numerator and denominator by a number?");
         wbLocate(6, 2);
         wbisPrintFraction(text(gFraction[i].num), text(gFraction[i].den), 2);
         StepPause();
@@ -292,8 +291,7 @@ void workedSolution() {
             explainNotEquivalent(i);
     }
     picCommentBoxHide(1);
-    wbWipe();
-    wbWordWrap("So the choices that are equivalent to " + target() + " are:");
+    WipeAndWrap("So the choices that are equivalent to " + target() + " are:");
     wbisPrintBlankLines();
     wbWordWrap(gAnswerText[gAnswerCode]);
     StepPause();
