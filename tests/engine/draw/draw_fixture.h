@@ -12,6 +12,8 @@ class DrawTest : public testing::Test {
     void SetUp() override {
         panel().setForeColor(platform::vbWhite);
         panel().setDrawWidth(1);
+        // Some tests paint the panel's ground; every test starts on the lesson blue.
+        panel().setBackColor(platform::vbBlue);
         panel().Cls();
     }
     static platform::PictureBox& panel() { return frmPR->pnlLesson; }
