@@ -22,7 +22,7 @@ void ConceptScreen();
 
 // Choice slots 1 to 4, each in lowest terms (entry 0 unused).
 extern std::array<numbers::Fraction, 5> gSlots;
-// The right difference in lowest terms as FractionText writes it.
+// The right difference in lowest terms as SlotText writes it.
 extern std::string gCorrectAnswer;
 
 struct Problem {
