@@ -347,6 +347,7 @@ void AddingFractionsLesson() {
 void ResetAddingFractionsState() {
     adding_fractions::gTables = {};
     adding_fractions::gCorrectAnswer.clear();
+    adding_fractions::gSlots = {};
     adding_fractions::N1 = 1;
     adding_fractions::D1 = 2;
     adding_fractions::N2 = 1;

@@ -376,6 +376,7 @@ void ResetFractionsAndMixedNumbersState() {
     gLastPieDenominator = 0;
     fractions_and_mixed_numbers::gStoryWords = {};
     fractions_and_mixed_numbers::gProbText = {};
+    fractions_and_mixed_numbers::gChoices = {};
     fractions_and_mixed_numbers::D = 0;
     fractions_and_mixed_numbers::N = 0;
     fractions_and_mixed_numbers::gPiePi = 0;

@@ -181,6 +181,6 @@ WorkedSolution WorkSolution(const Problem& p, const TwoFractionSetup& setup) {
 
 // Puts this lesson's globals back to their values at start-up.
 void ResetSubtractingFractionsState() {
-    subtracting_fractions::gProbVal = {};
+    subtracting_fractions::gSlots = {};
     subtracting_fractions::gCorrectAnswer.clear();
 }
