@@ -73,42 +73,6 @@ bool placeRecords(const std::vector<std::string>& list, int16_t number, int& fai
     return true;
 }
 
-// With the folder's lock held: Diag.dat and Diag.TMP without the records of that student number
-// (without any for -1).
-bool rewriteDiagFile(int16_t student, std::string& failedFile, std::string& error) {
-    failedFile = kDiagFile;
-    records::RecordFile source;
-    if (!source.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
-        error = source.error();
-        return false;
-    }
-    records::FileRewrite kept(DataFile(kDiagFile));
-    records::FileRewrite work(DataFile(kDiagWorkFile));
-    if (student != -1 && !source.forEach([&](const std::string& r) {
-            if (FieldNumber(r.substr(4, 2)) == student) return true;
-            kept.append(r);
-            work.append(r);
-            return true;
-        })) {
-        error = source.error();
-        return false;
-    }
-    if (!kept.ok()) {
-        error = kept.error();
-        return false;
-    }
-    if (!work.commit()) {
-        failedFile = kDiagWorkFile;
-        error = work.error();
-        return false;
-    }
-    if (!kept.commit()) {
-        error = kept.error();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::string& correctAnswers) {
@@ -162,8 +126,10 @@ void WriteDiagnosticRecord(const std::string& record, int16_t number) {
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const bool done =
-        records::RetryLocked([&](std::string& error) { return rewriteDiagFile(student, failedFile, error); });
+    const bool done = records::RetryLocked([&](std::string& error) {
+        return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student,
+                                              failedFile, error);
+    });
     if (!done) records::ShowRewriteFailure(failedFile);
     return done;
 }

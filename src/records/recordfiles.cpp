@@ -1,5 +1,6 @@
 #include "records/recordfiles.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/stop.h"
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
@@ -11,7 +12,6 @@
 #include "records/reset.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
-#include "engine/dispatch.h"
 
 #include <cerrno>
 #include <cstring>
@@ -86,43 +86,6 @@ bool appendRecords(const std::vector<std::string>& list, std::string& error) {
         }
     if (!file.flush()) {
         error = file.error();
-        return false;
-    }
-    return true;
-}
-
-// With the folder's lock held: RECORDS.DAT without the records of that student number, and
-// RECORDS.TMP holding the same records. `failedFile` names the file that could not be written.
-bool removeStudentRecords(int16_t student, std::string& failedFile, std::string& error) {
-    failedFile = kRecordsFile;
-    records::RecordFile source;
-    if (!source.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
-        error = source.error();
-        return false;
-    }
-    records::FileRewrite kept(DataFile(kRecordsFile));
-    records::FileRewrite work(DataFile(kRecordsWorkFile));
-    const bool read = source.forEach([&](const std::string& r) {
-        if (FieldNumber(r.substr(4, 2)) == student) return true;
-        kept.append(r);
-        work.append(r);
-        return true;
-    });
-    if (!read) {
-        error = source.error();
-        return false;
-    }
-    if (!kept.ok()) {
-        error = kept.error();
-        return false;
-    }
-    if (!work.commit()) {
-        failedFile = kRecordsWorkFile;
-        error = work.error();
-        return false;
-    }
-    if (!kept.commit()) {
-        error = kept.error();
         return false;
     }
     return true;
@@ -255,7 +218,10 @@ bool EraseStudentRecords(int16_t student, int16_t mode) {
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
         const bool done = records::RetryLocked([&](std::string& error) {
-            return mode == 1 ? removeStudentRecords(student, failedFile, error) : emptyRecordsFile(error);
+            return mode == 1
+                       ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile, kActivityRecordLength,
+                                                        student, failedFile, error)
+                       : emptyRecordsFile(error);
         });
         if (!done) {
             records::ShowRewriteFailure(failedFile);
@@ -430,3 +396,42 @@ void ResetRecordFilesState() {
     gWriteFault = {};
     gRefreshLessonDisplay = {};
 }
+
+namespace records {
+
+bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
+                           int16_t student, std::string& failedFile, std::string& error) {
+    failedFile = name;
+    RecordFile source;
+    if (!source.open(DataFile(name), recordLength, Access::Exclusive)) {
+        error = source.error();
+        return false;
+    }
+    FileRewrite kept(DataFile(name));
+    FileRewrite work(DataFile(workName));
+    if (student != -1 && !source.forEach([&](const std::string& r) {
+            if (FieldNumber(r.substr(4, 2)) == student) return true;
+            kept.append(r);
+            work.append(r);
+            return true;
+        })) {
+        error = source.error();
+        return false;
+    }
+    if (!kept.ok()) {
+        error = kept.error();
+        return false;
+    }
+    if (!work.commit()) {
+        failedFile = workName;
+        error = work.error();
+        return false;
+    }
+    if (!kept.commit()) {
+        error = kept.error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace records

@@ -140,6 +140,12 @@ using WriteFault = std::function<bool(const std::string& path)>;
 void setWriteFault(WriteFault fault);
 bool WriteRefused(const std::string& path);
 
+// With the data folder's lock held: the data file and its work copy both rewritten to hold the
+// file's records without those of that student number (without any for -1). `failedFile` names
+// the file that could not be written.
+bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
+                           int16_t student, std::string& failedFile, std::string& error);
+
 // Message of a failed rewrite of a data file, shown before the caller gives up.
 void ShowRewriteFailure(const std::string& fileName);
 
