@@ -24,6 +24,7 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit09/Properties_of_Equations.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -90,7 +91,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"VARIABLES AND EXPRESSIONS", PlaceholderLesson},
     {"LIKE TERMS", PlaceholderLesson},
     {"SIMPLIFYING EXPRESSIONS", PlaceholderLesson},
-    {"PROPERTIES OF EQUATIONS", PlaceholderLesson},
+    {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
     {"SOLVING EQUATIONS", PlaceholderLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", PlaceholderLesson},
     {"SOLVING WORD PROBLEMS", PlaceholderLesson},
