@@ -25,6 +25,7 @@
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit09/Properties_of_Equations.h"
+#include "lessons/unit09/Solving_Equations.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -92,7 +93,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"LIKE TERMS", PlaceholderLesson},
     {"SIMPLIFYING EXPRESSIONS", PlaceholderLesson},
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
-    {"SOLVING EQUATIONS", PlaceholderLesson},
+    {"SOLVING EQUATIONS", SolvingEquationsLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", PlaceholderLesson},
     {"SOLVING WORD PROBLEMS", PlaceholderLesson},
     {"PERCENTS AND DECIMAL NUMBERS", PlaceholderLesson},

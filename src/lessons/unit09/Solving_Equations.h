@@ -1,0 +1,36 @@
+#pragma once
+// One-step equations in one letter: v + b = d, solved by adding the opposite of b to both
+// sides, or a·v = d, solved by multiplying both sides by the inverse of a. The draw, the side
+// texts and the choices are plain arithmetic here, testable on their own.
+#include "engine/draw/choices.h"
+
+#include <cstdint>
+#include <string>
+
+// One pass of the lesson (concept screens, one example or explanation, or one problem).
+void SolvingEquationsLesson();
+
+namespace Solving_Equations {
+
+// The drawn equation a·v + b = d and its letter; kind 1 is v + b = d, kind 2 is a·v = d.
+extern char VarLetter;
+extern int16_t EqKind;
+extern int32_t EqA, EqB, EqD;
+
+// Draws the letter, then the equation, until its solution is a whole number other than 0.
+void GenerateEquation();
+
+// A side written from its coefficient k and constant n, such as "x + 5", "-3x", "-12" or "0";
+// coefLen is the length of its letter term, restLen the length after it and one blank.
+struct SideText {
+    std::string text;
+    int coefLen = 0;
+    int restLen = 0;
+};
+SideText BuildSideText(int32_t k, int32_t n);
+
+// Choice 1 the solution and 2 to 5 distinct wrong whole numbers from -38 to 38; in about one
+// problem in five the solution changes places with choice 5, so "None of the above" is right.
+void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order);
+
+} // namespace Solving_Equations
