@@ -26,6 +26,7 @@
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
+#include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -94,7 +95,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SIMPLIFYING EXPRESSIONS", PlaceholderLesson},
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
-    {"TRANSLATING WORDS INTO EXPRESSIONS", PlaceholderLesson},
+    {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},
     {"SOLVING WORD PROBLEMS", PlaceholderLesson},
     {"PERCENTS AND DECIMAL NUMBERS", PlaceholderLesson},
     {"USING THE PERCENT EQUATION", PlaceholderLesson},
