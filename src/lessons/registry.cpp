@@ -27,6 +27,7 @@
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
+#include "lessons/unit09/Solving_Word_Problems.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -96,7 +97,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},
-    {"SOLVING WORD PROBLEMS", PlaceholderLesson},
+    {"SOLVING WORD PROBLEMS", SolvingWordProblemsLesson},
     {"PERCENTS AND DECIMAL NUMBERS", PlaceholderLesson},
     {"USING THE PERCENT EQUATION", PlaceholderLesson},
     {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
