@@ -28,6 +28,7 @@
 #include "lessons/unit09/Solving_Equations.h"
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
+#include "lessons/unit11/Simple_Inequalities.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -102,7 +103,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"USING THE PERCENT EQUATION", PlaceholderLesson},
     {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
     {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
-    {"SIMPLE INEQUALITIES", PlaceholderLesson},
+    {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
     {"SOLVING INEQUALITIES", PlaceholderLesson},
     {"RATIOS AND RATES", PlaceholderLesson},
     {"SOLVING PROPORTIONS", PlaceholderLesson},
