@@ -1,6 +1,7 @@
 #include "lessons/frame/steps.h"
 
 #include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
@@ -77,6 +78,28 @@ void PrintPieces(std::initializer_list<std::string> pieces, double seconds) {
 void PrintPieceAt(double row, double col, const std::string& text, double seconds) {
     PrintAt(row, col, text);
     Wait(seconds);
+}
+
+void CopyLineDown(double& lineRow, double speed) {
+    Anim(lineRow, 1, 40, 2, 2, 2, speed, 0);
+    lineRow += 2;
+}
+
+void SimplifyUnderBracket(double lineRow, int col, int span, const std::string& result, int target,
+                          float bracketWidth, double speed) {
+    StepPause();
+    Bracket(float(lineRow + 1), float(col), bracketWidth, 2);
+    const int resultCol = col + (span - int(result.size()) + 1) / 2;
+    PrintAt(lineRow + 2, resultCol, result);
+    StepPause();
+    Anim(lineRow + 2, col, span + 1, 1, 1, 2, speed, 1);
+    if (target != 0) {
+        double ds = target - resultCol;
+        if (resultCol < 19) ds -= double(result.size());
+        LocateRC(lineRow, resultCol);
+        AnimSigned(double(result.size()), 1, 4, ds, speed, 1);
+    }
+    StepPause();
 }
 
 void CarryRoundTheFigure(double col, double speed) {

@@ -44,6 +44,18 @@ void PrintPieces(std::initializer_list<std::string> pieces, double seconds = 0.5
 // PrintAt of text, then the same timed wait.
 void PrintPieceAt(double row, double col, const std::string& text, double seconds = 0.5);
 
+// ---- Equations worked line by line -------------------------------------------------------------
+
+// The line at lineRow is copied two rows down (the line stays) and the copy becomes the current
+// line: lineRow grows by 2.
+void CopyLineDown(double& lineRow, double speed);
+// Brackets span columns from col on the line at lineRow (bracketWidth cells wide), prints result
+// centred two rows below, and lets it rise over the bracketed part at speed. With target not 0
+// the result then slides to end in column target - 1 (left of column 19) or to start in column
+// target (right side). Pauses before the bracket, after the result and at the end.
+void SimplifyUnderBracket(double lineRow, int col, int span, const std::string& result, int target,
+                          float bracketWidth, double speed);
+
 // ---- Column arithmetic -------------------------------------------------------------------------
 
 // The carry of a column in the figure whose answer row is 13 and carry row 8: the carried digit,

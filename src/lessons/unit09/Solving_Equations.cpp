@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 
@@ -286,29 +287,14 @@ void Remark(double row, const std::string& text) {
     wbWordWrap(kBullet + text);
 }
 
-// The current line is copied two rows down and the copy becomes the current line.
 void CopyLineDown() {
-    Anim(LineRow, 1, 40, 2, 2, 2, 150, 0);
-    LineRow += 2;
+    ::CopyLineDown(LineRow, 150);
 }
 
-// A bracket under columns col .. col + span of the current line with the simplified text
-// centred under it; the text rises over the bracketed part and, when target is not 0, slides
-// to end in column target - 1 (left side) or start in column target (right side).
+// Brackets and simplifies part of the current line; brackets of a coefficient step end short of
+// the next cell so they do not touch the letter.
 void SimplifyUnderBracket(int col, int span, const std::string& result, int target) {
-    StepPause();
-    Bracket(float(LineRow + 1), float(col), float(span) + (EqA == 1 ? 1.0f : 0.7f), 2);
-    const int resultCol = col + (span - int(result.size()) + 1) / 2;
-    PrintAt(LineRow + 2, resultCol, result);
-    StepPause();
-    Anim(LineRow + 2, col, span + 1, 1, 1, 2, 250, 1);
-    if (target != 0) {
-        double ds = target - resultCol;
-        if (resultCol < 19) ds -= double(result.size());
-        LocateRC(LineRow, resultCol);
-        AnimSigned(double(result.size()), 1, 4, ds, 250, 1);
-    }
-    StepPause();
+    ::SimplifyUnderBracket(LineRow, col, span, result, target, float(span) + (EqA == 1 ? 1.0f : 0.7f), 250);
 }
 
 void ConstantStep() {
