@@ -29,6 +29,7 @@
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
 #include "lessons/unit11/Simple_Inequalities.h"
+#include "lessons/unit11/Solving_Inequalities.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -104,7 +105,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
     {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
-    {"SOLVING INEQUALITIES", PlaceholderLesson},
+    {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},
     {"RATIOS AND RATES", PlaceholderLesson},
     {"SOLVING PROPORTIONS", PlaceholderLesson},
     {"MEASUREMENT", PlaceholderLesson},

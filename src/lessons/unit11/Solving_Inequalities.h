@@ -1,0 +1,61 @@
+#pragma once
+// Linear inequalities a·v + b REL c·v + d solved like equations, the relation reversed when
+// both sides are multiplied by a negative number. The draw, the side texts and the choices are
+// plain arithmetic here, testable on their own.
+#include "engine/draw/choices.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One pass of the lesson (concept screens, one example or explanation, or one problem).
+void SolvingInequalitiesLesson();
+
+namespace Solving_Inequalities {
+
+// The drawn inequality and the number of draws of this pass minus one.
+struct Inequality {
+    int16_t relIndex = 1; // 1 ">=", 2 "<=", 3 "<", 4 ">"
+    char letter = 'x';
+    int32_t a = 0, b = 0, c = 0, d = 0;
+};
+extern int16_t DrawCount;
+
+// The relation glyph of relIndex and its reverse.
+char RelGlyph(int16_t relIndex);
+char RevRelGlyph(int16_t relIndex);
+
+// One draw by the rules of the current DrawCount (raised by one).
+Inequality GenerateInequality();
+
+// Whole part, numerator and denominator (up to 18) of a number, as texts.
+struct SplitText {
+    std::string whole, num, den;
+};
+SplitText SplitValue(double x);
+// A number written exactly: the whole part, then the fraction joined by joiner ("2 1/3",
+// "-1/3").
+std::string ExactText(double x, char joiner = ' ');
+
+// A side written from its coefficient k and constant n, such as "3x + 5", "-x - 4", "7" or "0".
+struct SideText {
+    std::string text;
+    int coefLen = 0;
+    int restLen = 0;
+};
+SideText BuildSideText(char letter, int32_t k, double n);
+
+// The five choices: values and relation glyphs; choice 1 the solution (or 5 after the exchange
+// that makes "None of the above" right). Every value is exact and no two values are equal.
+struct Choices5 {
+    std::array<double, 6> value{};
+    std::array<char, 6> rel{};
+    int16_t correct = 1;
+    ChoiceOrder order{};
+    bool reject = false; // a box A to D would show 0
+};
+Choices5 BuildChoices(const Inequality& q);
+// Draws until the choices are kept, as the problem pass and its explanation do.
+Inequality DrawKeptProblem(Choices5& choices);
+
+} // namespace Solving_Inequalities
