@@ -328,6 +328,25 @@ TEST_F(WholeUnitTest, TheLessonsOwnProblemPassesPoseTheProblems) {
     EXPECT_EQ(seen.review, review);
 }
 
+// The units of equations and of inequalities: each lesson's own problem pass poses its problems
+// in the answer boxes, and the test is scored and recorded.
+TEST_F(WholeUnitTest, EquationAndInequalityUnitsPoseEveryProblemInTheirLessons) {
+    struct Case {
+        int unit;
+        int16_t problems;
+    };
+    for (const Case& c : {Case{9, 8}, Case{11, 4}}) {
+        SCOPED_TRACE(c.unit);
+        writeFile(kRecordsFile, "");
+        const WholeTest seen = take(c.unit, 1);
+        ASSERT_EQ(seen.lessonsRun.size(), size_t(c.problems));
+        EXPECT_EQ(seen.picked, c.problems);
+        for (int m = 1; m <= c.problems; ++m)
+            EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[c.unit][(m - 1) / 2 + 1]) << m;
+        expectRecorded(seen, c.unit, gNumLessons[c.unit], c.problems);
+    }
+}
+
 // ---- A test that reaches a lesson whose pass poses no problem ------------------------------------
 
 // What the student saw of a test that ran into a lesson not written yet (its pass only pauses).
