@@ -207,6 +207,39 @@ TEST_F(SolvingInequalitiesRun, WorkedExampleReversesTheRelationForANegativeCoeff
     EXPECT_EQ(gActivity, 3);
 }
 
+TEST_F(SolvingInequalitiesRun, ExplanationOfARedrawnProblemGathersTermsThenConstants) {
+    // A problem kept after redraws, with a variable term and a constant on both sides.
+    int16_t seed = 1;
+    sq::Inequality q;
+    sq::Choices5 ch;
+    for (; seed < 20000; ++seed) {
+        SeedRandom(seed);
+        sq::DrawCount = -1;
+        q = sq::DrawKeptProblem(ch);
+        if (q.c != 0 && q.b != 0 && q.d != 0 && q.relIndex >= 3) break;
+    }
+    ASSERT_LT(seed, 20000);
+    gActivity = 3;
+    gExplainPrevProblem = 1;
+    gProblemSeed = seed;
+    std::string messages;
+    testsupport::ScriptedStudent student;
+    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { messages += Message() + "\n"; }))
+        .then(ChooseMode(5));
+    RunOnePass(SolvingInequalitiesLesson);
+    SaveWindow("solving_inequalities_explanation");
+    EXPECT_EQ(SeenMode, 3);
+    EXPECT_TRUE(Has(messages, "Our first step is to isolate the variable")) << messages;
+    EXPECT_TRUE(Has(messages, "isolate the constant")) << messages;
+    EXPECT_EQ(Has(messages, "we reverse the direction"), q.a - q.c < 0) << messages;
+    // Gathering, moving the constant and multiplying leave the solved line on row 14: the
+    // letter in column 17 and the relation, reversed for a negative coefficient, in column 19.
+    const char rel = q.a - q.c < 0 ? sq::RevRelGlyph(q.relIndex) : sq::RelGlyph(q.relIndex);
+    const std::string row = PanelRow(14);
+    EXPECT_EQ(row.substr(16, 4), std::string(1, q.letter) + " " + rel + " ") << row;
+    EXPECT_TRUE(Has(row, "SOLUTION")) << row;
+}
+
 TEST_F(SolvingInequalitiesRun, PracticeRetryAndExplanationKeepTheProblem) {
     gActivity = 3;
     ChoiceTexts seen{};
