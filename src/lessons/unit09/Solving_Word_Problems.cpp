@@ -170,12 +170,19 @@ void Move(double rp, double cp, double wd, double ht, int16_t dr, double ds, dou
 
 constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 
+// The rule on the top edge of row 16 that parts the explanation from the work area.
+void LowerRule() {
+    isDrawLineFine(0, 120, 279, 120);
+}
+
 // The strip of row 4, which carries the upper rule, sweeps down to row 15 and back, clearing
-// the explanation area.
+// the explanation area. The sweep's last row touches the lower rule's pixel row, so the rule
+// is drawn again and the work area stays framed.
 void ClearWorkArea() {
     StepPause();
     Move(4, 1, 40, 1, kDown, 11, 0);
     Move(15, 1, 40, 1, kUp, 11, 0);
+    LowerRule();
     LocateRC(6, 1);
 }
 
@@ -243,7 +250,7 @@ void WorkedDerivation() {
     LocateRC(2, 1);
     isPrint(p.question);
     isDrawLineFine(0, 31, 279, 31);
-    isDrawLineFine(0, 120, 279, 120);
+    LowerRule();
     LocateRC(6, 1);
     Lines({Bullet(" First, express the important quan-"), " tities as variables. For example,", "",
            "     Let: " + initial1 + " stand for " + p.firstName + "'s age",

@@ -154,6 +154,12 @@ TEST_F(SolvingWordProblemsRun, DerivationEndsWithTheAnswerForEveryRelation) {
             .answer(platform::vbNo);
         RunOnePass(SolvingWordProblemsLesson);
         SaveWindow("word_problems_type" + std::to_string(type));
+        // The rule over the work area (the top edge of row 16) is still drawn at the end.
+        const QImage panel = frmPR->pnlLesson.image();
+        bool rule = false;
+        for (int y = 352; y <= 358; ++y)
+            rule = rule || qGray(panel.pixel(300, y)) > 200;
+        EXPECT_TRUE(rule);
         EXPECT_TRUE(Has(all, std::string(1, p.firstName[0]) + "=" + NoBlanks(Answer(p)))) << all;
         EXPECT_FALSE(Has(all, "raruror"));
         if (type == 1) {
