@@ -255,7 +255,13 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
 
 TEST_F(PropertiesOfEquationsRun, WorkedExampleProvesAllFiveBoxes) {
     // A worked example whose right answer stands in box E, asking for the one not equivalent.
-    const int16_t seed = SeedWhere(true, [](const Drawn& d) { return d.correct == 5 && pe::EqSelector < 0; });
+    // It also adds a negative number in one of its choices, which is explained as subtracting.
+    const int16_t seed = SeedWhere(true, [](const Drawn& d) {
+        bool negativeAdd = false;
+        for (int k = 1; k <= 5; ++k)
+            negativeAdd = negativeAdd || (pe::EqOpKind[size_t(k)] == 1 && pe::EqOpValue[size_t(k)] < 0);
+        return d.correct == 5 && pe::EqSelector < 0 && negativeAdd;
+    });
     ASSERT_NE(seed, 0);
     gActivity = 2;
     gRepeatExample = 1;
@@ -286,6 +292,12 @@ TEST_F(PropertiesOfEquationsRun, WorkedExampleProvesAllFiveBoxes) {
     EXPECT_EQ(correctLines, 1);
     EXPECT_EQ(notEquivalent, 1);
     EXPECT_TRUE(Has(verdicts.back(), "The correct answer is choice E."));
+    std::string all;
+    for (const std::string& m : verdicts)
+        all += m + "\n";
+    EXPECT_TRUE(Has(all, "Subtracting ")) << all;
+    EXPECT_TRUE(Has(all, " from both sides of the given, we obtain ")) << all;
+    EXPECT_FALSE(Has(all, "Adding -")) << all;
     EXPECT_EQ(gActivity, 3);
 }
 
