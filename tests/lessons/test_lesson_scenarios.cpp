@@ -30,6 +30,12 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit09/Properties_of_Equations.h"
+#include "lessons/unit09/Solving_Equations.h"
+#include "lessons/unit09/Solving_Word_Problems.h"
+#include "lessons/unit09/Translating_Words_Into_Expressions.h"
+#include "lessons/unit11/Simple_Inequalities.h"
+#include "lessons/unit11/Solving_Inequalities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,6 +58,12 @@ struct LessonRow {
     // What identifies the problem posed, read while it is shown: at the answer wait, in the
     // review window and at the pauses of its explanation.
     std::function<std::string()> problem;
+    // The explanation pass prints the heading "Explanation of previous problem" (a lesson whose
+    // example pass prints its own question line prints none).
+    bool headedExplanation = true;
+    // The boxes hold drawn signs (a dot, a division sign, a relation with a bar) that the text
+    // runs do not carry, so boxes are told apart by their pixels too.
+    bool boxesByInk = false;
 };
 
 std::string Join(std::initializer_list<double> values) {
@@ -178,13 +190,50 @@ const LessonRow kLessons[] = {
          using namespace adding_fractions;
          return Join({N1, D1, N2, D2});
      }},
+    {"PropertiesOfEquations", PropertiesOfEquationsLesson,
+     [] {
+         using namespace Properties_of_Equations;
+         return Join({double(EqGivenConst), double(EqGivenRightCoef), double(EqGivenCoefDiff),
+                      double(EqCandSolution[1]), double(EqSelector)}) +
+                EqLetter;
+     }},
+    {"SolvingEquations", SolvingEquationsLesson,
+     [] {
+         using namespace Solving_Equations;
+         return Join({double(EqA), double(EqB), double(EqD)}) + VarLetter;
+     },
+     false},
+    {"TranslatingWordsIntoExpressions", TranslatingWordsIntoExpressionsLesson,
+     [] { return Translating_Words_Into_Expressions::gProblem.question; }, true, true},
+    {"SolvingWordProblems", SolvingWordProblemsLesson,
+     [] { return Solving_Word_Problems::gProblem.question; }},
+    {"SimpleInequalities", SimpleInequalitiesLesson,
+     [] {
+         const auto& g = Simple_Inequalities::gGraph;
+         return Join({double(g.boundary), double(g.filled), double(g.direction)});
+     },
+     false, true},
+    {"SolvingInequalities", SolvingInequalitiesLesson,
+     [] {
+         const auto& q = Solving_Inequalities::gDrawn;
+         return Join({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) + q.letter;
+     },
+     false, true},
 };
 
-// What each answer box shows, as its words.
-std::vector<std::string> BoxWords() {
+// What each answer box shows, as its words, and with byInk its pixels as well.
+std::vector<std::string> BoxWords(bool byInk = false) {
     std::vector<std::string> words;
-    for (int16_t k = 1; k <= gChoiceCount; ++k)
-        words.push_back(Words(frmPR->picAnswer[k]));
+    for (int16_t k = 1; k <= gChoiceCount; ++k) {
+        std::string w = Words(frmPR->picAnswer[k]);
+        if (byInk) {
+            // The text area only: the box's letter badge sits left of it.
+            const QImage whole = frmPR->picAnswer[k].image();
+            const QImage image = whole.copy(45, 0, whole.width() - 45, whole.height());
+            w += "#" + std::to_string(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
+        }
+        words.push_back(w);
+    }
     return words;
 }
 
@@ -228,7 +277,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
             answeredOrder = Order;
             answeredChoices = Choices;
             answeredMode = gLessonMode;
-            boxes = BoxWords();
+            boxes = BoxWords(row.boxesByInk);
             correctBox = CorrectBox();
             return correctBox;
         }))
@@ -266,7 +315,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
     EXPECT_EQ(retriedOrder, answeredOrder);
     EXPECT_EQ(retriedChoices, answeredChoices);
     EXPECT_TRUE(Seen(explained, answered)) << answered;
-    EXPECT_TRUE(explanationHeading);
+    EXPECT_EQ(explanationHeading, row.headedExplanation);
     // The retry is not counted.
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 1);
@@ -330,7 +379,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
             student.then([&] {
                 if (!AtAnswerWait()) return false;
                 posed = row.problem();
-                boxes = BoxWords();
+                boxes = BoxWords(row.boxesByInk);
                 correctBox = CorrectBox();
                 frmPR->cmdNavigate[3].click();
                 return true;

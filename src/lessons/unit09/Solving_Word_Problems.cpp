@@ -18,6 +18,7 @@ namespace Solving_Word_Problems {
 
 std::array<std::string, 7> gAgeNames;
 int16_t gAgeCheckCount = 4;
+AgeProblem gProblem;
 
 namespace {
 
@@ -119,8 +120,6 @@ AgeProblem GenerateAgeProblem() {
 namespace {
 
 using namespace Solving_Word_Problems;
-
-AgeProblem gProblem;
 
 void Lines(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)

@@ -32,6 +32,9 @@ struct AgeProblem {
     int16_t correct = 1;
 };
 
+// The problem of the current pass.
+extern AgeProblem gProblem;
+
 void FillAgeNames();
 // Draws a problem; redraws while two compared choices are equal.
 AgeProblem GenerateAgeProblem();

@@ -20,6 +20,7 @@
 namespace Translating_Words_Into_Expressions {
 
 std::array<std::string, 24> gPhraseTemplates;
+Problem gProblem;
 
 namespace {
 
@@ -165,8 +166,6 @@ constexpr platform::Color kBlack = 0;
 constexpr platform::Color kBlue = 0xFF0000;
 
 const std::string kBullet(1, char(glyph::FilledBox));
-
-Problem gProblem;
 
 void Lines(double row, std::initializer_list<const char*> lines) {
     LocateRC(row, 1);

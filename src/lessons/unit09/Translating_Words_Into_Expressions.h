@@ -37,6 +37,9 @@ struct Problem {
     std::string question;
 };
 
+// The problem of the current pass.
+extern Problem gProblem;
+
 void FillPhraseTemplates();
 // Whether the inner expression is put in parentheses inside the outer operation.
 bool NeedsParentheses(int16_t outer, int16_t inner);

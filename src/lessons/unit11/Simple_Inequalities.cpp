@@ -16,6 +16,7 @@
 
 namespace Simple_Inequalities {
 
+InequalityGraph gGraph;
 InequalityGraph GenerateGraph() {
     InequalityGraph g;
     g.boundary = int32_t(std::floor(platform::Rnd() * 13)) - 6;
@@ -45,8 +46,6 @@ int16_t CorrectInequality(const InequalityGraph& g) {
 namespace {
 
 using namespace Simple_Inequalities;
-
-InequalityGraph gGraph;
 
 // ---- Concept screens -----------------------------------------------------------------------
 

@@ -17,6 +17,9 @@ struct InequalityGraph {
     int16_t direction = -8; // -8 a ray to the left, +8 to the right
 };
 
+// The graph of the current pass.
+extern InequalityGraph gGraph;
+
 // Three draws: the boundary, the side of the ray, filled or hollow.
 InequalityGraph GenerateGraph();
 // "x <= n", "x >= n", "x < n", "x > n" in this order (the first two with their one-character

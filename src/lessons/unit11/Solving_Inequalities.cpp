@@ -23,6 +23,7 @@
 namespace Solving_Inequalities {
 
 int16_t DrawCount = -1;
+Inequality gDrawn;
 
 namespace {
 
@@ -184,7 +185,6 @@ constexpr platform::Color kBlack = 0;
 const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
 
-Inequality gDrawn;
 Choices5 gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------

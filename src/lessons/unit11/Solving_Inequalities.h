@@ -25,6 +25,9 @@ extern int16_t DrawCount;
 char RelGlyph(int16_t relIndex);
 char RevRelGlyph(int16_t relIndex);
 
+// The inequality of the current pass, as drawn.
+extern Inequality gDrawn;
+
 // One draw by the rules of the current DrawCount (raised by one).
 Inequality GenerateInequality();
 

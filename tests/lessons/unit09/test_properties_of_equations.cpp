@@ -1,7 +1,7 @@
 // Properties of Equations: every drawn equation and choice checked by substituting the solution
 // with arithmetic of its own over a thousand seeds, the equation texts for a table of cases, and
-// the lesson run by a scripted student through its screens, an example, practice with a retry
-// and an explanation, and a lesson test.
+// the lesson run by a scripted student through its screens, an example, and what its practice
+// and explanation show. The scenarios every lesson shares run from the lesson scenario table.
 #include "lessons/unit09/Properties_of_Equations.h"
 
 #include "engine/draw/activity.h"
@@ -344,26 +344,6 @@ TEST_F(PropertiesOfEquationsRun, PracticeRetryAndExplanationKeepTheProblem) {
     EXPECT_TRUE(
         Has(messages.back(), std::string("The correct answer is choice ") + char(64 + CorrectChoice)));
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(PropertiesOfEquationsRun, LessonTestReviewShowsTheSameProblem) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(PropertiesOfEquationsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Solving Equations: every drawn equation checked by substituting its solution (and the values
 // beside it) over a thousand seeds, the side texts for a table of cases, the choices, and the
-// lesson run by a scripted student through its screens, both kinds of worked solution, practice
-// with a retry and an explanation, and a lesson test.
+// lesson run by a scripted student through its screens, both kinds of worked solution, and what
+// its practice and explanation show. The shared scenarios run from the lesson scenario table.
 #include "lessons/unit09/Solving_Equations.h"
 
 #include "engine/draw/activity.h"
@@ -243,26 +243,6 @@ TEST_F(SolvingEquationsRun, PracticeRetryAndExplanationKeepTheProblem) {
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(Has(messages.back(), "We are done now"));
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(SolvingEquationsRun, LessonTestReviewShowsTheSameProblem) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SolvingEquationsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Solving Word Problems: every drawn age problem checked against its own arithmetic over a
 // thousand seeds (the right box and only it shows the answer), and the lesson run by a scripted
-// student through its screen, the derivation for each relation, practice with a retry and an
-// explanation, and a lesson test.
+// student through its screen and the derivation for each relation. The shared scenarios run
+// from the lesson scenario table.
 #include "lessons/unit09/Solving_Word_Problems.h"
 
 #include "engine/draw/activity.h"
@@ -167,57 +167,6 @@ TEST_F(SolvingWordProblemsRun, DerivationEndsWithTheAnswerForEveryRelation) {
         }
         EXPECT_EQ(gActivity, 3);
     }
-}
-
-TEST_F(SolvingWordProblemsRun, PracticeRetryAndExplanationKeepTheProblem) {
-    gActivity = 3;
-    ChoiceTexts seen{};
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        seen = Choices;
-        SaveWindow("word_problems_problem");
-        EXPECT_TRUE(Has(PanelRow(7), "'s age is "));
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(SolvingWordProblemsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(Choices, seen);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(SolvingWordProblemsLesson);
-
-    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(5));
-    RunOnePass(SolvingWordProblemsLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(Choices, seen);
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(SolvingWordProblemsRun, LessonTestReviewShowsTheSameProblem) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SolvingWordProblemsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Translating Words Into Expressions: every drawn phrase read back with a parser of its own and
 // compared by value with its expression (letters standing for distinct primes), for a table of
 // cases and a thousand seeds; and the lesson run by a scripted student through its screens, an
-// example, practice with a retry and an explanation, and a lesson test.
+// example, and what its explanation shows. The shared scenarios run from the scenario table.
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 
 #include "engine/draw/activity.h"
@@ -295,26 +295,6 @@ TEST_F(TranslatingWordsRun, PracticeRetryAndExplanationKeepTheProblem) {
     std::erase_if(expected, [](char c) { return c == kDot || c == kDivide; });
     EXPECT_EQ(lastRow, expected);
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(TranslatingWordsRun, LessonTestReviewShowsTheSameProblem) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(TranslatingWordsIntoExpressionsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

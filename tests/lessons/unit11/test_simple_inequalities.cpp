@@ -1,7 +1,7 @@
 // Simple Inequalities: every graph over a thousand seeds checked against its one right
 // inequality at the boundary and at values beside it, the graph drawn as the student sees it
 // (dot or ring, ray to the side), and the lesson run by a scripted student through its screens,
-// an example, practice with a retry and an explanation, and a lesson test.
+// examples, and what its practice shows. The shared scenarios run from the scenario table.
 #include "lessons/unit11/Simple_Inequalities.h"
 
 #include "engine/draw/activity.h"
@@ -200,26 +200,6 @@ TEST_F(SimpleInequalitiesRun, PracticeRetryAndExplanationKeepTheGraph) {
     EXPECT_EQ(SeenMode, 3);
     EXPECT_TRUE(Has(PanelText(), "This is written as:"));
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(SimpleInequalitiesRun, LessonTestReviewShowsTheSameGraph) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SimpleInequalitiesLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // at and beside the solution into the drawn inequality with arithmetic of its own (so the
 // reversal of the relation is checked too), the boxes' exact and distinct values also after the
 // whole-number rule is dropped, the side texts for a table of cases, and the lesson run by a
-// scripted student through its screens, examples, practice with a retry and an explanation, and
-// a lesson test.
+// scripted student through its screens, examples and explanations. The shared scenarios run
+// from the lesson scenario table.
 #include "lessons/unit11/Solving_Inequalities.h"
 
 #include "engine/draw/activity.h"
@@ -280,26 +280,6 @@ TEST_F(SolvingInequalitiesRun, PracticeRetryAndExplanationKeepTheProblem) {
     EXPECT_EQ(Choices, seen);
     EXPECT_TRUE(Has(last, "We are done now")) << last;
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(SolvingInequalitiesRun, LessonTestReviewShowsTheSameProblem) {
-    ChoiceTexts seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = Choices;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = Choices; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SolvingInequalitiesLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace
