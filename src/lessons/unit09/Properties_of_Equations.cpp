@@ -41,7 +41,7 @@ namespace {
 constexpr int32_t kSignedValue[6] = {0, -1, -2, -3, 2, 3};
 
 int32_t DrawSmall() {
-    return int32_t(std::floor(platform::Rnd() * 13)) - 6;
+    return int32_t(IntRndSingle(13)) - 6;
 }
 
 // The coefficient of a term: the bare letter for 1, "-" and the letter for -1.
@@ -465,7 +465,7 @@ std::string QuestionFirstLine() {
 
 void Generate() {
     MakeEquationProblem();
-    BuildEquationChoices(Choices, CorrectChoice, gLessonMode == 4);
+    BuildEquationChoices(Choices, CorrectChoice, gLessonMode == kModeExample);
 }
 
 void ProblemQuestion() {
@@ -484,7 +484,7 @@ void BoxLayout() {
         Order[size_t(b)] = b;
     choiceMode = -3;
     PassRow = 8;
-    picAnswerSetParameters(1, 11, 1, 21, 0, 27, 50, 20);
+    picAnswerSetParameters({.arrangement = kOneColumn, .row = 11, .width = 27, .gap = 20});
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
@@ -548,7 +548,7 @@ void WorkedEquivalence() {
     StepPause();
     wbPrepare(14.3f, 38, 9, kWhite, kBlack);
     wbShow();
-    const bool worked = gLessonMode == 4;
+    const bool worked = gLessonMode == kModeExample;
     for (int16_t p = 1; p <= (worked ? 5 : 4); ++p)
         ProveBox(p);
     if (!worked) {

@@ -1,5 +1,6 @@
 #include "lessons/unit09/Solving_Equations.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
@@ -28,7 +29,7 @@ int32_t EqA = 1, EqB = 0, EqD = 1;
 namespace {
 
 int32_t DrawFrom(int32_t count, int32_t low) {
-    return int32_t(std::floor(platform::Rnd() * float(count))) + low;
+    return int32_t(IntRndSingle(float(count))) + low;
 }
 
 int32_t DrawNonZero15() {
@@ -241,7 +242,9 @@ void PrintEquationLine() {
 }
 
 void ShowEquation() {
-    static constexpr int16_t kProblemModes[] = {1, 2, 6, 7, 10, 11};
+    // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
+    static constexpr int16_t kProblemModes[] = {kModeSameProblem,      kModeNewProblem, kModeLessonTest,
+                                                kModeLessonTestReview, kModeUnitTest,   kModeUnitTestReview};
     PassRow =
         std::find(std::begin(kProblemModes), std::end(kProblemModes), gLessonMode) != std::end(kProblemModes)
             ? 7
@@ -266,19 +269,13 @@ void ProblemChoices() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 17.5, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.width = 17.5, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
 std::string QuotedLetter() {
     return std::string("\"") + VarLetter + "\"";
-}
-
-void Say(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
 }
 
 // A remark on its own row of the message box, under the one before it.
@@ -298,7 +295,7 @@ void SimplifyUnderBracket(int col, int span, const std::string& result, int targ
 }
 
 void ConstantStep() {
-    Say("Let's isolate the variable on the left side of our equation.");
+    WipeAndSay("Let's isolate the variable on the left side of our equation.");
     CopyLineDown();
     const std::string opposite = StrNoBlank(-WorkB);
     const std::string addTerm = " + " + opposite;
@@ -312,7 +309,7 @@ void ConstantStep() {
     PrintAt(LineRow, 21 + RightRestLen + 1, addTerm);
     PrintAt(LineRow, 18 - addLen, addTerm);
     StepPause();
-    Say("Let's simplify both sides of the equation:");
+    WipeAndSay("Let's simplify both sides of the equation:");
     CopyLineDown();
     Remark(3, " " + StrNoBlank(WorkB) + addTerm + " = Zero.");
     SimplifyUnderBracket(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
@@ -331,17 +328,17 @@ void ConstantStep() {
 void CoefficientStep() {
     const std::string recip = StrNoBlank(WorkA > 0 ? 1 : -1) + "/" + StrNoBlank(std::abs(WorkA));
     const int recipLen = int(recip.size());
-    Say("Since we want the left side to equal " + QuotedLetter() +
-        ", we can multiply both sides by the multiplicative inverse of the coefficient of " + VarLetter +
-        ".");
-    Say("The multiplicative inverse is equal to " + recip +
-        ". After multiplying we should have our equation in the form: " + VarLetter + "=b, where " +
-        "\"b\" is a constant.");
+    WipeAndSay("Since we want the left side to equal " + QuotedLetter() +
+               ", we can multiply both sides by the multiplicative inverse of the coefficient of " +
+               VarLetter + ".");
+    WipeAndSay("The multiplicative inverse is equal to " + recip +
+               ". After multiplying we should have our equation in the form: " + VarLetter + "=b, where " +
+               "\"b\" is a constant.");
     CopyLineDown();
     PrintAt(LineRow, LeftStart - recipLen - 1, recip + kDot);
     PrintAt(LineRow, 21 + RightRestLen + 1, kDot + recip);
     StepPause();
-    Say("Now simplify both sides of our equation.");
+    WipeAndSay("Now simplify both sides of our equation.");
     CopyLineDown();
     StepPause();
     const int open = LeftStart - recipLen - 1;
@@ -375,8 +372,8 @@ void MarkSolution() {
     SetColor(kCyan);
     PrintAt(LineRow, col + 3.5, " SOLUTION");
     SetColor(kWhite);
-    Say("We are done now since we have isolated the variable " + QuotedLetter() +
-        " on one side of the equation.");
+    WipeAndSay("We are done now since we have isolated the variable " + QuotedLetter() +
+               " on one side of the equation.");
 }
 
 void WorkedSolution() {
@@ -391,7 +388,7 @@ void WorkedSolution() {
     StepPause();
     Anim(5, 1, 40, 1, 1, 3, 100, 1);
     LineRow = 2;
-    Say("Now let's try to solve our equation for " + QuotedLetter() + ".");
+    WipeAndSay("Now let's try to solve our equation for " + QuotedLetter() + ".");
     if (WorkB != 0) ConstantStep();
     if (WorkA != 1) CoefficientStep();
     MarkSolution();

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kLetters = "ACEFGHKLNRUVWYZ";
 
 int32_t Draw(int32_t count, int32_t low = 0) {
-    return int32_t(std::floor(platform::Rnd() * float(count))) + low;
+    return int32_t(IntRndSingle(float(count))) + low;
 }
 
 } // namespace
@@ -156,7 +156,7 @@ void Question() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 9;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked derivation -----------------------------------------------------------------------

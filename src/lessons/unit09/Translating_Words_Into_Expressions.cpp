@@ -1,5 +1,6 @@
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
@@ -242,7 +243,7 @@ void ScreenDivision() {
 // ---- Problems ------------------------------------------------------------------------------
 
 void Generate() {
-    gProblem = GenerateProblem(gLessonMode == 4);
+    gProblem = GenerateProblem(gLessonMode == kModeExample);
     for (size_t v = 1; v <= 5; ++v)
         Choices[v] = gProblem.expressions[v];
     CorrectChoice = gProblem.correct;
@@ -265,7 +266,7 @@ void BoxLayout() {
     LocateRC(11, 1);
     PassRow = 7;
     choiceMode = 2;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 17.5, 50, 27);
+    picAnswerSetParameters({.width = 17.5});
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "lessons/unit11/Simple_Inequalities.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/graph.h"
 #include "engine/draw/mathutil.h"
@@ -99,7 +100,9 @@ void ScreenReading() {
 // ---- The graph -----------------------------------------------------------------------------
 
 void PrepareNumberLine() {
-    static constexpr int16_t kProblemModes[] = {1, 2, 6, 7, 10, 11};
+    // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
+    static constexpr int16_t kProblemModes[] = {kModeSameProblem,      kModeNewProblem, kModeLessonTest,
+                                                kModeLessonTestReview, kModeUnitTest,   kModeUnitTestReview};
     const bool problem =
         std::find(std::begin(kProblemModes), std::end(kProblemModes), gLessonMode) != std::end(kProblemModes);
     if (problem)
@@ -146,7 +149,7 @@ void Question() {
 void BoxLayout() {
     choiceMode = -1;
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

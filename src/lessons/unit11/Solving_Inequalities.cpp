@@ -31,7 +31,7 @@ constexpr char kRel[5] = {0, char(glyph::GreaterOrEqual), char(glyph::LessOrEqua
 constexpr char kRevRel[5] = {0, char(glyph::LessOrEqual), char(glyph::GreaterOrEqual), '>', '<'};
 
 int32_t Draw(int32_t count, int32_t low) {
-    return int32_t(std::floor(platform::Rnd() * float(count))) + low;
+    return int32_t(IntRndSingle(float(count))) + low;
 }
 
 bool Same(double x, double y) {
@@ -313,7 +313,7 @@ void ProblemQuestion() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 4;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 17.5, 50, 27);
+    picAnswerSetParameters({.width = 17.5});
 }
 
 // Each box shows the letter, the relation and the exact value, a fraction joined to its whole
@@ -334,12 +334,6 @@ void FillBoxes() {
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
-
-void Say(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
 
 void Remark(double row, const std::string& text) {
     wbLocate(row, 1);
@@ -363,11 +357,12 @@ std::string Letter() {
 }
 
 void VariableStep() {
-    Say("Our first step is to isolate the variable " + Letter() + " to one side. We will use the left side.");
+    WipeAndSay("Our first step is to isolate the variable " + Letter() +
+               " to one side. We will use the left side.");
     std::string addTerm = Term(-C);
-    Say("To isolate " + Letter() + " to the left side let's add " + addTerm +
-        " to each side.  We can do this because of the addition law of inequality which states: If a" + Rel +
-        "b, then a+c" + Rel + "b+c.");
+    WipeAndSay("To isolate " + Letter() + " to the left side let's add " + addTerm +
+               " to each side.  We can do this because of the addition law of inequality which states: If a" +
+               Rel + "b, then a+c" + Rel + "b+c.");
     CopyLineDown();
     addTerm = " + " + addTerm;
     const int addLen = int(addTerm.size());
@@ -376,7 +371,7 @@ void VariableStep() {
     PrintAt(LineRow, RightTermEnd, addTerm);
     PrintAt(LineRow, LeftTermEnd - addLen, addTerm);
     StepPause();
-    Say("Let's simplify both the right and left side of our inequality.");
+    WipeAndSay("Let's simplify both the right and left side of our inequality.");
     CopyLineDown();
     const std::string result = Term(A - C);
     Remark(3, " " + Term(A) + addTerm + " = " + result + ".");
@@ -392,19 +387,20 @@ void VariableStep() {
 }
 
 void ConstantStep() {
-    Say("Let's isolate the constant on to the right hand side of our inequality.");
+    WipeAndSay("Let's isolate the constant on to the right hand side of our inequality.");
     CopyLineDown();
     const std::string opposite = StrNoBlank(-B);
     const std::string addTerm = " + " + opposite;
     const int addLen = int(addTerm.size());
-    Say("To isolate the constant, let's add " + opposite +
+    WipeAndSay(
+        "To isolate the constant, let's add " + opposite +
         " to both sides.  We can do this because of the addition law of inequality which states: If a" + Rel +
         "b, then a+c" + Rel + "b+c.");
     Anim(LineRow, LeftStart, 18 - LeftStart, 2, 3, addLen, 60, 0);
     PrintAt(LineRow, 21 + RightRestLen + 1, addTerm);
     PrintAt(LineRow, 18 - addLen, addTerm);
     StepPause();
-    Say("Let's simplify both sides of the inequality:");
+    WipeAndSay("Let's simplify both sides of the inequality:");
     CopyLineDown();
     Remark(3, " " + StrNoBlank(B) + addTerm + " = Zero.");
     Simplify(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
@@ -424,24 +420,24 @@ void ConstantStep() {
 void CoefficientStep() {
     const std::string recip = StrNoBlank(A > 0 ? 1 : -1) + "/" + StrNoBlank(std::abs(A));
     const int recipLen = int(recip.size());
-    Say("Since we want the left side to equal " + Letter() +
-        ", we can multiply both sides by the reciprocal of the coefficient of " + gDrawn.letter + ".");
-    Say("The reciprocal is equal to " + recip +
-        ".  After multiplying we should have our inequality in the form: " + gDrawn.letter + Rel +
-        "b, where 'b' is a constant.");
+    WipeAndSay("Since we want the left side to equal " + Letter() +
+               ", we can multiply both sides by the reciprocal of the coefficient of " + gDrawn.letter + ".");
+    WipeAndSay("The reciprocal is equal to " + recip +
+               ".  After multiplying we should have our inequality in the form: " + gDrawn.letter + Rel +
+               "b, where 'b' is a constant.");
     CopyLineDown();
     PrintAt(LineRow, LeftStart - recipLen - 1, recip + kDot);
     PrintAt(LineRow, 21 + RightRestLen + 1, kDot + recip);
     StepPause();
     if (A < 0) {
         Rel = RevRel;
-        Say("Remember when multiplying by a negative, we reverse the direction of the inequality.");
+        WipeAndSay("Remember when multiplying by a negative, we reverse the direction of the inequality.");
         PrintAt(LineRow, 19, std::string(1, RevRel));
         wbLocate(4, 19);
         wbWordWrap(std::string(1, RevRel));
         StepPause();
     }
-    Say("Now simplify both sides of our inequality.");
+    WipeAndSay("Now simplify both sides of our inequality.");
     CopyLineDown();
     StepPause();
     const int open = LeftStart - recipLen - 1;
@@ -475,11 +471,11 @@ void MarkSolution() {
     SetColor(kCyan);
     PrintAt(LineRow, col + 3.5, " SOLUTION");
     SetColor(kWhite);
-    Say("We are done now since we have isolated the variable " + Letter() + ".");
+    WipeAndSay("We are done now since we have isolated the variable " + Letter() + ".");
 }
 
 void GenerateForExample() {
-    if (gLessonMode == 4) {
+    if (gLessonMode == kModeExample) {
         DrawCount = -1;
         gDrawn = GenerateInequality();
     } else {
