@@ -30,6 +30,7 @@
 #include "lessons/unit09/Solving_Word_Problems.h"
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
+#include "lessons/unit04/Subtracting_Fractions.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -72,7 +73,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"COMPARING FRACTIONS", ComparingFractionsLesson},
     {"ADDING FRACTIONS", AddingFractionsLesson},
     {"ADDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
-    {"SUBTRACTING FRACTIONS", PlaceholderLesson},
+    {"SUBTRACTING FRACTIONS", SubtractingFractionsLesson},
     {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"MULTIPLYING FRACTIONS", PlaceholderLesson},
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},

@@ -30,8 +30,7 @@ void ResetLessonsState() {
     ResetEquivalentFractionsState();
     ResetReducingFractionsState();
     ResetComparingFractionsState();
-    ResetAddingFractionsState();
-    ResetSubtractingFractionsState();
+    ResetTwoFractionPassState();
 }
 
 void ResetProgramState() {

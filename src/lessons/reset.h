@@ -31,5 +31,4 @@ void ResetFractionsAndMixedNumbersState();
 void ResetEquivalentFractionsState();
 void ResetReducingFractionsState();
 void ResetComparingFractionsState();
-void ResetAddingFractionsState();
-void ResetSubtractingFractionsState();
+void ResetTwoFractionPassState();

@@ -36,6 +36,7 @@
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
+#include "lessons/unit04/Subtracting_Fractions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -187,7 +188,12 @@ const LessonRow kLessons[] = {
      }},
     {"AddingFractions", AddingFractionsLesson,
      [] {
-         using namespace adding_fractions;
+         using namespace two_fractions;
+         return Join({N1, D1, N2, D2});
+     }},
+    {"SubtractingFractions", SubtractingFractionsLesson,
+     [] {
+         using namespace two_fractions;
          return Join({N1, D1, N2, D2});
      }},
     {"PropertiesOfEquations", PropertiesOfEquationsLesson,

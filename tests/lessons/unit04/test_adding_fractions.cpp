@@ -10,7 +10,7 @@
 #include <numeric>
 #include <set>
 
-namespace af = adding_fractions;
+namespace af = two_fractions;
 using namespace frametest;
 using testsupport::ScriptedStudent;
 
@@ -22,6 +22,7 @@ std::string Reduced(int n, int d) {
 }
 
 void Pose(int16_t seed) {
+    af::Use(adding_fractions::kSetup);
     SeedRandom(seed);
     af::GenerateProblem();
     af::BuildChoices();

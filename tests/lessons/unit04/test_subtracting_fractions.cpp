@@ -1,18 +1,17 @@
 // Subtracting Fractions: posed differences and their choices over many seeds, checked against
-// std::gcd and std::lcm, and worked differences from a table.
+// std::gcd and std::lcm, the worked differences on screen, and the lesson taught to a scripted
+// student.
 #include "lessons/unit04/Subtracting_Fractions.h"
 
 #include "engine/draw/activity.h"
-#include "engine/globals.h"
-#include "lessons/frame/frame.h"
-#include "lessons/frame/lesson_student.h"
-#include "lessons/lesson_panel.h"
+#include "lessons/fraction_run.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
 #include <set>
 
-namespace sf = subtracting_fractions;
+namespace tf = two_fractions;
+using namespace frametest;
 
 namespace {
 
@@ -25,48 +24,22 @@ Frac Lowest(long num, long den) {
     return {num / g, den / g};
 }
 
-Frac Slot(int k) {
-    return {long(sf::gSlots[size_t(k)].num), long(sf::gSlots[size_t(k)].den)};
-}
-
-// The panel's text runs as one string without blanks, however the lines were wrapped.
-std::string Joined(std::string s) {
-    std::erase(s, '\n');
-    return lessontest::NoBlanks(s);
-}
-
 std::string Text(Frac f) {
     return std::to_string(f.num) + "/" + std::to_string(f.den);
 }
 
-} // namespace
-
-TEST(SubtractingFractionsWork, DifferencesOverTheLeastCommonDenominator) {
-    struct Case {
-        double n1, d1, n2, d2;
-        int lcd, new1, new2, diff;
-        bool reduces;
-        int rn, rd;
-    };
-    const Case cases[] = {
-        {5, 6, 1, 4, 12, 10, 3, 7, false, 7, 12},
-        {5, 6, 3, 10, 30, 25, 9, 16, true, 8, 15},
-        {1, 2, 1, 3, 6, 3, 2, 1, false, 1, 6},
-        {7, 9, 1, 6, 18, 14, 3, 11, false, 11, 18},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Text({long(c.n1), long(c.d1)}) + " - " + Text({long(c.n2), long(c.d2)}));
-        const auto w = sf::WorkSolution({c.n1, c.d1, c.n2, c.d2}, sf::kSubtracting);
-        EXPECT_EQ(w.Lcd, std::lcm(int(c.d1), int(c.d2)));
-        EXPECT_EQ(w.Lcd, c.lcd);
-        EXPECT_EQ(w.NewNum1, c.new1);
-        EXPECT_EQ(w.NewNum2, c.new2);
-        EXPECT_EQ(w.Result, c.diff);
-        EXPECT_EQ(w.Reduces, c.reduces);
-        EXPECT_EQ(w.ReducedNum, c.rn);
-        EXPECT_EQ(w.ReducedDen, c.rd);
-    }
+Frac Slot(int k) {
+    return {long(tf::gTables.ProbVal[size_t(2 * k + 9)]), long(tf::gTables.ProbVal[size_t(2 * k + 10)])};
 }
+
+void Pose(int16_t seed) {
+    tf::Use(subtracting_fractions::kSetup);
+    SeedRandom(seed);
+    tf::GenerateProblem();
+    tf::BuildChoices();
+}
+
+} // namespace
 
 // Every seed poses first > second in lowest terms with unlike denominators neither of which
 // divides the other, and offers four distinct choices of which exactly one box is right.
@@ -74,10 +47,8 @@ TEST(SubtractingFractionsSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
     int noneRight = 0;
     for (int16_t seed = 1; seed <= 1000; ++seed) {
         SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        auto p = sf::GenerateProblem(sf::kSubtracting);
-        const auto c = sf::BuildChoices(p, sf::kSubtracting);
-        const long n1 = long(p.N1), d1 = long(p.D1), n2 = long(p.N2), d2 = long(p.D2);
+        Pose(seed);
+        const long n1 = long(tf::N1), d1 = long(tf::D1), n2 = long(tf::N2), d2 = long(tf::D2);
         ASSERT_EQ(std::gcd(n1, d1), 1);
         ASSERT_EQ(std::gcd(n2, d2), 1);
         ASSERT_TRUE(n1 >= 1 && n1 < d1 && n2 >= 1 && n2 < d2);
@@ -86,34 +57,33 @@ TEST(SubtractingFractionsSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
         ASSERT_TRUE(l > d1 && l > d2);
 
         const Frac right = Lowest(n1 * d2 - n2 * d1, d1 * d2);
-        EXPECT_EQ(sf::gCorrectAnswer, Text(right));
+        ASSERT_EQ(tf::gCorrectAnswer, Text(right));
         std::set<std::string> shown;
         for (int k = 1; k <= 4; ++k)
             shown.insert(Text(Slot(k)));
-        EXPECT_EQ(shown.size(), 4u);
-        EXPECT_LT(Slot(2).num, Slot(2).den);
-        EXPECT_GT(Slot(2).num, 0);
-        EXPECT_GT(Slot(3).num, Slot(3).den);
-        EXPECT_GT(Slot(4).num, Slot(4).den);
+        ASSERT_EQ(shown.size(), 4u);
+        ASSERT_GT(Slot(2).num, 0);
+        ASSERT_LT(Slot(2).num, Slot(2).den);
+        ASSERT_GT(Slot(3).num, Slot(3).den);
+        ASSERT_GT(Slot(4).num, Slot(4).den);
 
-        std::set<int> order(c.ChoiceOrder.begin() + 1, c.ChoiceOrder.begin() + 5);
-        EXPECT_EQ(order, (std::set<int>{1, 2, 3, 4}));
-        EXPECT_EQ(c.ChoiceOrder[5], 5);
+        std::set<int> order(Order.begin() + 1, Order.begin() + 5);
+        ASSERT_EQ(order, (std::set<int>{1, 2, 3, 4}));
+        ASSERT_EQ(Order[5], 5);
         int rightBoxes = 0;
         for (int box = 1; box <= 5; ++box) {
-            const int slot = c.ChoiceOrder[box];
-            const bool isRight = slot == 5 ? c.CorrectChoice == 5 : slot == c.CorrectChoice;
-            if (slot != 5) {
-                if (isRight) {
-                    EXPECT_EQ(Text(Slot(slot)), Text(right));
-                } else if (c.CorrectChoice == 5) {
-                    EXPECT_NE(Text(Slot(slot)), Text(right));
-                }
+            const bool isRight = Order[size_t(box)] == CorrectChoice;
+            if (isRight && CorrectChoice != 5) {
+                ASSERT_EQ(Text(Slot(Order[size_t(box)])), Text(right));
             }
             rightBoxes += isRight;
         }
-        EXPECT_EQ(rightBoxes, 1);
-        noneRight += c.CorrectChoice == 5;
+        ASSERT_EQ(rightBoxes, 1);
+        if (CorrectChoice == 5) {
+            ++noneRight;
+            ASSERT_EQ(shown.count(Text(right)), 0u);
+            ASSERT_LT(Slot(1).num, Slot(1).den);
+        }
     }
     EXPECT_GT(noneRight, 120);
     EXPECT_LT(noneRight, 280);
@@ -121,28 +91,26 @@ TEST(SubtractingFractionsSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
 
 TEST(SubtractingFractionsSweep, TheSameSeedPosesTheSameProblemAndBoxes) {
     for (int16_t seed : {7, 321, 30000}) {
-        SeedRandom(seed);
-        auto p1 = sf::GenerateProblem(sf::kSubtracting);
-        const auto c1 = sf::BuildChoices(p1, sf::kSubtracting);
-        const auto a1 = sf::gSlots;
-        SeedRandom(seed);
-        auto p2 = sf::GenerateProblem(sf::kSubtracting);
-        const auto c2 = sf::BuildChoices(p2, sf::kSubtracting);
-        EXPECT_EQ(p1.N1, p2.N1);
-        EXPECT_EQ(p1.D2, p2.D2);
-        EXPECT_EQ(c1.ChoiceOrder, c2.ChoiceOrder);
-        EXPECT_EQ(a1, sf::gSlots);
+        Pose(seed);
+        const auto first = tf::gTables.ProbVal;
+        const ChoiceOrder order = Order;
+        const int16_t right = CorrectChoice;
+        Pose(seed);
+        EXPECT_EQ(first, tf::gTables.ProbVal);
+        EXPECT_EQ(order, Order);
+        EXPECT_EQ(right, CorrectChoice);
     }
 }
 
-// 1/2 - 1/3 leaves K = 1: its near miss may only add, so it is 2/6 or 3/6, never 0/6 or below.
+// 1/2 - 1/3 leaves 1/6: its near miss may only add, so it is 2/6 or 3/6, never 0/6 or below.
 TEST(SubtractingFractionsSweep, ASmallDifferenceHasAPositiveNearMiss) {
+    tf::Use(subtracting_fractions::kSetup);
     int kept = 0;
     for (int16_t seed = 1; seed <= 400; ++seed) {
         SeedRandom(seed);
-        sf::Problem p{1, 2, 1, 3};
-        sf::BuildChoices(p, sf::kSubtracting);
-        if (p.N1 != 1 || p.D1 != 2 || p.N2 != 1 || p.D2 != 3) continue;
+        tf::N1 = 1, tf::D1 = 2, tf::N2 = 1, tf::D2 = 3;
+        tf::BuildChoices();
+        if (tf::N1 != 1 || tf::D1 != 2 || tf::N2 != 1 || tf::D2 != 3) continue;
         ++kept;
         const std::string nearMiss = Text(Slot(2));
         EXPECT_TRUE(nearMiss == "1/3" || nearMiss == "1/2") << nearMiss;
@@ -150,33 +118,74 @@ TEST(SubtractingFractionsSweep, ASmallDifferenceHasAPositiveNearMiss) {
     EXPECT_GT(kept, 0);
 }
 
-class SubtractingFractionsScreen : public lessontest::LessonRun {};
+class SubtractingFractionsRun : public lessontest::LessonRun {};
 
-// Three paragraphs at rows 3, 6 and 13, each followed by a pause, the lesson's words in yellow.
-TEST_F(SubtractingFractionsScreen, TheConceptScreenShowsThreeParagraphs) {
-    using namespace frametest;
-    gLessonTitle = "Subtracting Fractions";
-    std::vector<std::string> atPauses;
-    testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([&] { return atPauses.size() == 3; },
-                               [&] { atPauses.push_back(Joined(PanelText())); }));
-    BeginScreen(1);
-    sf::ConceptScreen();
-    SavePanel("subtracting_fractions_concept");
-    ASSERT_EQ(atPauses.size(), 3u);
-    EXPECT_NE(atPauses[0].find(lessontest::NoBlanks("In an earlier lesson we practiced adding fractions.")),
-              std::string::npos);
-    EXPECT_EQ(atPauses[0].find("When"), std::string::npos);
-    EXPECT_NE(atPauses[1].find(lessontest::NoBlanks("subtracting fractions")), std::string::npos);
-    EXPECT_EQ(atPauses[1].find(lessontest::NoBlanks("Now let's")), std::string::npos);
-    EXPECT_NE(atPauses[2].find(lessontest::NoBlanks("Now let's practice subtracting fractions.")),
-              std::string::npos);
-    EXPECT_EQ(lessontest::PanelRow(3).substr(0, 13), "In an earlier");
-    EXPECT_EQ(lessontest::PanelRow(6).substr(0, 4), "When");
-    EXPECT_EQ(lessontest::PanelRow(13).substr(0, 9), "Now let's");
+TEST_F(SubtractingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
+    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(SubtractingFractionsLesson, "subtracting");
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(gReturnToMenu, 1);
+    // Three paragraphs, one per pause; the lesson's words in yellow.
+    ASSERT_EQ(seen.conceptPauses.size(), 3u);
+    EXPECT_EQ(seen.conceptPauses[0], "In an earlier lesson we practiced\nadding fractions.\n");
+    EXPECT_NE(seen.conceptPauses[2].find("\nNow let's practice subtracting\nfractions.\n"), std::string::npos)
+        << seen.conceptPauses[2];
+    EXPECT_NE(seen.example.find("LCD = "), std::string::npos);
+    EXPECT_NE(seen.example.find("This is our final answer."), std::string::npos);
+    EXPECT_EQ(seen.boxes[5], "None of|the above|");
+    EXPECT_EQ(seen.retried, seen.answered);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_NE(seen.explained.find("This is our final answer."), std::string::npos);
+    // The explanation shows the problem that was posed.
+    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
     bool yellow = false;
-    for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.text.find("subtracting") != std::string::npos)
-            yellow = yellow || run.color == platform::vbYellow;
+    int widest = 0;
+    testsupport::ScriptedStudent student;
+    student.then(Continue()).then(Continue()).then(AtNextPause([&] {
+        for (const auto& run : frmPR->pnlLesson.transcript()) {
+            if (run.text.find("subtracting") != std::string::npos && run.color == platform::vbYellow) yellow = true;
+            if (run.y > 30) widest = std::max(widest, run.x + 16 * int(run.text.size()));
+        }
+        frmPR->cmdNavigate[3].click();
+    }));
+    RunPasses(SubtractingFractionsLesson, 3);
+    ASSERT_TRUE(student.done());
     EXPECT_TRUE(yellow);
+    EXPECT_LE(widest, 16 + 16 * 38);
+}
+
+TEST_F(SubtractingFractionsRun, LessonTestReviewShowsTheSameDifference) {
+    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(SubtractingFractionsLesson);
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(seen.reviewed, seen.posed[4]);
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+}
+
+// The worked differences end in the difference in lowest terms; a reducible one shows "=" and
+// the reduced fraction after it, one in lowest terms ends the line.
+TEST_F(SubtractingFractionsRun, WorkedDifferencesEndInLowestTerms) {
+    struct Seen {
+        long n1, d1, n2, d2;
+    };
+    std::vector<Seen> problems;
+    const auto lines = fractionrun::WorkedLines(SubtractingFractionsLesson, {3, 17, 256, 999, 4242}, [&] {
+        problems.push_back({long(tf::N1), long(tf::D1), long(tf::N2), long(tf::D2)});
+    });
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Seen& s = problems[i];
+        const long lcd = std::lcm(s.d1, s.d2);
+        const long diff = s.n1 * (lcd / s.d1) - s.n2 * (lcd / s.d2);
+        const Frac low = Lowest(diff, lcd);
+        std::string tail = "|" + std::to_string(diff) + "|" + std::to_string(lcd) + "|";
+        if (low.den != lcd) tail += "=|" + std::to_string(low.num) + "|" + std::to_string(low.den) + "|";
+        EXPECT_NE(lines[i].find(tail + "This is our final answer."), std::string::npos)
+            << s.n1 << "/" << s.d1 << " - " << s.n2 << "/" << s.d2 << ": " << lines[i];
+        EXPECT_NE(lines[i].find("|-|"), std::string::npos);
+    }
 }

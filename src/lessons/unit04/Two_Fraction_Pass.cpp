@@ -1,0 +1,345 @@
+#include "lessons/unit04/Two_Fraction_Pass.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/fractions.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "lessons/reset.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+namespace two_fractions {
+
+fraction_denominators::DenominatorTables gTables;
+std::string gCorrectAnswer;
+double N1 = 1, D1 = 2, N2 = 1, D2 = 3;
+
+namespace {
+
+using platform::Int;
+using platform::Rnd;
+namespace fd = fraction_denominators;
+
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+
+const TwoFractionSetup* gSetup = nullptr;
+
+const TwoFractionSetup& setup() {
+    return *gSetup;
+}
+
+auto& gProbVal = gTables.ProbVal;
+auto& gProbStr = gTables.ProbStr;
+double PrintCol = 2;
+
+double digits(double v) {
+    return double(StrNoBlank(v).size());
+}
+
+// ---- Problem ----------------------------------------------------------------------------------
+
+// Prints ProbVal(1)/ProbVal(2) and the operator ProbStr(0) at PrintCol, numerator on row.
+void PrintTerm(double row) {
+    const double w = std::max(digits(gProbVal[1]), digits(gProbVal[2]));
+    LocateRC(row + 1, PrintCol);
+    isPrintFraction(StrNoBlank(gProbVal[1]), StrNoBlank(gProbVal[2]));
+    PrintCol += w + 1;
+    LocateRC(row + 1, PrintCol);
+    isPrints(gProbStr[0]);
+    PrintCol += double(gProbStr[0].size()) + 1;
+}
+
+void printTerm(double row, double num, double den, const std::string& op) {
+    gProbVal[1] = num;
+    gProbVal[2] = den;
+    gProbStr[0] = op;
+    PrintTerm(row);
+}
+
+void PrintProblem() {
+    PrintCol = 2;
+    printTerm(5, N1, D1, setup().Sign);
+    printTerm(5, N2, D2, "=");
+    PrintAt(6, PrintCol, "?");
+}
+
+// A random fraction num/den with den from 1 to num - 1 (improper) or num from 1 to den - 1
+// (proper), reduced, into ProbVal(4), (5).
+void drawReduced(bool proper) {
+    const double a = Int(Rnd() * 29) + 2;
+    const double b = Int(Rnd() * (a - 1)) + 1;
+    gProbVal[4] = proper ? b : a;
+    gProbVal[5] = proper ? a : b;
+    ReduceByTable();
+}
+
+void setSlot(int16_t m) {
+    gProbVal[size_t(2 * m + 9)] = gProbVal[4];
+    gProbVal[size_t(2 * m + 10)] = gProbVal[5];
+}
+
+// Draws of a distinct wrong choice before the problem is given up for another. The limit counts
+// draws rather than time, so a retry or explanation rebuilds the same problem on any machine.
+constexpr int kDistinctDraws = 2000;
+
+// One try of the choices for the current problem; false when it must be tried again (the
+// problem may have been replaced).
+bool tryChoices() {
+    int draws = 0;
+    const double sum = N1 * D2 + setup().SignFactor * N2 * D1;
+    gProbVal[4] = sum;
+    gProbVal[5] = D1 * D2;
+    ReduceByTable();
+    setSlot(1);
+    gCorrectAnswer = fd::FractionText(gProbVal, 11, 12);
+    do {
+        const double r = Rnd();
+        const double k = r > 0.75 ? 2 : r > 0.5 ? 1 : r > 0.25 ? -1 : -2;
+        gProbVal[4] = sum + k;
+    } while (gProbVal[4] <= 0);
+    gProbVal[5] = D1 * D2;
+    ReduceByTable();
+    if (Rnd() > 0.1 && gProbVal[5] != gProbVal[12]) {
+        GenerateProblem();
+        return false;
+    }
+    setSlot(2);
+    for (int16_t m = 3; m <= 4; ++m) {
+        for (;;) {
+            drawReduced(false);
+            bool duplicate = false;
+            for (int16_t j = 1; j < m; ++j)
+                duplicate = duplicate || (gProbVal[4] == gProbVal[size_t(2 * j + 9)] &&
+                                          gProbVal[5] == gProbVal[size_t(2 * j + 10)]);
+            if (++draws > kDistinctDraws) {
+                GenerateProblem();
+                return false;
+            }
+            if (!duplicate) break;
+        }
+        setSlot(m);
+    }
+    CorrectChoice = 1;
+    if (Rnd() <= setup().NoneChance) {
+        CorrectChoice = 5;
+        drawReduced(true);
+        setSlot(1);
+    }
+    RandomPermutation(4, 4, Order);
+    Order[5] = 5;
+    for (int16_t a = 1; a <= 4; ++a)
+        for (int16_t b = a + 1; b <= 4; ++b)
+            if (SlotText(a) == SlotText(b)) return false;
+    if (CorrectChoice == 5)
+        for (int16_t a = 1; a <= 4; ++a)
+            if (SlotText(a) == gCorrectAnswer) return false;
+    return true;
+}
+
+void boxLayout() {
+    choiceMode = 2;
+    PassRow = 14;
+    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+}
+
+void fillOwnBoxes() {
+    gChoiceCount = 5;
+    picAnswerPrepare();
+    for (int16_t i = 1; i <= 4; ++i) {
+        const size_t slot = size_t(Order[i]);
+        picAnswerLocate(i, 2.2, 5.5);
+        picAnswerisPrintMixedNumber(i, StrNoBlank(gProbVal[9 + 2 * slot]),
+                                    StrNoBlank(gProbVal[10 + 2 * slot]), 0.3, 2);
+    }
+    picAnswerSetFont(5, "Times New Roman", -1, 18);
+    picAnswerLocate(5, 1.6, 4.2);
+    picAnswerisPrint(5, "None of");
+    picAnswerLocate(5, 2.8, 4.2);
+    picAnswerisPrint(5, "the above");
+    picAnswerRestoreFont(5);
+}
+
+// ---- Worked solution --------------------------------------------------------------------------
+
+void ShowComment(const std::string& text) {
+    SetDontEraseBackground();
+    SetColor(kBlack);
+    LocateRC(4.7, 2);
+    WordWrapIndentNarrow(text, 2, 38);
+    SetColor(kWhite);
+    SetEraseBackground();
+}
+
+void ReplaceComment(const std::string& text) {
+    isDrawFilledBar(4.4f, 1.5f, 38, 3, 3, kBlack, kWhite);
+    ShowComment(text);
+}
+
+void commentAndPause(const std::string& text) {
+    ReplaceComment(text);
+    StepPause();
+}
+
+// Brings converted fraction i (1 or 2) up into the problem line.
+void moveConvertedUp(int16_t i, const fd::LcdResult& r) {
+    const double wl = digits(r.lcd);
+    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, 1);
+    const double top = 4 * i + 10;
+    // The problem line may already reach past column 12: then the fraction moves right.
+    if (PrintCol < 12) Anim(top, 12, wl + 1, 3, kLeft, 12 - PrintCol, 250, 1);
+    if (PrintCol > 12) Anim(top, 12, wl + 1, 3, kRight, PrintCol - 12, 250, 1);
+    Anim(top, PrintCol, wl + 1, 3, kUp, 4 * i + 1, 250, 1);
+    printTerm(9, i == 1 ? r.newN1 : r.newN2, r.lcd, i == 1 ? setup().Sign : "=");
+}
+
+// The sum over the LCD, reduced and turned into a mixed number as needed.
+void finishSum(const fd::LcdResult& r) {
+    commentAndPause(std::string("Now that we have two fractions with the same denominator we can") + setup().OpWord +
+                    "the numerators.");
+    const double s = r.newN1 + setup().SignFactor * r.newN2;
+    gProbVal[4] = s;
+    gProbVal[5] = r.lcd;
+    ReduceByTable();
+    const double num = gProbVal[4], den = gProbVal[5];
+    const bool reducible = gProbVal[3] >= 0;
+    const bool proper = num < den;
+    printTerm(9, s, r.lcd, (!reducible && proper) ? "" : "=");
+    StepPause();
+    if (reducible) {
+        commentAndPause(
+            "Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
+            "fraction.");
+        printTerm(9, num, den, proper ? "" : "=");
+        StepPause();
+    }
+    if (!proper) {
+        commentAndPause(
+            "Do not leave a fraction with a larger numerator than denominator. Instead, create a mixed "
+            "number.");
+        const double whole = Int(num / den), rest = num - whole * den;
+        PrintAt(10, PrintCol, StrNoBlank(whole));
+        PrintCol += digits(whole) + 1;
+        if (rest != 0) printTerm(9, rest, den, "");
+        StepPause();
+    }
+    commentAndPause("This is our final answer.  We should always put our answers in simplest form.");
+}
+
+void workedSolution() {
+    BuildChoices();
+    PrintProblem();
+    StepPause();
+    Anim(5, 1, PrintCol, 3, kDown, 4, 150, 1);
+    isDrawBox3D(4.3f, 0.5f, 7.3f, 40, kWhite);
+    ShowComment(setup().FirstComment);
+    StepPause();
+    commentAndPause(setup().SecondComment);
+    const fd::LcdResult r = fd::ShowLcdWalkthrough(gTables, N1, D1, N2, D2);
+    moveConvertedUp(1, r);
+    StepPause();
+    moveConvertedUp(2, r);
+    Anim(20, 1, 40, 1, kDown, 4, 70, 1);
+    wbHide();
+    StepPause();
+    finishSum(r);
+}
+
+
+} // namespace
+
+void GenerateProblem() {
+    for (;;) {
+        D1 = Rand(3, 15);
+        N1 = Rand(1, D1 - 1);
+        D2 = Rand(3, 15);
+        if (Rnd() < 0.33f) D2 = D1;
+        N2 = Rand(1, D2 - 1);
+        if (N1 / D1 + setup().SignFactor * N2 / D2 <= 0) continue;
+        ReduceFraction(N1, D1);
+        ReduceFraction(N2, D2);
+        if (!LCMGreaterThanBoth(int16_t(D1), int16_t(D2))) continue;
+        if (Rnd() < 0.97f && CountCommonPrimeFactors(int16_t(D1), int16_t(D2)) == 0) continue;
+        return;
+    }
+}
+
+void BuildChoices() {
+    if (gProbStr[10].empty()) gProbStr[10] = fd::PrimeTable();
+    while (!tryChoices()) {
+    }
+}
+
+void ReduceByTable() {
+    gProbVal[3] = 0;
+    if (gProbVal[4] == 0) {
+        gProbVal[5] = 1;
+        gProbVal[3] = -1;
+        return;
+    }
+    const std::string& primes = gProbStr[10];
+    for (size_t i = 0; i + 1 < primes.size(); i += 2) {
+        const double p = platform::Val(primes.substr(i, 2));
+        for (;;) {
+            const double a = gProbVal[4] / p, b = gProbVal[5] / p;
+            if (Int(a + 0.0001) != a || Int(b + 0.0001) != b) break;
+            gProbVal[4] = a;
+            gProbVal[5] = b;
+            gProbVal[3] += 1;
+        }
+    }
+    gProbVal[3] -= 1;
+}
+
+std::string SlotText(int16_t m) {
+    return fd::FractionText(gProbVal, int16_t(2 * m + 9), int16_t(2 * m + 10));
+}
+
+void ResetLocals() {
+    gSetup = nullptr;
+    PrintCol = 2;
+}
+
+void Use(const TwoFractionSetup& s) {
+    gSetup = &s;
+}
+
+LessonScript TwoFractionScript(const TwoFractionSetup& setup) {
+    LessonScript s;
+    s.title = setup.title;
+    s.screens = setup.screens;
+    s.setUp = [&setup] {
+        Use(setup);
+        gProbStr[10] = fd::PrimeTable();
+    };
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    s.question = PrintProblem;
+    s.boxLayout = boxLayout;
+    s.fillOwnBoxes = fillOwnBoxes;
+    s.workedSolution = workedSolution;
+    return s;
+}
+
+} // namespace two_fractions
+
+// Puts the pass's globals back to their values at start-up.
+void ResetTwoFractionPassState() {
+    two_fractions::gTables = {};
+    two_fractions::gCorrectAnswer.clear();
+    two_fractions::N1 = 1;
+    two_fractions::D1 = 2;
+    two_fractions::N2 = 1;
+    two_fractions::D2 = 3;
+    two_fractions::ResetLocals();
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The student runs every fraction lesson is taught through: the concept screens, one worked
+// example, a practice problem answered right, one answered wrong and tried again, its
+// explanation, and a lesson test with a review. What the student saw is returned for the
+// lesson's own checks.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace fractionrun {
+
+using namespace frametest;
+
+struct PracticeSeen {
+    std::vector<std::string> conceptPauses; // the panel at each concept pause
+    std::string example;                    // the panel at the worked example's last pause
+    std::string exampleMessages;            // the wiper-box messages of the example, joined by "|"
+    std::array<std::string, 6> boxes;       // the answer boxes of the first practice problem
+    std::string answered, retried;          // the problem answered wrong, and tried again
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    std::string explained; // the explanation's panel at its last pause
+    // Rows 5 to 7 of the panel (the problem line) when the problem was answered wrong, and at
+    // the explanation's first pause.
+    std::string answeredLine, explainedLine;
+    bool finished = false;
+};
+
+inline std::string ProblemLine() {
+    return lessontest::PanelRow(5) + "\n" + lessontest::PanelRow(6) + "\n" + lessontest::PanelRow(7);
+}
+
+inline std::string BoxText(int k) {
+    std::string s;
+    for (const auto& run : frmPR->picAnswer[k].transcript())
+        s += run.text + "|";
+    return s;
+}
+
+// Concept screens, one example (No to another), practice right, wrong, again, explanation, leave.
+// `name` prefixes the grabs saved when CALVEXA_SAVE_SCREENS is set.
+inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
+    PracticeSeen seen;
+    std::string lastMessage;
+    testsupport::ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] {
+            if (gLessonMode != 9) return true;
+            if (AtPause()) {
+                seen.conceptPauses.push_back(PanelText());
+                SavePanel(name + "_concept" + std::to_string(gScreenNumber) + "_" +
+                          std::to_string(seen.conceptPauses.size()));
+            }
+            return false;
+        }))
+        .then(ContinueUntil([&] {
+            if (!platform::openBox()) {
+                if (AtPause()) {
+                    seen.example = PanelText();
+                    const std::string m = lessontest::Message();
+                    if (!m.empty() && m != lastMessage) seen.exampleMessages += m + "|";
+                    lastMessage = m;
+                    SavePanel(name + "_example");
+                }
+                return false;
+            }
+            return true;
+        }))
+        .answer(platform::vbNo)
+        .then(ClickBox([&] {
+            SaveWindow(name + "_problem");
+            for (int k = 1; k <= 5; ++k)
+                seen.boxes[size_t(k)] = BoxText(k);
+            return CorrectBox();
+        }))
+        .then(ChooseMode(2))
+        .then(ClickBox([&] {
+            seen.answered = PanelText();
+            seen.answeredLine = ProblemLine();
+            seen.answeredOrder = Order;
+            return WrongBox();
+        }))
+        .then(ChooseMode(1))
+        .then(ClickBox([&] {
+            seen.retried = PanelText();
+            seen.retriedOrder = Order;
+            return CorrectBox();
+        }))
+        .then(ChooseMode(3))
+        .then(ContinueUntil([&] {
+            if (Showing(frmCorrect)) return true;
+            if (AtPause()) {
+                if (seen.explained.empty()) seen.explainedLine = ProblemLine();
+                seen.explained = PanelText();
+                SavePanel(name + "_explained");
+            }
+            return false;
+        }))
+        .then(ChooseMode(5));
+    RunPasses(lesson, 20);
+    seen.finished = student.done();
+    return seen;
+}
+
+struct TestSeen {
+    std::array<std::string, 6> posed; // the panel of each test problem
+    std::string reviewed;             // the panel under the review window of problem 4
+    bool finished = false;
+};
+
+// A lesson test of five problems (odd ones right), then a review of problem 4, then leave.
+inline TestSeen RunLessonTest(void (*lesson)()) {
+    TestSeen seen;
+    testsupport::ScriptedStudent student;
+    student.then(StartLessonTest());
+    for (int k = 1; k <= 5; ++k)
+        student.then(ClickBox([&seen, k] {
+            seen.posed[size_t(k)] = PanelText();
+            return k % 2 ? CorrectBox() : WrongBox();
+        }));
+    student.then(ReviewProblem(4))
+        .then(InReviewWindow([&] { seen.reviewed = PanelText(); }))
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then(LeaveAtPause());
+    RunPasses(lesson, 12);
+    seen.finished = student.done();
+    return seen;
+}
+
+// The worked example of each seed, read at its end: the panel's non-blank text runs joined by
+// "|". read runs there too, for lesson numbers the caller keeps.
+inline std::vector<std::string> WorkedLines(void (*lesson)(), std::initializer_list<int16_t> seeds,
+                                            std::function<void()> read = {}) {
+    std::vector<std::string> lines;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picNav[2].click(); }));
+    for (int16_t seed : seeds) {
+        student.then(ExampleOfSeed(seed)).then(ContinueUntil([&] {
+            if (!platform::openBox()) return false;
+            std::string line;
+            for (const auto& run : frmPR->pnlLesson.transcript())
+                if (run.text.find_first_not_of(' ') != std::string::npos) line += run.text + "|";
+            lines.push_back(line);
+            if (read) read();
+            return true;
+        }));
+        student.answer(platform::vbYes);
+    }
+    student.then(LeaveAtPause());
+    RunPasses(lesson, int(seeds.size()) * 3 + 10);
+    return lines;
+}
+
+} // namespace fractionrun
