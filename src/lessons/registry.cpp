@@ -20,6 +20,7 @@
 #include "lessons/unit03/Factoring_Whole_Numbers.h"
 #include "lessons/unit03/Finding_the_GCF_and_LCM.h"
 #include "lessons/unit04/Adding_Fractions.h"
+#include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Comparing_Fractions.h"
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
@@ -31,6 +32,7 @@
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
+#include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -72,9 +74,9 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"REDUCING FRACTIONS TO LOWEST TERMS", ReducingFractionsToLowestTermsLesson},
     {"COMPARING FRACTIONS", ComparingFractionsLesson},
     {"ADDING FRACTIONS", AddingFractionsLesson},
-    {"ADDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
+    {"ADDING FRACTIONS AND MIXED NUMBERS", AddingFractionsAndMixedNumbersLesson},
     {"SUBTRACTING FRACTIONS", SubtractingFractionsLesson},
-    {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
+    {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", SubtractingFractionsAndMixedNumbersLesson},
     {"MULTIPLYING FRACTIONS", PlaceholderLesson},
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"DIVIDING FRACTIONS", PlaceholderLesson},

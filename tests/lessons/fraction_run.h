@@ -44,6 +44,7 @@ inline std::string BoxText(int k) {
 inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
     PracticeSeen seen;
     std::string lastMessage;
+    int examplePauses = 0;
     testsupport::ScriptedStudent student;
     student
         .then(ContinueUntil([&] {
@@ -62,7 +63,7 @@ inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
                     const std::string m = lessontest::Message();
                     if (!m.empty() && m != lastMessage) seen.exampleMessages += m + "|";
                     lastMessage = m;
-                    SavePanel(name + "_example");
+                    SaveWindow(name + "_example" + std::to_string(++examplePauses));
                 }
                 return false;
             }

@@ -114,21 +114,23 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
     return a;
 }
 
-void ConceptScreen() {
-    WrapAt(3, 1, "Now let's practice adding fractions and mixed numbers.");
-    StepPause();
-    gFirstParagraph = 0;
-}
-
-double PrintProblem(const MixedProblem& p) {
-    constexpr double kRow = 5;
-    const auto first = subtracting_mixed::LayoutTerm(2, p.Whole1, p.N1, p.D1, "+", false);
-    subtracting_mixed::PrintTerm(kRow, first, false);
-    const auto second = subtracting_mixed::LayoutTerm(first.nextCol, p.Whole2, p.N2, p.D2, "=", false);
-    subtracting_mixed::PrintTerm(kRow, second, false);
-    Locate(kRow + 1, second.nextCol);
-    isPrint(" ?");
-    return second.nextCol;
-}
+const mixed_numbers::MixedSetup kSetup = [] {
+    mixed_numbers::MixedSetup s;
+    s.title = "Adding Fractions and Mixed Numbers";
+    s.conceptText = "Now let's practice adding fractions and mixed numbers.";
+    s.SignFactor = 1;
+    s.Sign = "+";
+    s.OpWord = " add ";
+    s.FirstComment = std::string("Our first step in adding mixed numbers is to determine if the ") +
+                     "denominators of the fractions are equal.";
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    return s;
+}();
 
 } // namespace adding_mixed
+
+void AddingFractionsAndMixedNumbersLesson() {
+    static const LessonScript script = mixed_numbers::MixedScript(adding_mixed::kSetup);
+    RunLessonPass(script);
+}

@@ -4,7 +4,10 @@
 // answer candidates) as plain functions over the program-wide random generator, so that a seed
 // always rebuilds the same problem and the same choices. The problem and candidate types are
 // those of the subtracting lesson.
-#include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit04/Mixed_Number_Pass.h"
+
+// The lesson procedure: one pass.
+void AddingFractionsAndMixedNumbersLesson();
 
 namespace adding_mixed {
 
@@ -33,9 +36,7 @@ WorkedSum WorkSum(const MixedProblem& p);
 // with plausible whole parts; all distinct, below 10, with no fraction part within 0.01 of 1.
 AnswerChoices BuildChoices(const MixedProblem& p);
 
-// The one concept screen: a single sentence and a pause.
-void ConceptScreen();
-// The problem line "Whole1 N1/D1 + Whole2 N2/D2 = ?" on rows 5 to 7; returns PrintCol after it.
-double PrintProblem(const MixedProblem& p);
+// The sign, texts, generator and choices of the lesson.
+extern const mixed_numbers::MixedSetup kSetup;
 
 } // namespace adding_mixed

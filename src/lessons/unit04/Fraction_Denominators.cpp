@@ -147,18 +147,25 @@ LcdResult ComputeLcd(double n1, double d1, double n2, double d2) {
     return r;
 }
 
-void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double n2, double d2) {
+void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                              const WalkLayout& layout) {
     const double w1 = digits(d1), w2 = digits(d2);
-    wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
-    wbShow();
-    wbWordWrap("To find the least common denominator (LCD), let's first factor each of the two "
-               "denominators.");
+    const double first = layout.firstCol, second = w1 + layout.firstCol + 3;
+    const std::string message =
+        "To find the least common denominator (LCD), let's first factor each of the two denominators.";
+    if (layout.ownMessageBox) {
+        wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
+        wbShow();
+        wbWordWrap(message);
+    } else {
+        WipeAndWrap(message);
+    }
     StepPause();
-    Anim(9, w1 + 5, w2, 3, kDown, 9, 100, 0);
-    Anim(18, w1 + 5, w2, 3, kLeft, w1 + 4, 100, 0);
-    Anim(9, 2, w1, 3, kDown, 5, 100, 0);
-    Anim(14, 2, w1, 3, kLeft, 1, 100, 0);
-    Anim(14, 1, 10, 7, kRight, 4, 100, 0);
+    Anim(9, second, w2, 3, kDown, 9, 100, 0);
+    Anim(18, second, w2, 3, kLeft, second - 1, 100, 0);
+    Anim(9, first, w1, 3, kDown, 5, 100, 0);
+    Anim(14, first, w1, 3, kLeft, first - 1, 100, 0);
+    Anim(14, 1, 10, 7, kRight, 4, layout.gatherSpeed, 0);
     StepPause();
     printFactored(t, 1, n1, d1, 15);
     printFactored(t, 2, n2, d2, 19);
@@ -189,11 +196,12 @@ void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
     StepPause();
 }
 
-LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, double d2) {
+LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                         const WalkLayout& layout) {
     const double lcd = t.ProbVal[0];
     const double wl = digits(lcd);
     WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
-    Anim(14, 3, 1, 7, kRight, 18, 100, 1);
+    Anim(14, 3, 1, 7, kRight, layout.sweepDistance, 100, 1);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
         isDrawHorizLineWithColor(float(row + 0.1), 6, 8, 3, kWhite);
@@ -223,10 +231,11 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
     return r;
 }
 
-LcdResult ShowLcdWalkthrough(DenominatorTables& t, double n1, double d1, double n2, double d2) {
-    ShowFactoredDenominators(t, n1, d1, n2, d2);
+LcdResult ShowLcdWalkthrough(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                             const WalkLayout& layout) {
+    ShowFactoredDenominators(t, n1, d1, n2, d2, layout);
     ShowLcdLine(t, d1, d2);
-    return ShowConversion(t, n1, d1, n2, d2);
+    return ShowConversion(t, n1, d1, n2, d2, layout);
 }
 
 } // namespace fraction_denominators

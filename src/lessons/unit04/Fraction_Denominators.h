@@ -59,16 +59,33 @@ struct LcdResult {
 // The arithmetic of the walk-through without drawing.
 LcdResult ComputeLcd(double n1, double d1, double n2, double d2);
 
+// Where the walk-through finds the two fractions and how it moves them. Two plain fractions
+// stand from column 2 and column W1 + 5 (W1 the digits of the first denominator); two mixed
+// numbers have a whole part in front of each, so their fractions stand one column further right,
+// and the walk-through writes into the message box the example already shows.
+struct WalkLayout {
+    double firstCol = 2;     // the first fraction's column; the second is W1 + 3 further
+    bool ownMessageBox = true; // opens its own cyan box for the messages
+    double gatherSpeed = 100;  // the two copies moving right beside each other
+    double sweepDistance = 18; // the empty column clearing the factored fractions
+};
+inline constexpr WalkLayout kPlainFractions{};
+inline constexpr WalkLayout kMixedNumbers{3, false, 130, 11};
+
 // The on-screen walk-through, in three stretches a lesson may run apart. Before it the two
-// fractions stand at rows 9 to 11, the first from column 2 and the second from column W1 + 5, and
-// the wiper box is not in use. Each pause is StepPause (BEGIN/END leave through PassEnd).
-// Opens the wiper box, copies both fractions down and factors their denominators (rows 14-20).
-void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double n2, double d2);
+// fractions stand at rows 9 to 11 as the layout says. Each pause is StepPause (BEGIN/END leave
+// through PassEnd).
+// Shows the first message, copies both fractions down and factors their denominators (rows
+// 14-20).
+void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                              const WalkLayout& layout = kPlainFractions);
 // Carries the highest prime powers to the "LCD = " line (row 22) and prints "= LCD".
 void ShowLcdLine(DenominatorTables& t, double d1, double d2);
 // Lays out the multiplier fractions and the new fractions over the LCD and fills them in.
-LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, double d2);
+LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                         const WalkLayout& layout = kPlainFractions);
 // All three in order.
-LcdResult ShowLcdWalkthrough(DenominatorTables& t, double n1, double d1, double n2, double d2);
+LcdResult ShowLcdWalkthrough(DenominatorTables& t, double n1, double d1, double n2, double d2,
+                             const WalkLayout& layout = kPlainFractions);
 
 } // namespace fraction_denominators

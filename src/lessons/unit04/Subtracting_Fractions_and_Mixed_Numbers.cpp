@@ -1,5 +1,7 @@
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 
+#include "lessons/unit04/Mixed_Number_Pass.h"
+
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
@@ -19,7 +21,6 @@ namespace subtracting_mixed {
 
 namespace {
 
-const std::string kMinus = "-";
 
 // A proper fraction with denominator 2 to 20, drawn denominator first.
 Reduction RandomFraction() {
@@ -151,17 +152,6 @@ void PrintTerm(double r, const TermLayout& t, bool noBar) {
     isPrint(t.text);
 }
 
-double PrintProblem(const MixedProblem& p) {
-    constexpr double kRow = 5;
-    const TermLayout first = LayoutTerm(2, p.Whole1, p.N1, p.D1, kMinus, false);
-    PrintTerm(kRow, first, false);
-    const TermLayout second = LayoutTerm(first.nextCol, p.Whole2, p.N2, p.D2, "=", false);
-    PrintTerm(kRow, second, false);
-    Locate(kRow + 1, second.nextCol);
-    isPrint(" ?");
-    return second.nextCol;
-}
-
 void MixedChoiceBoxLayout() {
     picAnswerSetParameters(kFractionBoxes);
 }
@@ -181,4 +171,27 @@ std::string MixedText(const Candidate& c) {
     return std::to_string(c.num / c.den) + " " + std::to_string(c.num % c.den) + "/" + std::to_string(c.den);
 }
 
+namespace {
+
+const mixed_numbers::MixedSetup kSetup = [] {
+    mixed_numbers::MixedSetup s;
+    s.title = "Subtracting Fractions and Mixed Numbers";
+    s.conceptText = "Now let's practice subtracting fractions and mixed numbers.";
+    s.SignFactor = -1;
+    s.Sign = "-";
+    s.OpWord = " subtract ";
+    s.FirstComment = std::string("When subtracting mixed numbers we must first determine if the ") +
+                     "denominators of the fractions are equal.";
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    return s;
+}();
+
+} // namespace
+
 } // namespace subtracting_mixed
+
+void SubtractingFractionsAndMixedNumbersLesson() {
+    static const LessonScript script = mixed_numbers::MixedScript(subtracting_mixed::kSetup);
+    RunLessonPass(script);
+}

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The lesson procedure: one pass.
+void SubtractingFractionsAndMixedNumbersLesson();
+
 namespace subtracting_mixed {
 
 // Whole1 N1/D1 - Whole2 N2/D2.
@@ -77,8 +80,6 @@ TermLayout LayoutTerm(double c, int32_t whole, int32_t num, int32_t den, const s
                       bool noBar);
 // Draws a laid-out term with its numerator on row r: digits, the bar (unless noBar) and the text.
 void PrintTerm(double r, const TermLayout& t, bool noBar);
-// The problem line "Whole1 N1/D1 - Whole2 N2/D2 = ?" on rows 5 to 7; returns PrintCol after it.
-double PrintProblem(const MixedProblem& p);
 
 // The five answer boxes of a mixed-number problem: the layout (three boxes over two), then boxes 1
 // to 4 each showing candidate order[k] as a mixed number and box 5 "None of the above". Shared with
@@ -88,5 +89,4 @@ void FillMixedChoiceBoxes(const AnswerChoices& a);
 
 // "w n/d" of an improper fraction whose fractional part is not zero.
 std::string MixedText(const Candidate& c);
-
 } // namespace subtracting_mixed

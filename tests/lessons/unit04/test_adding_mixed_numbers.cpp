@@ -6,6 +6,7 @@
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
+#include "lessons/fraction_run.h"
 #include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
@@ -126,30 +127,62 @@ TEST(AddingMixedChoices, ALargeDenominatorKeepsTheThirdChoiceOverIt) {
 
 class AddingMixedScreen : public lessontest::LessonRun {};
 
-TEST_F(AddingMixedScreen, TheConceptScreenIsOneSentenceThenAPause) {
-    using namespace frametest;
-    gLessonTitle = "Adding Fractions and Mixed Numbers";
-    std::string atPause;
-    testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([&] { return !atPause.empty(); }, [&] { atPause = PanelText(); }));
-    BeginScreen(1);
-    am::ConceptScreen();
-    ASSERT_FALSE(atPause.empty());
-    std::erase(atPause, '\n');
-    EXPECT_NE(lessontest::NoBlanks(atPause).find(
-                  lessontest::NoBlanks("Now let's practice adding fractions and mixed numbers.")),
-              std::string::npos);
-    EXPECT_EQ(lessontest::PanelRow(3).substr(0, 9), "Now let's");
-}
-
 // 2 1/4 + 1 1/6 = ?: numerators on row 5, whole parts, operators and the question on row 6; each
 // whole part stands right after the operator before it.
 TEST_F(AddingMixedScreen, TheProblemLineStandsOnRowsFiveToSeven) {
     const am::MixedProblem p{1, 4, 2, 1, 6, 1};
     frmPR->pnlLesson.Cls();
-    EXPECT_EQ(am::PrintProblem(p), 10);
+    EXPECT_EQ(mixed_numbers::PrintProblem(p, "+"), 10);
     frametest::SavePanel("adding_mixed_problem");
     EXPECT_EQ(lessontest::PanelRow(5).substr(0, 8), "  1   1 ");
     EXPECT_EQ(lessontest::PanelRow(6).substr(0, 12), " 2  +1  = ? ");
     EXPECT_EQ(lessontest::PanelRow(7).substr(0, 8), "  4   6 ");
+}
+
+// Concept screen, a worked sum, practice right, wrong and again, the explanation of that problem.
+TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
+    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(AddingFractionsAndMixedNumbersLesson, "adding_mixed");
+    ASSERT_TRUE(seen.finished);
+    ASSERT_EQ(seen.conceptPauses.size(), 1u);
+    EXPECT_EQ(seen.conceptPauses[0], "Now let's practice adding fractions and\nmixed numbers.\n");
+    EXPECT_EQ(seen.exampleMessages.substr(0, 62),
+              "Our first step in adding mixed numbers is to determine if the ");
+    EXPECT_NE(seen.exampleMessages.find("before we can add the fractions.|"), std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Now all we have to do is add the whole number part of each mixed number.|"),
+              std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("This is our final answer.  We should always put our answers in simplest form.|"),
+              std::string::npos);
+    EXPECT_EQ(seen.boxes[5], "None of|the above|");
+    EXPECT_EQ(seen.retried, seen.answered);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_F(AddingMixedScreen, LessonTestReviewShowsTheSameProblemAndBoxes) {
+    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(AddingFractionsAndMixedNumbersLesson);
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(seen.reviewed, seen.posed[4]);
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+}
+
+// The worked line ends in the sum as a mixed number in lowest terms: "?" and the unreduced sum,
+// "=" and the reduced one when it reduces, then the whole part in front of the last fraction.
+TEST_F(AddingMixedScreen, WorkedSumsEndInTheMixedNumberInLowestTerms) {
+    std::vector<am::MixedProblem> problems;
+    const auto lines = fractionrun::WorkedLines(AddingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
+                                                [&] { problems.push_back(mixed_numbers::gProblem); });
+    ASSERT_EQ(lines.size(), 4u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const am::MixedProblem& p = problems[i];
+        const int lcd = std::lcm(p.D1, p.D2);
+        const int sum = p.N1 * (lcd / p.D1) + p.N2 * (lcd / p.D2);
+        const am::Candidate low = Lowest(sum, lcd);
+        std::string tail = std::to_string(sum) + "|?|" + std::to_string(lcd) + "|";
+        if (low.den != lcd) tail += "=|" + std::to_string(low.num) + "|?|" + std::to_string(low.den) + "|";
+        tail += std::to_string(low.num) + "|" + std::to_string(p.Whole1 + p.Whole2) + "|" + std::to_string(low.den) + "|";
+        EXPECT_NE(lines[i].find(tail), std::string::npos) << tail << " in " << lines[i];
+    }
 }

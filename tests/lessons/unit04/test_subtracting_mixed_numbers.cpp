@@ -3,7 +3,9 @@
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 
 #include "engine/draw/activity.h"
+#include "lessons/fraction_run.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/unit04/Mixed_Number_Pass.h"
 #include "shell/frmPR.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +190,7 @@ namespace {
 
 TEST(SubtractingMixedLayout, ProblemLineAsTheStudentSeesIt) {
     frmPR->pnlLesson.Cls();
-    sm::PrintProblem({5, 6, 4, 1, 2, 2});
+    mixed_numbers::PrintProblem({5, 6, 4, 1, 2, 2}, "-");
     frmPR->pnlLesson.image().save("/tmp/unit4e_problem_line.png");
     EXPECT_EQ(PanelRow(5).substr(0, 12), "  5   1     ");
     EXPECT_EQ(PanelRow(6).substr(0, 12), " 4  -2  = ? ");
@@ -211,6 +213,57 @@ TEST(SubtractingMixedLayout, AnswerBoxesShowTheCandidatesInTheirOrder) {
     EXPECT_EQ(lessontest::Texts(frmPR->picAnswer(5)), "None of|the above|");
     frmPR->picAnswer(2).image().save("/tmp/unit4e_box2.png");
     frmPR->picAnswer(5).image().save("/tmp/unit4e_box5.png");
+}
+
+} // namespace
+
+namespace {
+
+class SubtractingMixedRun : public lessontest::LessonRun {};
+
+TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
+    const fractionrun::PracticeSeen seen =
+        fractionrun::RunPractice(SubtractingFractionsAndMixedNumbersLesson, "subtracting_mixed");
+    ASSERT_TRUE(seen.finished);
+    ASSERT_EQ(seen.conceptPauses.size(), 1u);
+    EXPECT_EQ(seen.conceptPauses[0], "Now let's practice subtracting fractions\nand mixed numbers.\n");
+    EXPECT_EQ(seen.exampleMessages.substr(0, 61),
+              "When subtracting mixed numbers we must first determine if the");
+    EXPECT_NE(seen.exampleMessages.find("before we can subtract the fractions.|"), std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Now that we have two fractions with the same denominator we can subtract the "
+                                        "numerators.|"),
+              std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("This is our final answer.  We should always put our answers in simplest form.|"),
+              std::string::npos);
+    EXPECT_EQ(seen.boxes[5], "None of|the above|");
+    EXPECT_EQ(seen.retried, seen.answered);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+TEST_F(SubtractingMixedRun, LessonTestReviewShowsTheSameProblemAndBoxes) {
+    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(SubtractingFractionsAndMixedNumbersLesson);
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(seen.reviewed, seen.posed[4]);
+}
+
+TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {
+    std::vector<sm::MixedProblem> problems;
+    const auto lines = fractionrun::WorkedLines(SubtractingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
+                                                [&] { problems.push_back(mixed_numbers::gProblem); });
+    ASSERT_EQ(lines.size(), 4u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const sm::MixedProblem& p = problems[i];
+        const int lcd = std::lcm(p.D1, p.D2);
+        const int diff = p.N1 * (lcd / p.D1) - p.N2 * (lcd / p.D2);
+        const int g = std::gcd(diff, lcd);
+        std::string tail = std::to_string(diff) + "|?|" + std::to_string(lcd) + "|";
+        if (g > 1) tail += "=|" + std::to_string(diff / g) + "|?|" + std::to_string(lcd / g) + "|";
+        tail += std::to_string(diff / g) + "|" + std::to_string(p.Whole1 - p.Whole2) + "|" + std::to_string(lcd / g) + "|";
+        EXPECT_NE(lines[i].find(tail), std::string::npos) << tail << " in " << lines[i];
+    }
 }
 
 } // namespace

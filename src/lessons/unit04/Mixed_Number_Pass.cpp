@@ -1,0 +1,167 @@
+#include "lessons/unit04/Mixed_Number_Pass.h"
+
+#include "engine/draw/anim.h"
+#include "engine/globals.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/unit04/Fraction_Denominators.h"
+
+namespace mixed_numbers {
+
+MixedProblem gProblem;
+AnswerChoices gChoices;
+
+namespace {
+
+namespace fd = fraction_denominators;
+namespace sm = subtracting_mixed;
+
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+constexpr double kLineRow = 9; // the problem line's numerator row once it has moved down
+
+const MixedSetup* gSetup = nullptr;
+fd::DenominatorTables gTables;
+double PrintCol = 2;
+
+const MixedSetup& setup() {
+    return *gSetup;
+}
+
+double digits(int32_t v) {
+    return double(std::to_string(v).size());
+}
+
+// The next term of the problem line at PrintCol; PrintCol moves past it.
+void printTerm(int32_t whole, int32_t num, int32_t den, const std::string& trailing, bool noBar) {
+    const sm::TermLayout t = sm::LayoutTerm(PrintCol, whole, num, den, trailing, noBar);
+    sm::PrintTerm(kLineRow, t, noBar);
+    PrintCol = t.nextCol;
+}
+
+void say(const std::string& text) {
+    wbWipe(50);
+    wbWordWrap(text);
+    StepPause();
+}
+
+void conceptScreen() {
+    WrapAt(3, 1, setup().conceptText);
+    StepPause();
+}
+
+void generate() {
+    gProblem = setup().generate();
+}
+
+void buildChoices() {
+    gChoices = setup().buildChoices(gProblem);
+    Order = gChoices.order;
+    CorrectChoice = 1;
+}
+
+void question() {
+    PrintCol = PrintProblem(gProblem, setup().Sign);
+}
+
+void boxLayout() {
+    choiceMode = 2;
+    PassRow = 14;
+    sm::MixedChoiceBoxLayout();
+}
+
+void fillOwnBoxes() {
+    sm::FillMixedChoiceBoxes(gChoices);
+}
+
+// Converted fraction i (1 or 2) leaves the walk-through and takes its place in the problem line
+// after its whole part.
+void moveConvertedUp(int i, const fd::LcdResult& r) {
+    const double wl = digits(int32_t(r.lcd)) + 1;
+    const double top = 4 * i + 10;
+    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, 1);
+    if (PrintCol < 12) Anim(top, 12, wl, 3, kLeft, 12 - PrintCol, 100, 1);
+    if (PrintCol > 12) Anim(top, 12, wl, 3, kRight, PrintCol - 12, 100, 1);
+    Anim(top, PrintCol, wl, 3, kUp, 4 * i + 1, 100, 1);
+    Anim(kLineRow, PrintCol, wl, 3, kRight, 1, 100, 1);
+    const MixedProblem& p = gProblem;
+    printTerm(i == 1 ? p.Whole1 : p.Whole2, int32_t(i == 1 ? r.newN1 : r.newN2), int32_t(r.lcd),
+              i == 1 ? setup().Sign : "=", true);
+    StepPause();
+}
+
+void workedSolution() {
+    const MixedProblem& p = gProblem;
+    const int16_t sign = setup().SignFactor;
+    question();
+    StepPause();
+    wbPrepare(4.3f, 38, 4, kWhite, kBlack);
+    Anim(5, 1, PrintCol, 3, kDown, 4, 150, 1);
+    wbShow();
+    wbWordWrap(setup().FirstComment);
+    StepPause();
+    say("The denominators are not equal. So we must first obtain a common denominator before we can" +
+        setup().OpWord + "the fractions.");
+    gTables.ProbStr[10] = fd::PrimeTable();
+    const fd::LcdResult r = fd::ShowLcdWalkthrough(gTables, p.N1, p.D1, p.N2, p.D2, fd::kMixedNumbers);
+    moveConvertedUp(1, r);
+    moveConvertedUp(2, r);
+    Anim(20, 1, 40, 1, kDown, 4, 130, 1);
+    say("Now that we have two fractions with the same denominator we can" + setup().OpWord + "the numerators.");
+
+    const int32_t lcd = int32_t(r.lcd);
+    const int32_t combined = int32_t(r.newN1) + sign * int32_t(r.newN2);
+    const sm::Reduction low = sm::ReduceByTable(combined, lcd);
+    const bool reduces = !low.cancelled.empty() || combined <= 0 || combined >= lcd;
+    int32_t savedNum = combined, savedDen = lcd;
+    double savedCol = PrintCol;
+    printTerm(-1, combined, lcd, reduces ? "=" : "", false);
+    StepPause();
+    if (reduces) {
+        wbWipe(50);
+        wbWordWrap("Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
+                   "fraction.");
+        const bool proper = 0 < low.num && low.num < low.den;
+        savedNum = low.num, savedDen = low.den, savedCol = PrintCol;
+        printTerm(-1, low.num, low.den, proper ? "" : "=", false);
+        StepPause();
+    }
+    say("Now all we have to do is" + setup().OpWord + "the whole number part of each mixed number.");
+    PrintCol = savedCol;
+    printTerm(p.Whole1 + sign * p.Whole2, savedNum, savedDen, "", false);
+    StepPause();
+    say("This is our final answer.  We should always put our answers in simplest form.");
+}
+
+} // namespace
+
+double PrintProblem(const MixedProblem& p, const std::string& sign) {
+    constexpr double kRow = 5;
+    const sm::TermLayout first = sm::LayoutTerm(2, p.Whole1, p.N1, p.D1, sign, false);
+    sm::PrintTerm(kRow, first, false);
+    const sm::TermLayout second = sm::LayoutTerm(first.nextCol, p.Whole2, p.N2, p.D2, "=", false);
+    sm::PrintTerm(kRow, second, false);
+    Locate(kRow + 1, second.nextCol);
+    isPrint(" ?");
+    return second.nextCol;
+}
+
+LessonScript MixedScript(const MixedSetup& s) {
+    LessonScript script;
+    script.title = s.title;
+    script.screens = {conceptScreen};
+    script.setUp = [&s] {
+        gSetup = &s;
+        gTables.ProbStr[10] = fd::PrimeTable();
+    };
+    script.generate = generate;
+    script.buildChoices = buildChoices;
+    script.question = question;
+    script.boxLayout = boxLayout;
+    script.fillOwnBoxes = fillOwnBoxes;
+    script.workedSolution = workedSolution;
+    return script;
+}
+
+} // namespace mixed_numbers
