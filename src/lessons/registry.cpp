@@ -33,6 +33,7 @@
 #include "lessons/unit11/Solving_Inequalities.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit05/Multiplying_Fractions.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -77,7 +78,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"ADDING FRACTIONS AND MIXED NUMBERS", AddingFractionsAndMixedNumbersLesson},
     {"SUBTRACTING FRACTIONS", SubtractingFractionsLesson},
     {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", SubtractingFractionsAndMixedNumbersLesson},
-    {"MULTIPLYING FRACTIONS", PlaceholderLesson},
+    {"MULTIPLYING FRACTIONS", MultiplyingFractionsLesson},
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"DIVIDING FRACTIONS", PlaceholderLesson},
     {"DIVIDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},

@@ -473,7 +473,7 @@ void ellipse(QImage& img, double cx, double cy, double rx, double ry, const Pen&
 }
 
 void arc(QImage& img, double cx, double cy, double rx, double ry, double start, double end, const Pen& pen,
-         bool pieStart, bool pieEnd, bool fill, Color fillColor) {
+         bool pieStart, bool pieEnd, bool fill, Color fillColor, Hatch hatch) {
     rx = std::abs(rx);
     ry = std::abs(ry);
     // The angle of a pixel on the ellipse's own parameter, y upwards on screen.
@@ -506,8 +506,21 @@ void arc(QImage& img, double cx, double cy, double rx, double ry, double start, 
     if (fill) {
         const auto inside = ellipseInside(cx, cy, rx, ry);
         Coverage area(img);
-        collect(area, img, box,
-                [&](int x, int y) { return inside(x, y) && angleWithin(angleOf(x, y), s, e); });
+        // Hatch lines every 8 pixels: upward ones rise to the right, downward ones fall.
+        auto onHatch = [hatch](int x, int y) {
+            switch (hatch) {
+            case Hatch::UpwardDiagonal:
+                return (x + y) % 8 == 0;
+            case Hatch::DownwardDiagonal:
+                return ((x - y) % 8 + 8) % 8 == 0;
+            case Hatch::Solid:
+                break;
+            }
+            return true;
+        };
+        collect(area, img, box, [&](int x, int y) {
+            return inside(x, y) && angleWithin(angleOf(x, y), s, e) && onHatch(x, y);
+        });
         area.minus(outline).apply(img, fillColor, pen.rop);
     }
     outline.apply(img, pen.color, pen.rop);

@@ -58,9 +58,10 @@ void ellipse(QImage& img, double cx, double cy, double rx, double ry, const Pen&
 // Elliptic arc from angle start to angle end, in radians, counter-clockwise, 0 pointing right,
 // y growing downwards on the image (so counter-clockwise on screen). When pieStart or pieEnd
 // is set, a radius is drawn from the centre to that end of the arc; a pie with both radii may
-// be filled with fillColor.
+// be filled with fillColor, solid or with a hatch of diagonal lines.
+enum class Hatch { Solid, UpwardDiagonal, DownwardDiagonal };
 void arc(QImage& img, double cx, double cy, double rx, double ry, double start, double end, const Pen& pen,
-         bool pieStart, bool pieEnd, bool fill, Color fillColor);
+         bool pieStart, bool pieEnd, bool fill, Color fillColor, Hatch hatch = Hatch::Solid);
 
 // Polygon: interior filled by the even-odd rule when fill is set (pixels whose centres lie
 // inside), then the closed outline drawn with the pen unless pen.width is 0.

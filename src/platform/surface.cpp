@@ -215,8 +215,12 @@ void Surface::Circle(double x, double y, double radius, Color c, double start, d
     } else {
         const double s = std::isnan(start) ? 0 : start, e = std::isnan(end) ? 2 * M_PI : end;
         const bool pieS = s < 0, pieE = e < 0;
+        const raster::Hatch hatch = fillStyle_ == vbUpwardDiagonal     ? raster::Hatch::UpwardDiagonal
+                                    : fillStyle_ == vbDownwardDiagonal ? raster::Hatch::DownwardDiagonal
+                                                                       : raster::Hatch::Solid;
+        const bool hatched = hatch != raster::Hatch::Solid;
         raster::arc(canvas(), cx, cy, rx, ry, std::abs(s), std::abs(e), pen(c), pieS, pieE,
-                    fill && pieS && pieE, fillColor_);
+                    (fill || hatched) && pieS && pieE, fillColor_, hatch);
     }
     currentX_ = x;
     currentY_ = y;

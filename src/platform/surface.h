@@ -25,7 +25,7 @@ class DC;
 }
 
 enum ScaleModeValue : int { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbInches = 5 };
-enum FillStyleValue : int { vbFSSolid = 0, vbFSTransparent = 1 };
+enum FillStyleValue : int { vbFSSolid = 0, vbFSTransparent = 1, vbUpwardDiagonal = 4, vbDownwardDiagonal = 5 };
 enum class LineKind { Line, Box, FilledBox };
 
 class Surface {

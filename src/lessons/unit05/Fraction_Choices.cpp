@@ -1,0 +1,95 @@
+#include "lessons/unit05/Fraction_Choices.h"
+
+#include "engine/draw/mathutil.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/fractions.h"
+#include "lessons/frame/frame.h"
+#include "platform/random.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace fraction_choices {
+
+namespace {
+
+int32_t IntRnd(double scale) {
+    return int32_t(std::floor(scale * platform::Rnd()));
+}
+
+bool SameValue(const Frac& a, const Frac& b) {
+    return int64_t(a.num) * b.den == int64_t(b.num) * a.den;
+}
+
+} // namespace
+
+Frac Reduced(int64_t num, int64_t den) {
+    if (num == 0) return {0, 1};
+    const int64_t g = std::gcd(num, den);
+    return {int32_t(num / g), int32_t(den / g)};
+}
+
+Frac RandomProperFraction() {
+    const int32_t den = IntRnd(29) + 2;
+    const int32_t num = IntRnd(den - 1) + 1;
+    return Reduced(num, den);
+}
+
+std::string MixedText(const Frac& f) {
+    const int32_t whole = f.num / f.den, rest = f.num % f.den;
+    std::string s = whole ? std::to_string(whole) : "";
+    if (rest) s += (s.empty() ? "" : " ") + std::to_string(rest) + "/" + std::to_string(f.den);
+    return s.empty() ? "0" : s;
+}
+
+void MakeDistinct(FiveChoices& c) {
+    for (size_t i = 1; i <= 4; ++i)
+        for (size_t j = i + 1; j <= 5; ++j) {
+            if (c.slot[j].den == 0) c.slot[j] = RandomProperFraction();
+            for (;;) {
+                bool repeats = false;
+                for (size_t k = 1; k <= i; ++k)
+                    repeats = repeats || SameValue(c.slot[j], c.slot[k]);
+                if (!repeats) break;
+                c.slot[j] = RandomProperFraction();
+            }
+        }
+}
+
+void WithholdAndOrder(FiveChoices& c, float withholdChance) {
+    c.CorrectChoice = 1;
+    if (platform::Rnd() <= withholdChance) {
+        c.slot[1] = c.slot[5];
+        c.CorrectChoice = 5;
+    }
+    RandomPermutation(4, 4, c.order);
+    c.order[5] = 5;
+}
+
+void SetAnswerState(const FiveChoices& c) {
+    Order = c.order;
+    CorrectChoice = c.CorrectChoice;
+    choiceMode = 2;
+    PassRow = 14;
+}
+
+void ShowFiveBoxes(const FiveChoices& c, double col) {
+    SetAnswerState(c);
+    gChoiceCount = 5;
+    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerPrepare();
+    for (int16_t k = 1; k <= 4; ++k) {
+        const Frac& f = c.slot[size_t(c.order[size_t(k)])];
+        picAnswerLocate(k, 2.2, col);
+        picAnswerisPrintMixedNumber(k, std::to_string(f.num), std::to_string(f.den), 0.3, 2);
+    }
+    picAnswerSetFont(5, "Times New Roman", -1, 18);
+    picAnswerLocate(5, 1.6, 4.2);
+    picAnswerisPrint(5, "None of");
+    picAnswerLocate(5, 2.8, 4.2);
+    picAnswerisPrint(5, "the above");
+    picAnswerRestoreFont(5);
+}
+
+} // namespace fraction_choices

@@ -1,0 +1,48 @@
+#pragma once
+// The answer choices the Unit 5 fraction lessons share: five fraction slots made distinct in
+// value, the right one withheld now and then so that "None of the above" is right, and the five
+// answer boxes that show slots as mixed numbers.
+#include "engine/draw/choices.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace fraction_choices {
+
+// A fraction of whole numbers; den 0 marks an empty slot.
+struct Frac {
+    int32_t num = 0;
+    int32_t den = 0;
+    bool operator==(const Frac&) const = default;
+};
+
+// num/den in lowest terms (a zero numerator gives 0/1).
+Frac Reduced(int64_t num, int64_t den);
+// Denominator Int(Rnd * 29) + 2, numerator Int(Rnd * (den - 1)) + 1, in lowest terms.
+Frac RandomProperFraction();
+// Whole part, then the proper fraction: "2 1/10", "3", "5/7".
+std::string MixedText(const Frac& f);
+
+// Slots 1 to 5 (index 0 unused), the right slot and the order of the boxes.
+struct FiveChoices {
+    std::array<Frac, 6> slot{};
+    int16_t CorrectChoice = 1;
+    ChoiceOrder order{};
+};
+
+// For i = 1 to 4 and j = i + 1 to 5: an empty slot j is filled with a random proper fraction,
+// and slot j is drawn again while its value equals that of slot i or of any slot before it.
+// Afterwards no two slots have the same value.
+void MakeDistinct(FiveChoices& c);
+// One draw: at most withholdChance and slot 1 takes slot 5's fraction, "None of the above"
+// being right; then the order of boxes 1 to 4 (box 5 shows "None of the above").
+void WithholdAndOrder(FiveChoices& c, float withholdChance = 0.2f);
+
+// The five answer boxes (three over two): boxes 1 to 4 show slot order[k] as a mixed number
+// from column col, box 5 "None of the above". Sets the frame's answer state for the wait.
+void ShowFiveBoxes(const FiveChoices& c, double col);
+// The same answer state without drawing (a lesson that prints its own boxes).
+void SetAnswerState(const FiveChoices& c);
+
+} // namespace fraction_choices

@@ -1,0 +1,174 @@
+// Multiplying Fractions: posed products and their choices over many seeds against std::gcd, the
+// shared five-slot choices, the worked products on screen, and the lesson taught to a scripted
+// student.
+#include "lessons/unit05/Multiplying_Fractions.h"
+
+#include "engine/draw/activity.h"
+#include "lessons/fraction_run.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+
+namespace mf = multiplying_fractions;
+namespace fc = fraction_choices;
+using namespace frametest;
+
+namespace {
+
+fc::Frac Lowest(long n, long d) {
+    const long g = std::gcd(n, d);
+    return {int32_t(n / g), int32_t(d / g)};
+}
+
+// The shown boxes of a choice set: four distinct texts, one right box, and the right box shows
+// the answer (or none does when box 5 is right).
+void ExpectSoundChoices(const fc::FiveChoices& c, const fc::Frac& answer) {
+    std::set<std::string> shown;
+    std::set<int16_t> shownSlots;
+    int right = 0;
+    for (int k = 1; k <= 5; ++k) {
+        right += c.order[size_t(k)] == c.CorrectChoice;
+        if (k == 5) continue;
+        const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
+        ASSERT_EQ(std::gcd(f.num, f.den), 1);
+        shown.insert(fc::MixedText(f));
+        shownSlots.insert(c.order[size_t(k)]);
+        ASSERT_EQ(f == answer, c.order[size_t(k)] == c.CorrectChoice) << fc::MixedText(f);
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shownSlots, (std::set<int16_t>{1, 2, 3, 4}));
+    ASSERT_EQ(c.order[5], 5);
+    ASSERT_EQ(right, 1);
+}
+
+} // namespace
+
+TEST(MultiplyingFractionsSweep, AThousandSeedsPoseProperFactorsAndSoundChoices) {
+    int withheld = 0;
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        const mf::Problem p = mf::GenerateProblem();
+        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
+            ASSERT_TRUE(n >= 1 && n < d && d <= 30);
+            ASSERT_EQ(std::gcd(n, d), 1);
+        }
+        const fc::FiveChoices c = mf::BuildChoices(p);
+        ASSERT_NO_FATAL_FAILURE(ExpectSoundChoices(c, Lowest(long(p.Num1) * p.Num2, long(p.Den1) * p.Den2)));
+        withheld += c.CorrectChoice == 5;
+        SeedRandom(seed);
+        const mf::Problem again = mf::GenerateProblem();
+        const fc::FiveChoices c2 = mf::BuildChoices(again);
+        ASSERT_EQ(c2.slot, c.slot);
+        ASSERT_EQ(c2.order, c.order);
+    }
+    EXPECT_GT(withheld, 140);
+    EXPECT_LT(withheld, 260);
+}
+
+// 1/2 . 1/2: the added slot 2/4 is 1/2 and the quotient 1/1, neither equal to 1/4; shownSlots equal in
+// value to an earlier one are drawn again.
+TEST(MultiplyingFractionsSweep, SlotsKeepTheirMistakesUnlessTheyRepeatAValue) {
+    SeedRandom(5);
+    const fc::FiveChoices c = mf::BuildChoices({1, 2, 1, 2});
+    if (c.CorrectChoice == 1) {
+        EXPECT_EQ(c.slot[1], (fc::Frac{1, 4}));
+    }
+    EXPECT_EQ(c.slot[2], (fc::Frac{1, 2}));
+    EXPECT_EQ(c.slot[3], (fc::Frac{1, 1}));
+    EXPECT_EQ(fc::MixedText(c.slot[3]), "1");
+    // 1/3 . 1/2: the added slot 2/5 differs, but 2/3 . 1/2 adds to 3/5 and multiplies to 1/3.
+    fc::FiveChoices dup;
+    dup.slot[1] = {1, 3};
+    dup.slot[2] = {1, 3};
+    dup.slot[3] = {2, 6};
+    fc::MakeDistinct(dup);
+    std::set<double> values;
+    for (int k = 1; k <= 5; ++k)
+        values.insert(double(dup.slot[size_t(k)].num) / dup.slot[size_t(k)].den);
+    EXPECT_EQ(values.size(), 5u);
+    EXPECT_EQ(dup.slot[1], (fc::Frac{1, 3}));
+}
+
+class MultiplyingFractionsRun : public lessontest::LessonRun {};
+
+TEST_F(MultiplyingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
+    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(MultiplyingFractionsLesson, "multiplying");
+    ASSERT_TRUE(seen.finished);
+    ASSERT_EQ(seen.conceptPauses.size(), 12u);
+    const std::string& last = seen.conceptPauses.back();
+    // The rule's three texts break between words at column 40.
+    EXPECT_NE(last.find("  In fractional multiplication, the     \nnumerator of the product is the product \nof the "
+                        "numerators of the factors."),
+              std::string::npos)
+        << last;
+    EXPECT_NE(last.find("  Of course, after multiplying, reduce  \nthe product to lowest terms."), std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Now let's carry out the multiplication.|"), std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Is it reduced to lowest terms?|"), std::string::npos);
+    EXPECT_EQ(seen.boxes[5], "None of|the above|");
+    EXPECT_EQ(seen.retried, seen.answered);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+// Step 4 of the screen cross-hatches exactly the two sixths between 330 and 90 degrees: a pixel
+// in the middle of the sixth at 60 degrees gains the second hatch, one at 300 degrees keeps one
+// and one at 120 degrees (the left half) has none.
+TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
+    std::vector<QImage> atPause;
+    testsupport::ScriptedStudent student;
+    student.then(ContinueUntil([&] { return atPause.size() == 4; },
+                               [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+        .then(LeaveAtPause());
+    RunPasses(MultiplyingFractionsLesson, 2);
+    ASSERT_EQ(atPause.size(), 4u);
+    const int cx = 154, cy = 293;
+    // Counts the white pixels of a small square around the point at angle a, 60 px out.
+    auto whiteNear = [&](const QImage& img, double degrees) {
+        const double a = degrees * 3.14159265 / 180;
+        const int x = cx + int(60 * std::cos(a)), y = cy - int(60 * std::sin(a));
+        int n = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx)
+                n += (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFFFFFF;
+        return n;
+    };
+    EXPECT_GT(whiteNear(atPause[1], 0), 10);   // the right half hatched
+    EXPECT_EQ(whiteNear(atPause[1], 180), 0);  // the left half empty
+    EXPECT_GT(whiteNear(atPause[3], 60), whiteNear(atPause[1], 60) + 5);
+    EXPECT_GT(whiteNear(atPause[3], 0), whiteNear(atPause[1], 0) + 5);
+    EXPECT_EQ(whiteNear(atPause[3], -60), whiteNear(atPause[1], -60));
+    EXPECT_EQ(whiteNear(atPause[3], 120), 0);
+    if (SaveScreens()) atPause[3].save("multiplying_circle.png");
+}
+
+TEST_F(MultiplyingFractionsRun, LessonTestReviewShowsTheSameProduct) {
+    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(MultiplyingFractionsLesson);
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(seen.reviewed, seen.posed[4]);
+    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
+    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
+}
+
+// The worked line: the product written as factors, the product, and " = " and the reduced product
+// when it reduces.
+TEST_F(MultiplyingFractionsRun, WorkedProductsEndInLowestTerms) {
+    std::vector<mf::Problem> problems;
+    const auto lines = fractionrun::WorkedLines(MultiplyingFractionsLesson, {3, 17, 256, 999},
+                                                [&] { problems.push_back(mf::gProblem); });
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string dot(1, char(183)); // the dot as the transcript records it
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const mf::Problem& p = problems[i];
+        const long n = long(p.Num1) * p.Num2, d = long(p.Den1) * p.Den2;
+        const fc::Frac low = Lowest(n, d);
+        std::string tail = std::to_string(p.Num1) + "|" + dot + "|" + std::to_string(p.Num2) + "|" +
+                           std::to_string(p.Den1) + "|" + dot + "|" + std::to_string(p.Den2) + "| = |" +
+                           std::to_string(n) + "|" + std::to_string(d) + "|";
+        if (low.den != d) tail += " = |" + std::to_string(low.num) + "|" + std::to_string(low.den) + "|";
+        EXPECT_NE(lines[i].find(tail), std::string::npos) << tail << " in " << lines[i];
+    }
+}
