@@ -34,6 +34,7 @@
 #include "lessons/unit04/Subtracting_Fractions.h"
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Multiplying_Fractions.h"
+#include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -79,7 +80,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SUBTRACTING FRACTIONS", SubtractingFractionsLesson},
     {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", SubtractingFractionsAndMixedNumbersLesson},
     {"MULTIPLYING FRACTIONS", MultiplyingFractionsLesson},
-    {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
+    {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", MultiplyingFractionsAndMixedNumbersLesson},
     {"DIVIDING FRACTIONS", PlaceholderLesson},
     {"DIVIDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"WORD PROBLEMS   ", PlaceholderLesson},

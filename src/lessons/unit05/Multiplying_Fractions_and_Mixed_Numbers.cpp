@@ -1,0 +1,259 @@
+#include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/pictures.h"
+#include "engine/globals.h"
+#include "engine/text/fractions.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/frame/frame.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace multiplying_mixed {
+
+Problem gProblem;
+
+namespace {
+
+namespace fc = fraction_choices;
+
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kYellow = 0x00FFFF;
+constexpr platform::Color kLightYellow = 0xC0FFFF;
+constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
+
+const std::string kDot(1, char(glyph::Dot));
+const std::string kBullet(1, char(glyph::FilledBox));
+
+fc::FiveChoices gChoices;
+double PrintCol = 1;
+
+std::string num(int64_t v) {
+    return std::to_string(v);
+}
+
+int32_t IntRnd(double scale) {
+    return int32_t(std::floor(scale * platform::Rnd()));
+}
+
+// ---- Concept screen ---------------------------------------------------------------------------
+
+void yellowAt(double row, const std::string& text) {
+    LocateRC(row, 2);
+    isColorPrint(text, kYellow);
+}
+
+void conceptScreen() {
+    WrapAt(3, 1, "In this lesson we will practice multiplying fractions and mixed numbers.");
+    StepPause();
+    PrintAt(7, 1, "Here are the rules:");
+    StepPause();
+    isDrawBox(9, 1, 20, 39, kYellow, 2);
+    yellowAt(10, "TO MULTIPLY TWO OR MORE MIXED NUMBERS");
+    yellowAt(12, "1. Change the mixed numbers to");
+    yellowAt(13, "   improper fractions.");
+    StepPause();
+    yellowAt(15, "2. Multiply the numerators.");
+    StepPause();
+    yellowAt(17, "3. Multiply the denominators.");
+    StepPause();
+    yellowAt(19, "4. Simplify the answer.");
+    StepPause();
+    PrintAt(21.5, 1, "Now let's look at some examples.");
+    StepPause();
+}
+
+// ---- Problem ----------------------------------------------------------------------------------
+
+// One term at PrintCol with its numerator on row: the whole part (none when 0), the fraction at
+// least two columns wide, then the trailing text.
+void printTerm(double row, int32_t whole, int64_t n, int64_t d, const std::string& trailing) {
+    const double c = PrintCol;
+    const double k = whole != 0 ? 1 : 0;
+    if (whole != 0) PrintAt(row + 1, c, num(whole));
+    const double w = double(std::max<size_t>({num(n).size(), num(d).size(), 2}));
+    PrintAt(row, c + k + (w - double(num(n).size())) / 2, num(n));
+    PrintAt(row + 2, c + k + (w - double(num(d).size())) / 2, num(d));
+    PrintCol = c + w + 1;
+    isDrawHorizLine(float(row + 1.1), float(c + k), float(c + k + w - 1), 3);
+    PrintAt(row + 1, PrintCol + (trailing != kDot && whole != 0 ? 1 : 0), trailing);
+    PrintCol += double(trailing.size());
+    PassRow = row;
+}
+
+void printProblem() {
+    const Problem& p = gProblem;
+    PrintCol = 1;
+    printTerm(6, p.Whole1, p.Num1, p.Den1, kDot);
+    printTerm(6, p.Whole2, p.Num2, p.Den2, "=");
+    Locate(7, PrintCol + 2);
+    isPrints("?");
+}
+
+void say(const std::string& text, double speed = 50) {
+    wbWipe(speed);
+    wbWordWrap(text);
+    StepPause();
+}
+
+// Writes the improper fraction of whole num/den on row 10: den . whole = P, P moves to column 2,
+// P + num = N, N moves to column 2 and stands over den.
+void rewriteAsFraction(int32_t whole, int32_t n, int32_t d) {
+    const int32_t p = d * whole, improper = p + n;
+    const std::string product = " " + num(d) + " " + kDot + " " + num(whole) + " = ";
+    PrintAt(10, 1, product + num(p));
+    StepPause();
+    Anim(10, double(product.size()) + 1, double(num(p).size()), 1, kLeft, double(product.size()) - 1, 100, 1);
+    StepPause();
+    const std::string sum = " " + num(p) + " + " + num(n) + " = ";
+    PrintAt(10, 1, sum + num(improper));
+    StepPause();
+    Anim(10, double(sum.size()) + 1, double(num(improper).size()), 1, kLeft, double(sum.size()) - 1, 100, 1);
+    Locate(11, 2);
+    isPrintFraction(num(improper), num(d));
+    StepPause();
+}
+
+void workedSolution() {
+    const Problem& p = gProblem;
+    printProblem();
+    StepPause();
+    const double problemEndCol = PrintCol;
+    wbPrepare(16, 39, 9, kLightYellow, kBlack);
+    wbShow();
+    wbWordWrap("Let's make a copy of the problem for reference.");
+    StepPause();
+    const double width = PrintCol + 2, copyCol = 40 - width;
+    Anim(6, 1, width, 3, kRight, 39 - width, 75, -1);
+    Anim(6, copyCol, width, 3, kUp, 4, 75, 1);
+    isDrawBoxInverse(1.9, copyCol - 0.2, 4.1, 39.2);
+    StepPause();
+    say("The first step in multiplying mixed numbers is to rewrite each mixed number as a fraction.");
+    const std::string cr(1, '\r');
+    say("To rewrite a mixed number as a fraction:" + cr + cr + kBullet + " Multiply the whole number part by" + cr +
+        "  the denominator and add the numerator" + cr + "  to the result" + cr + kBullet +
+        " Write this sum over the original" + cr + "  denominator");
+    say("Let's rewrite the first mixed number as a fraction.");
+    rewriteAsFraction(p.Whole1, p.Num1, p.Den1);
+    Anim(10, 1, 3, 3, kUp, 4, 100, 1);
+    StepPause();
+    say("Let's rewrite the second mixed number as a fraction.");
+    rewriteAsFraction(p.Whole2, p.Num2, p.Den2);
+    Anim(10, 1, 3, 3, kRight, 4, 200, 1);
+    Anim(10, 5, 3, 3, kUp, 4, 200, 1);
+    Anim(6, 6, 6, 3, kLeft, 1, 200, 1);
+    Anim(6, 2, 12, 3, kLeft, 1, 200, 1);
+    StepPause();
+    wbWipe(75);
+    wbWordWrap("The rule for multiplying fractions is shown above.");
+    picGalleryImagePrepare(1, 16, 11, 11, 1);
+    picGalleryImageShow(1);
+    StepPause();
+
+    PrintCol = problemEndCol;
+    const int32_t n1 = p.Num1 + p.Den1 * p.Whole1, n2 = p.Num2 + p.Den2 * p.Whole2;
+    say(std::string("We will multiply the numerators to obtain the new fraction's ") +
+        "numerator and then multiply the denominators to obtain the " + "new fraction's denominator.");
+    const std::string top = num(n1) + kDot + num(n2), bottom = num(p.Den1) + kDot + num(p.Den2);
+    LocateRC(6, PrintCol);
+    Locate(7, PrintCol);
+    isPrintFraction(top, bottom);
+    PrintCol += 1 + double(std::max(top.size(), bottom.size()));
+    PrintAt(7, PrintCol, "=");
+    PrintCol += 2;
+    StepPause();
+
+    const int64_t n = int64_t(n1) * n2, d = int64_t(p.Den1) * p.Den2;
+    const fc::Frac low = fc::Reduced(n, d);
+    const bool noReduce = low.num == n && low.den == d;
+    printTerm(6, 0, n, d, noReduce ? "" : " =");
+    say(std::string("Now we have our new numerator and denominator.  The next step ") +
+        "is to see whether it can be reduced to a simpler fraction.");
+    if (noReduce) {
+        say("No, it can't.  After converting our fraction to a mixed number we will be done.");
+        PrintAt(7, PrintCol, " =");
+        Locate(7, PrintCol + 3);
+        double mn = double(n), md = double(d);
+        isPrintMixedNumber(mn, md, 0.2);
+        StepPause();
+        return;
+    }
+    say(GcfText(int32_t(n), int32_t(d), int32_t(n / low.num)));
+    say("After reducing our answer to a simpler fraction, and converting to a mixed number, we will be done.");
+    Locate(7, PrintCol + 1);
+    double rn = low.num, rd = low.den;
+    isPrintReducedFraction(rn, rd);
+    isPrints(" = ");
+    StepPause();
+    isPrintMixedNumber(rn, rd, 0.2);
+    StepPause();
+}
+
+void generate() {
+    gProblem = GenerateProblem();
+}
+
+void buildChoices() {
+    gChoices = BuildChoices(gProblem);
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Multiplying Fractions and Mixed Numbers";
+    s.screens = {conceptScreen};
+    s.generate = generate;
+    s.buildChoices = buildChoices;
+    s.question = printProblem;
+    s.boxLayout = [] { fc::SetAnswerState(gChoices); };
+    s.fillOwnBoxes = [] { fc::ShowFiveBoxes(gChoices, 4.5); };
+    s.workedSolution = workedSolution;
+    return s;
+}();
+
+} // namespace
+
+Problem GenerateProblem() {
+    Problem p;
+    do {
+        p.Den1 = IntRnd(19) + 2;
+        p.Num1 = IntRnd(p.Den1 - 1) + 1;
+        p.Whole1 = IntRnd(3) + 1;
+        p.Den2 = IntRnd(19) + 2;
+        p.Num2 = IntRnd(p.Den2 - 1) + 1;
+        p.Whole2 = IntRnd(3) + 1;
+    } while (p.Den1 * p.Whole1 < 10 || p.Num2 * p.Whole2 < 10);
+    const fc::Frac a = fc::Reduced(p.Num1, p.Den1), b = fc::Reduced(p.Num2, p.Den2);
+    p.Num1 = a.num, p.Den1 = a.den, p.Num2 = b.num, p.Den2 = b.den;
+    return p;
+}
+
+fc::FiveChoices BuildChoices(const Problem& p) {
+    fc::FiveChoices c;
+    const int64_t n = int64_t(p.Num1 + p.Den1 * p.Whole1) * (p.Num2 + p.Den2 * p.Whole2);
+    const int64_t d = int64_t(p.Den1) * p.Den2;
+    c.slot[1] = fc::Reduced(n, d);
+    const int64_t whole = n / d;
+    for (size_t j = 2; j <= 5; ++j) {
+        const int64_t half = d / 2;
+        const int64_t m = int64_t(std::floor(double(d) * platform::Rnd())) + (j <= 3 ? -half : half);
+        c.slot[j] = fc::Reduced(whole * d + m, d);
+    }
+    fc::MakeDistinct(c);
+    fc::WithholdAndOrder(c);
+    return c;
+}
+
+std::string GcfText(int32_t n, int32_t d, int32_t g) {
+    return "Yes, it can.  The greatest common factor of " + num(n) + " and " + num(d) + " is " + num(g) +
+           ".  So we divide " + "both numerator and denominator by " + num(g) + ".";
+}
+
+} // namespace multiplying_mixed
+
+void MultiplyingFractionsAndMixedNumbersLesson() {
+    RunLessonPass(multiplying_mixed::kScript);
+}
