@@ -33,6 +33,7 @@
 #include "lessons/unit11/Solving_Inequalities.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit05/Dividing_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "platform/clock.h"
@@ -81,7 +82,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SUBTRACTING FRACTIONS AND MIXED NUMBERS", SubtractingFractionsAndMixedNumbersLesson},
     {"MULTIPLYING FRACTIONS", MultiplyingFractionsLesson},
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", MultiplyingFractionsAndMixedNumbersLesson},
-    {"DIVIDING FRACTIONS", PlaceholderLesson},
+    {"DIVIDING FRACTIONS", DividingFractionsLesson},
     {"DIVIDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
     {"WORD PROBLEMS   ", PlaceholderLesson},
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceholderLesson},

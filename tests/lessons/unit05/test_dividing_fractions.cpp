@@ -1,0 +1,153 @@
+// Dividing Fractions: posed quotients and their choices over many seeds against std::gcd, the
+// concept screens from any screen, the worked quotients on screen, and the lesson taught to a
+// scripted student.
+#include "lessons/unit05/Dividing_Fractions.h"
+
+#include "engine/draw/activity.h"
+#include "lessons/fraction_run.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+#include <set>
+
+namespace dv = dividing_fractions;
+namespace fc = fraction_choices;
+using namespace frametest;
+
+namespace {
+
+fc::Frac Quotient(const dv::Problem& p) {
+    const long n = long(p.Num1) * p.Den2, d = long(p.Den1) * p.Num2, g = std::gcd(n, d);
+    return {int32_t(n / g), int32_t(d / g)};
+}
+
+} // namespace
+
+TEST(DividingFractionsSweep, AThousandSeedsPoseMixedQuotientsAndSoundChoices) {
+    int withheld = 0;
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        const dv::Problem p = dv::GenerateProblem();
+        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
+            ASSERT_TRUE(n >= 1 && n < d && d <= 30);
+            ASSERT_EQ(std::gcd(n, d), 1);
+        }
+        ASSERT_NE(p.Den1, p.Den2);
+        const fc::Frac q = Quotient(p);
+        ASSERT_GT(q.num, q.den);
+        ASSERT_NE(q.den, 1);
+        const fc::FiveChoices c = dv::BuildChoices(p);
+        std::set<std::string> shown;
+        int right = 0;
+        for (int k = 1; k <= 5; ++k) {
+            const bool isRight = c.order[size_t(k)] == c.CorrectChoice;
+            right += isRight;
+            if (k == 5) continue;
+            const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
+            shown.insert(fc::MixedText(f));
+            ASSERT_EQ(f == q, isRight);
+            if (!isRight) {
+                ASSERT_LT(f.num, f.den); // the wrong choices are all below 1
+            }
+        }
+        ASSERT_EQ(shown.size(), 4u);
+        ASSERT_EQ(right, 1);
+        withheld += c.CorrectChoice == 5;
+        SeedRandom(seed);
+        const fc::FiveChoices again = dv::BuildChoices(dv::GenerateProblem());
+        ASSERT_EQ(again.slot, c.slot);
+        ASSERT_EQ(again.order, c.order);
+    }
+    EXPECT_GT(withheld, 140);
+    EXPECT_LT(withheld, 260);
+}
+
+class DividingFractionsRun : public lessontest::LessonRun {};
+
+TEST_F(DividingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
+    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(DividingFractionsLesson, "dividing");
+    ASSERT_TRUE(seen.finished);
+    ASSERT_EQ(seen.conceptPauses.size(), 14u);
+    EXPECT_NE(seen.exampleMessages.find("So let's multiply the first fraction by the reciprocal of the second "
+                                        "fraction.|"),
+              std::string::npos)
+        << seen.exampleMessages;
+    EXPECT_NE(seen.exampleMessages.find("This is our final answer.|"), std::string::npos);
+    EXPECT_EQ(seen.boxes[5], "None of|the above|");
+    EXPECT_EQ(seen.retried, seen.answered);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_EQ(seen.explainedLine.substr(0, 60), seen.answeredLine.substr(0, 60));
+    EXPECT_EQ(gPracticeAttempted, 2);
+    EXPECT_EQ(gPracticeCorrect, 1);
+}
+
+// Screen 2 started from the strip draws its figure afresh; after the first factor is simplified
+// the 9 stands on the bar row (8) of column 18, and rows 7 and 9 of that column are blank.
+TEST_F(DividingFractionsRun, ScreenTwoFromTheStripSimplifiesTheFirstFactor) {
+    std::vector<QImage> atPause;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picScreenNum[2].click(); }));
+    student.then(ContinueUntil([&] { return atPause.size() == 7; },
+                               [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+        .then(LeaveAtPause());
+    RunPasses(DividingFractionsLesson, 3);
+    ASSERT_TRUE(student.done());
+    ASSERT_EQ(atPause.size(), 7u);
+    EXPECT_EQ(lessontest::PanelRow(5).substr(0, 27), std::string(13, ' ') + "9 divided by 4");
+    auto ink = [&](const QImage& img, int row, int col) {
+        int n = 0;
+        for (int y = 5 + 25 * (row - 2); y < 5 + 25 * (row - 1); ++y)
+            for (int x = 16 * col; x < 16 * (col + 1); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        return n;
+    };
+    const QImage& before = atPause[5];
+    const QImage& after = atPause[6];
+    EXPECT_GT(ink(before, 7, 18), 0);
+    EXPECT_GT(ink(before, 9, 18), 0);
+    EXPECT_EQ(ink(after, 7, 18), 0);
+    EXPECT_EQ(ink(after, 9, 18), 0);
+    EXPECT_GT(ink(after, 8, 18), 0);
+    EXPECT_EQ(ink(after, 8, 14), ink(before, 8, 14)); // the bar of 9 over 4 stays
+}
+
+TEST_F(DividingFractionsRun, ScreenFiveFromTheStripLeadsToTheExamples) {
+    std::string atPause;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picScreenNum[5].click(); }))
+        .then(AtNextPause([&] {
+            atPause = PanelText();
+            frmPR->cmdNavigate[2].click();
+        }))
+        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
+    RunPasses(DividingFractionsLesson, 4);
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(atPause, "Now let's look at some examples.\n");
+    EXPECT_EQ(SeenMode, 4);
+}
+
+TEST_F(DividingFractionsRun, LessonTestReviewShowsTheSameQuotient) {
+    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(DividingFractionsLesson);
+    ASSERT_TRUE(seen.finished);
+    EXPECT_EQ(seen.reviewed, seen.posed[4]);
+}
+
+// The worked line multiplies by the reciprocal and ends in the quotient as a mixed number.
+TEST_F(DividingFractionsRun, WorkedQuotientsEndInTheMixedNumber) {
+    std::vector<dv::Problem> problems;
+    const auto lines = fractionrun::WorkedLines(DividingFractionsLesson, {3, 17, 256, 999},
+                                                [&] { problems.push_back(dv::gProblem); });
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string dot(1, char(183));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const dv::Problem& p = problems[i];
+        const fc::Frac q = Quotient(p);
+        const std::string times = std::to_string(p.Num1) + "|" + dot + "|" + std::to_string(p.Den2) + "|" +
+                                  std::to_string(p.Den1) + "|" + dot + "|" + std::to_string(p.Num2) + "|";
+        EXPECT_NE(lines[i].find(times), std::string::npos) << times << " in " << lines[i];
+        const std::string tail = std::to_string(q.num / q.den) + "|" + std::to_string(q.num % q.den) + "|" +
+                                 std::to_string(q.den) + "|";
+        EXPECT_EQ(lines[i].substr(lines[i].size() - tail.size()), tail) << lines[i];
+    }
+}
