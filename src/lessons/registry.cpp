@@ -34,6 +34,7 @@
 #include "lessons/unit04/Subtracting_Fractions.h"
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Dividing_Fractions.h"
+#include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "platform/clock.h"
@@ -83,7 +84,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"MULTIPLYING FRACTIONS", MultiplyingFractionsLesson},
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", MultiplyingFractionsAndMixedNumbersLesson},
     {"DIVIDING FRACTIONS", DividingFractionsLesson},
-    {"DIVIDING FRACTIONS AND MIXED NUMBERS", PlaceholderLesson},
+    {"DIVIDING FRACTIONS AND MIXED NUMBERS", DividingFractionsAndMixedNosLesson},
     {"WORD PROBLEMS   ", PlaceholderLesson},
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceholderLesson},
     {"COMPARING/ROUNDING DECIMAL NUMBERS", PlaceholderLesson},

@@ -1,0 +1,266 @@
+#include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/commentboxtext.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace dividing_mixed {
+
+Problem gProblem;
+
+namespace {
+
+namespace fc = fraction_choices;
+
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kYellow = 0x00FFFF;
+constexpr platform::Color kRed = 0x0000FF;
+constexpr platform::Color kCyan = 0xFFFF00;
+constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
+
+const std::string kDivide(1, char(glyph::Division));
+const std::string kDot(1, char(glyph::Dot));
+
+fc::FiveChoices gChoices;
+double PrintCol = 1;
+double LastCol = 1;
+
+std::string num(int64_t v) {
+    return std::to_string(v);
+}
+
+int32_t IntRnd(double scale) {
+    return int32_t(std::floor(scale * platform::Rnd()));
+}
+
+// ---- Concept screen ---------------------------------------------------------------------------
+
+void yellowAt(double row, const std::string& text) {
+    LocateRC(row, 2);
+    isColorPrint(text, kYellow);
+}
+
+void conceptScreen() {
+    WrapAt(3, 1, "In this lesson we will practice dividing fractions and mixed numbers.");
+    StepPause();
+    PrintAt(7, 1, "Here are the rules:");
+    StepPause();
+    isDrawBox(9, 1, 18, 39, kYellow, 2);
+    yellowAt(10, "   TO DIVIDE TWO MIXED NUMBERS");
+    yellowAt(12, "1. Change the mixed numbers to");
+    yellowAt(13, "   improper fractions.");
+    StepPause();
+    yellowAt(15, "2. Proceed as in division of");
+    yellowAt(16, "   fractions.");
+    StepPause();
+    PrintAt(20, 1, "Now let's look at some examples.");
+    StepPause();
+}
+
+// ---- Problem ----------------------------------------------------------------------------------
+
+// One term at PrintCol with its numerator on row: the whole part (none when 0), the fraction
+// right-aligned in at least two columns with a double bar, a blank column when the operator is
+// "=" or empty, then the operator.
+void printTerm(double row, int64_t whole, int64_t n, int64_t d, const std::string& op) {
+    const double c = PrintCol;
+    const double h = whole != 0 ? 1 : 0;
+    if (whole != 0) PrintAt(row + 1, c, num(whole));
+    const double opGap = op.empty() || op == "=" ? 1 : 0;
+    const size_t w = std::max<size_t>({num(n).size(), num(d).size(), 2});
+    auto right = [w](int64_t v) {
+        const std::string s = "   " + num(v);
+        return s.substr(s.size() - w);
+    };
+    PrintAt(row, c + h, right(n));
+    PrintAt(row + 2, c + h, right(d));
+    PrintCol = c + double(w) + opGap;
+    const double x1 = 7 * (c - 1) + 1 + 7 * h, x2 = 7 * (c + double(w) - 1) - 1 + 7 * h;
+    isDrawLineFine(x1, 8 * row + 5, x2, 8 * row + 5, 1);
+    isDrawLineFine(x1, 8 * row + 5.5, x2, 8 * row + 5.5, 1);
+    PrintAt(row + 1, PrintCol + h, op);
+    PrintCol += double(op.size()) + h;
+    LastCol = PrintCol;
+    PassRow = row;
+}
+
+void printProblem() {
+    const Problem& p = gProblem;
+    PrintCol = 1;
+    printTerm(5, p.Whole1, p.Num1, p.Den1, kDivide);
+    printTerm(5, p.Whole2, p.Num2, p.Den2, "=");
+}
+
+void say(const std::string& text) {
+    wbWipe();
+    wbWordWrap(text);
+    StepPause();
+}
+
+// Prints text on row 9 from column 1, pauses, then slides its last number v to column 2.
+void printAndSlide(const std::string& text, int64_t v) {
+    PrintAt(9, 1, text);
+    StepPause();
+    const double t = double(text.size()), len = double(num(v).size());
+    Anim(9, t - len + 1, len, 1, kLeft, t - len - 1, 100, 1);
+}
+
+// Turns whole n/d into the improper fraction on rows 9 to 11, columns 1 to 3.
+void improperFraction(int32_t whole, int32_t n, int32_t d) {
+    const int32_t product = whole * d, improper = product + n;
+    printAndSlide(" " + num(d) + " " + kDot + " " + num(whole) + " = " + num(product), product);
+    StepPause();
+    printAndSlide(" " + num(product) + " + " + num(n) + " = " + num(improper), improper);
+    PrintCol = 2;
+    printTerm(9, 0, improper, d, "");
+    PrintAt(10, 4, " ");
+    StepPause();
+}
+
+void ruleBox() {
+    picCommentBoxPrepare2(1, 10.5, 7, 28, 4.5, kCyan, kBlack, 15, 0);
+    picCommentBoxShow(1);
+    picCommentBoxLocate(1, 1, 4);
+    PrintNiceHeading(1, "Rule For Dividing Fractions", 1, -1, "", -1, 0, 14, kRed, kWhite, 1, 1);
+    picCommentBoxLocate(1, 2.1, 5);
+    picCommentBoxWordWrap(1, "a   c   a   d   ad");
+    picCommentBoxLocate(1, 3.9, 5);
+    picCommentBoxWordWrap(1, "b   d   b   c   bc");
+    picCommentBoxLocate(1, 3, 5);
+    picCommentBoxWordWrap(1, "- " + kDivide + " - = - " + kDot + " - =");
+}
+
+void workedSolution() {
+    const Problem& p = gProblem;
+    printProblem();
+    StepPause();
+    const int32_t i1 = p.Whole1 * p.Den1 + p.Num1, i2 = p.Whole2 * p.Den2 + p.Num2;
+    wbPrepare(17, 38, 6, kWhite, kBlack);
+    wbShow();
+    const double problemEndCol = PrintCol;
+    wbWordWrap(std::string("The first step in dividing mixed numbers is to convert each ") +
+               "mixed number into a fraction.");
+    StepPause();
+    say(std::string("We do this by multiplying the whole number part by the ") +
+        "denominator and then adding the numerator.  This result " + "will replace the numerator of the mixed number.");
+    improperFraction(p.Whole1, p.Num1, p.Den1);
+    Anim(9, 1, 3, 3, kUp, 4, 100, 1);
+    StepPause();
+    improperFraction(p.Whole2, p.Num2, p.Den2);
+    Anim(9, 1, 3, 3, kRight, 4, 100, 1);
+    Anim(9, 5, 3, 3, kUp, 4, 100, 1);
+    Anim(5, 6, 4, 3, kLeft, 1, 100, 1);
+    Anim(5, 2, 8, 3, kLeft, 1, 100, 1);
+    StepPause();
+    wbWipe();
+    wbWordWrap("The box above shows the general rule for dividing fractions.");
+    ruleBox();
+    gDrawTarget = 1;
+    isDrawHorizLineWithColor(3.2f, 21, 22, 2, kBlack);
+    gDrawTarget = 0;
+    StepPause();
+
+    PrintCol = problemEndCol - 2;
+    say(std::string("To divide the fractions above, multiply the 1st fraction by the ") +
+        "reciprocal of the 2nd fraction.  Then numerators and denominators " +
+        "can be multiplied to form the new fraction.");
+    const double x1 = 7 * (PrintCol - 1);
+    const std::string top = num(i1) + kDot + num(p.Den2), bottom = num(p.Den1) + kDot + num(i2);
+    PrintAt(5, PrintCol, top);
+    PrintAt(7, PrintCol, bottom);
+    PrintCol += 1 + double(std::max(top.size(), bottom.size()));
+    const double x2 = 7 * (PrintCol - 2);
+    PrintAt(6, PrintCol, "=");
+    PrintCol += 2;
+    isDrawLineFine(x1, 45, x2, 45, 1);
+    isDrawLineFine(x1, 45.5, x2, 45.5, 1);
+    StepPause();
+
+    const int64_t n = int64_t(p.Den2) * i1, d = int64_t(i2) * p.Den1;
+    const fc::Frac low = fc::Reduced(n, d);
+    const bool lowest = low.num == n && low.den == d;
+    if (lowest && n <= d) {
+        printTerm(5, 0, n, d, "");
+    } else {
+        printTerm(5, 0, n, d, "=");
+        StepPause();
+        if (!lowest) {
+            say(std::string("Now we have our new numerator and denominator.  But now we ") +
+                "must check to see whether it can be reduced to a simpler fraction.");
+            printTerm(5, 0, low.num, low.den, low.num >= low.den ? "=" : "");
+        }
+        if (low.num >= low.den) {
+            const int32_t q = low.num / low.den;
+            PrintAt(6, PrintCol, num(q));
+            PrintCol += double(num(q).size()) + 1;
+            if (low.num - q * low.den != 0) printTerm(5, 0, low.num - q * low.den, low.den, "");
+        }
+    }
+    StepPause();
+    lblNotesPrepare(1, 5.8f, float(LastCol + 5), " Final \r  Answer ", kYellow, kRed, "", -1, 0, 10);
+    lblNotesShow(1);
+    isDrawArrowPointingLeftWithColor(6, LastCol + 2, kYellow, 5);
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Dividing Fractions and Mixed Nos.";
+    s.screens = {conceptScreen};
+    s.generate = [] { gProblem = GenerateProblem(); };
+    s.buildChoices = [] { gChoices = BuildChoices(gProblem); };
+    s.question = printProblem;
+    s.boxLayout = [] { fc::SetAnswerState(gChoices); };
+    // The five choices go into the answer boxes, where the student can click them.
+    s.fillOwnBoxes = [] { fc::ShowFiveBoxes(gChoices, 5.5); };
+    s.workedSolution = workedSolution;
+    return s;
+}();
+
+} // namespace
+
+Problem GenerateProblem() {
+    Problem p;
+    do {
+        p.Den1 = IntRnd(19) + 2;
+        p.Num1 = IntRnd(p.Den1 - 1) + 1;
+        p.Whole1 = IntRnd(3) + 1;
+        p.Den2 = IntRnd(19) + 2;
+        p.Num2 = IntRnd(p.Den2 - 1) + 1;
+        p.Whole2 = IntRnd(3) + 1;
+    } while (p.Whole1 * p.Den1 < 10 || p.Whole2 * p.Num2 < 10);
+    const fc::Frac a = fc::Reduced(p.Num1, p.Den1), b = fc::Reduced(p.Num2, p.Den2);
+    p.Num1 = a.num, p.Den1 = a.den, p.Num2 = b.num, p.Den2 = b.den;
+    return p;
+}
+
+fc::FiveChoices BuildChoices(const Problem& p) {
+    const int64_t i1 = p.Whole1 * p.Den1 + p.Num1, i2 = p.Whole2 * p.Den2 + p.Num2;
+    fc::FiveChoices c;
+    c.slot[1] = fc::Reduced(p.Den2 * i1, i2 * p.Den1);
+    c.slot[2] = fc::Reduced(i1 + i2, p.Den1 + p.Den2);
+    c.slot[3] = fc::Reduced(i1 * i2, int64_t(p.Den1) * p.Den2);
+    fc::MakeDistinct(c);
+    fc::WithholdAndOrder(c);
+    return c;
+}
+
+} // namespace dividing_mixed
+
+void DividingFractionsAndMixedNosLesson() {
+    RunLessonPass(dividing_mixed::kScript);
+}
