@@ -37,6 +37,7 @@
 #include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit05/Word_Problems_4.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -85,7 +86,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"MULTIPLYING FRACTIONS AND MIXED NUMBERS", MultiplyingFractionsAndMixedNumbersLesson},
     {"DIVIDING FRACTIONS", DividingFractionsLesson},
     {"DIVIDING FRACTIONS AND MIXED NUMBERS", DividingFractionsAndMixedNosLesson},
-    {"WORD PROBLEMS   ", PlaceholderLesson},
+    {"WORD PROBLEMS   ", WordProblems4Lesson},
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceholderLesson},
     {"COMPARING/ROUNDING DECIMAL NUMBERS", PlaceholderLesson},
     {"ADDING DECIMAL NUMBERS", PlaceholderLesson},
