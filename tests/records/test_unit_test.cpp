@@ -344,6 +344,19 @@ TEST_F(WholeUnitTest, EquationAndInequalityUnitsPoseEveryProblemInTheirLessons) 
         for (int m = 1; m <= c.problems; ++m)
             EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[c.unit][(m - 1) / 2 + 1]) << m;
         expectRecorded(seen, c.unit, gNumLessons[c.unit], c.problems);
+// The fraction units run every planned problem in its lesson's own problem pass, one pick each.
+TEST_F(WholeUnitTest, TheFractionUnitsPoseEveryProblemInTheirLessons) {
+    for (int unit : {4, 5}) {
+        SCOPED_TRACE(unit);
+        const WholeTest seen = take(unit, 1);
+        const int16_t problems = gChapterTestNumProbs;
+        ASSERT_GT(problems, 0);
+        EXPECT_EQ(seen.picked, problems);
+        std::set<std::string> lessons(seen.lessonsRun.begin(), seen.lessonsRun.end());
+        EXPECT_EQ(lessons.size(), size_t(gNumLessons[unit] - 1));
+        for (int m = 1; m <= problems; ++m)
+            EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos) << m;
+        expectRecorded(seen, unit, gNumLessons[unit], problems);
     }
 }
 
@@ -389,7 +402,7 @@ std::string endedEarly(const char* test, size_t problem) {
 // The unit test ends at the first problem its lesson cannot pose: the student is told, the
 // answers given are not scored as a finished test, and nothing is left running.
 TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
-    testwin::openMenuAt(dir_.path().toStdString() + "/", 4, gNumLessons[4]);
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 6, gNumLessons[6]);
     CutShort seen;
     ScriptedStudent s;
     s.then([] {
@@ -399,7 +412,6 @@ TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
          return true;
      }).then(answerWhatIsPosed(seen));
     RunLesson();
-    ASSERT_FALSE(seen.answered.empty());
     ASSERT_EQ(seen.boxes.size(), 1u);
     EXPECT_EQ(seen.boxes[0], endedEarly("Unit Test", seen.answered.size() + 1));
     EXPECT_FALSE(seen.resultsShown);
