@@ -27,13 +27,13 @@ void SayAt(double row, double col, const std::string& text) {
     StepPause();
 }
 
-void WipeAndWrap(const std::string& text) {
-    wbWipe();
+void WipeAndWrap(const std::string& text, int16_t speed) {
+    wbWipe(speed);
     wbWordWrap(text);
 }
 
-void WipeAndSay(const std::string& text) {
-    WipeAndWrap(text);
+void WipeAndSay(const std::string& text, int16_t speed) {
+    WipeAndWrap(text, speed);
     StepPause();
 }
 

@@ -19,10 +19,10 @@ void SayAt(double row, double col, const std::string& text);
 
 // Shows the white wiper box at row, cols wide and rows high, for the messages of an example.
 void OpenMessageBox(float row, int16_t cols, float rows);
-// Sweeps the wiper box blank, then wraps text (markup allowed) into it.
-void WipeAndWrap(const std::string& text);
+// Sweeps the wiper box blank (at the given speed), then wraps text (markup allowed) into it.
+void WipeAndWrap(const std::string& text, int16_t speed = 50);
 // WipeAndWrap, then the step pause.
-void WipeAndSay(const std::string& text);
+void WipeAndSay(const std::string& text, int16_t speed = 50);
 // Wraps text into the wiper box after what it already holds, then the step pause.
 void SayInBox(const std::string& text);
 // The next message of the example: the box is wiped first, except for the first one since

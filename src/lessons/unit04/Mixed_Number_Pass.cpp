@@ -5,6 +5,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/unit04/Fraction_Denominators.h"
+#include "lessons/frame/steps.h"
 
 namespace mixed_numbers {
 
@@ -40,11 +41,6 @@ void printTerm(int32_t whole, int32_t num, int32_t den, const std::string& trail
     PrintCol = t.nextCol;
 }
 
-void say(const std::string& text) {
-    wbWipe(50);
-    wbWordWrap(text);
-    StepPause();
-}
 
 void conceptScreen() {
     WrapAt(3, 1, setup().conceptText);
@@ -101,14 +97,14 @@ void workedSolution() {
     wbShow();
     wbWordWrap(setup().FirstComment);
     StepPause();
-    say("The denominators are not equal. So we must first obtain a common denominator before we can" +
+    WipeAndSay("The denominators are not equal. So we must first obtain a common denominator before we can" +
         setup().OpWord + "the fractions.");
     gTables.ProbStr[10] = fd::PrimeTable();
     const fd::LcdResult r = fd::ShowLcdWalkthrough(gTables, p.N1, p.D1, p.N2, p.D2, fd::kMixedNumbers);
     moveConvertedUp(1, r);
     moveConvertedUp(2, r);
     Anim(20, 1, 40, 1, kDown, 4, 130, 1);
-    say("Now that we have two fractions with the same denominator we can" + setup().OpWord + "the numerators.");
+    WipeAndSay("Now that we have two fractions with the same denominator we can" + setup().OpWord + "the numerators.");
 
     const int32_t lcd = int32_t(r.lcd);
     const int32_t combined = int32_t(r.newN1) + sign * int32_t(r.newN2);
@@ -119,19 +115,18 @@ void workedSolution() {
     printTerm(-1, combined, lcd, reduces ? "=" : "", false);
     StepPause();
     if (reduces) {
-        wbWipe(50);
-        wbWordWrap("Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
+        WipeAndWrap("Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
                    "fraction.");
         const bool proper = 0 < low.num && low.num < low.den;
         savedNum = low.num, savedDen = low.den, savedCol = PrintCol;
         printTerm(-1, low.num, low.den, proper ? "" : "=", false);
         StepPause();
     }
-    say("Now all we have to do is" + setup().OpWord + "the whole number part of each mixed number.");
+    WipeAndSay("Now all we have to do is" + setup().OpWord + "the whole number part of each mixed number.");
     PrintCol = savedCol;
     printTerm(p.Whole1 + sign * p.Whole2, savedNum, savedDen, "", false);
     StepPause();
-    say("This is our final answer.  We should always put our answers in simplest form.");
+    WipeAndSay("This is our final answer.  We should always put our answers in simplest form.");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@ namespace dividing_fractions {
 Problem gProblem;
 
 namespace {
+
+constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
 
@@ -144,11 +147,6 @@ void atQuestionMark() {
     Locate(gCurRow, gCurCol - 1);
 }
 
-void say(const std::string& text) {
-    wbWipe(75);
-    wbWordWrap(text);
-    StepPause();
-}
 
 void workedSolution() {
     const Problem& p = gProblem;
@@ -158,19 +156,18 @@ void workedSolution() {
     wbShow();
     wbWordWrap("To divide two fractions we multiply the first fraction by the reciprocal of the second fraction.");
     StepPause();
-    wbWipe(75);
-    wbWordWrap("The rule for dividing fractions is shown below.");
+    WipeAndWrap("The rule for dividing fractions is shown below.", kWipeSpeed);
     picGalleryImagePrepare(1, 17, 19, 8, 1);
     picGalleryImageShow(1);
     StepPause();
-    say("So let's multiply the first fraction by the reciprocal of the second fraction.");
+    WipeAndSay("So let's multiply the first fraction by the reciprocal of the second fraction.", kWipeSpeed);
     atQuestionMark();
     isPrintFraction(num(p.Num1), num(p.Den1));
     isPrints(" " + kDot + " ");
     isPrintFraction(num(p.Den2), num(p.Num2), 2);
     isPrints(" = ?");
     StepPause();
-    say("Let's carry out the multiplication.");
+    WipeAndSay("Let's carry out the multiplication.", kWipeSpeed);
     const int64_t n = int64_t(p.Num1) * p.Den2, d = int64_t(p.Den1) * p.Num2;
     atQuestionMark();
     isPrintFraction(num(p.Num1) + kDot + num(p.Den2), num(p.Den1) + kDot + num(p.Num2));
@@ -180,12 +177,12 @@ void workedSolution() {
     isPrintFraction(num(n), num(d));
     isPrints(" = ?");
     StepPause();
-    say("We should simplify the fraction and rewrite as a mixed number if necessary.");
+    WipeAndSay("We should simplify the fraction and rewrite as a mixed number if necessary.", kWipeSpeed);
     atQuestionMark();
     double mn = double(n), md = double(d);
     isPrintMixedNumber(mn, md, 0.2);
     StepPause();
-    say("This is our final answer.");
+    WipeAndSay("This is our final answer.", kWipeSpeed);
 }
 
 const LessonScript kScript = [] {

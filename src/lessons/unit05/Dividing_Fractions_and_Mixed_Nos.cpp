@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -105,11 +106,6 @@ void printProblem() {
     printTerm(5, p.Whole2, p.Num2, p.Den2, "=");
 }
 
-void say(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
 
 // Prints text on row 9 from column 1, pauses, then slides its last number v to column 2.
 void printAndSlide(const std::string& text, int64_t v) {
@@ -155,7 +151,7 @@ void workedSolution() {
     wbWordWrap(std::string("The first step in dividing mixed numbers is to convert each ") +
                "mixed number into a fraction.");
     StepPause();
-    say(std::string("We do this by multiplying the whole number part by the ") +
+    WipeAndSay(std::string("We do this by multiplying the whole number part by the ") +
         "denominator and then adding the numerator.  This result " + "will replace the numerator of the mixed number.");
     improperFraction(p.Whole1, p.Num1, p.Den1);
     Anim(9, 1, 3, 3, kUp, 4, 100, 1);
@@ -166,8 +162,7 @@ void workedSolution() {
     Anim(5, 6, 4, 3, kLeft, 1, 100, 1);
     Anim(5, 2, 8, 3, kLeft, 1, 100, 1);
     StepPause();
-    wbWipe();
-    wbWordWrap("The box above shows the general rule for dividing fractions.");
+    WipeAndWrap("The box above shows the general rule for dividing fractions.");
     ruleBox();
     gDrawTarget = 1;
     isDrawHorizLineWithColor(3.2f, 21, 22, 2, kBlack);
@@ -175,7 +170,7 @@ void workedSolution() {
     StepPause();
 
     PrintCol = problemEndCol - 2;
-    say(std::string("To divide the fractions above, multiply the 1st fraction by the ") +
+    WipeAndSay(std::string("To divide the fractions above, multiply the 1st fraction by the ") +
         "reciprocal of the 2nd fraction.  Then numerators and denominators " +
         "can be multiplied to form the new fraction.");
     const double x1 = 7 * (PrintCol - 1);
@@ -199,7 +194,7 @@ void workedSolution() {
         printTerm(5, 0, n, d, "=");
         StepPause();
         if (!lowest) {
-            say(std::string("Now we have our new numerator and denominator.  But now we ") +
+            WipeAndSay(std::string("Now we have our new numerator and denominator.  But now we ") +
                 "must check to see whether it can be reduced to a simpler fraction.");
             printTerm(5, 0, low.num, low.den, low.num >= low.den ? "=" : "");
         }

@@ -11,6 +11,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@ namespace multiplying_fractions {
 Problem gProblem;
 
 namespace {
+
+constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
 
@@ -224,11 +227,6 @@ void boxLayout() {
     fc::SetAnswerState(gChoices);
 }
 
-void say(const std::string& text) {
-    wbWipe(75);
-    wbWordWrap(text);
-    StepPause();
-}
 
 void workedSolution() {
     const Problem& p = gProblem;
@@ -239,12 +237,11 @@ void workedSolution() {
     wbWordWrap(std::string("To multiply fractions we first multiply the numerators to obtain the new fraction's ") +
                "numerator.  Then we multiply the denominators to obtain the new fraction's denominator.");
     StepPause();
-    wbWipe(75);
-    wbWordWrap("The rule for multiplying fractions is shown below.");
+    WipeAndWrap("The rule for multiplying fractions is shown below.", kWipeSpeed);
     picGalleryImagePrepare(1, 16, 19, 11, 1);
     picGalleryImageShow(1);
     StepPause();
-    say("Now let's carry out the multiplication.");
+    WipeAndSay("Now let's carry out the multiplication.", kWipeSpeed);
 
     LocateRC(5, PrintCol);
     Locate(6, PrintCol);
@@ -256,15 +253,15 @@ void workedSolution() {
     isPrintFraction(num(n), num(d));
     StepPause();
     UpdateRowCol();
-    say("We have found the product of the two fractions.  Is it reduced to lowest terms?");
+    WipeAndSay("We have found the product of the two fractions.  Is it reduced to lowest terms?", kWipeSpeed);
     if (low.num == n && low.den == d) {
-        say("Yes it is!  This is our final answer.");
+        WipeAndSay("Yes it is!  This is our final answer.", kWipeSpeed);
     } else {
-        say("No it isn't.  Let's reduce it to lowest terms.");
+        WipeAndSay("No it isn't.  Let's reduce it to lowest terms.", kWipeSpeed);
         isPrints(" = ");
         isPrintFraction(num(low.num), num(low.den));
         StepPause();
-        say("This is our final answer.");
+        WipeAndSay("This is our final answer.", kWipeSpeed);
     }
     UpdateRowCol();
     lblNotesPrepare(1, 5.7f, float(gCurCol + 5), " Our final \r\n answer ", kWhite, kBlue, "TNR", -1, 0, 14, "C");

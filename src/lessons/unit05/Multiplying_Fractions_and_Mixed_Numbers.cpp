@@ -9,6 +9,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -18,6 +19,8 @@ namespace multiplying_mixed {
 Problem gProblem;
 
 namespace {
+
+constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
 
@@ -94,11 +97,6 @@ void printProblem() {
     isPrints("?");
 }
 
-void say(const std::string& text, double speed = 50) {
-    wbWipe(speed);
-    wbWordWrap(text);
-    StepPause();
-}
 
 // Writes the improper fraction of whole num/den on row 10: den . whole = P, P moves to column 2,
 // P + num = N, N moves to column 2 and stands over den.
@@ -132,31 +130,30 @@ void workedSolution() {
     Anim(6, copyCol, width, 3, kUp, 4, 75, 1);
     isDrawBoxInverse(1.9, copyCol - 0.2, 4.1, 39.2);
     StepPause();
-    say("The first step in multiplying mixed numbers is to rewrite each mixed number as a fraction.");
+    WipeAndSay("The first step in multiplying mixed numbers is to rewrite each mixed number as a fraction.");
     const std::string cr(1, '\r');
-    say("To rewrite a mixed number as a fraction:" + cr + cr + kBullet + " Multiply the whole number part by" + cr +
+    WipeAndSay("To rewrite a mixed number as a fraction:" + cr + cr + kBullet + " Multiply the whole number part by" + cr +
         "  the denominator and add the numerator" + cr + "  to the result" + cr + kBullet +
         " Write this sum over the original" + cr + "  denominator");
-    say("Let's rewrite the first mixed number as a fraction.");
+    WipeAndSay("Let's rewrite the first mixed number as a fraction.");
     rewriteAsFraction(p.Whole1, p.Num1, p.Den1);
     Anim(10, 1, 3, 3, kUp, 4, 100, 1);
     StepPause();
-    say("Let's rewrite the second mixed number as a fraction.");
+    WipeAndSay("Let's rewrite the second mixed number as a fraction.");
     rewriteAsFraction(p.Whole2, p.Num2, p.Den2);
     Anim(10, 1, 3, 3, kRight, 4, 200, 1);
     Anim(10, 5, 3, 3, kUp, 4, 200, 1);
     Anim(6, 6, 6, 3, kLeft, 1, 200, 1);
     Anim(6, 2, 12, 3, kLeft, 1, 200, 1);
     StepPause();
-    wbWipe(75);
-    wbWordWrap("The rule for multiplying fractions is shown above.");
+    WipeAndWrap("The rule for multiplying fractions is shown above.", kWipeSpeed);
     picGalleryImagePrepare(1, 16, 11, 11, 1);
     picGalleryImageShow(1);
     StepPause();
 
     PrintCol = problemEndCol;
     const int32_t n1 = p.Num1 + p.Den1 * p.Whole1, n2 = p.Num2 + p.Den2 * p.Whole2;
-    say(std::string("We will multiply the numerators to obtain the new fraction's ") +
+    WipeAndSay(std::string("We will multiply the numerators to obtain the new fraction's ") +
         "numerator and then multiply the denominators to obtain the " + "new fraction's denominator.");
     const std::string top = num(n1) + kDot + num(n2), bottom = num(p.Den1) + kDot + num(p.Den2);
     LocateRC(6, PrintCol);
@@ -171,10 +168,10 @@ void workedSolution() {
     const fc::Frac low = fc::Reduced(n, d);
     const bool noReduce = low.num == n && low.den == d;
     printTerm(6, 0, n, d, noReduce ? "" : " =");
-    say(std::string("Now we have our new numerator and denominator.  The next step ") +
+    WipeAndSay(std::string("Now we have our new numerator and denominator.  The next step ") +
         "is to see whether it can be reduced to a simpler fraction.");
     if (noReduce) {
-        say("No, it can't.  After converting our fraction to a mixed number we will be done.");
+        WipeAndSay("No, it can't.  After converting our fraction to a mixed number we will be done.");
         PrintAt(7, PrintCol, " =");
         Locate(7, PrintCol + 3);
         double mn = double(n), md = double(d);
@@ -182,8 +179,8 @@ void workedSolution() {
         StepPause();
         return;
     }
-    say(GcfText(int32_t(n), int32_t(d), int32_t(n / low.num)));
-    say("After reducing our answer to a simpler fraction, and converting to a mixed number, we will be done.");
+    WipeAndSay(GcfText(int32_t(n), int32_t(d), int32_t(n / low.num)));
+    WipeAndSay("After reducing our answer to a simpler fraction, and converting to a mixed number, we will be done.");
     Locate(7, PrintCol + 1);
     double rn = low.num, rd = low.den;
     isPrintReducedFraction(rn, rd);

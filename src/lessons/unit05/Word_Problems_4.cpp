@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 
 namespace word_problems_4 {
 
@@ -121,11 +122,6 @@ double PrintMixedNumber(double row, double col, int64_t n, int64_t d) {
     return fc + dd - col;
 }
 
-void say(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
 
 void delay() {
     Wait(0.5);
@@ -143,14 +139,14 @@ void multiplyWalkthrough(const Story& s, const Sentences& t) {
     delay();
     PrintMixedNumber(12, 10, s.UnitNum, s.UnitDen);
     StepPause();
-    say("To multiply, let's show " + n + " as the fraction " + n + "/" + "1" + ".");
+    WipeAndSay("To multiply, let's show " + n + " as the fraction " + n + "/" + "1" + ".");
     PrintAt(15, 5, n);
     isDrawHorizLine(16, 5, 6, 2);
     PrintAt(17, 6, "1");
     StepPause();
     Anim(15, 5, 2, 3, kUp, 4, 100, 1);
     StepPause();
-    say("Now let's multiply the two fractions.");
+    WipeAndSay("Now let's multiply the two fractions.");
     Locate(12, a);
     isPrints("=");
     delay();
@@ -160,13 +156,13 @@ void multiplyWalkthrough(const Story& s, const Sentences& t) {
     Locate(13, d);
     isPrints(num(s.UnitDen));
     StepPause();
-    say("Now let's show the answer as a mixed number.");
+    WipeAndSay("Now let's show the answer as a mixed number.");
     Locate(12, e);
     isPrints("=");
     delay();
     PrintMixedNumber(12, f, s.P(), s.UnitDen);
     StepPause();
-    say(t.closing);
+    WipeAndSay(t.closing);
 }
 
 void divideWalkthrough(const Story& s, const Sentences& t) {
@@ -182,12 +178,12 @@ void divideWalkthrough(const Story& s, const Sentences& t) {
     PrintMixedNumber(12, 8 + w, s.UnitNum, s.UnitDen);
     delay();
     StepPause();
-    say("Let's rewrite " + MixedNumberText(p, s.UnitDen) + " as an improper fraction.");
+    WipeAndSay("Let's rewrite " + MixedNumberText(p, s.UnitDen) + " as an improper fraction.");
     PrintStackedFraction(16, 5 + w - double(num(p).size()), p, s.UnitDen);
     StepPause();
     Anim(15, 5, w, 3, kUp, 4, 100, 1);
     StepPause();
-    say("To divide the fractions, we should invert the divisor and multiply.");
+    WipeAndSay("To divide the fractions, we should invert the divisor and multiply.");
     Locate(12, g);
     isPrints("= ");
     delay();
@@ -198,7 +194,7 @@ void divideWalkthrough(const Story& s, const Sentences& t) {
     delay();
     PrintStackedFraction(12, h + w1 + 3, s.UnitDen, s.UnitNum);
     StepPause();
-    say("When we multiply, we can cancel the " + num(s.UnitDen) + "'s.");
+    WipeAndSay("When we multiply, we can cancel the " + num(s.UnitDen) + "'s.");
     if (items) {
         for (double col : {19.0, 20.0})
             isDrawSlash(13, col, kCyan);
@@ -214,13 +210,13 @@ void divideWalkthrough(const Story& s, const Sentences& t) {
     delay();
     PrintStackedFraction(12, j, p, s.UnitNum);
     StepPause();
-    say("The fraction " + num(p) + "/" + num(s.UnitNum) + " simplifies to " + num(s.ItemCount) + ".");
+    WipeAndSay("The fraction " + num(p) + "/" + num(s.UnitNum) + " simplifies to " + num(s.ItemCount) + ".");
     Locate(12, k);
     isPrints("= ");
     delay();
     isPrint(num(s.ItemCount));
     StepPause();
-    say(t.closing);
+    WipeAndSay(t.closing);
 }
 
 void workedSolution() {
@@ -233,7 +229,7 @@ void workedSolution() {
     wbShow();
     wbWordWrap(t.T1);
     StepPause();
-    say(t.T2);
+    WipeAndSay(t.T2);
     if (s.OperationKind == 1)
         multiplyWalkthrough(s, t);
     else
