@@ -248,6 +248,22 @@ TEST(Raster, PieDrawsRadiiAndFills) {
     EXPECT_EQ(pixel(img, 16, 24), vbBlack);
 }
 
+// A hatched pie fills only the diagonals of its hatch inside the pie: upward ones rise to the
+// right (x + y constant), downward ones fall (x - y constant).
+TEST(Raster, HatchedPieFillsItsDiagonalsOnly) {
+    for (Hatch hatch : {Hatch::UpwardDiagonal, Hatch::DownwardDiagonal}) {
+        QImage img = canvas(60, 60);
+        arc(img, 30, 30, 25, 25, 0.1, std::numbers::pi / 2 - 0.1, kWhite, true, true, true, vbRed, hatch);
+        const PixelSet red = pixelsOf(img, vbRed);
+        ASSERT_FALSE(red.empty());
+        for (const auto& [x, y] : red) {
+            EXPECT_TRUE(x > 30 && y < 30) << x << "," << y;
+            const int line = hatch == Hatch::UpwardDiagonal ? x + y : x - y + 64;
+            EXPECT_EQ(line % 8, 0) << x << "," << y;
+        }
+    }
+}
+
 TEST(Raster, PolygonFillsPixelCentresEvenOdd) {
     QImage img = canvas(20, 20);
     polygon(img, {{2, 2}, {12, 2}, {12, 10}, {2, 10}}, Pen{vbWhite, 0, Rop2::CopyPen}, true, vbRed);
