@@ -25,8 +25,9 @@ constexpr int kTopOffset = 2;
 constexpr double kFitRightPx = 9;
 constexpr double kFitBelowPx = 11;
 
-// The four special characters a print target draws, as line segments from its cell's top-left
-// corner, one drawing per font size; every other code is left to the font.
+// The special characters a print target draws, as line segments from its cell's top-left
+// corner, one drawing per font size; every other code is left to the font (whose character at
+// the division sign's code is a dagger, so the division sign is drawn too).
 struct Segment {
     int x1, y1, x2, y2;
 };
@@ -46,6 +47,9 @@ const std::vector<DrawnGlyph> kDrawnGlyphs = {
     {glyph::Dot, 10, {{3, 7, 5, 7}, {3, 8, 5, 8}}},
     {glyph::Dot, 12, {{3, 9, 6, 9}, {3, 10, 6, 10}, {3, 11, 6, 11}}},
     {glyph::Dot, 15, {{4, 11, 7, 11}, {4, 12, 7, 12}, {4, 13, 7, 13}}},
+    {glyph::Division, 10, {{1, 8, 6, 8}, {3, 5, 4, 5}, {3, 11, 4, 11}}},
+    {glyph::Division, 12, {{1, 9, 8, 9}, {1, 10, 8, 10}, {4, 6, 5, 6}, {4, 13, 5, 13}}},
+    {glyph::Division, 15, {{1, 11, 9, 11}, {1, 12, 9, 12}, {4, 7, 5, 7}, {4, 8, 5, 8}, {4, 15, 5, 15}, {4, 16, 5, 16}}},
     {glyph::Pi, 10, {{0, 5, 9, 5}, {0, 6, 9, 6}, {2, 6, 2, 12}, {3, 6, 3, 12}, {5, 6, 5, 12}, {6, 6, 6, 12}}},
     {glyph::Pi, 12, {{0, 6, 9, 6}, {0, 7, 9, 7}, {2, 6, 2, 14}, {3, 6, 3, 14}, {5, 6, 5, 14}, {6, 6, 6, 14}}},
     {glyph::Pi,
@@ -63,7 +67,8 @@ const std::vector<DrawnGlyph> kDrawnGlyphs = {
 };
 
 bool isDrawnCode(unsigned char code) {
-    return code == glyph::RaisedMinus || code == glyph::Times || code == glyph::Dot || code == glyph::Pi;
+    return code == glyph::RaisedMinus || code == glyph::Times || code == glyph::Dot || code == glyph::Pi ||
+           code == glyph::Division;
 }
 
 // Exponent sizes and how far each moves a character, in rows and columns of the target.

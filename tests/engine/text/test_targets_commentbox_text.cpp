@@ -40,7 +40,7 @@ class CommentBoxTextTest : public LessonPanelTest {
 // The panel draws pi in the Symbol font and comes back white; a comment box draws it with lines
 // in its own colour, prints Chr(255) as a blank and Chr(129) as the font's own character, in one
 // run, and paints nothing behind the text.
-TEST_F(CommentBoxTextTest, WriterDrawsFourCodesByLinesAndKeepsItsColour) {
+TEST_F(CommentBoxTextTest, WriterDrawsFiveCodesByLinesAndKeepsItsColour) {
     const std::string s =
         std::string("2") + char(glyph::Pi) + "r" + char(glyph::BlankCell) + char(glyph::Theta) + " ";
     isTextOut(s);
@@ -75,6 +75,13 @@ TEST_F(CommentBoxTextTest, WriterDrawsFourCodesByLinesAndKeepsItsColour) {
     picCommentBoxisTextOut(1, std::string(1, char(glyph::Times)));
     EXPECT_EQ(cbox(1).DrawWidth(), 1);
     EXPECT_EQ(cbox(1).Point(4 + 5, y + 11), platform::vbRed);
+    // The division sign is drawn: its bar and its dots, nothing between them.
+    cbox(1).Cls();
+    picCommentBoxisTextOut(1, std::string(1, char(glyph::Division)));
+    EXPECT_EQ(cbox(1).Point(4 + 5, y + 12), platform::vbRed);
+    EXPECT_EQ(cbox(1).Point(4 + 4, y + 7), platform::vbRed);
+    EXPECT_EQ(cbox(1).Point(4 + 4, y + 15), platform::vbRed);
+    EXPECT_EQ(cbox(1).Point(4 + 4, y + 10), kLightCyan);
 
     picCommentBoxPrepare2(2, 7, 1, 15, 3, kLightCyan, platform::vbRed, 14, 0);
     picCommentBoxisTextOut(2, std::string(1, char(glyph::Theta)));
