@@ -31,6 +31,12 @@ void ResetLessonsState() {
     ResetReducingFractionsState();
     ResetComparingFractionsState();
     ResetTwoFractionPassState();
+    ResetMixedNumberPassState();
+    ResetMultiplyingFractionsState();
+    ResetMultiplyingMixedState();
+    ResetDividingFractionsState();
+    ResetDividingMixedState();
+    ResetWordProblems4State();
 }
 
 void ResetProgramState() {

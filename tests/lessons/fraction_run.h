@@ -1,7 +1,7 @@
 #pragma once
-// The student runs every fraction lesson is taught through: the concept screens, one worked
-// example, a practice problem answered right, one answered wrong and tried again, its
-// explanation, and a lesson test with a review. What the student saw is returned for the
+// The student runs the fraction lessons' own tests are made of: the concept screens, one worked
+// example, a practice problem answered right, one answered wrong and tried again, and its
+// explanation; and worked examples of chosen seeds. What the student saw is returned for the
 // lesson's own checks.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
@@ -101,31 +101,6 @@ inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
         }))
         .then(ChooseMode(5));
     RunPasses(lesson, 20);
-    seen.finished = student.done();
-    return seen;
-}
-
-struct TestSeen {
-    std::array<std::string, 6> posed; // the panel of each test problem
-    std::string reviewed;             // the panel under the review window of problem 4
-    bool finished = false;
-};
-
-// A lesson test of five problems (odd ones right), then a review of problem 4, then leave.
-inline TestSeen RunLessonTest(void (*lesson)()) {
-    TestSeen seen;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int k = 1; k <= 5; ++k)
-        student.then(ClickBox([&seen, k] {
-            seen.posed[size_t(k)] = PanelText();
-            return k % 2 ? CorrectBox() : WrongBox();
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { seen.reviewed = PanelText(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPasses(lesson, 12);
     seen.finished = student.done();
     return seen;
 }

@@ -36,7 +36,14 @@
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
+#include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
+#include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit05/Dividing_Fractions.h"
+#include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
+#include "lessons/unit05/Multiplying_Fractions.h"
+#include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
+#include "lessons/unit05/Word_Problems_4.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,6 +114,12 @@ std::string LongNumberOnPanel() {
 // The two addends of the column sum on rows 9 and 11.
 std::string AddendsShown() {
     return std::to_string(RowNumber(9)) + " + " + std::to_string(RowNumber(11));
+}
+
+// The two mixed numbers of an adding or subtracting problem.
+std::string MixedProblemShown() {
+    const auto& p = mixed_numbers::gProblem;
+    return Join({double(p.Whole1), double(p.N1), double(p.D1), double(p.Whole2), double(p.N2), double(p.D2)});
 }
 
 const LessonRow kLessons[] = {
@@ -239,6 +252,30 @@ std::vector<std::string> BoxWords(bool byInk = false) {
             w += "#" + std::to_string(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
         }
         words.push_back(w);
+    {"AddingFractionsAndMixedNumbers", AddingFractionsAndMixedNumbersLesson, MixedProblemShown},
+    {"SubtractingFractionsAndMixedNumbers", SubtractingFractionsAndMixedNumbersLesson, MixedProblemShown},
+    {"MultiplyingFractions", MultiplyingFractionsLesson,
+         const auto& p = multiplying_fractions::gProblem;
+         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
+    {"MultiplyingFractionsAndMixedNumbers", MultiplyingFractionsAndMixedNumbersLesson,
+         const auto& p = multiplying_mixed::gProblem;
+         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
+                      double(p.Den2)});
+    {"DividingFractions", DividingFractionsLesson,
+         const auto& p = dividing_fractions::gProblem;
+         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
+    {"DividingFractionsAndMixedNumbers", DividingFractionsAndMixedNosLesson,
+         const auto& p = dividing_mixed::gProblem;
+         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
+                      double(p.Den2)});
+    {"WordProblems4", WordProblems4Lesson, [] { return word_problems_4::Statement(word_problems_4::gStory); }},
+// What each answer box shows, as its text runs without blanks, one "|" after each run: the
+// runs keep apart what the layout keeps apart (7 1/8 and 7/18 share their digits).
+std::vector<std::string> BoxWords() {
+        std::string runs;
+        for (const auto& run : frmPR->picAnswer[k].transcript())
+            if (const std::string w = NoBlanks(run.text); !w.empty()) runs += w + "|";
+        words.push_back(runs);
     }
     return words;
 }

@@ -142,6 +142,12 @@ double PrintProblem(const MixedProblem& p, const std::string& sign) {
     return second.nextCol;
 }
 
+void ResetLocals() {
+    gSetup = nullptr;
+    gTables = {};
+    PrintCol = 2;
+}
+
 LessonScript MixedScript(const MixedSetup& s) {
     LessonScript script;
     script.title = s.title;
@@ -160,3 +166,10 @@ LessonScript MixedScript(const MixedSetup& s) {
 }
 
 } // namespace mixed_numbers
+
+// Puts this module's globals back to their values at start-up.
+void ResetMixedNumberPassState() {
+    mixed_numbers::gProblem = {};
+    mixed_numbers::gChoices = {};
+    mixed_numbers::ResetLocals();
+}

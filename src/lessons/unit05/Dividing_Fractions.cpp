@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"
 
@@ -185,6 +186,10 @@ void workedSolution() {
     WipeAndSay("This is our final answer.", kWipeSpeed);
 }
 
+void resetLocals() {
+    gChoices = {};
+}
+
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions";
@@ -229,4 +234,10 @@ fc::FiveChoices BuildChoices(const Problem& p) {
 
 void DividingFractionsLesson() {
     RunLessonPass(dividing_fractions::kScript);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetDividingFractionsState() {
+    dividing_fractions::gProblem = {};
+    dividing_fractions::resetLocals();
 }

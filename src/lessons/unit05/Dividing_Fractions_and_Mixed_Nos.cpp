@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"
 
@@ -212,6 +213,12 @@ void workedSolution() {
     StepPause();
 }
 
+void resetLocals() {
+    gChoices = {};
+    PrintCol = 1;
+    LastCol = 1;
+}
+
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions and Mixed Nos.";
@@ -258,4 +265,10 @@ fc::FiveChoices BuildChoices(const Problem& p) {
 
 void DividingFractionsAndMixedNosLesson() {
     RunLessonPass(dividing_mixed::kScript);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetDividingMixedState() {
+    dividing_mixed::gProblem = {};
+    dividing_mixed::resetLocals();
 }

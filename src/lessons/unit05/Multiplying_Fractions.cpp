@@ -11,6 +11,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"
 
@@ -272,6 +273,11 @@ void workedSolution() {
 
 void setUp() {}
 
+void resetLocals() {
+    gChoices = {};
+    PrintCol = 1;
+}
+
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions";
@@ -309,4 +315,10 @@ fc::FiveChoices BuildChoices(const Problem& p) {
 
 void MultiplyingFractionsLesson() {
     RunLessonPass(multiplying_fractions::kScript);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetMultiplyingFractionsState() {
+    multiplying_fractions::gProblem = {};
+    multiplying_fractions::resetLocals();
 }

@@ -9,6 +9,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"
 
@@ -198,6 +199,11 @@ void buildChoices() {
     gChoices = BuildChoices(gProblem);
 }
 
+void resetLocals() {
+    gChoices = {};
+    PrintCol = 1;
+}
+
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions and Mixed Numbers";
@@ -253,4 +259,10 @@ std::string GcfText(int32_t n, int32_t d, int32_t g) {
 
 void MultiplyingFractionsAndMixedNumbersLesson() {
     RunLessonPass(multiplying_mixed::kScript);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetMultiplyingMixedState() {
+    multiplying_mixed::gProblem = {};
+    multiplying_mixed::resetLocals();
 }

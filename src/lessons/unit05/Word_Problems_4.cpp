@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
 
 namespace word_problems_4 {
@@ -376,4 +377,9 @@ Sentences SentencesOf(const Story& s) {
 
 void WordProblems4Lesson() {
     RunLessonPass(word_problems_4::kScript);
+}
+
+// Puts this module's globals back to their values at start-up.
+void ResetWordProblems4State() {
+    word_problems_4::gStory = {};
 }

@@ -160,13 +160,6 @@ TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-TEST_F(AddingMixedScreen, LessonTestReviewShowsTheSameProblemAndBoxes) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(AddingFractionsAndMixedNumbersLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-}
 
 // The worked line ends in the sum as a mixed number in lowest terms: "?" and the unreduced sum,
 // "=" and the reduced one when it reduces, then the whole part in front of the last fraction.

@@ -158,13 +158,6 @@ TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
     EXPECT_LE(widest, 16 + 16 * 38);
 }
 
-TEST_F(SubtractingFractionsRun, LessonTestReviewShowsTheSameDifference) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(SubtractingFractionsLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-}
 
 // The worked differences end in the difference in lowest terms; a reducible one shows "=" and
 // the reduced fraction after it, one in lowest terms ends the line.

@@ -243,11 +243,6 @@ TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-TEST_F(SubtractingMixedRun, LessonTestReviewShowsTheSameProblemAndBoxes) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(SubtractingFractionsAndMixedNumbersLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-}
 
 TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {
     std::vector<sm::MixedProblem> problems;

@@ -127,11 +127,6 @@ TEST_F(DividingFractionsRun, ScreenFiveFromTheStripLeadsToTheExamples) {
     EXPECT_EQ(SeenMode, 4);
 }
 
-TEST_F(DividingFractionsRun, LessonTestReviewShowsTheSameQuotient) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(DividingFractionsLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-}
 
 // The worked line multiplies by the reciprocal and ends in the quotient as a mixed number.
 TEST_F(DividingFractionsRun, WorkedQuotientsEndInTheMixedNumber) {

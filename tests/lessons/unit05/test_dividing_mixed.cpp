@@ -83,14 +83,6 @@ TEST_F(DividingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-TEST_F(DividingMixedRun, LessonTestReviewShowsTheSameChoices) {
-    const fractionrun::TestSeen seen =
-        fractionrun::RunLessonTest(DividingFractionsAndMixedNosLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-}
 
 // The worked line ends in the quotient in lowest terms, as a mixed number when it exceeds 1.
 TEST_F(DividingMixedRun, WorkedQuotientsEndInLowestTerms) {

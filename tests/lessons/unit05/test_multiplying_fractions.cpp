@@ -145,13 +145,6 @@ TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
     if (SaveScreens()) atPause[3].save("multiplying_circle.png");
 }
 
-TEST_F(MultiplyingFractionsRun, LessonTestReviewShowsTheSameProduct) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(MultiplyingFractionsLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-}
 
 // The worked line: the product written as factors, the product, and " = " and the reduced product
 // when it reduces.

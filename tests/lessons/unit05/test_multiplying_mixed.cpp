@@ -103,11 +103,6 @@ TEST_F(MultiplyingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-TEST_F(MultiplyingMixedRun, LessonTestReviewShowsTheSameProduct) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(MultiplyingFractionsAndMixedNumbersLesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-}
 
 // The worked line ends in the product as a mixed number in lowest terms.
 TEST_F(MultiplyingMixedRun, WorkedProductsEndInTheMixedNumber) {

@@ -102,13 +102,6 @@ TEST_F(WordProblems4Run, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-TEST_F(WordProblems4Run, LessonTestReviewShowsTheSameStory) {
-    const fractionrun::TestSeen seen = fractionrun::RunLessonTest(WordProblems4Lesson);
-    ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(seen.reviewed, seen.posed[4]);
-    EXPECT_EQ(gLessonTestAnswers[3][1], gLessonTestAnswers[3][2]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-}
 
 // Multiply walk-throughs end in the total as a mixed number, divide walk-throughs in the count;
 // both close with the story's closing sentence.
