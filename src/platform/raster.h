@@ -14,9 +14,22 @@ namespace platform::raster {
 // Binary raster operations between pen colour P and destination D, numbered as the DrawMode
 // property (13 is plain copy, 7 xor, 10 not-xor, 6 invert).
 enum class Rop2 : int {
-    Black = 1, NotMergePen = 2, MaskNotPen = 3, NotCopyPen = 4, MaskPenNot = 5, Not = 6,
-    XorPen = 7, NotMaskPen = 8, MaskPen = 9, NotXorPen = 10, Nop = 11, MergeNotPen = 12,
-    CopyPen = 13, MergePenNot = 14, MergePen = 15, White = 16
+    Black = 1,
+    NotMergePen = 2,
+    MaskNotPen = 3,
+    NotCopyPen = 4,
+    MaskPenNot = 5,
+    Not = 6,
+    XorPen = 7,
+    NotMaskPen = 8,
+    MaskPen = 9,
+    NotXorPen = 10,
+    Nop = 11,
+    MergeNotPen = 12,
+    CopyPen = 13,
+    MergePenNot = 14,
+    MergePen = 15,
+    White = 16
 };
 
 // Combines pen and destination (both &HBBGGRR, 24 bits) by the operation.
@@ -69,8 +82,8 @@ void polygon(QImage& img, const std::vector<QPoint>& pts, const Pen& pen, bool f
 
 // Rounded rectangle of the half-open box [left, right) x [top, bottom) with corner ellipse
 // of ew x eh, outline with the pen and interior filled when fill is set.
-void roundRect(QImage& img, int left, int top, int right, int bottom, int ew, int eh, const Pen& pen, bool fill,
-               Color fillColor);
+void roundRect(QImage& img, int left, int top, int right, int bottom, int ew, int eh, const Pen& pen,
+               bool fill, Color fillColor);
 
 enum class FloodMode { Border, Surface };
 // Scan-line flood fill from (x,y). Border: fills outwards until pixels of colour `color`.

@@ -24,10 +24,14 @@ QImage blankImage(int w, int h, Color back) {
 
 double pixelsPerUnit(int mode, int twipsPerPixel) {
     switch (mode) {
-    case vbPixels: return 1.0;
-    case vbPoints: return 20.0 / twipsPerPixel;
-    case vbInches: return 1440.0 / twipsPerPixel;
-    default: return 1.0 / twipsPerPixel; // twips
+    case vbPixels:
+        return 1.0;
+    case vbPoints:
+        return 20.0 / twipsPerPixel;
+    case vbInches:
+        return 1440.0 / twipsPerPixel;
+    default:
+        return 1.0 / twipsPerPixel; // twips
     }
 }
 
@@ -95,11 +99,15 @@ double Surface::ScaleHeight() const {
 void Surface::setScaleLeft(double v) {
     Scale(v, scaleTop_, v + ScaleWidth(), scaleTop_ + ScaleHeight());
 }
-void Surface::setScaleTop(double v) { Scale(scaleLeft_, v, scaleLeft_ + ScaleWidth(), v + ScaleHeight()); }
+void Surface::setScaleTop(double v) {
+    Scale(scaleLeft_, v, scaleLeft_ + ScaleWidth(), v + ScaleHeight());
+}
 void Surface::setScaleWidth(double v) {
     Scale(scaleLeft_, scaleTop_, scaleLeft_ + v, scaleTop_ + ScaleHeight());
 }
-void Surface::setScaleHeight(double v) { Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + v); }
+void Surface::setScaleHeight(double v) {
+    Scale(scaleLeft_, scaleTop_, scaleLeft_ + ScaleWidth(), scaleTop_ + v);
+}
 
 double Surface::widthToPixels(double w) const {
     if (scaleMode_ == vbUser) return userWidth_ == 0 ? 0 : w * size_.width() / userWidth_;
@@ -109,8 +117,12 @@ double Surface::heightToPixels(double h) const {
     if (scaleMode_ == vbUser) return userHeight_ == 0 ? 0 : h * size_.height() / userHeight_;
     return h * pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
-double Surface::xToPixelsExact(double x) const { return widthToPixels(x - scaleLeft_); }
-double Surface::yToPixelsExact(double y) const { return heightToPixels(y - scaleTop_); }
+double Surface::xToPixelsExact(double x) const {
+    return widthToPixels(x - scaleLeft_);
+}
+double Surface::yToPixelsExact(double y) const {
+    return heightToPixels(y - scaleTop_);
+}
 
 double Surface::pixelsToWidth(double pw) const {
     if (scaleMode_ == vbUser) return pw * userWidth_ / size_.width();
@@ -120,8 +132,12 @@ double Surface::pixelsToHeight(double ph) const {
     if (scaleMode_ == vbUser) return ph * userHeight_ / size_.height();
     return ph / pixelsPerUnit(scaleMode_, screen().twipsPerPixelY);
 }
-double Surface::pixelsToX(double px) const { return scaleLeft_ + pixelsToWidth(px); }
-double Surface::pixelsToY(double py) const { return scaleTop_ + pixelsToHeight(py); }
+double Surface::pixelsToX(double px) const {
+    return scaleLeft_ + pixelsToWidth(px);
+}
+double Surface::pixelsToY(double py) const {
+    return scaleTop_ + pixelsToHeight(py);
+}
 
 void Surface::setBackColor(Color c) {
     backColor_ = c;
@@ -156,7 +172,9 @@ void Surface::Cls() {
     blank_ = !hasPicture();
 }
 
-raster::Pen Surface::pen(Color c) const { return {c, drawWidth_, raster::Rop2(drawMode_)}; }
+raster::Pen Surface::pen(Color c) const {
+    return {c, drawWidth_, raster::Rop2(drawMode_)};
+}
 
 void Surface::PSet(double x, double y, Color c) {
     const int px = xToPixels(x), py = yToPixels(y);
@@ -227,7 +245,9 @@ void Surface::Circle(double x, double y, double radius, Color c, double start, d
     notify(reach(int(cx - rx), int(cy - ry), int(cx + rx) + 1, int(cy + ry) + 1, drawWidth_));
 }
 
-void Surface::recordText(const TextRun& run) { transcript_.push_back(run); }
+void Surface::recordText(const TextRun& run) {
+    transcript_.push_back(run);
+}
 
 void Surface::Print(const std::string& text, bool newline) {
     const int px = xToPixels(currentX_), py = yToPixels(currentY_);
@@ -248,9 +268,13 @@ void Surface::Print(const std::string& text, bool newline) {
     notify(QRect(px - h, py - h, w + 2 * h, 3 * h));
 }
 
-double Surface::TextWidth(const std::string& text) const { return pixelsToWidth(textWidthPx(text, font_)); }
+double Surface::TextWidth(const std::string& text) const {
+    return pixelsToWidth(textWidthPx(text, font_));
+}
 
-double Surface::TextHeight(const std::string&) const { return pixelsToHeight(textHeightPx(font_)); }
+double Surface::TextHeight(const std::string&) const {
+    return pixelsToHeight(textHeightPx(font_));
+}
 
 void Surface::PaintPicture(const QImage& pic, double x, double y) {
     QPainter(&canvas()).drawImage(xToPixels(x), yToPixels(y), pic);

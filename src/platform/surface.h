@@ -25,11 +25,16 @@ class DC;
 }
 
 enum ScaleModeValue : int { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3, vbInches = 5 };
-enum FillStyleValue : int { vbFSSolid = 0, vbFSTransparent = 1, vbUpwardDiagonal = 4, vbDownwardDiagonal = 5 };
+enum FillStyleValue : int {
+    vbFSSolid = 0,
+    vbFSTransparent = 1,
+    vbUpwardDiagonal = 4,
+    vbDownwardDiagonal = 5
+};
 enum class LineKind { Line, Box, FilledBox };
 
 class Surface {
-public:
+  public:
     explicit Surface(int widthPx = 1, int heightPx = 1);
     virtual ~Surface();
     Surface(const Surface&) = delete;
@@ -157,7 +162,7 @@ public:
     }
     raster::Pen pen(Color c) const;
 
-private:
+  private:
     void drawBoxInterior(int x1, int y1, int x2, int y2);
     // The image for reading, allocated on first use; for drawing, which ends its blankness.
     QImage& pixels() const;

@@ -26,6 +26,7 @@
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 #include "lessons/unit03/Using_Exponents.h"
 #include "lessons/unit04/Adding_Fractions.h"
+#include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Comparing_Fractions.h"
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
@@ -269,6 +270,10 @@ std::vector<std::string> BoxWords(bool byInk = false) {
          return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
                       double(p.Den2)});
     {"WordProblems4", WordProblems4Lesson, [] { return word_problems_4::Statement(word_problems_4::gStory); }},
+     }},
+    {"WordProblems4", WordProblems4Lesson,
+     [] { return word_problems_4::Statement(word_problems_4::gStory); }},
+};
 // What each answer box shows, as its text runs without blanks, one "|" after each run: the
 // runs keep apart what the layout keeps apart (7 1/8 and 7/18 share their digits).
 std::vector<std::string> BoxWords() {

@@ -1,6 +1,7 @@
 #include "engine/text/commentboxtext.h"
 
 #include "engine/draw/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -9,7 +10,6 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +49,9 @@ const std::vector<DrawnGlyph> kDrawnGlyphs = {
     {glyph::Dot, 15, {{4, 11, 7, 11}, {4, 12, 7, 12}, {4, 13, 7, 13}}},
     {glyph::Division, 10, {{1, 8, 6, 8}, {3, 5, 4, 5}, {3, 11, 4, 11}}},
     {glyph::Division, 12, {{1, 9, 8, 9}, {1, 10, 8, 10}, {4, 6, 5, 6}, {4, 13, 5, 13}}},
-    {glyph::Division, 15, {{1, 11, 9, 11}, {1, 12, 9, 12}, {4, 7, 5, 7}, {4, 8, 5, 8}, {4, 15, 5, 15}, {4, 16, 5, 16}}},
+    {glyph::Division,
+     15,
+     {{1, 11, 9, 11}, {1, 12, 9, 12}, {4, 7, 5, 7}, {4, 8, 5, 8}, {4, 15, 5, 15}, {4, 16, 5, 16}}},
     {glyph::Pi, 10, {{0, 5, 9, 5}, {0, 6, 9, 6}, {2, 6, 2, 12}, {3, 6, 3, 12}, {5, 6, 5, 12}, {6, 6, 6, 12}}},
     {glyph::Pi, 12, {{0, 6, 9, 6}, {0, 7, 9, 7}, {2, 6, 2, 14}, {3, 6, 3, 14}, {5, 6, 5, 14}, {6, 6, 6, 14}}},
     {glyph::Pi,

@@ -200,7 +200,8 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
                          const WalkLayout& layout) {
     const double lcd = t.ProbVal[0];
     const double wl = digits(lcd);
-    WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
+    WipeAndSay(
+        "Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
     Anim(14, 3, 1, 7, kRight, layout.sweepDistance, 100, 1);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
@@ -217,7 +218,8 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
     Anim(16, 16, wl, 1, kLeft, 4, 100, 0);
     StepPause();
     LcdResult r{lcd, lcd / d1, lcd / d2, n1 * lcd / d1, n2 * lcd / d2};
-    WipeAndSay("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
+    WipeAndSay(
+        "We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
         "by.");
     for (double row : {14.0, 16.0})
         printCentred(row, 6, 3, r.m1);

@@ -64,7 +64,7 @@ LcdResult ComputeLcd(double n1, double d1, double n2, double d2);
 // numbers have a whole part in front of each, so their fractions stand one column further right,
 // and the walk-through writes into the message box the example already shows.
 struct WalkLayout {
-    double firstCol = 2;     // the first fraction's column; the second is W1 + 3 further
+    double firstCol = 2;       // the first fraction's column; the second is W1 + 3 further
     bool ownMessageBox = true; // opens its own cyan box for the messages
     double gatherSpeed = 100;  // the two copies moving right beside each other
     double sweepDistance = 18; // the empty column clearing the factored fractions

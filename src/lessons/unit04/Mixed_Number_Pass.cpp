@@ -4,8 +4,8 @@
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
-#include "lessons/unit04/Fraction_Denominators.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit04/Fraction_Denominators.h"
 
 namespace mixed_numbers {
 
@@ -40,7 +40,6 @@ void printTerm(int32_t whole, int32_t num, int32_t den, const std::string& trail
     sm::PrintTerm(kLineRow, t, noBar);
     PrintCol = t.nextCol;
 }
-
 
 void conceptScreen() {
     WrapAt(3, 1, setup().conceptText);
@@ -98,13 +97,14 @@ void workedSolution() {
     wbWordWrap(setup().FirstComment);
     StepPause();
     WipeAndSay("The denominators are not equal. So we must first obtain a common denominator before we can" +
-        setup().OpWord + "the fractions.");
+               setup().OpWord + "the fractions.");
     gTables.ProbStr[10] = fd::PrimeTable();
     const fd::LcdResult r = fd::ShowLcdWalkthrough(gTables, p.N1, p.D1, p.N2, p.D2, fd::kMixedNumbers);
     moveConvertedUp(1, r);
     moveConvertedUp(2, r);
     Anim(20, 1, 40, 1, kDown, 4, 130, 1);
-    WipeAndSay("Now that we have two fractions with the same denominator we can" + setup().OpWord + "the numerators.");
+    WipeAndSay("Now that we have two fractions with the same denominator we can" + setup().OpWord +
+               "the numerators.");
 
     const int32_t lcd = int32_t(r.lcd);
     const int32_t combined = int32_t(r.newN1) + sign * int32_t(r.newN2);
@@ -115,8 +115,9 @@ void workedSolution() {
     printTerm(-1, combined, lcd, reduces ? "=" : "", false);
     StepPause();
     if (reduces) {
-        WipeAndWrap("Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
-                   "fraction.");
+        WipeAndWrap(
+            "Since we should not leave a fraction in a non-reduced form, let's simplify or reduce the "
+            "fraction.");
         const bool proper = 0 < low.num && low.num < low.den;
         savedNum = low.num, savedDen = low.den, savedCol = PrintCol;
         printTerm(-1, low.num, low.den, proper ? "" : "=", false);

@@ -16,11 +16,11 @@ using subtracting_mixed::MixedProblem;
 
 struct MixedSetup {
     std::string title;
-    std::string conceptText;   // the one concept screen's sentence
-    int16_t SignFactor = 1;    // +1 adds, -1 subtracts
-    std::string Sign;          // the operator between the mixed numbers
-    std::string OpWord;        // " add " or " subtract ", spliced into the comments
-    std::string FirstComment;  // whether the denominators are equal
+    std::string conceptText;  // the one concept screen's sentence
+    int16_t SignFactor = 1;   // +1 adds, -1 subtracts
+    std::string Sign;         // the operator between the mixed numbers
+    std::string OpWord;       // " add " or " subtract ", spliced into the comments
+    std::string FirstComment; // whether the denominators are equal
     MixedProblem (*generate)() = nullptr;
     AnswerChoices (*buildChoices)(const MixedProblem&) = nullptr;
 };

@@ -205,8 +205,8 @@ void moveConvertedUp(int16_t i, const fd::LcdResult& r) {
 
 // The sum over the LCD, reduced and turned into a mixed number as needed.
 void finishSum(const fd::LcdResult& r) {
-    commentAndPause(std::string("Now that we have two fractions with the same denominator we can") + setup().OpWord +
-                    "the numerators.");
+    commentAndPause(std::string("Now that we have two fractions with the same denominator we can") +
+                    setup().OpWord + "the numerators.");
     const double s = r.newN1 + setup().SignFactor * r.newN2;
     gProbVal[4] = s;
     gProbVal[5] = r.lcd;
@@ -254,7 +254,6 @@ void workedSolution() {
     StepPause();
     finishSum(r);
 }
-
 
 } // namespace
 

@@ -16,12 +16,12 @@ namespace two_fractions {
 struct TwoFractionSetup {
     std::string title;
     std::vector<LessonStep> screens;
-    int16_t SignFactor = 1;     // +1 adds, -1 subtracts
-    std::string Sign;           // the operator between the fractions
-    std::string OpWord;         // " add " or " subtract ", spliced into the comments
-    float NoneChance = 0.1f;    // how often "None of the above" is the right choice
-    std::string FirstComment;   // whether the denominators are equal
-    std::string SecondComment;  // they are not: a common denominator first
+    int16_t SignFactor = 1;    // +1 adds, -1 subtracts
+    std::string Sign;          // the operator between the fractions
+    std::string OpWord;        // " add " or " subtract ", spliced into the comments
+    float NoneChance = 0.1f;   // how often "None of the above" is the right choice
+    std::string FirstComment;  // whether the denominators are equal
+    std::string SecondComment; // they are not: a common denominator first
 };
 
 // The lesson script of a setup; the setup must outlive it.

@@ -11,8 +11,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -56,9 +56,10 @@ void moveCell(double row, double col, int16_t dir, double dist, int16_t erase) {
 }
 
 void screenWhy() {
-    WrapAt(3, 1,
-           "Any operation that can be carried out on integers can be carried out on       fractions.  You have "
-           "already learned how to add, subtract, and multiply fractions.");
+    WrapAt(
+        3, 1,
+        "Any operation that can be carried out on integers can be carried out on       fractions.  You have "
+        "already learned how to add, subtract, and multiply fractions.");
     StepPause();
     WrapAt(9, 1, "In order to learn how to divide fractions, let's take a close look at integer division.");
     StepPause();
@@ -72,16 +73,18 @@ void screenNineByFour() {
     isDrawLineFine(0, 139, 279, 139, 1);
     pauseClearBottom();
     WrapAt(19, 1,
-           "We have learned that a fraction is a way of expressing division.  Let's apply this to our statement.");
+           "We have learned that a fraction is a way of expressing division.  Let's apply this to our "
+           "statement.");
     StepPause();
     moveCell(5, 14, kDown, 2, 0);
     moveCell(5, 27, kDown, 4, 0);
     moveCell(9, 27, kLeft, 13, 0);
     PrintAt(8, 14, "-");
     pauseClearBottom();
-    WrapAt(19, 1,
-           "From our knowledge of fractional multiplication, we can express this     fraction as the product of "
-           "two other fractions.");
+    WrapAt(
+        19, 1,
+        "From our knowledge of fractional multiplication, we can express this     fraction as the product of "
+        "two other fractions.");
     StepPause();
     PrintAt(7, 18, "9   1");
     PrintAt(9, 18, "1   4");
@@ -101,15 +104,16 @@ void screenNineByFour() {
 void screenReciprocals() {
     PrintAt(3, 8, "Number          Reciprocal");
     const std::pair<double, const char*> rows[] = {
-        {5, "                     1"}, {6, "  2                  -"},  {7, "                     2"},
-        {9, "                     1"}, {10, "  8                  -"}, {11, "                     8"},
+        {5, "                     1"},  {6, "  2                  -"},  {7, "                     2"},
+        {9, "                     1"},  {10, "  8                  -"}, {11, "                     8"},
         {13, "  3                  4"}, {14, "  -                  -"}, {15, "  4                  3"},
     };
     for (const auto& [row, text] : rows)
         PrintAt(row, 8, text);
     isDrawHorizLineWithColor(18, 1, 40, 2, kWhite);
     WrapAt(19, 1,
-           "The \\yreciprocal\\z of a number is another number whose denominator and numerator are switched with "
+           "The \\yreciprocal\\z of a number is another number whose denominator and numerator are switched "
+           "with "
            "those of the original number.");
     pauseClearBottom();
 }
@@ -148,14 +152,14 @@ void atQuestionMark() {
     Locate(gCurRow, gCurCol - 1);
 }
 
-
 void workedSolution() {
     const Problem& p = gProblem;
     printProblem();
     StepPause();
     wbPrepare(11, 38, 7, kWhite, kBlack);
     wbShow();
-    wbWordWrap("To divide two fractions we multiply the first fraction by the reciprocal of the second fraction.");
+    wbWordWrap(
+        "To divide two fractions we multiply the first fraction by the reciprocal of the second fraction.");
     StepPause();
     WipeAndWrap("The rule for dividing fractions is shown below.", kWipeSpeed);
     picGalleryImagePrepare(1, 17, 19, 8, 1);

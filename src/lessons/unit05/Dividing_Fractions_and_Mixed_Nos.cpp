@@ -13,8 +13,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -107,7 +107,6 @@ void printProblem() {
     printTerm(5, p.Whole2, p.Num2, p.Den2, "=");
 }
 
-
 // Prints text on row 9 from column 1, pauses, then slides its last number v to column 2.
 void printAndSlide(const std::string& text, int64_t v) {
     PrintAt(9, 1, text);
@@ -153,7 +152,8 @@ void workedSolution() {
                "mixed number into a fraction.");
     StepPause();
     WipeAndSay(std::string("We do this by multiplying the whole number part by the ") +
-        "denominator and then adding the numerator.  This result " + "will replace the numerator of the mixed number.");
+               "denominator and then adding the numerator.  This result " +
+               "will replace the numerator of the mixed number.");
     improperFraction(p.Whole1, p.Num1, p.Den1);
     Anim(9, 1, 3, 3, kUp, 4, 100, 1);
     StepPause();
@@ -172,8 +172,8 @@ void workedSolution() {
 
     PrintCol = problemEndCol - 2;
     WipeAndSay(std::string("To divide the fractions above, multiply the 1st fraction by the ") +
-        "reciprocal of the 2nd fraction.  Then numerators and denominators " +
-        "can be multiplied to form the new fraction.");
+               "reciprocal of the 2nd fraction.  Then numerators and denominators " +
+               "can be multiplied to form the new fraction.");
     const double x1 = 7 * (PrintCol - 1);
     const std::string top = num(i1) + kDot + num(p.Den2), bottom = num(p.Den1) + kDot + num(i2);
     PrintAt(5, PrintCol, top);
@@ -196,7 +196,7 @@ void workedSolution() {
         StepPause();
         if (!lowest) {
             WipeAndSay(std::string("Now we have our new numerator and denominator.  But now we ") +
-                "must check to see whether it can be reduced to a simpler fraction.");
+                       "must check to see whether it can be reduced to a simpler fraction.");
             printTerm(5, 0, low.num, low.den, low.num >= low.den ? "=" : "");
         }
         if (low.num >= low.den) {

@@ -11,8 +11,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -81,9 +81,9 @@ void productAnimation() {
         int16_t erase;
     };
     static const Move kDigits[] = {
-        {9, 22, kUp, 1, 0},     {8, 22, kRight, 8, 0}, {8, 30, kDown, 1, 1},  {9, 26, kUp, 1, 0},
-        {8, 26, kRight, 8, 0},  {8, 34, kDown, 1, 1},  {11, 22, kDown, 1, 0}, {12, 22, kRight, 8, 0},
-        {12, 30, kUp, 1, 1},    {11, 26, kDown, 1, 0}, {12, 26, kRight, 8, 0}, {12, 34, kUp, 1, 1},
+        {9, 22, kUp, 1, 0},    {8, 22, kRight, 8, 0}, {8, 30, kDown, 1, 1},   {9, 26, kUp, 1, 0},
+        {8, 26, kRight, 8, 0}, {8, 34, kDown, 1, 1},  {11, 22, kDown, 1, 0},  {12, 22, kRight, 8, 0},
+        {12, 30, kUp, 1, 1},   {11, 26, kDown, 1, 0}, {12, 26, kRight, 8, 0}, {12, 34, kUp, 1, 1},
     };
     Anim(9, 28, 3, 3, kRight, 8, 230, 0);
     PrintAt(10, 28, "=");
@@ -168,11 +168,13 @@ void conceptScreen() {
     StepPause();
 
     Anim(7, 1, 40, 7, kUp, 4, 220, 1);
-    PrintAt(11, 1,
-            "  In fractional multiplication, the     numerator of the product is the product of the numerators "
-            "of the factors.");
+    PrintAt(
+        11, 1,
+        "  In fractional multiplication, the     numerator of the product is the product of the numerators "
+        "of the factors.");
     StepPause();
-    PrintAt(15, 1, "  Also, the denominator of the product  is the product of the denominators of   the factors.");
+    PrintAt(15, 1,
+            "  Also, the denominator of the product  is the product of the denominators of   the factors.");
     StepPause();
     PrintAt(19, 1, "  Of course, after multiplying, reduce  the product to lowest terms.");
     StepPause();
@@ -228,15 +230,15 @@ void boxLayout() {
     fc::SetAnswerState(gChoices);
 }
 
-
 void workedSolution() {
     const Problem& p = gProblem;
     printProblem();
     StepPause();
     wbPrepare(11, 38, 7, kWhite, kBlack);
     wbShow();
-    wbWordWrap(std::string("To multiply fractions we first multiply the numerators to obtain the new fraction's ") +
-               "numerator.  Then we multiply the denominators to obtain the new fraction's denominator.");
+    wbWordWrap(
+        std::string("To multiply fractions we first multiply the numerators to obtain the new fraction's ") +
+        "numerator.  Then we multiply the denominators to obtain the new fraction's denominator.");
     StepPause();
     WipeAndWrap("The rule for multiplying fractions is shown below.", kWipeSpeed);
     picGalleryImagePrepare(1, 16, 19, 11, 1);
@@ -265,7 +267,8 @@ void workedSolution() {
         WipeAndSay("This is our final answer.", kWipeSpeed);
     }
     UpdateRowCol();
-    lblNotesPrepare(1, 5.7f, float(gCurCol + 5), " Our final \r\n answer ", kWhite, kBlue, "TNR", -1, 0, 14, "C");
+    lblNotesPrepare(1, 5.7f, float(gCurCol + 5), " Our final \r\n answer ", kWhite, kBlue, "TNR", -1, 0, 14,
+                    "C");
     lblNotesShow(1);
     isDrawArrow1Segment(6, gCurCol + 8, 6, gCurCol + 1, kYellow, "NA", "A");
     StepPause();

@@ -9,8 +9,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -98,7 +98,6 @@ void printProblem() {
     isPrints("?");
 }
 
-
 // Writes the improper fraction of whole num/den on row 10: den . whole = P, P moves to column 2,
 // P + num = N, N moves to column 2 and stands over den.
 void rewriteAsFraction(int32_t whole, int32_t n, int32_t d) {
@@ -133,9 +132,9 @@ void workedSolution() {
     StepPause();
     WipeAndSay("The first step in multiplying mixed numbers is to rewrite each mixed number as a fraction.");
     const std::string cr(1, '\r');
-    WipeAndSay("To rewrite a mixed number as a fraction:" + cr + cr + kBullet + " Multiply the whole number part by" + cr +
-        "  the denominator and add the numerator" + cr + "  to the result" + cr + kBullet +
-        " Write this sum over the original" + cr + "  denominator");
+    WipeAndSay("To rewrite a mixed number as a fraction:" + cr + cr + kBullet +
+               " Multiply the whole number part by" + cr + "  the denominator and add the numerator" + cr +
+               "  to the result" + cr + kBullet + " Write this sum over the original" + cr + "  denominator");
     WipeAndSay("Let's rewrite the first mixed number as a fraction.");
     rewriteAsFraction(p.Whole1, p.Num1, p.Den1);
     Anim(10, 1, 3, 3, kUp, 4, 100, 1);
@@ -155,7 +154,7 @@ void workedSolution() {
     PrintCol = problemEndCol;
     const int32_t n1 = p.Num1 + p.Den1 * p.Whole1, n2 = p.Num2 + p.Den2 * p.Whole2;
     WipeAndSay(std::string("We will multiply the numerators to obtain the new fraction's ") +
-        "numerator and then multiply the denominators to obtain the " + "new fraction's denominator.");
+               "numerator and then multiply the denominators to obtain the " + "new fraction's denominator.");
     const std::string top = num(n1) + kDot + num(n2), bottom = num(p.Den1) + kDot + num(p.Den2);
     LocateRC(6, PrintCol);
     Locate(7, PrintCol);
@@ -170,7 +169,7 @@ void workedSolution() {
     const bool noReduce = low.num == n && low.den == d;
     printTerm(6, 0, n, d, noReduce ? "" : " =");
     WipeAndSay(std::string("Now we have our new numerator and denominator.  The next step ") +
-        "is to see whether it can be reduced to a simpler fraction.");
+               "is to see whether it can be reduced to a simpler fraction.");
     if (noReduce) {
         WipeAndSay("No, it can't.  After converting our fraction to a mixed number we will be done.");
         PrintAt(7, PrintCol, " =");
@@ -181,7 +180,8 @@ void workedSolution() {
         return;
     }
     WipeAndSay(GcfText(int32_t(n), int32_t(d), int32_t(n / low.num)));
-    WipeAndSay("After reducing our answer to a simpler fraction, and converting to a mixed number, we will be done.");
+    WipeAndSay("After reducing our answer to a simpler fraction, and converting to a mixed number, we will "
+               "be done.");
     Locate(7, PrintCol + 1);
     double rn = low.num, rd = low.den;
     isPrintReducedFraction(rn, rd);

@@ -12,8 +12,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 
 namespace word_problems_4 {
 
@@ -26,9 +26,11 @@ constexpr platform::Color kBlack = 0;
 constexpr platform::Color kCyan = 0xFFFF00;
 constexpr int16_t kUp = 1;
 
-const char* const kBottleStore[] = {"", "The McAdams Hobby Store", "The Crafts-For-All Shop", "Artie's Art Supplies"};
+const char* const kBottleStore[] = {"", "The McAdams Hobby Store", "The Crafts-For-All Shop",
+                                    "Artie's Art Supplies"};
 const char* const kBottleFinish[] = {"", "blue wood stain", "clear varnish", "metallic red enamel"};
-const char* const kLineItem[] = {"", "paper clip", "nail", "miniature doll's shoe", " paper clips", " nails", " shoes"};
+const char* const kLineItem[] = {"",       "paper clip", "nail", "miniature doll's shoe", " paper clips",
+                                 " nails", " shoes"};
 const char* const kLumberStore[] = {"", "The Barton Lumber Company", "The D-i-Y Center",
                                     "Hernandez Building Supplies"};
 const char* const kSheetMaterial[] = {"", "plywood", "Formica", "Lucite"};
@@ -122,7 +124,6 @@ double PrintMixedNumber(double row, double col, int64_t n, int64_t d) {
     isPrints(num(d));
     return fc + dd - col;
 }
-
 
 void delay() {
     Wait(0.5);
@@ -288,8 +289,8 @@ std::string Statement(const Story& s) {
     switch (s.StoryKind * 10 + s.OperationKind) {
     case 11:
         return store + " has " + n + " bottles of " + thing + " on its shelf. " + "Each bottle contains " +
-               num(s.UnitNum) + "/" + num(s.UnitDen) + " ounce of " + thing + ".  " + "How many ounces of " + thing +
-               " does it have all together?";
+               num(s.UnitNum) + "/" + num(s.UnitDen) + " ounce of " + thing + ".  " + "How many ounces of " +
+               thing + " does it have all together?";
     case 12:
         return store + " has a supply of " + total + " ounces of " + thing + ".  " +
                "How many small bottles can it fill if each holds " + per + " ounce?";
@@ -300,8 +301,8 @@ std::string Statement(const Story& s) {
         return "A " + thing + " is 9/10 inch long. " + "If " + thing +
                "s are placed end to end, how many will it take to reach " + total + " inches?";
     case 31:
-        return store + " stacked " + n + " sheets of " + thing + ". " + "Each sheet is " + per + " inches thick.  " +
-               "How high is the stack of " + thing + "?";
+        return store + " stacked " + n + " sheets of " + thing + ". " + "Each sheet is " + per +
+               " inches thick.  " + "How high is the stack of " + thing + "?";
     default:
         return store + " has a stack of " + thing + " sheets that is " + total + " inches high.  " +
                "If each sheet is " + per + " inches thick, how many sheets are in the stack?";
@@ -347,9 +348,10 @@ Sentences SentencesOf(const Story& s) {
                     ", we should multiply the total number of bottles by the amount in each bottle.",
                 "All together there are " + total + " ounces of " + f + "."};
     case 12:
-        return {"We want to find how many small bottles of " + f + " can be filled from the total supply of " + total +
-                    " ounces.",
-                "To find this, we should divide the total supply of " + f + " by the amount each bottle can hold.",
+        return {"We want to find how many small bottles of " + f +
+                    " can be filled from the total supply of " + total + " ounces.",
+                "To find this, we should divide the total supply of " + f +
+                    " by the amount each bottle can hold.",
                 n + " small bottles can be produced."};
     case 21:
         return {"We want to find how far the " + f + "s will reach if they are placed end to end.",
@@ -362,14 +364,16 @@ Sentences SentencesOf(const Story& s) {
                 n + " " + f + "s will be needed."};
     case 31:
         return {"We want to find how high the stack of " + f + " sheets is.",
-                "To find the height of the stack we should multiply the total number of sheets by the thickness of "
+                "To find the height of the stack we should multiply the total number of sheets by the "
+                "thickness of "
                 "each sheet.",
                 "The stack is " + total + " inches high."};
     default:
-        return {"We want to find the number of sheets of " + f + " in a stack that is " + total + " inches high.",
-                "To find the number of sheets we should divide the height of the stack by the thickness of each "
-                "sheet.",
-                "There are " + n + " sheets of " + f + " in the stack."};
+        return {
+            "We want to find the number of sheets of " + f + " in a stack that is " + total + " inches high.",
+            "To find the number of sheets we should divide the height of the stack by the thickness of each "
+            "sheet.",
+            "There are " + n + " sheets of " + f + " in the stack."};
     }
 }
 

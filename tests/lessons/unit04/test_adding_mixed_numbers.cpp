@@ -4,9 +4,9 @@
 
 #include "engine/draw/activity.h"
 #include "engine/globals.h"
+#include "lessons/fraction_run.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
-#include "lessons/fraction_run.h"
 #include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
@@ -141,16 +141,19 @@ TEST_F(AddingMixedScreen, TheProblemLineStandsOnRowsFiveToSeven) {
 
 // Concept screen, a worked sum, practice right, wrong and again, the explanation of that problem.
 TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
-    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(AddingFractionsAndMixedNumbersLesson, "adding_mixed");
+    const fractionrun::PracticeSeen seen =
+        fractionrun::RunPractice(AddingFractionsAndMixedNumbersLesson, "adding_mixed");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 1u);
     EXPECT_EQ(seen.conceptPauses[0], "Now let's practice adding fractions and\nmixed numbers.\n");
     EXPECT_EQ(seen.exampleMessages.substr(0, 62),
               "Our first step in adding mixed numbers is to determine if the ");
     EXPECT_NE(seen.exampleMessages.find("before we can add the fractions.|"), std::string::npos);
-    EXPECT_NE(seen.exampleMessages.find("Now all we have to do is add the whole number part of each mixed number.|"),
+    EXPECT_NE(seen.exampleMessages.find(
+                  "Now all we have to do is add the whole number part of each mixed number.|"),
               std::string::npos);
-    EXPECT_NE(seen.exampleMessages.find("This is our final answer.  We should always put our answers in simplest form.|"),
+    EXPECT_NE(seen.exampleMessages.find(
+                  "This is our final answer.  We should always put our answers in simplest form.|"),
               std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
     EXPECT_EQ(seen.retried, seen.answered);
@@ -159,7 +162,6 @@ TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
     EXPECT_EQ(gPracticeAttempted, 2);
     EXPECT_EQ(gPracticeCorrect, 1);
 }
-
 
 // The worked line ends in the sum as a mixed number in lowest terms: "?" and the unreduced sum,
 // "=" and the reduced one when it reduces, then the whole part in front of the last fraction.
@@ -175,7 +177,8 @@ TEST_F(AddingMixedScreen, WorkedSumsEndInTheMixedNumberInLowestTerms) {
         const am::Candidate low = Lowest(sum, lcd);
         std::string tail = std::to_string(sum) + "|?|" + std::to_string(lcd) + "|";
         if (low.den != lcd) tail += "=|" + std::to_string(low.num) + "|?|" + std::to_string(low.den) + "|";
-        tail += std::to_string(low.num) + "|" + std::to_string(p.Whole1 + p.Whole2) + "|" + std::to_string(low.den) + "|";
+        tail += std::to_string(low.num) + "|" + std::to_string(p.Whole1 + p.Whole2) + "|" +
+                std::to_string(low.den) + "|";
         EXPECT_NE(lines[i].find(tail), std::string::npos) << tail << " in " << lines[i];
     }
 }

@@ -121,7 +121,8 @@ TEST(SubtractingFractionsSweep, ASmallDifferenceHasAPositiveNearMiss) {
 class SubtractingFractionsRun : public lessontest::LessonRun {};
 
 TEST_F(SubtractingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
-    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(SubtractingFractionsLesson, "subtracting");
+    const fractionrun::PracticeSeen seen =
+        fractionrun::RunPractice(SubtractingFractionsLesson, "subtracting");
     ASSERT_TRUE(seen.finished);
     EXPECT_EQ(gReturnToMenu, 1);
     // Three paragraphs, one per pause; the lesson's words in yellow.
@@ -147,7 +148,8 @@ TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
     testsupport::ScriptedStudent student;
     student.then(Continue()).then(Continue()).then(AtNextPause([&] {
         for (const auto& run : frmPR->pnlLesson.transcript()) {
-            if (run.text.find("subtracting") != std::string::npos && run.color == platform::vbYellow) yellow = true;
+            if (run.text.find("subtracting") != std::string::npos && run.color == platform::vbYellow)
+                yellow = true;
             if (run.y > 30) widest = std::max(widest, run.x + 16 * int(run.text.size()));
         }
         frmPR->cmdNavigate[3].click();
@@ -157,7 +159,6 @@ TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
     EXPECT_TRUE(yellow);
     EXPECT_LE(widest, 16 + 16 * 38);
 }
-
 
 // The worked differences end in the difference in lowest terms; a reducible one shows "=" and
 // the reduced fraction after it, one in lowest terms ends the line.

@@ -230,10 +230,12 @@ TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
     EXPECT_EQ(seen.exampleMessages.substr(0, 61),
               "When subtracting mixed numbers we must first determine if the");
     EXPECT_NE(seen.exampleMessages.find("before we can subtract the fractions.|"), std::string::npos);
-    EXPECT_NE(seen.exampleMessages.find("Now that we have two fractions with the same denominator we can subtract the "
-                                        "numerators.|"),
+    EXPECT_NE(seen.exampleMessages.find(
+                  "Now that we have two fractions with the same denominator we can subtract the "
+                  "numerators.|"),
               std::string::npos);
-    EXPECT_NE(seen.exampleMessages.find("This is our final answer.  We should always put our answers in simplest form.|"),
+    EXPECT_NE(seen.exampleMessages.find(
+                  "This is our final answer.  We should always put our answers in simplest form.|"),
               std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
     EXPECT_EQ(seen.retried, seen.answered);
@@ -243,11 +245,11 @@ TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-
 TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {
     std::vector<sm::MixedProblem> problems;
-    const auto lines = fractionrun::WorkedLines(SubtractingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
-                                                [&] { problems.push_back(mixed_numbers::gProblem); });
+    const auto lines =
+        fractionrun::WorkedLines(SubtractingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
+                                 [&] { problems.push_back(mixed_numbers::gProblem); });
     ASSERT_EQ(lines.size(), 4u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const sm::MixedProblem& p = problems[i];
@@ -256,7 +258,8 @@ TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {
         const int g = std::gcd(diff, lcd);
         std::string tail = std::to_string(diff) + "|?|" + std::to_string(lcd) + "|";
         if (g > 1) tail += "=|" + std::to_string(diff / g) + "|?|" + std::to_string(lcd / g) + "|";
-        tail += std::to_string(diff / g) + "|" + std::to_string(p.Whole1 - p.Whole2) + "|" + std::to_string(lcd / g) + "|";
+        tail += std::to_string(diff / g) + "|" + std::to_string(p.Whole1 - p.Whole2) + "|" +
+                std::to_string(lcd / g) + "|";
         EXPECT_NE(lines[i].find(tail), std::string::npos) << tail << " in " << lines[i];
     }
 }

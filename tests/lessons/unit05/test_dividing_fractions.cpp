@@ -69,9 +69,10 @@ TEST_F(DividingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
     const fractionrun::PracticeSeen seen = fractionrun::RunPractice(DividingFractionsLesson, "dividing");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 14u);
-    EXPECT_NE(seen.exampleMessages.find("So let's multiply the first fraction by the reciprocal of the second "
-                                        "fraction.|"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.exampleMessages.find("So let's multiply the first fraction by the reciprocal of the second "
+                                  "fraction.|"),
+        std::string::npos)
         << seen.exampleMessages;
     EXPECT_NE(seen.exampleMessages.find("This is our final answer.|"), std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
@@ -88,8 +89,9 @@ TEST_F(DividingFractionsRun, ScreenTwoFromTheStripSimplifiesTheFirstFactor) {
     std::vector<QImage> atPause;
     testsupport::ScriptedStudent student;
     student.then(AtNextPause([] { frmPR->picScreenNum[2].click(); }));
-    student.then(ContinueUntil([&] { return atPause.size() == 7; },
-                               [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+    student
+        .then(ContinueUntil([&] { return atPause.size() == 7; },
+                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
         .then(LeaveAtPause());
     RunPasses(DividingFractionsLesson, 3);
     ASSERT_TRUE(student.done());
@@ -126,7 +128,6 @@ TEST_F(DividingFractionsRun, ScreenFiveFromTheStripLeadsToTheExamples) {
     EXPECT_EQ(atPause, "Now let's look at some examples.\n");
     EXPECT_EQ(SeenMode, 4);
 }
-
 
 // The worked line multiplies by the reciprocal and ends in the quotient as a mixed number.
 TEST_F(DividingFractionsRun, WorkedQuotientsEndInTheMixedNumber) {

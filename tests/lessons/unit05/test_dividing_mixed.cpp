@@ -17,7 +17,8 @@ using namespace frametest;
 namespace {
 
 fc::Frac Quotient(const dm::Problem& p) {
-    const long n = long(p.Den2) * (p.Whole1 * p.Den1 + p.Num1), d = long(p.Den1) * (p.Whole2 * p.Den2 + p.Num2);
+    const long n = long(p.Den2) * (p.Whole1 * p.Den1 + p.Num1),
+               d = long(p.Den1) * (p.Whole2 * p.Den2 + p.Num2);
     const long g = std::gcd(n, d);
     return {int32_t(n / g), int32_t(d / g)};
 }
@@ -59,7 +60,8 @@ TEST(DividingMixedSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
 }
 
 TEST(DividingMixedSweep, TheDispatcherKnowsTheLessonByItsFullTitle) {
-    EXPECT_EQ(FindLessonProcedure("DIVIDING FRACTIONS AND MIXED NUMBERS"), &DividingFractionsAndMixedNosLesson);
+    EXPECT_EQ(FindLessonProcedure("DIVIDING FRACTIONS AND MIXED NUMBERS"),
+              &DividingFractionsAndMixedNosLesson);
 }
 
 class DividingMixedRun : public lessontest::LessonRun {};
@@ -69,9 +71,10 @@ TEST_F(DividingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
         fractionrun::RunPractice(DividingFractionsAndMixedNosLesson, "dividing_mixed");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 5u);
-    EXPECT_NE(seen.conceptPauses[3].find("   TO DIVIDE TWO MIXED NUMBERS\n1. Change the mixed numbers to\n   "
-                                         "improper fractions.\n2. Proceed as in division of\n   fractions.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.conceptPauses[3].find("   TO DIVIDE TWO MIXED NUMBERS\n1. Change the mixed numbers to\n   "
+                                   "improper fractions.\n2. Proceed as in division of\n   fractions.\n"),
+        std::string::npos)
         << seen.conceptPauses[3];
     EXPECT_NE(seen.exampleMessages.find("The box above shows the general rule for dividing fractions.|"),
               std::string::npos);
@@ -82,7 +85,6 @@ TEST_F(DividingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeAttempted, 2);
     EXPECT_EQ(gPracticeCorrect, 1);
 }
-
 
 // The worked line ends in the quotient in lowest terms, as a mixed number when it exceeds 1.
 TEST_F(DividingMixedRun, WorkedQuotientsEndInLowestTerms) {

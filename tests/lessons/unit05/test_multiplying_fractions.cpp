@@ -94,16 +94,20 @@ TEST(MultiplyingFractionsSweep, SlotsKeepTheirMistakesUnlessTheyRepeatAValue) {
 class MultiplyingFractionsRun : public lessontest::LessonRun {};
 
 TEST_F(MultiplyingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
-    const fractionrun::PracticeSeen seen = fractionrun::RunPractice(MultiplyingFractionsLesson, "multiplying");
+    const fractionrun::PracticeSeen seen =
+        fractionrun::RunPractice(MultiplyingFractionsLesson, "multiplying");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 12u);
     const std::string& last = seen.conceptPauses.back();
     // The rule's three texts break between words at column 40.
-    EXPECT_NE(last.find("  In fractional multiplication, the     \nnumerator of the product is the product \nof the "
-                        "numerators of the factors."),
-              std::string::npos)
+    EXPECT_NE(
+        last.find(
+            "  In fractional multiplication, the     \nnumerator of the product is the product \nof the "
+            "numerators of the factors."),
+        std::string::npos)
         << last;
-    EXPECT_NE(last.find("  Of course, after multiplying, reduce  \nthe product to lowest terms."), std::string::npos);
+    EXPECT_NE(last.find("  Of course, after multiplying, reduce  \nthe product to lowest terms."),
+              std::string::npos);
     EXPECT_NE(seen.exampleMessages.find("Now let's carry out the multiplication.|"), std::string::npos);
     EXPECT_NE(seen.exampleMessages.find("Is it reduced to lowest terms?|"), std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
@@ -120,8 +124,9 @@ TEST_F(MultiplyingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
 TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
     std::vector<QImage> atPause;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([&] { return atPause.size() == 4; },
-                               [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+    student
+        .then(ContinueUntil([&] { return atPause.size() == 4; },
+                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
         .then(LeaveAtPause());
     RunPasses(MultiplyingFractionsLesson, 2);
     ASSERT_EQ(atPause.size(), 4u);
@@ -136,15 +141,14 @@ TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
                 n += (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0xFFFFFF;
         return n;
     };
-    EXPECT_GT(whiteNear(atPause[1], 0), 10);   // the right half hatched
-    EXPECT_EQ(whiteNear(atPause[1], 180), 0);  // the left half empty
+    EXPECT_GT(whiteNear(atPause[1], 0), 10);  // the right half hatched
+    EXPECT_EQ(whiteNear(atPause[1], 180), 0); // the left half empty
     EXPECT_GT(whiteNear(atPause[3], 60), whiteNear(atPause[1], 60) + 5);
     EXPECT_GT(whiteNear(atPause[3], 0), whiteNear(atPause[1], 0) + 5);
     EXPECT_EQ(whiteNear(atPause[3], -60), whiteNear(atPause[1], -60));
     EXPECT_EQ(whiteNear(atPause[3], 120), 0);
     if (SaveScreens()) atPause[3].save("multiplying_circle.png");
 }
-
 
 // The worked line: the product written as factors, the product, and " = " and the reduced product
 // when it reduces.

@@ -89,12 +89,15 @@ TEST_F(MultiplyingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
         fractionrun::RunPractice(MultiplyingFractionsAndMixedNumbersLesson, "multiplying_mixed");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 7u);
-    EXPECT_NE(seen.conceptPauses.back().find("TO MULTIPLY TWO OR MORE MIXED NUMBERS\n1. Change the mixed numbers "
-                                             "to\n   improper fractions.\n2. Multiply the numerators.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.conceptPauses.back().find("TO MULTIPLY TWO OR MORE MIXED NUMBERS\n1. Change the mixed numbers "
+                                       "to\n   improper fractions.\n2. Multiply the numerators.\n"),
+        std::string::npos)
         << seen.conceptPauses.back();
-    EXPECT_NE(seen.exampleMessages.find("Let's make a copy of the problem for reference.|"), std::string::npos);
-    EXPECT_NE(seen.exampleMessages.find("Let's rewrite the second mixed number as a fraction.|"), std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Let's make a copy of the problem for reference.|"),
+              std::string::npos);
+    EXPECT_NE(seen.exampleMessages.find("Let's rewrite the second mixed number as a fraction.|"),
+              std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
     EXPECT_EQ(seen.retried, seen.answered);
     EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
@@ -102,7 +105,6 @@ TEST_F(MultiplyingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeAttempted, 2);
     EXPECT_EQ(gPracticeCorrect, 1);
 }
-
 
 // The worked line ends in the product as a mixed number in lowest terms.
 TEST_F(MultiplyingMixedRun, WorkedProductsEndInTheMixedNumber) {

@@ -56,8 +56,8 @@ TEST(WordProblems4Stories, AThousandSeedsAnswerTheirOwnNumbers) {
             const long p = long(s.ItemCount) * s.UnitNum;
             ASSERT_NE(text.find(std::to_string(s.ItemCount)), std::string::npos);
             ASSERT_EQ(std::gcd(p % s.UnitDen, long(s.UnitDen)), 1);
-            const std::string want = std::to_string(p / s.UnitDen) + " " + std::to_string(p % s.UnitDen) + "/" +
-                                     std::to_string(s.UnitDen);
+            const std::string want = std::to_string(p / s.UnitDen) + " " + std::to_string(p % s.UnitDen) +
+                                     "/" + std::to_string(s.UnitDen);
             ASSERT_EQ(c[1].substr(0, want.size() + 1), want + " ");
         }
         SeedRandom(seed);
@@ -69,22 +69,27 @@ TEST(WordProblems4Stories, AThousandSeedsAnswerTheirOwnNumbers) {
 
 TEST(WordProblems4Stories, StatementsAndChoicesReadAsWritten) {
     wp::Story bottles{1, 1, 27, 7, 8, 2, 3};
-    EXPECT_EQ(wp::Statement(bottles),
-              "The Crafts-For-All Shop has 27 bottles of metallic red enamel on its shelf. Each bottle contains 7/8 "
-              "ounce of metallic red enamel.  How many ounces of metallic red enamel does it have all together?");
+    EXPECT_EQ(
+        wp::Statement(bottles),
+        "The Crafts-For-All Shop has 27 bottles of metallic red enamel on its shelf. Each bottle contains "
+        "7/8 "
+        "ounce of metallic red enamel.  How many ounces of metallic red enamel does it have all together?");
     wp::Story smallest{1, 2, 15, 5, 8, 1, 1};
     EXPECT_NE(wp::Statement(smallest).find("a supply of 9 3/8 ounces"), std::string::npos);
-    EXPECT_EQ(wp::BuildChoices(smallest), (ChoiceTexts{"", "15 bottles", "16 bottles", "17 bottles", "14 bottles", ""}));
+    EXPECT_EQ(wp::BuildChoices(smallest),
+              (ChoiceTexts{"", "15 bottles", "16 bottles", "17 bottles", "14 bottles", ""}));
     wp::Story nails{2, 1, 21, 9, 10, 1, 2};
-    EXPECT_EQ(wp::BuildChoices(nails), (ChoiceTexts{"", "18 9/10 inches", "19 inches", "19 1/10 inches",
-                                                    "18 8/10 inches", ""}));
+    EXPECT_EQ(wp::BuildChoices(nails),
+              (ChoiceTexts{"", "18 9/10 inches", "19 inches", "19 1/10 inches", "18 8/10 inches", ""}));
     wp::Story shoes{2, 2, 23, 9, 10, 1, 3};
-    EXPECT_EQ(wp::Statement(shoes), "A miniature doll's shoe is 9/10 inch long. If miniature doll's shoes are placed "
-                                    "end to end, how many will it take to reach 20 7/10 inches?");
+    EXPECT_EQ(wp::Statement(shoes),
+              "A miniature doll's shoe is 9/10 inch long. If miniature doll's shoes are placed "
+              "end to end, how many will it take to reach 20 7/10 inches?");
     EXPECT_EQ(wp::BuildChoices(shoes)[2], "24 shoes");
     EXPECT_EQ(wp::MixedNumberText(76, 8), "9 4/8");
     EXPECT_EQ(wp::MixedNumberText(5, 8), "5/8");
-    EXPECT_EQ(wp::SentencesOf({3, 2, 23, 7, 8, 1, 1}).closing, "There are 23 sheets of plywood in the stack.");
+    EXPECT_EQ(wp::SentencesOf({3, 2, 23, 7, 8, 1, 1}).closing,
+              "There are 23 sheets of plywood in the stack.");
 }
 
 class WordProblems4Run : public lessontest::LessonRun {};
@@ -102,7 +107,6 @@ TEST_F(WordProblems4Run, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(gPracticeCorrect, 1);
 }
 
-
 // Multiply walk-throughs end in the total as a mixed number, divide walk-throughs in the count;
 // both close with the story's closing sentence.
 TEST_F(WordProblems4Run, WorkedSolutionsEndInTheStorysAnswer) {
@@ -118,10 +122,10 @@ TEST_F(WordProblems4Run, WorkedSolutionsEndInTheStorysAnswer) {
         const wp::Story& s = stories[i];
         ops.insert(s.OperationKind);
         const long p = long(s.ItemCount) * s.UnitNum;
-        const std::string tail = s.OperationKind == 1 ? std::to_string(p / s.UnitDen) + "|" +
-                                                            std::to_string(p % s.UnitDen) + "|" +
-                                                            std::to_string(s.UnitDen) + "|"
-                                                      : "= |" + std::to_string(s.ItemCount) + "|";
+        const std::string tail = s.OperationKind == 1
+                                     ? std::to_string(p / s.UnitDen) + "|" + std::to_string(p % s.UnitDen) +
+                                           "|" + std::to_string(s.UnitDen) + "|"
+                                     : "= |" + std::to_string(s.ItemCount) + "|";
         EXPECT_EQ(lines[i].substr(lines[i].size() - tail.size()), tail) << lines[i];
         EXPECT_EQ(messages[i], wp::SentencesOf(s).closing);
     }
