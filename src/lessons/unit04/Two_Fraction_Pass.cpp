@@ -6,12 +6,14 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -42,6 +44,11 @@ const TwoFractionSetup& setup() {
 auto& gProbVal = gTables.ProbVal;
 auto& gProbStr = gTables.ProbStr;
 double PrintCol = 2;
+
+// "n/d" of choice slot m (1 to 4), without blanks.
+std::string slotText(int16_t m) {
+    return StrNoBlank(gProbVal[size_t(2 * m + 9)]) + "/" + StrNoBlank(gProbVal[size_t(2 * m + 10)]);
+}
 
 double digits(double v) {
     return double(StrNoBlank(v).size());
@@ -102,7 +109,7 @@ bool tryChoices() {
     gProbVal[5] = D1 * D2;
     ReduceByTable();
     setSlot(1);
-    gCorrectAnswer = fd::FractionText(gProbVal, 11, 12);
+    gCorrectAnswer = slotText(1);
     do {
         const double r = Rnd();
         const double k = r > 0.75 ? 2 : r > 0.5 ? 1 : r > 0.25 ? -1 : -2;
@@ -150,7 +157,7 @@ bool tryChoices() {
 void boxLayout() {
     choiceMode = 2;
     PassRow = 14;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
 }
 
 void fillOwnBoxes() {
@@ -162,12 +169,7 @@ void fillOwnBoxes() {
         picAnswerisPrintMixedNumber(i, StrNoBlank(gProbVal[9 + 2 * slot]),
                                     StrNoBlank(gProbVal[10 + 2 * slot]), 0.3, 2);
     }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
+    PrintNoneOfTheAbove();
 }
 
 // ---- Worked solution --------------------------------------------------------------------------
@@ -301,7 +303,7 @@ void ReduceByTable() {
 }
 
 std::string SlotText(int16_t m) {
-    return fd::FractionText(gProbVal, int16_t(2 * m + 9), int16_t(2 * m + 10));
+    return slotText(m);
 }
 
 void ResetLocals() {

@@ -5,6 +5,7 @@
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -77,19 +78,14 @@ void SetAnswerState(const FiveChoices& c) {
 void ShowFiveBoxes(const FiveChoices& c, double col) {
     SetAnswerState(c);
     gChoiceCount = 5;
-    picAnswerSetParameters(4, 16.5, 3, 16, 29, 10, 90, 20);
+    picAnswerSetParameters(kFractionBoxes);
     picAnswerPrepare();
     for (int16_t k = 1; k <= 4; ++k) {
         const Frac& f = c.slot[size_t(c.order[size_t(k)])];
         picAnswerLocate(k, 2.2, col);
         picAnswerisPrintMixedNumber(k, std::to_string(f.num), std::to_string(f.den), 0.3, 2);
     }
-    picAnswerSetFont(5, "Times New Roman", -1, 18);
-    picAnswerLocate(5, 1.6, 4.2);
-    picAnswerisPrint(5, "None of");
-    picAnswerLocate(5, 2.8, 4.2);
-    picAnswerisPrint(5, "the above");
-    picAnswerRestoreFont(5);
+    PrintNoneOfTheAbove();
 }
 
 } // namespace fraction_choices

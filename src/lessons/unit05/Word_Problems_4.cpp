@@ -84,7 +84,7 @@ void buildChoices() {
 void boxLayout() {
     choiceMode = 2;
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked solution --------------------------------------------------------------------------
