@@ -31,13 +31,6 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
-#include "lessons/unit09/Properties_of_Equations.h"
-#include "lessons/unit09/Solving_Equations.h"
-#include "lessons/unit09/Solving_Word_Problems.h"
-#include "lessons/unit09/Translating_Words_Into_Expressions.h"
-#include "lessons/unit11/Simple_Inequalities.h"
-#include "lessons/unit11/Solving_Inequalities.h"
-#include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
 #include "lessons/unit04/Subtracting_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Dividing_Fractions.h"
@@ -45,6 +38,12 @@
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Word_Problems_4.h"
+#include "lessons/unit09/Properties_of_Equations.h"
+#include "lessons/unit09/Solving_Equations.h"
+#include "lessons/unit09/Solving_Word_Problems.h"
+#include "lessons/unit09/Translating_Words_Into_Expressions.h"
+#include "lessons/unit11/Simple_Inequalities.h"
+#include "lessons/unit11/Solving_Inequalities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -210,6 +209,37 @@ const LessonRow kLessons[] = {
          using namespace two_fractions;
          return Join({N1, D1, N2, D2});
      }},
+    {"AddingFractionsAndMixedNumbers", AddingFractionsAndMixedNumbersLesson, MixedProblemShown},
+    {"SubtractingFractionsAndMixedNumbers", SubtractingFractionsAndMixedNumbersLesson, MixedProblemShown},
+    // Mixed numbers and proper fractions in the boxes may share their digits (7 1/8 and 7/18).
+    {"MultiplyingFractions", MultiplyingFractionsLesson,
+     [] {
+         const auto& p = multiplying_fractions::gProblem;
+         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
+     },
+     true, true},
+    {"MultiplyingFractionsAndMixedNumbers", MultiplyingFractionsAndMixedNumbersLesson,
+     [] {
+         const auto& p = multiplying_mixed::gProblem;
+         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
+                      double(p.Den2)});
+     },
+     true, true},
+    {"DividingFractions", DividingFractionsLesson,
+     [] {
+         const auto& p = dividing_fractions::gProblem;
+         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
+     },
+     true, true},
+    {"DividingFractionsAndMixedNumbers", DividingFractionsAndMixedNosLesson,
+     [] {
+         const auto& p = dividing_mixed::gProblem;
+         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
+                      double(p.Den2)});
+     },
+     true, true},
+    {"WordProblems4", WordProblems4Lesson,
+     [] { return word_problems_4::Statement(word_problems_4::gStory); }},
     {"PropertiesOfEquations", PropertiesOfEquationsLesson,
      [] {
          using namespace Properties_of_Equations;
@@ -253,34 +283,6 @@ std::vector<std::string> BoxWords(bool byInk = false) {
             w += "#" + std::to_string(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
         }
         words.push_back(w);
-    {"AddingFractionsAndMixedNumbers", AddingFractionsAndMixedNumbersLesson, MixedProblemShown},
-    {"SubtractingFractionsAndMixedNumbers", SubtractingFractionsAndMixedNumbersLesson, MixedProblemShown},
-    {"MultiplyingFractions", MultiplyingFractionsLesson,
-         const auto& p = multiplying_fractions::gProblem;
-         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
-    {"MultiplyingFractionsAndMixedNumbers", MultiplyingFractionsAndMixedNumbersLesson,
-         const auto& p = multiplying_mixed::gProblem;
-         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
-                      double(p.Den2)});
-    {"DividingFractions", DividingFractionsLesson,
-         const auto& p = dividing_fractions::gProblem;
-         return Join({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
-    {"DividingFractionsAndMixedNumbers", DividingFractionsAndMixedNosLesson,
-         const auto& p = dividing_mixed::gProblem;
-         return Join({double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2),
-                      double(p.Den2)});
-    {"WordProblems4", WordProblems4Lesson, [] { return word_problems_4::Statement(word_problems_4::gStory); }},
-     }},
-    {"WordProblems4", WordProblems4Lesson,
-     [] { return word_problems_4::Statement(word_problems_4::gStory); }},
-};
-// What each answer box shows, as its text runs without blanks, one "|" after each run: the
-// runs keep apart what the layout keeps apart (7 1/8 and 7/18 share their digits).
-std::vector<std::string> BoxWords() {
-        std::string runs;
-        for (const auto& run : frmPR->picAnswer[k].transcript())
-            if (const std::string w = NoBlanks(run.text); !w.empty()) runs += w + "|";
-        words.push_back(runs);
     }
     return words;
 }

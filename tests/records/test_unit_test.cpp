@@ -344,10 +344,14 @@ TEST_F(WholeUnitTest, EquationAndInequalityUnitsPoseEveryProblemInTheirLessons) 
         for (int m = 1; m <= c.problems; ++m)
             EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[c.unit][(m - 1) / 2 + 1]) << m;
         expectRecorded(seen, c.unit, gNumLessons[c.unit], c.problems);
+    }
+}
+
 // The fraction units run every planned problem in its lesson's own problem pass, one pick each.
 TEST_F(WholeUnitTest, TheFractionUnitsPoseEveryProblemInTheirLessons) {
     for (int unit : {4, 5}) {
         SCOPED_TRACE(unit);
+        writeFile(kRecordsFile, "");
         const WholeTest seen = take(unit, 1);
         const int16_t problems = gChapterTestNumProbs;
         ASSERT_GT(problems, 0);
