@@ -42,8 +42,8 @@ void SayInBox(const std::string& text) {
     StepPause();
 }
 
-void OpenMessageBox(float row, int16_t cols, float rows) {
-    wbPrepare(row, cols, rows, platform::vbWhite, platform::vbBlack);
+void OpenMessageBox(float row, int16_t cols, float rows, platform::Color back) {
+    wbPrepare(row, cols, rows, back, platform::vbBlack);
     wbShow();
     gFirstBoxMessage = true;
 }
