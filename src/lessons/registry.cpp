@@ -39,6 +39,7 @@
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Word_Problems_4.h"
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
+#include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -89,7 +90,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"DIVIDING FRACTIONS AND MIXED NUMBERS", DividingFractionsAndMixedNosLesson},
     {"WORD PROBLEMS   ", WordProblems4Lesson},
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceValueAndDecimalNumbersLesson},
-    {"COMPARING/ROUNDING DECIMAL NUMBERS", PlaceholderLesson},
+    {"COMPARING/ROUNDING DECIMAL NUMBERS", ComparingAndRoundingDecimalNumbersLesson},
     {"ADDING DECIMAL NUMBERS", PlaceholderLesson},
     {"SUBTRACTING DECIMAL NUMBERS", PlaceholderLesson},
     {"MULTIPLYING DECIMAL NUMBERS", PlaceholderLesson},
