@@ -40,6 +40,7 @@
 #include "lessons/unit05/Word_Problems_4.h"
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 #include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
+#include "lessons/unit06/Adding_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -91,7 +92,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"WORD PROBLEMS   ", WordProblems4Lesson},
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceValueAndDecimalNumbersLesson},
     {"COMPARING/ROUNDING DECIMAL NUMBERS", ComparingAndRoundingDecimalNumbersLesson},
-    {"ADDING DECIMAL NUMBERS", PlaceholderLesson},
+    {"ADDING DECIMAL NUMBERS", AddingDecimalNumbersLesson},
     {"SUBTRACTING DECIMAL NUMBERS", PlaceholderLesson},
     {"MULTIPLYING DECIMAL NUMBERS", PlaceholderLesson},
     {"DIVIDING DECIMAL NUMBERS", PlaceholderLesson},
