@@ -41,6 +41,7 @@
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 #include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
 #include "lessons/unit06/Adding_Decimal_Numbers.h"
+#include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -93,7 +94,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"PLACE VALUE AND DECIMAL NUMBERS", PlaceValueAndDecimalNumbersLesson},
     {"COMPARING/ROUNDING DECIMAL NUMBERS", ComparingAndRoundingDecimalNumbersLesson},
     {"ADDING DECIMAL NUMBERS", AddingDecimalNumbersLesson},
-    {"SUBTRACTING DECIMAL NUMBERS", PlaceholderLesson},
+    {"SUBTRACTING DECIMAL NUMBERS", SubtractingDecimalNumbersLesson},
     {"MULTIPLYING DECIMAL NUMBERS", PlaceholderLesson},
     {"DIVIDING DECIMAL NUMBERS", PlaceholderLesson},
     {"WORD PROBLEMS    ", PlaceholderLesson},
