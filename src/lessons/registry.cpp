@@ -42,6 +42,7 @@
 #include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
 #include "lessons/unit06/Adding_Decimal_Numbers.h"
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
+#include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -95,7 +96,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"COMPARING/ROUNDING DECIMAL NUMBERS", ComparingAndRoundingDecimalNumbersLesson},
     {"ADDING DECIMAL NUMBERS", AddingDecimalNumbersLesson},
     {"SUBTRACTING DECIMAL NUMBERS", SubtractingDecimalNumbersLesson},
-    {"MULTIPLYING DECIMAL NUMBERS", PlaceholderLesson},
+    {"MULTIPLYING DECIMAL NUMBERS", MultiplyingDecimalNumbersLesson},
     {"DIVIDING DECIMAL NUMBERS", PlaceholderLesson},
     {"WORD PROBLEMS    ", PlaceholderLesson},
     {"THE NUMBER LINE", PlaceholderLesson},
