@@ -43,6 +43,7 @@
 #include "lessons/unit06/Adding_Decimal_Numbers.h"
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
+#include "lessons/unit06/Dividing_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -97,7 +98,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"ADDING DECIMAL NUMBERS", AddingDecimalNumbersLesson},
     {"SUBTRACTING DECIMAL NUMBERS", SubtractingDecimalNumbersLesson},
     {"MULTIPLYING DECIMAL NUMBERS", MultiplyingDecimalNumbersLesson},
-    {"DIVIDING DECIMAL NUMBERS", PlaceholderLesson},
+    {"DIVIDING DECIMAL NUMBERS", DividingDecimalNumbersLesson},
     {"WORD PROBLEMS    ", PlaceholderLesson},
     {"THE NUMBER LINE", PlaceholderLesson},
     {"ADDITION", PlaceholderLesson},
