@@ -44,6 +44,7 @@
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 #include "lessons/unit06/Dividing_Decimal_Numbers.h"
+#include "lessons/unit06/Word_Problems_3.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -99,7 +100,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SUBTRACTING DECIMAL NUMBERS", SubtractingDecimalNumbersLesson},
     {"MULTIPLYING DECIMAL NUMBERS", MultiplyingDecimalNumbersLesson},
     {"DIVIDING DECIMAL NUMBERS", DividingDecimalNumbersLesson},
-    {"WORD PROBLEMS    ", PlaceholderLesson},
+    {"WORD PROBLEMS    ", WordProblems3Lesson},
     {"THE NUMBER LINE", PlaceholderLesson},
     {"ADDITION", PlaceholderLesson},
     {"SUBTRACTION", PlaceholderLesson},
