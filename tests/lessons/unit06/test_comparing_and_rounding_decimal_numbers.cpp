@@ -38,6 +38,7 @@ std::string Written(int64_t units, int q) {
 } // namespace
 
 TEST(ComparingAndRoundingDecimalNumbersModel, PairsNumbersAndChoicesOverAThousandSeeds) {
+    int comparisons = 0, trueInA = 0;
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
@@ -53,6 +54,8 @@ TEST(ComparingAndRoundingDecimalNumbersModel, PairsNumbersAndChoicesOverAThousan
             ASSERT_NE(p.B[0], '0');
             ASSERT_NE(p.A, p.B);
             correct = cr::MakeCompareChoices(p, choices);
+            ++comparisons;
+            trueInA += correct == 1;
             // With equal places the larger number has the larger digits.
             const bool aLarger = Digits(p.A) > Digits(p.B);
             const std::string truth = aLarger ? p.A + " > " + p.B : p.B + " > " + p.A;
@@ -91,6 +94,9 @@ TEST(ComparingAndRoundingDecimalNumbersModel, PairsNumbersAndChoicesOverAThousan
         ASSERT_EQ(againChoices, choices);
         ASSERT_EQ(againCorrect, correct);
     }
+    // The true statement stands in box A about as often as in box B.
+    EXPECT_GT(trueInA, comparisons * 4 / 10);
+    EXPECT_LT(trueInA, comparisons * 6 / 10);
 }
 
 TEST(ComparingAndRoundingDecimalNumbersModel, RoundingChoicesOfWorkedCases) {
