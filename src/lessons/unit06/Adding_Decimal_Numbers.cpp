@@ -78,7 +78,8 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
     const Decimal S = decimals::Add(p.a, p.b);
     const int64_t offsets[5] = {0, 0, -2, -1, 1};
     for (int i = 1; i <= 4; ++i)
-        choices[size_t(i)] = decimals::Text(decimals::RoundHalfUp(decimals::Add(S, Decimal{offsets[i], 0}), 2));
+        choices[size_t(i)] =
+            decimals::Text(decimals::RoundHalfUp(decimals::Add(S, Decimal{offsets[i], 0}), 2));
 }
 
 } // namespace Adding_Decimal_Numbers
@@ -165,7 +166,8 @@ int AddColumn(int j, int carry) {
         StepPause();
     }
     if (carry != 0 && j == 1) {
-        BoxSay("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
+        BoxSay(
+            "The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
         BoxSay("We will move the 1 over to the next column.");
         Anim(13, 18, 1, 1, 3, 1, 255, 1);
         StepPause();

@@ -25,7 +25,8 @@ using decimals::Decimal;
 std::string gPlaceStem[6];
 
 void FillPlaceStems() {
-    static const char* const kStems[6] = {"", "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand"};
+    static const char* const kStems[6] = {"",         "ten",          "hundred",
+                                          "thousand", "ten-thousand", "hundred-thousand"};
     for (int i = 0; i < 6; ++i)
         gPlaceStem[i] = kStems[i];
 }
@@ -137,7 +138,8 @@ void MakeRoundingChoices(const Problem& p, ChoiceTexts& choices) {
             for (int j = i + 1; j <= 4; ++j)
                 if (choices[size_t(j)] == choices[size_t(i)]) {
                     const Decimal moved{RndInt(1000) + 1, 0};
-                    choices[size_t(j)] = decimals::Text(decimals::Add(decimals::Parse(choices[size_t(j)]), moved));
+                    choices[size_t(j)] =
+                        decimals::Text(decimals::Add(decimals::Parse(choices[size_t(j)]), moved));
                     replaced = true;
                 }
         } while (replaced);
@@ -173,10 +175,13 @@ using namespace Comparing_And_Rounding_Decimal_Numbers;
 // ---- Concept screens -------------------------------------------------------------------------
 
 void OrderingScreen() {
-    WrapAt(3, 1, "It is sometimes important to be able to determine which of two decimal numbers is \\ygreater\\z, "
-                 "and which is \\yless\\z.");
+    WrapAt(3, 1,
+           "It is sometimes important to be able to determine which of two decimal numbers is \\ygreater\\z, "
+           "and which is \\yless\\z.");
     StepPause();
-    WrapAt(8, 1, "When we determine which of two numbers is greater or less, this is called \\yordering\\z the numbers.");
+    WrapAt(8, 1,
+           "When we determine which of two numbers is greater or less, this is called \\yordering\\z the "
+           "numbers.");
     StepPause();
 }
 
@@ -243,12 +248,14 @@ void CompareDigitByDigit(const std::string& A, const std::string& B) {
         DigitArrows(26 - L + i, platform::vbYellow);
     }
     if (A[size_t(i - 1)] > B[size_t(i - 1)]) {
-        BoxSay("Since the digit in the bottom number is greater, we know that the bottom number is greater than "
-               "the top number.");
+        BoxSay(
+            "Since the digit in the bottom number is greater, we know that the bottom number is greater than "
+            "the top number.");
         Conclude(A, B, false);
     } else {
-        BoxSay("Since the digit in the top number is greater, we know that the top number is greater than the "
-               "bottom number.");
+        BoxSay(
+            "Since the digit in the top number is greater, we know that the top number is greater than the "
+            "bottom number.");
         Conclude(B, A, true);
     }
 }
@@ -269,12 +276,14 @@ void ComparisonExample() {
     BoxSay("Let's compare the lengths of the 2 numbers to the left of the decimal point.");
     const size_t a = A.find('.'), b = B.find('.');
     if (a > b) {
-        BoxSay("Since the bottom number has more digits to the left of the decimal point than the top number, "
-               "we know that the bottom number is greater.");
+        BoxSay(
+            "Since the bottom number has more digits to the left of the decimal point than the top number, "
+            "we know that the bottom number is greater.");
         Conclude(A, B, true);
     } else if (b > a) {
-        BoxSay("Since the top number has more digits to the left of the decimal point than the bottom number, "
-               "we know that the top number is greater.");
+        BoxSay(
+            "Since the top number has more digits to the left of the decimal point than the bottom number, "
+            "we know that the top number is greater.");
         Conclude(B, A, true);
     } else {
         CompareDigitByDigit(A, B);
@@ -364,8 +373,9 @@ void ComparisonProblem() {
 void RoundingProblem() {
     MakeRoundingChoices(gProblem, Choices);
     CorrectChoice = 1;
-    WrapAt(4, 1, "Round " + InsertThousandsCommas(gProblem.A, 0) + " to the nearest " + gPlaceStem[gProblem.place] +
-                     "th.");
+    WrapAt(4, 1,
+           "Round " + InsertThousandsCommas(gProblem.A, 0) + " to the nearest " + gPlaceStem[gProblem.place] +
+               "th.");
     choiceMode = 2;
     PassRow = 7;
     picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);

@@ -17,11 +17,11 @@ extern std::string gPlaceStem[6];
 void FillPlaceStems();
 
 struct Problem {
-    int16_t k = 1;               // 1 comparison, 2 rounding
-    std::string A, B;            // comparison: the two numbers; rounding: A is the number
-    int16_t P = 3;               // rounding: decimal places of A (3 or 4)
-    int16_t place = 1;           // rounding: the place to round to, 1 tenths .. 3 thousandths
-    decimals::Decimal value;     // rounding: the value of A
+    int16_t k = 1;           // 1 comparison, 2 rounding
+    std::string A, B;        // comparison: the two numbers; rounding: A is the number
+    int16_t P = 3;           // rounding: decimal places of A (3 or 4)
+    int16_t place = 1;       // rounding: the place to round to, 1 tenths .. 3 thousandths
+    decimals::Decimal value; // rounding: the value of A
 };
 
 // Draws the kind, then the pair or the number to round.

@@ -89,7 +89,8 @@ bool Acceptable(const ChoiceTexts& choices, int i) {
     const decimals::Decimal v = decimals::Parse(choices[size_t(i)]);
     if (v.units <= 0) return false;
     for (int j = 1; j < i; ++j)
-        if (choices[size_t(j)] == choices[size_t(i)] || decimals::Compare(decimals::Parse(choices[size_t(j)]), v) == 0)
+        if (choices[size_t(j)] == choices[size_t(i)] ||
+            decimals::Compare(decimals::Parse(choices[size_t(j)]), v) == 0)
             return false;
     return true;
 }
@@ -123,7 +124,8 @@ void MakeChoices(ChoiceTexts& choices) {
             if (Acceptable(choices, i)) break;
             // Changed digits, the point where it was; drawn afresh if still not acceptable.
             for (int j = 1; j < i; ++j)
-                if (choices[size_t(j)] == choices[size_t(i)] || decimals::Parse(choices[size_t(i)]).units <= 0)
+                if (choices[size_t(j)] == choices[size_t(i)] ||
+                    decimals::Parse(choices[size_t(i)]).units <= 0)
                     digits = StrNoBlank(RndInt(10) + decimals::Parse(digits).units - 5);
             choices[size_t(i)] = InsertDecimalPoint(digits, p);
             if (Acceptable(choices, i)) break;
@@ -276,14 +278,15 @@ void MovePoints() {
     gDivisorIntDigits = int16_t(gDivisorIntDigits + shift);
     StepPause();
     BoxSay("Since we moved the decimal point of the divisor" + platform::Str(double(shift)) + " place" +
-           PluralS(shift) + ", we must also move the decimal point of the dividend" + platform::Str(double(shift)) +
-           " place" + PluralS(shift) + " to the right.");
+           PluralS(shift) + ", we must also move the decimal point of the dividend" +
+           platform::Str(double(shift)) + " place" + PluralS(shift) + " to the right.");
     for (int i = 1; i <= shift; ++i)
         SwapPointRight(8, gDividendIntDigits + 19 + i, 175);
     gDividendIntDigits = int16_t(gDividendIntDigits + shift);
     StepPause();
-    BoxSay("The decimal point in the answer will be directly above where the decimal point of the dividend is "
-           "now.");
+    BoxSay(
+        "The decimal point in the answer will be directly above where the decimal point of the dividend is "
+        "now.");
     BoxSay("Let's place it there.");
     gQuotientPointCol = int16_t(gDividendIntDigits + 20);
     PrintAt(6.5, gQuotientPointCol, ".");
@@ -308,7 +311,8 @@ void LongDivision() {
     int wrow = 9;
     Locate(9, 20);
     int32_t product = P / d * d;
-    std::string work = std::string(size_t(Len(StrNoBlank(P)) - Len(StrNoBlank(product))), ' ') + StrNoBlank(product);
+    std::string work =
+        std::string(size_t(Len(StrNoBlank(P)) - Len(StrNoBlank(product))), ' ') + StrNoBlank(product);
     PrintSkipPointColumn(work);
     DrawEighthsLine(151, 76.8, Len(work) * 8 + 150, 76.8);
     DrawEighthsLine(151, 77, Len(work) * 8 + 150, 77);
@@ -369,12 +373,14 @@ void WorkedDivision() {
     Anim(7, 29, 11, 3, 1, 2, 150, 1);
     isDrawBoxInverse(5.2, 29, 6.8, 39.7);
     MovePoints();
-    BoxSay("Now we can ignore the decimal point and solve this division problem like we solved a standard whole "
-           "number division problem.");
+    BoxSay(
+        "Now we can ignore the decimal point and solve this division problem like we solved a standard whole "
+        "number division problem.");
     LongDivision();
     BoxSay("So the final answer is " +
-           InsertDecimalPoint(StrNoBlank(gDividendValue / gDivisorValue),
-                              int16_t(gDividendIntDigits - (Len(gDividendDigits) - Len(StrNoBlank(Quotient()))))) +
+           InsertDecimalPoint(
+               StrNoBlank(gDividendValue / gDivisorValue),
+               int16_t(gDividendIntDigits - (Len(gDividendDigits) - Len(StrNoBlank(Quotient()))))) +
            ".");
     gDivisorIntDigits = divisorInt;
     gDividendIntDigits = dividendInt;

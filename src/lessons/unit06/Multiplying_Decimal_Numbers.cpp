@@ -284,11 +284,12 @@ void PlaceThePoint() {
     const int dt = gProblem.dt, db = gProblem.db;
     BoxSay("To determine the placement of the decimal point, we add the numbers of decimal places in the two "
            "factors.");
-    BoxSay(DigitsWithPoint(gProblem.t, int16_t(dt), 0) + " has " + StrNoBlank(dt) + " decimal place" + PluralS(dt) +
-           " and " + DigitsWithPoint(gProblem.b, int16_t(db), 0) + " has " + StrNoBlank(db) + " decimal place" +
-           PluralS(db) + ".");
-    BoxSay(StrNoBlank(dt) + " + " + StrNoBlank(db) + " = " + StrNoBlank(dt + db) + ", so in our answer we count off " +
-           StrNoBlank(dt + db) + " decimal place" + PluralS(dt + db) + " from the far right, moving left.");
+    BoxSay(DigitsWithPoint(gProblem.t, int16_t(dt), 0) + " has " + StrNoBlank(dt) + " decimal place" +
+           PluralS(dt) + " and " + DigitsWithPoint(gProblem.b, int16_t(db), 0) + " has " + StrNoBlank(db) +
+           " decimal place" + PluralS(db) + ".");
+    BoxSay(StrNoBlank(dt) + " + " + StrNoBlank(db) + " = " + StrNoBlank(dt + db) +
+           ", so in our answer we count off " + StrNoBlank(dt + db) + " decimal place" + PluralS(dt + db) +
+           " from the far right, moving left.");
     PrintAt(18, 21 - 2 * (dt + db), ".");
     StepPause();
     BoxSay("So our final answer is " + ProductText(gProblem) + ".");

@@ -16,9 +16,9 @@ namespace Multiplying_Decimal_Numbers {
 std::string DigitsWithPoint(const std::string& s, int16_t places, int16_t gap);
 
 struct Problem {
-    std::string t; // the top factor's three digits
+    std::string t;  // the top factor's three digits
     int16_t dt = 1; // its decimal places, 1 or 2
-    std::string b; // the bottom factor's two digits
+    std::string b;  // the bottom factor's two digits
     int16_t db = 0; // its decimal places, 0 or 1
 };
 

@@ -140,7 +140,9 @@ void LabelAllPlaces(const Layout& l, const std::string& direction) {
 // ---- Concept screens -------------------------------------------------------------------------
 
 void DecimalPointScreen() {
-    WrapAt(3, 1, "Sometimes you will see numbers that contain a \\ydecimal point\\z, such as the following number:");
+    WrapAt(
+        3, 1,
+        "Sometimes you will see numbers that contain a \\ydecimal point\\z, such as the following number:");
     PrintAt(8, 17, "31.765");
     StepPause();
     WrapAt(11, 1,
@@ -170,9 +172,11 @@ void DecimalPlacesScreen() {
     WrapAt(11, 1, "We can go even further and write it like this:");
     PrintAt(14, 1, std::string(8, ' ') + a + "(.1)" + " + " + b + "(.01)" + " + " + c + "(.001)");
     StepPause();
-    const std::pair<std::string, const char*> lines[3] = {{a, "tenths"}, {b, "hundredths"}, {c, "thousandths"}};
+    const std::pair<std::string, const char*> lines[3] = {
+        {a, "tenths"}, {b, "hundredths"}, {c, "thousandths"}};
     for (int i = 0; i < 3; ++i) {
-        WrapAt(16 + i, 1, "  The \\y" + lines[i].first + "\\z is in the \\y" + lines[i].second + "\\z place.");
+        WrapAt(16 + i, 1,
+               "  The \\y" + lines[i].first + "\\z is in the \\y" + lines[i].second + "\\z place.");
         StepPause();
     }
     WrapAt(20, 1,
@@ -187,8 +191,9 @@ void PlaceValueScreen() {
     const int16_t digits[8] = {0, 0, 9, 5, 4, 2, 7, 0};
     const std::string N = "954.27";
     OpenMessageBox(2.5, 38, 5);
-    BoxMessage("Let's study the idea of \\rplace value\\z further by looking at the number below, which has both "
-               "a whole part and a fractional part.");
+    BoxMessage(
+        "Let's study the idea of \\rplace value\\z further by looking at the number below, which has both "
+        "a whole part and a fractional part.");
     PrintAt(l.numberRow(), 11 - l.w, N);
     StepPause();
     BoxSay("Let's identify the position of each of the digits, starting at the decimal point.");
@@ -208,8 +213,8 @@ void PlaceValueScreen() {
         const double placeValue = std::pow(10.0, 4 - p);
         const std::string V = StrNoBlank(placeValue), D = StrNoBlank(digits[p] * placeValue);
         const std::string nb(1, char(255));
-        BoxSay("Since " + digit + " is in the " + gPlaceName[p] + " place," + " the value of that place is " + digit +
-               nb + char(248) + nb + V + nb + "=" + nb + D + ".");
+        BoxSay("Since " + digit + " is in the " + gPlaceName[p] + " place," + " the value of that place is " +
+               digit + nb + char(248) + nb + V + nb + "=" + nb + D + ".");
         valueCol[p] = equalsCol(p) + 2;
         PrintAt(row, valueCol[p], p <= 4 ? D + "." : D);
         StepPause();
@@ -230,7 +235,8 @@ void PlaceValueScreen() {
     PrintAt(l.numberRow(), 40 - l.w - l.f, N);
     StepPause();
     BoxMessage("This value is the same as the original value.");
-    isDrawArrow1Segment(l.numberRow(), l.w + l.f + 2, l.numberRow(), 39 - l.w - l.f, platform::vbYellow, "A", "A");
+    isDrawArrow1Segment(l.numberRow(), l.w + l.f + 2, l.numberRow(), 39 - l.w - l.f, platform::vbYellow, "A",
+                        "A");
     StepPause();
 }
 

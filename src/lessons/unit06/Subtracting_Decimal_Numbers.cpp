@@ -125,7 +125,8 @@ bool Settle(ChoiceTexts& choices, int i) {
     for (int j = 1; j < i; ++j)
         if (choices[size_t(j)] == choices[size_t(i)]) {
             repeat = true;
-            const Decimal moved = decimals::Add(decimals::Parse(choices[size_t(i)]), Decimal{RndInt(10) - 5, 1});
+            const Decimal moved =
+                decimals::Add(decimals::Parse(choices[size_t(i)]), Decimal{RndInt(10) - 5, 1});
             choices[size_t(i)] = decimals::Text(moved);
         }
     if (!repeat) return true;
@@ -234,7 +235,8 @@ void WorkedSubtraction() {
     Anim(10, 16, 7, 3, 1, 4, 125, 0);
     Anim(6, 16, 7, 3, 4, 15, 125, 1);
     isDrawBox(5.5f, 30.5f, 8.5f, 37.5f, platform::vbCyan, 2);
-    BoxSay("In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
+    BoxSay(
+        "In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
     const int s = gTopPointPos - gBottomPointPos, m = 2 * s;
     if (s == 0) {
         BoxSay("Since the decimal points are already lined up, we can go ahead and subtract.");

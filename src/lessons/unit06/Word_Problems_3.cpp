@@ -23,10 +23,12 @@ std::string gEventNames[5];
 std::string gPeriodNames[3];
 
 void FillTables() {
-    static const char* const kFamilies[11] = {"",      "Baker",  "Ruiz",       "Wong",     "Cohen",  "Singh",
-                                              "Makassa", "Nguyen", "Al-Shirawi", "Hironaka", "Vernier"};
-    static const char* const kCompanies[5] = {"", "The Torres Plastics Company", "The Precious Metals Company",
-                                              "The Green Paper Company", "The Camargo Sugar Refineries"};
+    static const char* const kFamilies[11] = {"",           "Baker",    "Ruiz",    "Wong",
+                                              "Cohen",      "Singh",    "Makassa", "Nguyen",
+                                              "Al-Shirawi", "Hironaka", "Vernier"};
+    static const char* const kCompanies[5] = {"", "The Torres Plastics Company",
+                                              "The Precious Metals Company", "The Green Paper Company",
+                                              "The Camargo Sugar Refineries"};
     static const char* const kProducts[5] = {"", "plastics", "copper", "recycled paper", "sugar"};
     static const char* const kEvents[5] = {"", "exhibit", "lecture", "conference", "trial"};
     for (int i = 1; i <= 10; ++i)
@@ -99,16 +101,18 @@ std::string ProblemText(const Problem& p) {
         gPeriodNames[1] = kYears[p.years];
         gPeriodNames[2] = kNextYears[p.years];
         const std::string story = gCompanyNames[p.company] + " produced " + a + " tons of " +
-                                  gProductNames[p.company] + " in " + gPeriodNames[1] + " and " + b + " tons in " +
-                                  gPeriodNames[2] + ".  ";
+                                  gProductNames[p.company] + " in " + gPeriodNames[1] + " and " + b +
+                                  " tons in " + gPeriodNames[2] + ".  ";
         if (p.question == 1) return story + "What was the total production for both years?";
-        return story + "How many more tons were produced in " + gPeriodNames[2] + " than in " + gPeriodNames[1] + "?";
+        return story + "How many more tons were produced in " + gPeriodNames[2] + " than in " +
+               gPeriodNames[1] + "?";
     }
     if (p.question == 1)
         return "The " + p.family + " family took a trip in their car and used " + b + " gallons of gas.  " +
                "Their car gets " + a + " miles per gallon.  How far did they drive?";
-    return "The " + p.family + " family took a trip in their car and drove " + Amount(decimals::Multiply(p.a, p.b)) +
-           " miles.  " + "If they used " + b + " gallons of gas, how many miles per gallon did their car get?";
+    return "The " + p.family + " family took a trip in their car and drove " +
+           Amount(decimals::Multiply(p.a, p.b)) + " miles.  " + "If they used " + b +
+           " gallons of gas, how many miles per gallon did their car get?";
 }
 
 void MakeChoices(const Problem& p, ChoiceTexts& choices) {
@@ -128,8 +132,9 @@ Problem gProblem;
 
 void ConceptScreen() {
     LocateRC(3, 1);
-    WordWrapNarrow38("In this lesson we will use addition, subtraction, multiplication and division to solve word "
-                     "problems involving decimal numbers.");
+    WordWrapNarrow38(
+        "In this lesson we will use addition, subtraction, multiplication and division to solve word "
+        "problems involving decimal numbers.");
     StepPause();
     LocateRC(8, 1);
     WordWrapNarrow38("Let's look at some examples.");
@@ -194,7 +199,8 @@ void ProductionExample() {
         BoxSay("We want to find how many more tons were produced in " + Y2 + " than in " + Y1 + ".");
         BoxSay("To do this we should subtract.");
         AmountsInColumns(b, Y2, a, Y1, "-");
-        const int shift = (decimals::Compare(difference, {100, 0}) < 0) + (decimals::Compare(difference, {10, 0}) < 0);
+        const int shift =
+            (decimals::Compare(difference, {100, 0}) < 0) + (decimals::Compare(difference, {10, 0}) < 0);
         PrintAt(15, 5 + shift, D);
         Note(3, 15.2f, 15, " Difference ", platform::vbCyan);
         StepPause();
@@ -208,7 +214,8 @@ void CarTripExample() {
     const std::string family = p.family;
     if (p.question == 1) {
         BoxSay("We want to find how many miles the " + family + " family drove.");
-        BoxSay("We know that their car gets " + a + " miles per gallon and that they used " + b + " gallons of gas.");
+        BoxSay("We know that their car gets " + a + " miles per gallon and that they used " + b +
+               " gallons of gas.");
         BoxSay("To find the miles driven we should multiply " + a + " by " + b + ".");
         LocateRC(12, 5);
         PrintPieces({a, " " + std::string(1, char(141)) + " ", b, " = "});

@@ -23,9 +23,9 @@ struct Problem {
     int16_t story = 2;    // 2 production, 3 car trip
     int16_t question = 1; // production: 1 total, 2 how many more; car trip: 1 miles, 2 miles per gallon
     decimals::Decimal a, b;
-    int16_t years = 1;    // production: the pair of years, 1 to 3
-    int16_t company = 1;  // production: company and product, 1 to 4
-    std::string family;   // car trip
+    int16_t years = 1;   // production: the pair of years, 1 to 3
+    int16_t company = 1; // production: company and product, 1 to 4
+    std::string family;  // car trip
 };
 
 Problem MakeProblem();

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <set>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace unit06test {
@@ -65,19 +65,19 @@ inline std::string Squeezed(std::string s) {
 
 struct StudentRun {
     bool done = false;
-    int pauses[10] = {};                 // pauses seen on each concept screen
-    std::string screenText[10];          // panel text at each screen's last pause
-    QImage screenImage[10];              // the panel at each screen's last pause
-    std::string conceptLog;              // the wiper box at every concept pause
-    QImage exampleImage;                 // the panel at the example's last pause
-    std::vector<std::string> exampleLog; // the wiper box at each pause of the example
-    std::string examplePanel;            // panel text at the example's last pause
+    int pauses[10] = {};                        // pauses seen on each concept screen
+    std::string screenText[10];                 // panel text at each screen's last pause
+    QImage screenImage[10];                     // the panel at each screen's last pause
+    std::string conceptLog;                     // the wiper box at every concept pause
+    QImage exampleImage;                        // the panel at the example's last pause
+    std::vector<std::string> exampleLog;        // the wiper box at each pause of the example
+    std::string examplePanel;                   // panel text at the example's last pause
     std::vector<platform::TextRun> exampleRuns; // the panel's text runs there
-    std::vector<std::string> boxes;      // box texts of the practice problem, entry 0 unused
+    std::vector<std::string> boxes;             // box texts of the practice problem, entry 0 unused
     ChoiceTexts choices{};
     int16_t correct = 0;
     ChoiceOrder order{}, retriedOrder{};
-    std::string panel, retriedPanel;     // panel text at the answer wait
+    std::string panel, retriedPanel; // panel text at the answer wait
     std::vector<std::string> retriedBoxes;
     int16_t seed = 0, retriedSeed = 0, explainedSeed = -1;
     std::vector<std::string> explanationLog;
@@ -253,9 +253,9 @@ namespace unit06test {
 
 struct ExampleRun {
     bool done = false;
-    std::vector<std::string> log; // the wiper box at each pause
-    std::string panel;            // panel text at the last pause
-    QImage image;                 // the panel at the last pause
+    std::vector<std::string> log;        // the wiper box at each pause
+    std::string panel;                   // panel text at the last pause
+    QImage image;                        // the panel at the last pause
     std::vector<platform::TextRun> runs; // the panel's text runs at the last pause
 };
 

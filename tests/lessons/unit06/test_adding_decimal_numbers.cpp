@@ -11,7 +11,8 @@ namespace {
 
 // An addend in hundredths, from its digit table.
 int64_t Hundredths(int i) {
-    return 100 * std::stoi(add::DigitText[i][1]) + 10 * std::stoi(add::DigitText[i][2]) + std::stoi(add::DigitText[i][3]);
+    return 100 * std::stoi(add::DigitText[i][1]) + 10 * std::stoi(add::DigitText[i][2]) +
+           std::stoi(add::DigitText[i][3]);
 }
 
 int ColumnSum(int j) {
@@ -67,7 +68,8 @@ TEST_F(AddingDecimalNumbersRun, ConceptExampleWithCarriesPracticeRetryAndExplana
     const std::string a = add::DigitText[1][1] + "." + add::DigitText[1][2] + " " + add::DigitText[1][3];
     const StudentRun run = TakeLesson(AddingDecimalNumbersLesson, seed, "decimal_adding");
     ExpectCommonRun(run, 1);
-    EXPECT_TRUE(Has(Squeezed(run.screenText[1]), Squeezed("Now let's practice addition problems involving decimal numbers.")));
+    EXPECT_TRUE(Has(Squeezed(run.screenText[1]),
+                    Squeezed("Now let's practice addition problems involving decimal numbers.")));
     EXPECT_EQ(run.exampleLog.back(), "The final answer is " + Plain(S, 2) + ".");
     EXPECT_NE(Plain(S, 2).back(), '0');
     const std::vector<std::string> carried = {
@@ -79,7 +81,8 @@ TEST_F(AddingDecimalNumbersRun, ConceptExampleWithCarriesPracticeRetryAndExplana
     // The vertical form, and the sum with every column in the answer row.
     const std::string s = std::to_string(S);
     EXPECT_TRUE(CellsShow(run.exampleImage, 9, 19, a, 6));
-    EXPECT_TRUE(CellsShow(run.exampleImage, 13, 17, std::string{s[0], ' ', s[1], '.', s[2], ' ', s[3]}, 6)) << s;
+    EXPECT_TRUE(CellsShow(run.exampleImage, 13, 17, std::string{s[0], ' ', s[1], '.', s[2], ' ', s[3]}, 6))
+        << s;
     EXPECT_EQ(s[3], '0');
     EXPECT_TRUE(Has(run.explanationLog.back(), "The final answer is " + run.choices[1] + "."));
 }

@@ -73,7 +73,9 @@ TEST(ComparingAndRoundingDecimalNumbersModel, PairsNumbersAndChoicesOverAThousan
             ASSERT_TRUE(Distinct(choices, 4));
             // Rounding half up in units of the place, worked on the digits.
             const int64_t N = Digits(p.A);
-            auto rounded = [&](int q) { return q == p.P ? N : (N + 5 * Pow10(p.P - q - 1)) / Pow10(p.P - q); };
+            auto rounded = [&](int q) {
+                return q == p.P ? N : (N + 5 * Pow10(p.P - q - 1)) / Pow10(p.P - q);
+            };
             auto otherWay = [&](int q) {
                 const int64_t cut = N / Pow10(p.P - q);
                 return rounded(q) * Pow10(p.P - q) > N ? cut : cut + 1;
@@ -87,8 +89,8 @@ TEST(ComparingAndRoundingDecimalNumbersModel, PairsNumbersAndChoicesOverAThousan
         SeedRandom(seed);
         const cr::Problem again = cr::MakeProblem();
         ChoiceTexts againChoices{};
-        const int16_t againCorrect =
-            again.k == 1 ? cr::MakeCompareChoices(again, againChoices) : (cr::MakeRoundingChoices(again, againChoices), 1);
+        const int16_t againCorrect = again.k == 1 ? cr::MakeCompareChoices(again, againChoices)
+                                                  : (cr::MakeRoundingChoices(again, againChoices), 1);
         ASSERT_EQ(again.A, p.A);
         ASSERT_EQ(again.B, p.B);
         ASSERT_EQ(againChoices, choices);
@@ -188,13 +190,16 @@ TEST_F(ComparingAndRoundingDecimalNumbersRun, RoundingExample) {
     });
     SeedRandom(seed);
     const cr::Problem p = cr::MakeProblem();
-    const ExampleRun run = WatchExample(ComparingAndRoundingDecimalNumbersLesson, seed, "decimal_rounding_example");
+    const ExampleRun run =
+        WatchExample(ComparingAndRoundingDecimalNumbersLesson, seed, "decimal_rounding_example");
     EXPECT_TRUE(run.done);
-    EXPECT_TRUE(Has(Squeezed(run.panel), Squeezed("Round the number below to the nearest " + cr::gPlaceStem[p.place] + "th.")));
+    EXPECT_TRUE(Has(Squeezed(run.panel),
+                    Squeezed("Round the number below to the nearest " + cr::gPlaceStem[p.place] + "th.")));
     EXPECT_TRUE(CellsShow(run.image, 10, 4, cr::InsertThousandsCommas(p.A, 10)));
     const std::string rounded = decimals::ColumnText(decimals::RoundHalfUp(p.value, p.place));
     EXPECT_TRUE(CellsShow(run.image, 15, 4,
-                          cr::InsertThousandsCommas(rounded, 10) + std::string(size_t(p.P - p.place), ' '), 8));
+                          cr::InsertThousandsCommas(rounded, 10) + std::string(size_t(p.P - p.place), ' '),
+                          8));
     const std::vector<std::string> tail(run.log.end() - 2, run.log.end());
     EXPECT_EQ(tail[0], "If it is 5 or greater, then we will round up.  If it is less than 5, we round down.");
     EXPECT_EQ(tail[1], "The digit is greater than or equal to 5, so round up.");

@@ -85,10 +85,11 @@ TEST_F(DividingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) {
     ExpectCommonRun(run, 2);
     EXPECT_TRUE(Has(run.screenText[2], "3. Proceed to divide in the normal way."));
     EXPECT_TRUE(Has(run.screenText[2], "23.1"));
-    EXPECT_NE(std::find(run.exampleLog.begin(), run.exampleLog.end(),
-                        "Since we moved the decimal point of the divisor 2 places, we must also move the decimal "
-                        "point of the dividend 2 places to the right."),
-              run.exampleLog.end());
+    EXPECT_NE(
+        std::find(run.exampleLog.begin(), run.exampleLog.end(),
+                  "Since we moved the decimal point of the divisor 2 places, we must also move the decimal "
+                  "point of the dividend 2 places to the right."),
+        run.exampleLog.end());
     EXPECT_EQ(run.exampleLog.back(), "So the final answer is " + quotient + ".");
     // The quotient over the dividend, its point in the column the dividend's point moved to; no
     // digit of the working below stands in that column.

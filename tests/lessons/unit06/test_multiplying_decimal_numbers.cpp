@@ -71,12 +71,13 @@ TEST(MultiplyingDecimalNumbersModel, DigitsWithPoint) {
         int16_t places, gap;
         const char* out;
     } cases[] = {
-        {"123", 1, 0, "12.3"}, {"123", 2, 0, "1.23"},  {"123", 0, 0, "123"},   {"23", 2, 0, ".23"},
-        {"123", 1, 1, " 1 2.3"}, {"123", 2, 1, " 1.2 3"}, {"45", 0, 1, " 4 5"}, {"45", 1, 1, " 4.5"},
-        {"45", 3, 0, "45"},
+        {"123", 1, 0, "12.3"}, {"123", 2, 0, "1.23"},   {"123", 0, 0, "123"},
+        {"23", 2, 0, ".23"},   {"123", 1, 1, " 1 2.3"}, {"123", 2, 1, " 1.2 3"},
+        {"45", 0, 1, " 4 5"},  {"45", 1, 1, " 4.5"},    {"45", 3, 0, "45"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mul::DigitsWithPoint(c.s, c.places, c.gap), c.out) << c.s << " " << c.places << " " << c.gap;
+        EXPECT_EQ(mul::DigitsWithPoint(c.s, c.places, c.gap), c.out)
+            << c.s << " " << c.places << " " << c.gap;
 }
 
 namespace {
@@ -111,7 +112,8 @@ TEST_F(MultiplyingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) 
     const std::string top = mul::DigitsWithPoint(p.t, p.dt, 0);
     const std::string dt = std::to_string(p.dt), sum = std::to_string(p.dt + p.db);
     const std::vector<std::string> tail = {
-        top + " has " + dt + " decimal place" + (p.dt == 1 ? "" : "s") + " and " + p.b + " has 0 decimal places.",
+        top + " has " + dt + " decimal place" + (p.dt == 1 ? "" : "s") + " and " + p.b +
+            " has 0 decimal places.",
         dt + " + 0 = " + sum + ", so in our answer we count off " + sum + " decimal place" +
             (p.dt == 1 ? "" : "s") + " from the far right, moving left.",
         "So our final answer is " + Plain(DigitProduct(p), p.dt + p.db) + "."};
@@ -122,7 +124,8 @@ TEST_F(MultiplyingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) 
               run.exampleLog.end());
     EXPECT_TRUE(CellsShow(run.exampleImage, 18, 11, SumRow(p), 6)) << SumRow(p);
     if (run.correct == 1) {
-        EXPECT_EQ(run.explanationLog.back(), "So our final answer is " + decimals::Text(Value(run.choices[1])) + ".");
+        EXPECT_EQ(run.explanationLog.back(),
+                  "So our final answer is " + decimals::Text(Value(run.choices[1])) + ".");
     }
 }
 

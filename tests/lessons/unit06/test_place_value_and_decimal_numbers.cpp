@@ -111,7 +111,8 @@ TEST_F(PlaceValueAndDecimalNumbersRun, ScreensExamplePracticeRetryAndExplanation
 
     // The example's number stands with its ones digit in column 10, and the answer is its digit.
     EXPECT_TRUE(CellsShow(run.exampleImage, example.w + example.f + 10, 11 - example.w, example.N, 12));
-    EXPECT_EQ(run.exampleLog.back(), "The digit in the " + pv::gPlaceName[example.q] + " place is, therefore, " +
+    EXPECT_EQ(run.exampleLog.back(), "The digit in the " + pv::gPlaceName[example.q] +
+                                         " place is, therefore, " +
                                          std::to_string(example.digit[size_t(example.q)]) + ".");
     // The explanation names the right choice of the problem answered.
     EXPECT_TRUE(Has(run.explanationLog.back(), run.choices[size_t(run.correct)]));

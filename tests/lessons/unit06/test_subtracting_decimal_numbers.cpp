@@ -44,7 +44,8 @@ TEST(SubtractingDecimalNumbersModel, NumbersDifferenceAndChoicesOverAThousandSee
         }
         ASSERT_GE(top[0] - bottom[0], 2);
         if (n == 3) ASSERT_GE(top[1] - bottom[1], 2);
-        ASSERT_TRUE(sub::gBottomPointPos == sub::gTopPointPos || sub::gBottomPointPos == sub::gTopPointPos - 1);
+        ASSERT_TRUE(sub::gBottomPointPos == sub::gTopPointPos ||
+                    sub::gBottomPointPos == sub::gTopPointPos - 1);
         const auto [difference, places] = Difference();
         ASSERT_GT(difference, 0);
         ASSERT_EQ(sub::DifferenceText(), Plain(difference, places));
@@ -103,7 +104,8 @@ TEST_F(SubtractingDecimalNumbersRun, ConceptSlidingExamplePracticeRetryAndExplan
         "We need to slide the bottom number to the right until the decimal points line up.",
         "Now just fill in the empty columns of the top number with zeros.",
         "Let's begin by subtracting the digits in the rightmost column.",
-        std::string("Since we can't subtract ") + lastBottom + " from 0 we will have to borrow from the column to the left.",
+        std::string("Since we can't subtract ") + lastBottom +
+            " from 0 we will have to borrow from the column to the left.",
         "Now we can subtract."};
     ASSERT_GE(run.exampleLog.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(run.exampleLog.begin(), run.exampleLog.begin() + 7), expected);
@@ -114,14 +116,16 @@ TEST_F(SubtractingDecimalNumbersRun, ConceptSlidingExamplePracticeRetryAndExplan
 
 // Both points first: the numbers and the answer start with the point.
 TEST_F(SubtractingDecimalNumbersRun, LeadingPointsWithoutSlide) {
-    const int16_t seed = SeedWhere(sub::MakeProblem, [] { return sub::gTopPointPos == 1 && sub::gBottomPointPos == 1; });
+    const int16_t seed =
+        SeedWhere(sub::MakeProblem, [] { return sub::gTopPointPos == 1 && sub::gBottomPointPos == 1; });
     ASSERT_GE(seed, 0);
     SeedRandom(seed);
     sub::MakeProblem();
     const std::string top = sub::gTopDigits;
     const auto [difference, places] = Difference();
     const std::string row = AnswerRow(difference, false);
-    const ExampleRun run = WatchExample(SubtractingDecimalNumbersLesson, seed, "decimal_subtracting_point_first");
+    const ExampleRun run =
+        WatchExample(SubtractingDecimalNumbersLesson, seed, "decimal_subtracting_point_first");
     EXPECT_TRUE(run.done);
     EXPECT_EQ(run.log.back(), "So the final answer is " + Plain(difference, places) + ".");
     EXPECT_EQ(Plain(difference, places)[0], '.');

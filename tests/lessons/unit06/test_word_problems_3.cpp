@@ -62,8 +62,9 @@ TEST(WordProblems3Model, StoryTexts) {
     p.b = decimals::Parse("700.5");
     p.years = 2;
     p.company = 3;
-    EXPECT_EQ(wp::ProblemText(p), "The Green Paper Company produced 600.5 tons of recycled paper in 2004 and 700.5 "
-                                  "tons in 2005.  How many more tons were produced in 2005 than in 2004?");
+    EXPECT_EQ(wp::ProblemText(p),
+              "The Green Paper Company produced 600.5 tons of recycled paper in 2004 and 700.5 "
+              "tons in 2005.  How many more tons were produced in 2005 than in 2004?");
     p.question = 1;
     EXPECT_EQ(decimals::Text(wp::Answer(p)), "1301");
     p.story = 3;
@@ -71,8 +72,9 @@ TEST(WordProblems3Model, StoryTexts) {
     p.family = "Wong";
     p.a = decimals::Parse("29.7");
     p.b = decimals::Parse("13");
-    EXPECT_EQ(wp::ProblemText(p), "The Wong family took a trip in their car and drove 386.1 miles.  If they used 13 "
-                                  "gallons of gas, how many miles per gallon did their car get?");
+    EXPECT_EQ(wp::ProblemText(p),
+              "The Wong family took a trip in their car and drove 386.1 miles.  If they used 13 "
+              "gallons of gas, how many miles per gallon did their car get?");
     // A small difference gives choices below 0, with their minus sign and no 0 before the point.
     p.story = 2;
     p.a = decimals::Parse("700.1");
@@ -98,8 +100,8 @@ TEST_F(WordProblems3Run, ConceptProductionExamplePracticeRetryAndExplanation) {
     const std::string S = Plain(AnswerTenths(p), 1);
     const StudentRun run = TakeLesson(WordProblems3Lesson, seed, "decimal_word_problems");
     ExpectCommonRun(run, 1);
-    EXPECT_EQ(run.exampleLog.front(), "We want to find the total production of " + wp::gProductNames[p.company] +
-                                          " for both years.");
+    EXPECT_EQ(run.exampleLog.front(),
+              "We want to find the total production of " + wp::gProductNames[p.company] + " for both years.");
     EXPECT_EQ(run.exampleLog.back(), "The total production for both years was " + S + " tons.");
     EXPECT_EQ(S.find('.'), std::string::npos);
     EXPECT_EQ(RowText(run.exampleRuns, 12).substr(5, 5), Plain(p.a.units, 1));
@@ -111,7 +113,8 @@ TEST_F(WordProblems3Run, ConceptProductionExamplePracticeRetryAndExplanation) {
 
 TEST_F(WordProblems3Run, CarTripDivision) {
     wp::FillTables();
-    const int16_t seed = SeedWhere(wp::MakeProblem, [](const wp::Problem& p) { return p.story == 3 && p.question == 2; });
+    const int16_t seed =
+        SeedWhere(wp::MakeProblem, [](const wp::Problem& p) { return p.story == 3 && p.question == 2; });
     SeedRandom(seed);
     const wp::Problem p = wp::MakeProblem();
     const std::string a = Plain(p.a.units, 1), b = Plain(p.b.units, 0), M = Plain(p.a.units * p.b.units, 1);
