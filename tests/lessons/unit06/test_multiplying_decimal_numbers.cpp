@@ -52,7 +52,9 @@ TEST(MultiplyingDecimalNumbersModel, FactorsProductAndChoicesOverAThousandSeeds)
                 ASSERT_NE(decimals::Compare(v, Value(choices[size_t(j)])), 0) << choices[size_t(i)];
         }
         ASSERT_EQ(right, correct == 1 ? 1 : 0);
-        if (correct == 1) ASSERT_EQ(choices[1], WithPoint(product, places));
+        if (correct == 1) {
+            ASSERT_EQ(choices[1], WithPoint(product, places));
+        }
         SeedRandom(seed);
         const mul::Problem again = mul::MakeProblem();
         ChoiceTexts againChoices{};

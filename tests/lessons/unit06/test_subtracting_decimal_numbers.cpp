@@ -43,7 +43,9 @@ TEST(SubtractingDecimalNumbersModel, NumbersDifferenceAndChoicesOverAThousandSee
             ASSERT_NE(s.back(), '0');
         }
         ASSERT_GE(top[0] - bottom[0], 2);
-        if (n == 3) ASSERT_GE(top[1] - bottom[1], 2);
+        if (n == 3) {
+            ASSERT_GE(top[1] - bottom[1], 2);
+        }
         ASSERT_TRUE(sub::gBottomPointPos == sub::gTopPointPos ||
                     sub::gBottomPointPos == sub::gTopPointPos - 1);
         const auto [difference, places] = Difference();
