@@ -129,6 +129,25 @@ TEST_F(WordProblems3Run, CarTripDivision) {
     EXPECT_EQ(Squeezed(RowText(run.runs, 12)), Squeezed(M + b + "=" + a));
 }
 
+// A difference below 10 starts two columns right of the amounts..
+TEST_F(WordProblems3Run, SmallDifferenceKeepsItsDigitsInTheirColumns) {
+    wp::FillTables();
+    const int16_t seed = SeedWhere(wp::MakeProblem, [](const wp::Problem& p) {
+        return p.story == 2 && p.question == 2 && AnswerTenths(p) < 100;
+    });
+    ASSERT_GE(seed, 0);
+    SeedRandom(seed);
+    const wp::Problem p = wp::MakeProblem();
+    const std::string D = Plain(AnswerTenths(p), 1);
+    const ExampleRun run = WatchExample(WordProblems3Lesson, seed);
+    EXPECT_TRUE(run.done);
+    EXPECT_EQ(RowText(run.runs, 12).substr(5, 5), Plain(p.b.units, 1));
+    EXPECT_EQ(RowText(run.runs, 13).substr(3, 7), "- " + Plain(p.a.units, 1));
+    EXPECT_EQ(RowText(run.runs, 15).substr(7, D.size()), D);
+    EXPECT_EQ(run.log.back(), D + " more tons were produced in " + wp::gPeriodNames[2] + " than in " +
+                                  wp::gPeriodNames[1] + ".");
+}
+
 TEST_F(WordProblems3Run, LessonTestReviewAndExplanation) {
     ExpectCommonTest(TakeLessonTest(WordProblems3Lesson));
 }
