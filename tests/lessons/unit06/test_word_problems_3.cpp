@@ -129,7 +129,7 @@ TEST_F(WordProblems3Run, CarTripDivision) {
     EXPECT_EQ(Squeezed(RowText(run.runs, 12)), Squeezed(M + b + "=" + a));
 }
 
-// A difference below 10 starts two columns right of the amounts..
+// A difference below 10 starts two columns right of the amounts.
 TEST_F(WordProblems3Run, SmallDifferenceKeepsItsDigitsInTheirColumns) {
     wp::FillTables();
     const int16_t seed = SeedWhere(wp::MakeProblem, [](const wp::Problem& p) {
