@@ -1,6 +1,7 @@
 // Lesson figures on the virtual clock (delays and animations cost no waiting): generating a
 // practice problem, posing it up to the answer wait, and drawing each concept screen of the
-// Place Value, Ordering Numbers and Rounding Numbers lessons. Not pass/fail: run by hand, e.g.
+// Place Value, Ordering Numbers and Rounding Numbers lessons and of the decimal lessons. Not pass/fail: run
+// by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_bench_lessons
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
@@ -9,6 +10,11 @@
 #include "lessons/unit01/Ordering_Numbers.h"
 #include "lessons/unit01/Place_Value.h"
 #include "lessons/unit01/Rounding_Numbers.h"
+#include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
+#include "lessons/unit06/Dividing_Decimal_Numbers.h"
+#include "lessons/unit06/Multiplying_Decimal_Numbers.h"
+#include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
+#include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -33,6 +39,8 @@ const LessonCase kLessons[] = {
     {"PlaceValue", PlaceValueLesson, 4},
     {"OrderingNumbers", OrderingNumbersLesson, 2},
     {"RoundingNumbers", RoundingNumbersLesson, 1},
+    {"PlaceValueAndDecimalNumbers", PlaceValueAndDecimalNumbersLesson, 4},
+    {"DividingDecimalNumbers", DividingDecimalNumbersLesson, 2},
 };
 
 bool pauseCounts() {
@@ -146,6 +154,35 @@ void registerBenchmarks() {
         rounding_numbers::MakeWholeRoundingProblem();
         rounding_numbers::MakeWholeRoundingChoices();
     });
+    // The decimal lessons whose generators or choice builders draw again until their rules hold.
+    benchmark::RegisterBenchmark("GenerateProblem/PlaceValueAndDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
+        Place_Value_and_Decimal_Numbers::MakeChoices(Place_Value_and_Decimal_Numbers::MakeProblem(), choices);
+    });
+    benchmark::RegisterBenchmark("GenerateProblem/ComparingAndRoundingDecimalNumbers", BM_GenerateProblem,
+                                 [] {
+                                     namespace cr = Comparing_And_Rounding_Decimal_Numbers;
+                                     ChoiceTexts choices;
+                                     const cr::Problem p = cr::MakeProblem();
+                                     if (p.k == 1)
+                                         cr::MakeCompareChoices(p, choices);
+                                     else
+                                         cr::MakeRoundingChoices(p, choices);
+                                 });
+    benchmark::RegisterBenchmark("GenerateProblem/SubtractingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
+        Subtracting_Decimal_Numbers::MakeProblem();
+        Subtracting_Decimal_Numbers::MakeChoices(choices);
+    });
+    benchmark::RegisterBenchmark("GenerateProblem/MultiplyingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
+        Multiplying_Decimal_Numbers::MakeChoices(Multiplying_Decimal_Numbers::MakeProblem(), choices);
+    });
+    benchmark::RegisterBenchmark("GenerateProblem/DividingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
+        Dividing_Decimal_Numbers::MakeProblem();
+        Dividing_Decimal_Numbers::MakeChoices(choices);
+    });
 }
 
 } // namespace
@@ -156,6 +193,7 @@ int main(int argc, char** argv) {
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     place_value::FillPlaceNames();
     rounding_numbers::FillPlaceNames();
+    Place_Value_and_Decimal_Numbers::InitPlaceNames();
     frmPR->Show();
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
