@@ -144,8 +144,8 @@ TEST_F(WordProblems3Run, SmallDifferenceKeepsItsDigitsInTheirColumns) {
     EXPECT_EQ(RowText(run.runs, 12).substr(5, 5), Plain(p.b.units, 1));
     EXPECT_EQ(RowText(run.runs, 13).substr(3, 7), "- " + Plain(p.a.units, 1));
     EXPECT_EQ(RowText(run.runs, 15).substr(7, D.size()), D);
-    EXPECT_EQ(run.log.back(), D + " more tons were produced in " + wp::gPeriodNames[2] + " than in " +
-                                  wp::gPeriodNames[1] + ".");
+    const std::string later = std::to_string(2003 + p.years), earlier = std::to_string(2002 + p.years);
+    EXPECT_EQ(run.log.back(), D + " more tons were produced in " + later + " than in " + earlier + ".");
 }
 
 TEST_F(WordProblems3Run, LessonTestReviewAndExplanation) {
