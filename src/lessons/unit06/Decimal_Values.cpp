@@ -51,12 +51,22 @@ Decimal Parse(const std::string& text) {
             break;
         }
     }
+    // An exponent, as the number-to-text conversion writes very large and very small values.
+    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        const int exponent = std::atoi(text.c_str() + i + 1);
+        const int places = d.places - exponent;
+        if (places >= 0) {
+            d.places = int16_t(places);
+        } else {
+            d.units *= Pow10(-places);
+            d.places = 0;
+        }
+    }
     if (negative) d.units = -d.units;
     return d;
 }
 
 Decimal FromDouble(double x) {
-    // The platform's number text has no exponent for the magnitudes the lessons use.
     return Parse(platform::Str(x));
 }
 

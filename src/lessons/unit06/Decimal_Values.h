@@ -14,7 +14,8 @@ struct Decimal {
 
 // The digit text read as a whole number with `places` of its last digits after the point.
 Decimal FromDigits(const std::string& digits, int places);
-// A number text such as "123.45", ".07", "-2.5" or "12"; anything after the number is ignored.
+// A number text such as "123.45", ".07", "-2.5", "12" or "1.5E-07"; anything after the number is
+// ignored.
 Decimal Parse(const std::string& text);
 // The decimal the number-to-text conversion writes for x (15 significant digits).
 Decimal FromDouble(double x);

@@ -22,6 +22,8 @@ TEST(DecimalValues, TextsDropTrailingZerosAndTheZeroBeforeThePoint) {
         EXPECT_EQ(ColumnText(Parse(c.in)), c.column);
     }
     EXPECT_EQ(ColumnText(FromDigits("4800", 3)), "4.800");
+    EXPECT_EQ(Text(Parse("1.5E-07")), ".00000015");
+    EXPECT_EQ(Text(Parse("2.5E+16")), "25000000000000000");
     EXPECT_EQ(Text(FromDigits("456", 3)), ".456");
 }
 
@@ -56,6 +58,7 @@ TEST(DecimalValues, RoundingHelpers) {
         {2.25, 2.3, 2.25},   {-2.25, -2.2, -2.25}, {-2.35, -2.3, -2.35},  {1.15, 1.2, 1.15},
         {2.675, 2.7, 2.68},  {1.005, 1.0, 1.01},   {-1.005, -1.0, -1.0},  {0.05, 0.1, 0.05},
         {-0.05, 0.0, -0.05}, {1301.0, 1301, 1301}, {-0.449, -0.4, -0.45}, {99.95, 100.0, 99.95},
+        {1.5e-7, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
