@@ -44,6 +44,13 @@
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
+#include "lessons/unit06/Adding_Decimal_Numbers.h"
+#include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
+#include "lessons/unit06/Dividing_Decimal_Numbers.h"
+#include "lessons/unit06/Multiplying_Decimal_Numbers.h"
+#include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
+#include "lessons/unit06/Subtracting_Decimal_Numbers.h"
+#include "lessons/unit06/Word_Problems_3.h"
 
 #include <algorithm>
 #include <cctype>
@@ -269,6 +276,41 @@ const LessonRow kLessons[] = {
          return Join({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) + q.letter;
      },
      false, true},
+    {"PlaceValueAndDecimalNumbers", PlaceValueAndDecimalNumbersLesson,
+     [] {
+         const auto& p = Place_Value_and_Decimal_Numbers::gProblem;
+         return p.N + " " + std::to_string(p.T) + " " + std::to_string(p.q);
+     }},
+    {"ComparingAndRoundingDecimalNumbers", ComparingAndRoundingDecimalNumbersLesson,
+     [] {
+         const auto& p = Comparing_And_Rounding_Decimal_Numbers::gProblem;
+         return p.A + " " + p.B + " " + std::to_string(p.place);
+     }},
+    {"AddingDecimalNumbers", AddingDecimalNumbersLesson,
+     [] {
+         const auto& p = Adding_Decimal_Numbers::gProblem;
+         return Adding_Decimal_Numbers::AddendText(p.a) + " + " + Adding_Decimal_Numbers::AddendText(p.b);
+     }},
+    {"SubtractingDecimalNumbers", SubtractingDecimalNumbersLesson,
+     [] {
+         using namespace Subtracting_Decimal_Numbers;
+         return gTopDigits + " " + gBottomDigits + " " +
+                Join({double(gTopPointPos), double(gBottomPointPos)});
+     }},
+    {"MultiplyingDecimalNumbers", MultiplyingDecimalNumbersLesson,
+     [] {
+         const auto& p = Multiplying_Decimal_Numbers::gProblem;
+         return Multiplying_Decimal_Numbers::DigitsWithPoint(p.t, p.dt, 0) + " x " +
+                Multiplying_Decimal_Numbers::DigitsWithPoint(p.b, p.db, 0);
+     }},
+    {"DividingDecimalNumbers", DividingDecimalNumbersLesson,
+     [] {
+         using namespace Dividing_Decimal_Numbers;
+         return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
+                InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
+     }},
+    {"WordProblems3", WordProblems3Lesson,
+     [] { return Word_Problems_3::ProblemText(Word_Problems_3::gProblem); }},
 };
 
 // What each answer box shows, as its words, and with byInk its pixels as well.

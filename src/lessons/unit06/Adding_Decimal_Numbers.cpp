@@ -12,6 +12,8 @@
 
 namespace Adding_Decimal_Numbers {
 
+Problem gProblem;
+
 using decimals::Decimal;
 
 std::string DigitText[11][11];
@@ -87,8 +89,6 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
 namespace {
 
 using namespace Adding_Decimal_Numbers;
-
-Problem gProblem;
 
 void ConceptScreen() {
     WrapAt(3, 1, "Now let's practice addition problems involving decimal numbers.");

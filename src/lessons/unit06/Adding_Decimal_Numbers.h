@@ -31,6 +31,9 @@ struct Problem {
     int16_t wb = 0, db = 0; // the same of b
 };
 
+// The problem of the pass under way, drawn by its generator.
+extern Problem gProblem;
+
 // Draws the problem and fills the digit table.
 Problem MakeProblem();
 // An addend as the problem line writes it: with a 0 before the point of a value below 1.

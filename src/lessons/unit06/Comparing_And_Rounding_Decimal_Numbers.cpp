@@ -20,6 +20,8 @@
 
 namespace Comparing_And_Rounding_Decimal_Numbers {
 
+Problem gProblem;
+
 using decimals::Decimal;
 
 std::string gPlaceStem[6];
@@ -208,8 +210,6 @@ void RoundingScreen() {
 }
 
 // ---- Worked examples -------------------------------------------------------------------------
-
-Problem gProblem;
 
 // The statement that the larger number is greater, printed under the two numbers.
 void Conclude(const std::string& larger, const std::string& smaller, bool inCyan) {

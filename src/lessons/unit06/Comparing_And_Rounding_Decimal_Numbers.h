@@ -24,6 +24,9 @@ struct Problem {
     decimals::Decimal value; // rounding: the value of A
 };
 
+// The problem of the pass under way, drawn by its generator.
+extern Problem gProblem;
+
 // Draws the kind, then the pair or the number to round.
 Problem MakeProblem();
 void MakeComparePair(Problem& p);

@@ -18,6 +18,8 @@
 
 namespace Multiplying_Decimal_Numbers {
 
+Problem gProblem;
+
 using decimals::Decimal;
 
 namespace {
@@ -112,8 +114,6 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
 namespace {
 
 using namespace Multiplying_Decimal_Numbers;
-
-Problem gProblem;
 
 // One multiplication of a digit of the bottom factor by a digit of the top factor.
 struct Step {

@@ -22,6 +22,9 @@ struct Problem {
     int16_t db = 0; // its decimal places, 0 or 1
 };
 
+// The problem of the pass under way, drawn by its generator.
+extern Problem gProblem;
+
 Problem MakeProblem();
 // The product with every digit of the digit product ("5.000").
 std::string ProductInColumns(const Problem& p);

@@ -16,6 +16,8 @@
 
 namespace Place_Value_and_Decimal_Numbers {
 
+Problem gProblem;
+
 std::string gPlaceName[8];
 
 void InitPlaceNames() {
@@ -246,8 +248,6 @@ void ExamplesScreen() {
 }
 
 // ---- Problems and worked examples ------------------------------------------------------------
-
-Problem gProblem;
 
 void Generate() {
     gProblem = MakeProblem();

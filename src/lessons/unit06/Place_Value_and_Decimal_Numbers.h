@@ -28,6 +28,9 @@ struct Problem {
     int16_t q = 0;                  // the place asked about
 };
 
+// The problem of the pass under way, drawn by its generator.
+extern Problem gProblem;
+
 // Draws the problem from the seeded generator.
 Problem MakeProblem();
 // Five distinct choices of places the number uses, one of them q, in the drawn order; returns

@@ -14,6 +14,8 @@
 
 namespace Word_Problems_3 {
 
+Problem gProblem;
+
 using decimals::Decimal;
 
 std::string gFamilyNames[11];
@@ -127,8 +129,6 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
 namespace {
 
 using namespace Word_Problems_3;
-
-Problem gProblem;
 
 void ConceptScreen() {
     LocateRC(3, 1);

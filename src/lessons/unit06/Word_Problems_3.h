@@ -28,6 +28,9 @@ struct Problem {
     std::string family;  // car trip
 };
 
+// The problem of the pass under way, drawn by its generator.
+extern Problem gProblem;
+
 Problem MakeProblem();
 // The story and its question as one text; a production story sets gPeriodNames.
 std::string ProblemText(const Problem& p);

@@ -1,7 +1,8 @@
 #pragma once
 // What a student sees of a decimal lesson taken through the lesson window: the concept screens,
 // a worked example of a chosen seed, a practice problem answered right, tried again and answered
-// wrong, its explanation, and a lesson test with a review; and the checks of a seed sweep.
+// wrong, and its explanation; and helpers for sweeping seeds. The scenarios every lesson shares
+// run from the lesson scenario table.
 #include "engine/draw/mathutil.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
@@ -176,51 +177,6 @@ inline void ExpectCommonRun(const StudentRun& run, int screens) {
     EXPECT_EQ(run.right, 1);
     std::vector<std::string> shown(run.boxes.begin(), run.boxes.end());
     EXPECT_EQ(AllStringsDifferent(int16_t(shown.size() - 1), shown), -1);
-}
-
-// ---- A lesson test ------------------------------------------------------------------------------
-
-struct TestRun {
-    bool done = false;
-    std::string panel[6];
-    std::string reviewed;
-    std::vector<std::string> explanationLog;
-};
-
-// Five test problems (odd ones right, even ones wrong), then the review and the explanation of
-// problem 2, ending at the results again.
-inline TestRun TakeLessonTest(void (*lesson)()) {
-    TestRun run;
-    ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&run, n] {
-            run.panel[n] = PanelText();
-            const int16_t right = CorrectBox();
-            return n % 2 ? right : int16_t(right == 1 ? 2 : 1);
-        }));
-    student.then(ReviewProblem(2))
-        .then([&run] {
-            if (!Showing(frmTestProbReview)) return false;
-            run.reviewed = PanelText();
-            frmTestProbReview->cmdExplanation.click();
-            return true;
-        })
-        .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
-                            [&run] { LogWiper(run.explanationLog); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(lesson);
-    run.done = student.done();
-    return run;
-}
-
-inline void ExpectCommonTest(const TestRun& run) {
-    EXPECT_TRUE(run.done);
-    EXPECT_EQ(run.reviewed, run.panel[2]);
-    EXPECT_FALSE(run.explanationLog.empty());
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(gLessonTestAnswers[n][1] == gLessonTestAnswers[n][2], n % 2 == 1) << n;
 }
 
 // ---- Seeds --------------------------------------------------------------------------------------

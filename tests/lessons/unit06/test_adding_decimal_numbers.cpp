@@ -87,8 +87,4 @@ TEST_F(AddingDecimalNumbersRun, ConceptExampleWithCarriesPracticeRetryAndExplana
     EXPECT_TRUE(Has(run.explanationLog.back(), "The final answer is " + run.choices[1] + "."));
 }
 
-TEST_F(AddingDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(AddingDecimalNumbersLesson));
-}
-
 } // namespace

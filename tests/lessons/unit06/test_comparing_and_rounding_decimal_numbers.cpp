@@ -205,8 +205,4 @@ TEST_F(ComparingAndRoundingDecimalNumbersRun, RoundingExample) {
     EXPECT_EQ(tail[1], "The digit is greater than or equal to 5, so round up.");
 }
 
-TEST_F(ComparingAndRoundingDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(ComparingAndRoundingDecimalNumbersLesson));
-}
-
 } // namespace

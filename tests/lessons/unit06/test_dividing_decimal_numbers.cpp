@@ -101,8 +101,4 @@ TEST_F(DividingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(run.explanationLog.back(), "So the final answer is " + run.choices[1] + ".");
 }
 
-TEST_F(DividingDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(DividingDecimalNumbersLesson));
-}
-
 } // namespace

@@ -131,8 +131,4 @@ TEST_F(MultiplyingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) 
     }
 }
 
-TEST_F(MultiplyingDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(MultiplyingDecimalNumbersLesson));
-}
-
 } // namespace

@@ -118,8 +118,4 @@ TEST_F(PlaceValueAndDecimalNumbersRun, ScreensExamplePracticeRetryAndExplanation
     EXPECT_TRUE(Has(run.explanationLog.back(), run.choices[size_t(run.correct)]));
 }
 
-TEST_F(PlaceValueAndDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(PlaceValueAndDecimalNumbersLesson));
-}
-
 } // namespace

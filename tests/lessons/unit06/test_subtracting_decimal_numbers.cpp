@@ -135,8 +135,4 @@ TEST_F(SubtractingDecimalNumbersRun, LeadingPointsWithoutSlide) {
     EXPECT_TRUE(CellsShow(run.image, 13, 14, row, 6)) << row;
 }
 
-TEST_F(SubtractingDecimalNumbersRun, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(SubtractingDecimalNumbersLesson));
-}
-
 } // namespace

@@ -148,8 +148,4 @@ TEST_F(WordProblems3Run, SmallDifferenceKeepsItsDigitsInTheirColumns) {
     EXPECT_EQ(run.log.back(), D + " more tons were produced in " + later + " than in " + earlier + ".");
 }
 
-TEST_F(WordProblems3Run, LessonTestReviewAndExplanation) {
-    ExpectCommonTest(TakeLessonTest(WordProblems3Lesson));
-}
-
 } // namespace
