@@ -111,7 +111,7 @@ void DisplayProblem() {
 
 void BoxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 void ClearWorkRows() {

@@ -35,13 +35,8 @@ void FillPlaceStems() {
 
 namespace {
 
-// Int(Rnd * n): one draw.
-int RndInt(int n) {
-    return int(std::floor(double(platform::Rnd()) * n));
-}
-
 char RandomDigit() {
-    return char('0' + RndInt(10));
+    return char('0' + int(IntRnd(10)));
 }
 
 } // namespace
@@ -49,13 +44,13 @@ char RandomDigit() {
 void MakeComparePair(Problem& p) {
     int LA, LB;
     if (platform::Rnd() > 0.75f) {
-        LA = RndInt(3) + 3;
-        LB = RndInt(3) + 3;
+        LA = int(IntRnd(3)) + 3;
+        LB = int(IntRnd(3)) + 3;
     } else {
-        LA = RndInt(3) + 3;
+        LA = int(IntRnd(3)) + 3;
         LB = LA;
     }
-    const int D = RndInt(3) + 1;
+    const int D = int(IntRnd(3)) + 1;
     do {
         p.A.assign(size_t(LA), ' ');
         p.B.assign(size_t(LB), ' ');
@@ -81,21 +76,21 @@ void MakeComparePair(Problem& p) {
 }
 
 void MakeRoundingNumber(Problem& p) {
-    const int W = RndInt(2) + 3;
-    p.P = int16_t(RndInt(2) + 3);
+    const int W = int(IntRnd(2)) + 3;
+    p.P = int16_t(int(IntRnd(2)) + 3);
     const double scale = std::pow(10.0, p.P);
     const double whole = std::floor(double(platform::Rnd()) * (std::pow(10.0, W) - 100)) + 100;
     const double units = std::floor(scale * (whole + double(platform::Rnd())) + 0.5);
     std::string t = decimals::ColumnText({int64_t(units), p.P});
     // No 0 and no 9: rounding up never carries and a rounded number never ends in 0.
     for (char& c : t)
-        if (c == '0' || c == '9') c = char('1' + RndInt(8));
+        if (c == '0' || c == '9') c = char('1' + int(IntRnd(8)));
     p.A = t;
     p.value = decimals::Parse(t);
     if (platform::Rnd() > 0.75f)
-        p.place = int16_t(RndInt(p.P - 1) + 1);
+        p.place = int16_t(int(IntRnd(p.P - 1)) + 1);
     else
-        p.place = int16_t(p.P - (RndInt(2) + 1));
+        p.place = int16_t(p.P - (int(IntRnd(2)) + 1));
 }
 
 Problem MakeProblem() {
@@ -139,7 +134,7 @@ void MakeRoundingChoices(const Problem& p, ChoiceTexts& choices) {
             replaced = false;
             for (int j = i + 1; j <= 4; ++j)
                 if (choices[size_t(j)] == choices[size_t(i)]) {
-                    const Decimal moved{RndInt(1000) + 1, 0};
+                    const Decimal moved{int(IntRnd(1000)) + 1, 0};
                     choices[size_t(j)] =
                         decimals::Text(decimals::Add(decimals::Parse(choices[size_t(j)]), moved));
                     replaced = true;
@@ -358,7 +353,7 @@ void ComparisonProblem() {
     isPrint("Which statement below is correct:");
     // Two boxes in a fixed order, filled here; the wait starts at row 8.
     gChoiceCount = 2;
-    picAnswerSetParameters(1, 12, 1, 21, 0, 27, 50, 27);
+    picAnswerSetParameters({.arrangement = kOneColumn, .row = 12, .width = 27});
     picAnswerPrepare();
     for (int16_t j = 1; j <= 2; ++j) {
         const bool ownFont = gpicAnswerFontSize != 20 || gpicAnswerFontName != "Courier New";
@@ -378,7 +373,7 @@ void RoundingProblem() {
                "th.");
     choiceMode = 2;
     PassRow = 7;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
     AnswerProblem();
 }
 

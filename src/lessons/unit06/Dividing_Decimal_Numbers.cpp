@@ -29,10 +29,6 @@ int16_t gQuotientPointCol = 0;
 
 namespace {
 
-int RndInt(int n) {
-    return int(std::floor(double(platform::Rnd()) * n));
-}
-
 int16_t Len(const std::string& s) {
     return int16_t(s.size());
 }
@@ -61,18 +57,18 @@ std::string QuotientText() {
 void MakeProblem() {
     for (;;) {
         if (platform::Rnd() < 0.5f)
-            gDivisorValue = RndInt(90) + 10;
+            gDivisorValue = int(IntRnd(90)) + 10;
         else
-            gDivisorValue = RndInt(900) + 100;
-        const int32_t q = RndInt(990) + 10;
+            gDivisorValue = int(IntRnd(900)) + 100;
+        const int32_t q = int(IntRnd(990)) + 10;
         gDividendValue = q * gDivisorValue;
         if (StrNoBlank(q).find('0') != std::string::npos || gDividendValue > 99999) continue;
         gDivisorDigits = StrNoBlank(gDivisorValue);
         gDividendDigits = StrNoBlank(gDividendValue);
         const int16_t L = Len(gDivisorDigits);
         do {
-            gDivisorIntDigits = int16_t(RndInt(L));
-            gDividendIntDigits = int16_t(RndInt(L));
+            gDivisorIntDigits = int16_t(int(IntRnd(L)));
+            gDividendIntDigits = int16_t(int(IntRnd(L)));
         } while (!(Len(gDividendDigits) - gDividendIntDigits >= L - gDivisorIntDigits &&
                    !(L - gDivisorIntDigits == 1 && gDividendIntDigits == 0)));
         if (QuotientIntDigits() >= 0) return;
@@ -82,7 +78,7 @@ void MakeProblem() {
 namespace {
 
 std::string NearNumber(int32_t q) {
-    return StrNoBlank(q - RndInt(102) + 50);
+    return StrNoBlank(q - int(IntRnd(102)) + 50);
 }
 
 bool Acceptable(const ChoiceTexts& choices, int i) {
@@ -119,14 +115,14 @@ void MakeChoices(ChoiceTexts& choices) {
             } else {
                 digits = NearNumber(q);
             }
-            const int16_t p = int16_t(RndInt(Len(digits)));
+            const int16_t p = int16_t(int(IntRnd(Len(digits))));
             choices[size_t(i)] = InsertDecimalPoint(digits, p);
             if (Acceptable(choices, i)) break;
             // Changed digits, the point where it was; drawn afresh if still not acceptable.
             for (int j = 1; j < i; ++j)
                 if (choices[size_t(j)] == choices[size_t(i)] ||
                     decimals::Parse(choices[size_t(i)]).units <= 0)
-                    digits = StrNoBlank(RndInt(10) + decimals::Parse(digits).units - 5);
+                    digits = StrNoBlank(int(IntRnd(10)) + decimals::Parse(digits).units - 5);
             choices[size_t(i)] = InsertDecimalPoint(digits, p);
             if (Acceptable(choices, i)) break;
         }
@@ -264,7 +260,7 @@ void DisplayProblem() {
 
 void BoxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example --------------------------------------------------------------------------

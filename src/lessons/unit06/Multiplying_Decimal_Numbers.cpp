@@ -24,10 +24,6 @@ using decimals::Decimal;
 
 namespace {
 
-int RndInt(int n) {
-    return int(std::floor(double(platform::Rnd()) * n));
-}
-
 Decimal Top(const Problem& p) {
     return decimals::FromDigits(p.t, p.dt);
 }
@@ -52,14 +48,14 @@ std::string DigitsWithPoint(const std::string& s, int16_t places, int16_t gap) {
 
 Problem MakeProblem() {
     Problem p;
-    p.dt = int16_t(RndInt(2) + 1);
-    p.db = int16_t(RndInt(2));
+    p.dt = int16_t(int(IntRnd(2)) + 1);
+    p.db = int16_t(int(IntRnd(2)));
     p.t = "   ";
     for (char& c : p.t)
-        c = char('0' + RndInt(10));
+        c = char('0' + int(IntRnd(10)));
     p.b = "  ";
     for (char& c : p.b)
-        c = char('0' + RndInt(10));
+        c = char('0' + int(IntRnd(10)));
     if (p.t[0] == '0') p.t[0] = '1';
     if (p.b[0] == '0') p.b[0] = '1';
     return p;
@@ -87,7 +83,7 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
             choices[2] = decimals::Text(tenfold);
             choices[5] = decimals::Text(tenth);
         }
-        choices[3] = decimals::Text(decimals::Add(product, Decimal{50 - RndInt(102), 0}));
+        choices[3] = decimals::Text(decimals::Add(product, Decimal{50 - int(IntRnd(102)), 0}));
         // The top factor off by a tenth.
         const Decimal offset{platform::Rnd() < 0.5f ? 1 : -1, 1};
         choices[4] = decimals::Text(decimals::Multiply(decimals::Add(Top(p), offset), Bottom(p)));
@@ -170,7 +166,7 @@ void DisplayProblem() {
 
 void BoxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 void ClearWorkingLine() {

@@ -28,7 +28,7 @@ void InitPlaceNames() {
 }
 
 int16_t RandomInteger(int16_t n) {
-    return int16_t(std::floor(double(n) * platform::Rnd()) + 1);
+    return int16_t(IntRnd(n) + 1);
 }
 
 int16_t DigitColumn(int16_t place) {
@@ -265,7 +265,7 @@ void ShowQuestion() {
 
 void BoxLayout() {
     PassRow = 11;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 void WorkedExample() {

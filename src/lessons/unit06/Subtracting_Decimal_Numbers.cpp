@@ -28,10 +28,6 @@ int16_t gBottomPointPos = 1;
 
 namespace {
 
-int RndInt(int n) {
-    return int(std::floor(double(platform::Rnd()) * n));
-}
-
 int64_t Value(const std::string& digits) {
     return decimals::FromDigits(digits, 0).units;
 }
@@ -57,14 +53,14 @@ int16_t DifferencePlaces() {
 } // namespace
 
 void MakeProblem() {
-    const int n = RndInt(2) + 2;
+    const int n = int(IntRnd(2)) + 2;
     for (;;) {
         gTopDigits.assign(size_t(n), '0');
         gBottomDigits.assign(size_t(n), '0');
         for (char& c : gTopDigits)
-            c = char('0' + RndInt(10));
+            c = char('0' + int(IntRnd(10)));
         for (char& c : gBottomDigits)
-            c = char('0' + RndInt(10));
+            c = char('0' + int(IntRnd(10)));
         if (Value(gBottomDigits) >= Value(gTopDigits)) continue;
         for (std::string* s : {&gTopDigits, &gBottomDigits})
             if (s->front() == '0') s->front() = '1';
@@ -76,8 +72,8 @@ void MakeProblem() {
         break;
     }
     do {
-        gTopPointPos = int16_t(RndInt(n) + 1);
-        gBottomPointPos = int16_t(RndInt(n) + 1);
+        gTopPointPos = int16_t(int(IntRnd(n)) + 1);
+        gBottomPointPos = int16_t(int(IntRnd(n)) + 1);
     } while (std::abs(gTopPointPos - gBottomPointPos) > 1 || gBottomPointPos > gTopPointPos);
 }
 
@@ -102,13 +98,13 @@ namespace {
 
 // The digit text x with its point j places from the right, j drawn from 1 to its length.
 std::string PointPlacement(const std::string& x) {
-    const int j = RndInt(int(x.size())) + 1;
+    const int j = int(IntRnd(int(x.size()))) + 1;
     return decimals::Text({Value(x), int16_t(j)});
 }
 
 // The difference's digits moved by a whole number from 11 below to 10 above.
 std::string NearMiss() {
-    return StrNoBlank(DifferenceDigits() - RndInt(22) + 10);
+    return StrNoBlank(DifferenceDigits() - int(IntRnd(22)) + 10);
 }
 
 // Whether choice i equals an earlier one.
@@ -126,7 +122,7 @@ bool Settle(ChoiceTexts& choices, int i) {
         if (choices[size_t(j)] == choices[size_t(i)]) {
             repeat = true;
             const Decimal moved =
-                decimals::Add(decimals::Parse(choices[size_t(i)]), Decimal{RndInt(10) - 5, 1});
+                decimals::Add(decimals::Parse(choices[size_t(i)]), Decimal{int(IntRnd(10)) - 5, 1});
             choices[size_t(i)] = decimals::Text(moved);
         }
     if (!repeat) return true;
@@ -208,7 +204,7 @@ void DisplayProblem() {
 
 void BoxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 void ColumnArrow(double col, platform::Color colour) {

@@ -158,7 +158,7 @@ void DisplayProblem() {
 
 void BoxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // A note label at row, column 15, with an arrow from it to the number at column 10 of arrowRow.
