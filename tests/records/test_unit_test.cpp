@@ -426,7 +426,7 @@ std::string endedEarly(const char* test, size_t problem) {
 // The unit test ends at the first problem its lesson cannot pose: the student is told, the
 // answers given are not scored as a finished test, and nothing is left running.
 TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
-    testwin::openMenuAt(dir_.path().toStdString() + "/", 6, gNumLessons[6]);
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 7, gNumLessons[7]);
     CutShort seen;
     ScriptedStudent s;
     s.then([] {
