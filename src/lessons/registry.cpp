@@ -25,10 +25,11 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit08/Simplifying_Expressions.h"
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
-#include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
+#include "lessons/unit09/Translating_Words_Into_Expressions.h"
 #include "lessons/unit11/Simple_Inequalities.h"
 #include "lessons/unit11/Solving_Inequalities.h"
 #include "lessons/unit04/Subtracting_Fractions.h"
@@ -110,7 +111,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SCIENTIFIC NOTATION", PlaceholderLesson},
     {"VARIABLES AND EXPRESSIONS", PlaceholderLesson},
     {"LIKE TERMS", PlaceholderLesson},
-    {"SIMPLIFYING EXPRESSIONS", PlaceholderLesson},
+    {"SIMPLIFYING EXPRESSIONS", SimplifyingExpressionsLesson},
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},

@@ -55,7 +55,7 @@ void printHeading(HeadingStyle style, double row) {
     LocateRC(row, 1);
     switch (style) {
     case HeadingStyle::Boxed:
-        PrintProblemHeading();
+        PrintProblemHeading(gScript->headingOffset);
         break;
     case HeadingStyle::Plain:
         PrintProblemHeadingPlain(gScript->plainHeadingColour);

@@ -76,6 +76,7 @@ struct LessonScript {
     int16_t rulesAndReminders = 0; // -1: gHasRulesAndReminders = -1 at entry (the rules toggle)
     double problemHeadingRow = 2;  // row of the heading in the problem pass
     double exampleHeadingRow = 2;  // row of the heading in the example pass
+    double headingOffset = 0;      // rows the boxed heading of both passes stands lower
     HeadingStyle problemHeading = HeadingStyle::Boxed;
     HeadingStyle exampleHeading = HeadingStyle::Boxed;
     platform::Color plainHeadingColour = 0xFFFF00; // cyan, &HBBGGRR
