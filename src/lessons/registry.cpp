@@ -25,6 +25,7 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
@@ -110,7 +111,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
     {"SCIENTIFIC NOTATION", PlaceholderLesson},
     {"VARIABLES AND EXPRESSIONS", PlaceholderLesson},
-    {"LIKE TERMS", PlaceholderLesson},
+    {"LIKE TERMS", LikeTermsLesson},
     {"SIMPLIFYING EXPRESSIONS", SimplifyingExpressionsLesson},
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
