@@ -27,6 +27,7 @@
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
+#include "lessons/unit08/Variables_and_Expressions.h"
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
@@ -110,7 +111,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"DIVISION", PlaceholderLesson},
     {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
     {"SCIENTIFIC NOTATION", PlaceholderLesson},
-    {"VARIABLES AND EXPRESSIONS", PlaceholderLesson},
+    {"VARIABLES AND EXPRESSIONS", VariablesAndExpressionsLesson},
     {"LIKE TERMS", LikeTermsLesson},
     {"SIMPLIFYING EXPRESSIONS", SimplifyingExpressionsLesson},
     {"PROPERTIES OF EQUATIONS", PropertiesOfEquationsLesson},
