@@ -384,6 +384,26 @@ TEST_F(WholeUnitTest, TheDecimalLessonsPoseTheUnitTestProblems) {
     EXPECT_EQ(seen.review[2], "4");
 }
 
+// The expressions unit: each of its three lessons poses its problems in its own problem pass,
+// and a reviewed problem shows again.
+TEST_F(WholeUnitTest, TheExpressionLessonsPoseTheUnitTestProblems) {
+    const WholeTest seen = take(8, 1, 2);
+    const int problems = gChapterTestNumProbs;
+    ASSERT_EQ(problems % 3, 0);
+    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
+    EXPECT_EQ(seen.picked, problems);
+    const int perLesson = problems / 3;
+    for (int m = 1; m <= problems; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[8][(m - 1) / perLesson + 1]);
+        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+    }
+    expectRecorded(seen, 8, 4, int16_t(problems));
+    EXPECT_EQ(seen.resultsShown, 2);
+    EXPECT_EQ(seen.review[0], "Unit Test Problem Review");
+    EXPECT_EQ(seen.review[2], "2");
+}
+
 // ---- A test that reaches a lesson whose pass poses no problem ------------------------------------
 
 // What the student saw of a test that ran into a lesson not written yet (its pass only pauses).
