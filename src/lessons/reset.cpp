@@ -37,6 +37,9 @@ void ResetLessonsState() {
     ResetDividingFractionsState();
     ResetDividingMixedState();
     ResetWordProblems4State();
+    ResetVariablesAndExpressionsState();
+    ResetLikeTermsState();
+    ResetSimplifyingExpressionsState();
 }
 
 void ResetProgramState() {

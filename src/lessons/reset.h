@@ -38,3 +38,6 @@ void ResetMultiplyingMixedState();
 void ResetDividingFractionsState();
 void ResetDividingMixedState();
 void ResetWordProblems4State();
+void ResetVariablesAndExpressionsState();
+void ResetLikeTermsState();
+void ResetSimplifyingExpressionsState();

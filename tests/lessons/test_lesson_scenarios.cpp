@@ -38,6 +38,9 @@
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Word_Problems_4.h"
+#include "lessons/unit08/Like_Terms.h"
+#include "lessons/unit08/Simplifying_Expressions.h"
+#include "lessons/unit08/Variables_and_Expressions.h"
 #include "lessons/unit09/Properties_of_Equations.h"
 #include "lessons/unit09/Solving_Equations.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
@@ -247,6 +250,15 @@ const LessonRow kLessons[] = {
      true, true},
     {"WordProblems4", WordProblems4Lesson,
      [] { return word_problems_4::Statement(word_problems_4::gStory); }},
+    {"VariablesAndExpressions", VariablesAndExpressionsLesson,
+     [] {
+         std::string s = Variables_and_Expressions::Var.text;
+         for (int j = 1; j <= 3; ++j)
+             s += "/ " + Variables_and_Expressions::ValueLine(j);
+         return s;
+     }},
+    {"LikeTerms", LikeTermsLesson, [] { return Like_Terms::Like.text; }},
+    {"SimplifyingExpressions", SimplifyingExpressionsLesson, [] { return Simplifying_Expressions::Simp.expr; }},
     {"PropertiesOfEquations", PropertiesOfEquationsLesson,
      [] {
          using namespace Properties_of_Equations;

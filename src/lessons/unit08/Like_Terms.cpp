@@ -10,6 +10,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 
@@ -304,4 +305,10 @@ const LessonScript kScript = [] {
 
 void LikeTermsLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetLikeTermsState() {
+    Like_Terms::StatementCombo = {};
+    Like_Terms::Like = {};
 }

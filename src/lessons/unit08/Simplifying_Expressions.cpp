@@ -11,6 +11,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -300,4 +301,9 @@ const LessonScript kScript = [] {
 
 void SimplifyingExpressionsLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetSimplifyingExpressionsState() {
+    Simplifying_Expressions::Simp = {};
 }

@@ -13,6 +13,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -474,4 +475,11 @@ const LessonScript kScript = [] {
 
 void VariablesAndExpressionsLesson() {
     RunLessonPass(kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetVariablesAndExpressionsState() {
+    Variables_and_Expressions::Var = {};
+    WorkExpr.clear();
+    Speed = 125;
 }

@@ -213,61 +213,29 @@ TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
     }
 }
 
-TEST_F(LikeTermsRun, PracticeRetryKeepsTheStatementsAndTheExplanationShowsTheSameExpression) {
+// The expression on row 8 and the three statements from row 10.5, one per line.
+TEST_F(LikeTermsRun, TheProblemShowsTheExpressionAndItsThreeStatements) {
     gActivity = 3;
-    std::string asked;
-    std::array<std::string, 4> statements;
-    ChoiceTexts texts{};
+    std::string runs;
+    lt::LikeProblem asked;
     testsupport::ScriptedStudent student;
-    student.then(ClickBox([&] {
-        asked = lt::Like.text;
-        statements = lt::Like.statement;
-        texts = Choices;
-        SaveWindow("like_problem");
-        return WrongBox();
-    }));
-    student.then(ChooseMode(1));
-    RunOnePass(LikeTermsLesson);
-    const std::string runs = Runs(frmPR->pnlLesson);
-    EXPECT_TRUE(Has(runs, At(10.5, 1, statements[1]))) << runs;
-    EXPECT_TRUE(Has(runs, At(12.5, 1, statements[3]))) << runs;
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(lt::Like.text, asked);
-        EXPECT_EQ(lt::Like.statement, statements);
-        EXPECT_EQ(Choices, texts);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(LikeTermsLesson);
-
-    std::string log;
-    student.then(ContinueLogging([] { return Showing(frmCorrect); }, log, [] { SeenMode = gLessonMode; }))
+    student
+        .then(ClickBox([&] {
+            asked = lt::Like;
+            runs = Runs(frmPR->pnlLesson);
+            SaveWindow("like_problem");
+            return CorrectBox();
+        }))
         .then(ChooseMode(5));
     RunOnePass(LikeTermsLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(lt::Like.text, asked);
-    EXPECT_TRUE(Has(log, "Let's locate all the like terms.")) << log;
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(LikeTermsRun, LessonTestReviewShowsTheSameProblem) {
-    std::string seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = lt::Like.text + lt::Like.statement[2];
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(3))
-        .then(InReviewWindow([&] { reviewed = lt::Like.text + lt::Like.statement[2]; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(LikeTermsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[3]);
+    EXPECT_TRUE(Has(runs, At(8, asked.startCol + 1, asked.text))) << runs;
+    // Each statement on the line under the one before.
+    const std::string lines = std::to_string(PixelRound(5 + 25 * 8.5)) + ":16:" + asked.statement[1] + "|" +
+                              std::to_string(PixelRound(5 + 25 * 8.5) + 25) + ":16:" + asked.statement[2] + "|" +
+                              std::to_string(PixelRound(5 + 25 * 8.5) + 50) + ":16:" + asked.statement[3] + "|";
+    EXPECT_TRUE(Has(runs, lines)) << runs;
+    EXPECT_EQ(Words(frmPR->picAnswer[4]), "Allarecorrect");
+    EXPECT_EQ(Words(frmPR->picAnswer[5]), "Nonearecorrect");
 }
 
 } // namespace

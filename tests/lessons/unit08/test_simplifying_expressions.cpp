@@ -217,62 +217,23 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
     }
 }
 
-TEST_F(SimplifyingExpressionsRun, PracticeRetryKeepsTheProblemAndTheExplanationWalksThroughIt) {
+// The question and the expression centred on row 5.5; box E is "None of the above".
+TEST_F(SimplifyingExpressionsRun, TheProblemCentresTheExpressionUnderTheQuestion) {
     gActivity = 3;
-    std::string asked;
-    ChoiceOrder order{};
-    ChoiceTexts texts{};
+    std::string asked, runs;
     testsupport::ScriptedStudent student;
-    student.then(ClickBox([&] {
-        asked = se::Simp.expr;
-        order = Order;
-        texts = Choices;
-        SaveWindow("simp_problem");
-        return WrongBox();
-    }));
-    student.then(ChooseMode(1));
+    student
+        .then(ClickBox([&] {
+            asked = se::Simp.expr;
+            runs = Runs(frmPR->pnlLesson);
+            SaveWindow("simp_problem");
+            return CorrectBox();
+        }))
+        .then(ChooseMode(5));
     RunOnePass(SimplifyingExpressionsLesson);
-    EXPECT_TRUE(Has(Runs(frmPR->pnlLesson), At(5.5, 20 - int(asked.size()) / 2, asked)));
-    EXPECT_TRUE(Has(Runs(frmPR->pnlLesson), At(3.7, 1, "Simplify the following expression:")));
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-    EXPECT_TRUE(frmPR->picAnswer[5].Visible());
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(se::Simp.expr, asked);
-        EXPECT_EQ(Order, order);
-        EXPECT_EQ(Choices, texts);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(SimplifyingExpressionsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-
-    std::string log;
-    student.then(ContinueLogging([] { return Showing(frmCorrect); }, log)).then(ChooseMode(5));
-    RunOnePass(SimplifyingExpressionsLesson);
-    EXPECT_EQ(se::Simp.expr, asked);
-    EXPECT_TRUE(Has(Runs(frmPR->pnlLesson), At(5.5, 20 - int(asked.size()) / 2, asked)));
-    EXPECT_TRUE(Has(log, "Distributive Property")) << log;
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(SimplifyingExpressionsRun, LessonTestReviewShowsTheSameProblem) {
-    std::string seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = se::Simp.expr;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = se::Simp.expr; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(SimplifyingExpressionsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
+    EXPECT_TRUE(Has(runs, At(3.7, 1, "Simplify the following expression:"))) << runs;
+    EXPECT_TRUE(Has(runs, At(5.5, 20 - int(asked.size()) / 2, asked))) << runs;
+    EXPECT_EQ(Words(frmPR->picAnswer[5]), "Noneoftheabove");
 }
 
 } // namespace

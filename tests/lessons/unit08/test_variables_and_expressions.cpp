@@ -224,60 +224,25 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
     }
 }
 
-TEST_F(VariablesAndExpressionsRun, PracticeRetryKeepsTheProblemAndTheExplanationEvaluatesIt) {
+// The expression centred on row 6 and the three value lines on rows 8 to 10.
+TEST_F(VariablesAndExpressionsRun, TheProblemShowsTheExpressionAndTheValuesOfItsVariables) {
     gActivity = 3;
-    std::string asked;
-    ChoiceTexts texts{};
+    std::string asked, runs;
     testsupport::ScriptedStudent student;
-    student.then(ClickBox([&] {
-        asked = ve::Var.text;
-        texts = Choices;
-        SaveWindow("ve_problem");
-        return WrongBox();
-    }));
-    student.then(ChooseMode(1));
+    student
+        .then(ClickBox([&] {
+            asked = ve::Var.text;
+            runs = Runs(frmPR->pnlLesson);
+            SaveWindow("ve_problem");
+            return CorrectBox();
+        }))
+        .then(ChooseMode(5));
     RunOnePass(VariablesAndExpressionsLesson);
-    const std::string runs = Runs(frmPR->pnlLesson);
+    EXPECT_TRUE(Has(runs, At(3.8, 1, "Find the value of this expression:"))) << runs;
     EXPECT_TRUE(Has(runs, At(6, int(22 - asked.size() / 2.0), asked))) << runs;
     for (int j = 1; j <= 3; ++j)
         EXPECT_TRUE(Has(runs, At(7 + j, 3, ve::ValueLine(j)))) << runs;
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(ve::Var.text, asked);
-        EXPECT_EQ(Choices, texts);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(VariablesAndExpressionsLesson);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    std::string log;
-    student.then(ContinueLogging([] { return Showing(frmCorrect); }, log, [] { SeenMode = gLessonMode; }))
-        .then(ChooseMode(5));
-    RunOnePass(VariablesAndExpressionsLesson);
-    EXPECT_EQ(SeenMode, 3);
-    EXPECT_EQ(ve::Var.text, asked);
-    EXPECT_TRUE(Has(log, "Finally, let's sum the evaluated terms.")) << log;
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_F(VariablesAndExpressionsRun, LessonTestReviewShowsTheSameProblem) {
-    std::string seen[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = ve::Var.text;
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(5))
-        .then(InReviewWindow([&] { reviewed = ve::Var.text; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(VariablesAndExpressionsLesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[5]);
+    EXPECT_EQ(Words(frmPR->picAnswer[5]), "Noneoftheabove");
 }
 
 } // namespace
