@@ -3,7 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/numtext.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -247,7 +247,7 @@ void ShowProblem() {
 void BoxLayout() {
     choiceMode = -3;
     PassRow = 13;
-    picAnswerSetParameters(2, 16, 1, 21, 0, 18, 50, 27, std::string("Times New Roman"), 18);
+    picAnswerSetParameters({.row = 16, .width = 18, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/answers.h"
@@ -194,7 +194,7 @@ void ShowProblem() {
 void BoxLayout() {
     choiceMode = 2;
     PassRow = 12;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

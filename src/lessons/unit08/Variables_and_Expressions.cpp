@@ -2,7 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
@@ -288,7 +288,7 @@ void ShowProblem() {
 void BoxLayout() {
     choiceMode = -2;
     PassRow = 13;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
