@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
+#include "engine/draw/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/answers.h"
@@ -57,7 +58,7 @@ void FillStatementCombos() {
 }
 
 int RandomInteger(int n) {
-    return int(std::floor(n * platform::Rnd())) + 1;
+    return int(IntRnd(n)) + 1;
 }
 
 void MakeExpression() {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
@@ -49,11 +50,11 @@ void MakeSimpProblem() {
         do {
             for (int i = 0; i < 3; ++i) {
                 const double r = Rnd();
-                const int m = Int(Rnd() * 8 + 2);
+                const int m = int(IntRnd(8)) + 2;
                 c[i] = (2 * Int(2 * r) - 1) * m;
             }
-            c[3] = Int(Rnd() * 19 - 9);
-            p.letter = "defxrzmn"[Int(Rnd() * 8)];
+            c[3] = int(IntRnd(19)) - 9;
+            p.letter = "defxrzmn"[int(IntRnd(8))];
             rejected = std::abs(c[0] + c[1]) < 2 || c[3] == 0 || c[2] + c[3] == 0;
         } while (rejected);
         p.c1 = c[0];
@@ -61,7 +62,7 @@ void MakeSimpProblem() {
         p.c3 = c[2];
         p.c4 = c[3];
         // Only the order with a constant between the two variable terms is taught.
-        order = Int(Rnd() * 2);
+        order = int(IntRnd(2));
     } while (order == 0);
 
     p.offset[0] = 0;

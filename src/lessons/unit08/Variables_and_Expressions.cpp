@@ -2,6 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/activity.h"
+#include "engine/draw/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
@@ -45,19 +47,19 @@ void GenerateExpression(bool atLeastTen) {
         p.text.clear();
         for (int i = 1; i <= 3; ++i) {
             do {
-                p.coef[size_t(i)] = Int(Rnd() * 19) - 9;
+                p.coef[size_t(i)] = int(IntRnd(19)) - 9;
             } while (p.coef[size_t(i)] == 0);
             p.term[size_t(i)] = p.coef[size_t(i)];
         }
         do {
             for (int j = 1; j <= 3; ++j)
-                p.letter[size_t(j)] = kLetterPool[size_t(Int(Rnd() * 10))];
+                p.letter[size_t(j)] = kLetterPool[size_t(IntRnd(10))];
         } while (p.letter[1] == p.letter[2] || p.letter[1] == p.letter[3] || p.letter[2] == p.letter[3]);
         for (int i = 1; i <= 3; ++i)
-            p.mask[size_t(i)] = Int(Rnd() * 7);
+            p.mask[size_t(i)] = int(IntRnd(7));
         for (int j = 1; j <= 3; ++j) {
             const double r = Rnd();
-            p.value[size_t(j)] = (Int(2 * r) == 1 ? -1 : 1) * (Int(Rnd() * 9) + 1);
+            p.value[size_t(j)] = (Int(2 * r) == 1 ? -1 : 1) * (int(IntRnd(9)) + 1);
         }
         for (int i = 1; i <= 3; ++i) {
             const int c = p.coef[size_t(i)], m = p.mask[size_t(i)];
@@ -92,7 +94,7 @@ void MakeValueChoices(ChoiceTexts& choices, int16_t& correct) {
             for (int b = a + 1; b <= 5; ++b)
                 repeated = repeated || candidate[size_t(a)] == candidate[size_t(b)];
     }
-    const int k = Int(Rnd() * 5) + 1;
+    const int k = int(IntRnd(5)) + 1;
     candidate[size_t(k)] = S;
     correct = int16_t(k);
     choices = {};
@@ -265,7 +267,7 @@ void ScreenTermsAndExpressions() {
 // Problems and explanations show a value of 10 or more in size; a worked example takes the first
 // draw as it comes.
 void Generate() {
-    GenerateExpression(gLessonMode != 4);
+    GenerateExpression(gLessonMode != kModeExample);
 }
 
 void BuildProblemChoices() {

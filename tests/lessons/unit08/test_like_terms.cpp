@@ -109,8 +109,12 @@ TEST(LikeTermsModel, ThousandSeedsJudgeTheStatementsFromThePrintedExpression) {
         const std::string a = two.substr(5, and_ - 5), b = two.substr(and_ + 5, end - and_ - 5);
         mask += PartOfWritten(a) == PartOfWritten(b) ? 2 : 0;
         const int claimed = NumberIn(p.statement[3]);
-        if (claimed == 1) ASSERT_EQ(p.statement[3], "III  There is 1 set of like terms.");
-        if (claimed == 0) ASSERT_EQ(p.statement[3], "III  There are no sets of like terms.");
+        if (claimed == 1) {
+            ASSERT_EQ(p.statement[3], "III  There is 1 set of like terms.");
+        }
+        if (claimed == 0) {
+            ASSERT_EQ(p.statement[3], "III  There are no sets of like terms.");
+        }
         mask += claimed == SetsOf(parts) ? 4 : 0;
         ASSERT_EQ(mask, p.trueMask) << p.text << " / " << p.statement[1] << " / " << two << " / " << p.statement[3];
         masks.insert(mask);
@@ -207,8 +211,12 @@ TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
              at = log.find("These terms are like terms", at + 1))
             ++named;
         EXPECT_EQ(named, SetsOf(parts)) << log;
-        if (p.setCount == 0) EXPECT_TRUE(Has(log, "There are no sets of like terms in this expression.")) << log;
-        if (HasConstantSet(p)) EXPECT_TRUE(Has(log, "because they are all constants.")) << log;
+        if (p.setCount == 0) {
+            EXPECT_TRUE(Has(log, "There are no sets of like terms in this expression.")) << log;
+        }
+        if (HasConstantSet(p)) {
+            EXPECT_TRUE(Has(log, "because they are all constants.")) << log;
+        }
         EXPECT_EQ(gActivity, 3);
     }
 }

@@ -22,6 +22,7 @@ namespace {
 
 // The values of the printed value lines ("x =  5", "k = -3").
 exprtest::Values ValuesOf(const ve::VarProblem& p) {
+    ve::Var = p;
     exprtest::Values values;
     for (int j = 1; j <= 3; ++j) {
         const std::string line = ve::ValueLine(j);
@@ -64,7 +65,9 @@ TEST(VariablesAndExpressionsModel, TermsWriteTheirCoefficientsSignsAndLetters) {
         }
         // No "1" before a letter; a lone 1 is a constant.
         for (size_t k = 0; k + 1 < t.size(); ++k)
-            if (t[k] == '1' && (k == 0 || t[k - 1] == ' ')) ASSERT_EQ(t[k + 1], ' ') << t;
+            if (t[k] == '1' && (k == 0 || t[k - 1] == ' ')) {
+                ASSERT_EQ(t[k + 1], ' ') << t;
+            }
         negativeFirst = negativeFirst || t.rfind("- ", 0) == 0;
         bareLetter = bareLetter || t.find("+ x") != std::string::npos || t.find("- k") != std::string::npos;
         constantOne = constantOne || t.find("+ 1 ") != std::string::npos || t.find("- 1 ") != std::string::npos;
@@ -121,7 +124,9 @@ TEST(VariablesAndExpressionsModel, AWorkedExampleTakesTheFirstDrawEvenWhenSmall)
         const ve::VarProblem example = DrawSeed(seed, false).problem;
         small += std::abs(example.Sum()) < 10;
         const ve::VarProblem problem = DrawSeed(seed, true).problem;
-        if (std::abs(example.Sum()) >= 10) ASSERT_EQ(problem.text, example.text);
+        if (std::abs(example.Sum()) >= 10) {
+            ASSERT_EQ(problem.text, example.text);
+        }
     }
     EXPECT_GT(small, 0);
 }
