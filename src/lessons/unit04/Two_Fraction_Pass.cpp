@@ -7,6 +7,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/fraction.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/panel.h"
@@ -45,9 +46,28 @@ auto& gProbVal = gTables.ProbVal;
 auto& gProbStr = gTables.ProbStr;
 double PrintCol = 2;
 
+using numbers::Fraction;
+
+// Choice slot m (1 to 4) lives in ProbVal(2m + 9) over ProbVal(2m + 10).
+Fraction slot(int16_t m) {
+    return {gProbVal[size_t(2 * m + 9)], gProbVal[size_t(2 * m + 10)]};
+}
+
+void setSlot(int16_t m, Fraction f) {
+    gProbVal[size_t(2 * m + 9)] = f.num;
+    gProbVal[size_t(2 * m + 10)] = f.den;
+}
+
 // "n/d" of choice slot m (1 to 4), without blanks.
 std::string slotText(int16_t m) {
-    return StrNoBlank(gProbVal[size_t(2 * m + 9)]) + "/" + StrNoBlank(gProbVal[size_t(2 * m + 10)]);
+    return numbers::FractionText(slot(m));
+}
+
+// num/den reduced over the prime table, as the worked solution shows it.
+Fraction reducedByTable(double num, double den) {
+    Fraction f{num, den};
+    numbers::ReduceByTable(f);
+    return f;
 }
 
 double digits(double v) {
@@ -82,18 +102,11 @@ void PrintProblem() {
 }
 
 // A random fraction num/den with den from 1 to num - 1 (improper) or num from 1 to den - 1
-// (proper), reduced, into ProbVal(4), (5).
-void drawReduced(bool proper) {
+// (proper), reduced.
+Fraction drawReduced(bool proper) {
     const double a = Int(Rnd() * 29) + 2;
     const double b = Int(Rnd() * (a - 1)) + 1;
-    gProbVal[4] = proper ? b : a;
-    gProbVal[5] = proper ? a : b;
-    ReduceByTable();
-}
-
-void setSlot(int16_t m) {
-    gProbVal[size_t(2 * m + 9)] = gProbVal[4];
-    gProbVal[size_t(2 * m + 10)] = gProbVal[5];
+    return proper ? reducedByTable(b, a) : reducedByTable(a, b);
 }
 
 // Draws of a distinct wrong choice before the problem is given up for another. The limit counts
@@ -105,43 +118,39 @@ constexpr int kDistinctDraws = 2000;
 bool tryChoices() {
     int draws = 0;
     const double sum = N1 * D2 + setup().SignFactor * N2 * D1;
-    gProbVal[4] = sum;
-    gProbVal[5] = D1 * D2;
-    ReduceByTable();
-    setSlot(1);
+    setSlot(1, reducedByTable(sum, D1 * D2));
     gCorrectAnswer = slotText(1);
+    double wrongNum;
     do {
         const double r = Rnd();
         const double k = r > 0.75 ? 2 : r > 0.5 ? 1 : r > 0.25 ? -1 : -2;
-        gProbVal[4] = sum + k;
-    } while (gProbVal[4] <= 0);
-    gProbVal[5] = D1 * D2;
-    ReduceByTable();
-    if (Rnd() > 0.1 && gProbVal[5] != gProbVal[12]) {
+        wrongNum = sum + k;
+    } while (wrongNum <= 0);
+    const Fraction nearMiss = reducedByTable(wrongNum, D1 * D2);
+    if (Rnd() > 0.1 && nearMiss.den != slot(1).den) {
         GenerateProblem();
         return false;
     }
-    setSlot(2);
+    setSlot(2, nearMiss);
     for (int16_t m = 3; m <= 4; ++m) {
+        Fraction f;
         for (;;) {
-            drawReduced(false);
+            f = drawReduced(false);
             bool duplicate = false;
             for (int16_t j = 1; j < m; ++j)
-                duplicate = duplicate || (gProbVal[4] == gProbVal[size_t(2 * j + 9)] &&
-                                          gProbVal[5] == gProbVal[size_t(2 * j + 10)]);
+                duplicate = duplicate || f == slot(j);
             if (++draws > kDistinctDraws) {
                 GenerateProblem();
                 return false;
             }
             if (!duplicate) break;
         }
-        setSlot(m);
+        setSlot(m, f);
     }
     CorrectChoice = 1;
     if (Rnd() <= setup().NoneChance) {
         CorrectChoice = 5;
-        drawReduced(true);
-        setSlot(1);
+        setSlot(1, drawReduced(true));
     }
     RandomPermutation(4, 4, Order);
     Order[5] = 5;
@@ -164,10 +173,9 @@ void fillOwnBoxes() {
     gChoiceCount = 5;
     picAnswerPrepare();
     for (int16_t i = 1; i <= 4; ++i) {
-        const size_t slot = size_t(Order[i]);
+        const Fraction f = slot(Order[i]);
         picAnswerLocate(i, 2.2, 5.5);
-        picAnswerisPrintMixedNumber(i, StrNoBlank(gProbVal[9 + 2 * slot]),
-                                    StrNoBlank(gProbVal[10 + 2 * slot]), 0.3, 2);
+        picAnswerisPrintMixedNumber(i, StrNoBlank(f.num), StrNoBlank(f.den), 0.3, 2);
     }
     PrintNoneOfTheAbove();
 }
@@ -210,11 +218,9 @@ void finishSum(const fd::LcdResult& r) {
     commentAndPause(std::string("Now that we have two fractions with the same denominator we can") +
                     setup().OpWord + "the numerators.");
     const double s = r.newN1 + setup().SignFactor * r.newN2;
-    gProbVal[4] = s;
-    gProbVal[5] = r.lcd;
-    ReduceByTable();
-    const double num = gProbVal[4], den = gProbVal[5];
-    const bool reducible = gProbVal[3] >= 0;
+    Fraction low{s, r.lcd};
+    const bool reducible = !numbers::ReduceByTable(low).empty();
+    const double num = low.num, den = low.den;
     const bool proper = num < den;
     printTerm(9, s, r.lcd, (!reducible && proper) ? "" : "=");
     StepPause();
@@ -276,30 +282,10 @@ void GenerateProblem() {
 }
 
 void BuildChoices() {
+    // The least-common-denominator walkthrough factors over this table.
     if (gProbStr[10].empty()) gProbStr[10] = fd::PrimeTable();
     while (!tryChoices()) {
     }
-}
-
-void ReduceByTable() {
-    gProbVal[3] = 0;
-    if (gProbVal[4] == 0) {
-        gProbVal[5] = 1;
-        gProbVal[3] = -1;
-        return;
-    }
-    const std::string& primes = gProbStr[10];
-    for (size_t i = 0; i + 1 < primes.size(); i += 2) {
-        const double p = platform::Val(primes.substr(i, 2));
-        for (;;) {
-            const double a = gProbVal[4] / p, b = gProbVal[5] / p;
-            if (Int(a + 0.0001) != a || Int(b + 0.0001) != b) break;
-            gProbVal[4] = a;
-            gProbVal[5] = b;
-            gProbVal[3] += 1;
-        }
-    }
-    gProbVal[3] -= 1;
 }
 
 std::string SlotText(int16_t m) {

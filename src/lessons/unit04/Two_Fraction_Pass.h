@@ -44,9 +44,6 @@ void GenerateProblem();
 // Fills choice slots 1 to 4 (gTables.ProbVal 11 to 18), CorrectChoice and Order; may draw a new
 // problem.
 void BuildChoices();
-// Reduces ProbVal(4)/ProbVal(5) in place over the prime table; ProbVal(3) ends as the number
-// of primes divided out minus 1.
-void ReduceByTable();
 // The text of choice slot m (1 to 4).
 std::string SlotText(int16_t m);
 
