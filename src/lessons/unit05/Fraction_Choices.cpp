@@ -9,7 +9,6 @@
 #include "platform/random.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace fraction_choices {
 
@@ -20,15 +19,14 @@ int32_t IntRnd(double scale) {
 }
 
 bool SameValue(const Frac& a, const Frac& b) {
-    return int64_t(a.num) * b.den == int64_t(b.num) * a.den;
+    return numbers::Compare(a.Value(), b.Value()) == 0;
 }
 
 } // namespace
 
 Frac Reduced(int64_t num, int64_t den) {
-    if (num == 0) return {0, 1};
-    const int64_t g = std::gcd(num, den);
-    return {int32_t(num / g), int32_t(den / g)};
+    const numbers::Fraction f = numbers::Reduced({double(num), double(den)});
+    return {int32_t(f.num), int32_t(f.den)};
 }
 
 Frac RandomProperFraction() {
@@ -38,10 +36,7 @@ Frac RandomProperFraction() {
 }
 
 std::string MixedText(const Frac& f) {
-    const int32_t whole = f.num / f.den, rest = f.num % f.den;
-    std::string s = whole ? std::to_string(whole) : "";
-    if (rest) s += (s.empty() ? "" : " ") + std::to_string(rest) + "/" + std::to_string(f.den);
-    return s.empty() ? "0" : s;
+    return numbers::MixedNumberText(f.Value());
 }
 
 void MakeDistinct(FiveChoices& c) {

@@ -3,6 +3,7 @@
 // value, the right one withheld now and then so that "None of the above" is right, and the five
 // answer boxes that show slots as mixed numbers.
 #include "engine/draw/choices.h"
+#include "engine/math/fraction.h"
 
 #include <array>
 #include <cstdint>
@@ -10,11 +11,12 @@
 
 namespace fraction_choices {
 
-// A fraction of whole numbers; den 0 marks an empty slot.
+// A choice slot: the terms of a fraction as the boxes print them; den 0 marks an empty slot.
 struct Frac {
     int32_t num = 0;
     int32_t den = 0;
     bool operator==(const Frac&) const = default;
+    numbers::Fraction Value() const { return {double(num), double(den)}; }
 };
 
 // num/den in lowest terms (a zero numerator gives 0/1).
