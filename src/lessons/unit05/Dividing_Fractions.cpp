@@ -225,13 +225,8 @@ Problem GenerateProblem() {
 }
 
 fc::FiveChoices BuildChoices(const Problem& p) {
-    fc::FiveChoices c;
-    c.slot[1] = fc::Reduced(int64_t(p.Num1) * p.Den2, int64_t(p.Num2) * p.Den1);
-    c.slot[2] = fc::Reduced(p.Num1 + p.Num2, p.Den1 + p.Den2);
-    c.slot[3] = fc::Reduced(int64_t(p.Num1) * p.Num2, int64_t(p.Den1) * p.Den2);
-    fc::MakeDistinct(c);
-    fc::WithholdAndOrder(c);
-    return c;
+    return fc::ChoicesWithSlips({double(p.Num1), double(p.Den1)}, {double(p.Num2), double(p.Den2)},
+                                fc::Operation::Divide);
 }
 
 } // namespace dividing_fractions

@@ -45,10 +45,6 @@ std::string num(int64_t v) {
     return std::to_string(v);
 }
 
-int32_t IntRnd(double scale) {
-    return int32_t(std::floor(scale * platform::Rnd()));
-}
-
 // ---- Concept screen ---------------------------------------------------------------------------
 
 void yellowAt(double row, const std::string& text) {
@@ -235,30 +231,9 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-Problem GenerateProblem() {
-    Problem p;
-    do {
-        p.Den1 = IntRnd(19) + 2;
-        p.Num1 = IntRnd(p.Den1 - 1) + 1;
-        p.Whole1 = IntRnd(3) + 1;
-        p.Den2 = IntRnd(19) + 2;
-        p.Num2 = IntRnd(p.Den2 - 1) + 1;
-        p.Whole2 = IntRnd(3) + 1;
-    } while (p.Whole1 * p.Den1 < 10 || p.Whole2 * p.Num2 < 10);
-    const fc::Frac a = fc::Reduced(p.Num1, p.Den1), b = fc::Reduced(p.Num2, p.Den2);
-    p.Num1 = a.num, p.Den1 = a.den, p.Num2 = b.num, p.Den2 = b.den;
-    return p;
-}
-
 fc::FiveChoices BuildChoices(const Problem& p) {
-    const int64_t i1 = p.Whole1 * p.Den1 + p.Num1, i2 = p.Whole2 * p.Den2 + p.Num2;
-    fc::FiveChoices c;
-    c.slot[1] = fc::Reduced(p.Den2 * i1, i2 * p.Den1);
-    c.slot[2] = fc::Reduced(i1 + i2, p.Den1 + p.Den2);
-    c.slot[3] = fc::Reduced(i1 * i2, int64_t(p.Den1) * p.Den2);
-    fc::MakeDistinct(c);
-    fc::WithholdAndOrder(c);
-    return c;
+    return fc::ChoicesWithSlips(fc::Improper(p.Whole1, p.Num1, p.Den1), fc::Improper(p.Whole2, p.Num2, p.Den2),
+                                fc::Operation::Divide);
 }
 
 } // namespace dividing_mixed

@@ -8,13 +8,11 @@ void DividingFractionsAndMixedNosLesson();
 
 namespace dividing_mixed {
 
-// Whole1 Num1/Den1 divided by Whole2 Num2/Den2, fraction parts in lowest terms.
-struct Problem {
-    int32_t Whole1 = 1, Num1 = 1, Den1 = 2, Whole2 = 1, Num2 = 1, Den2 = 2;
-};
-// Denominators 2 to 20, whole parts 1 to 3, drawn again while Whole1 * Den1 or Whole2 * Num2 is
-// below 10 (tested before the fractions are reduced).
-Problem GenerateProblem();
+// Whole1 Num1/Den1 divided by Whole2 Num2/Den2.
+using Problem = fraction_choices::MixedPair;
+inline Problem GenerateProblem() {
+    return fraction_choices::DrawMixedPair();
+}
 // Slot 1 the quotient, 2 the improper numerators and the denominators added, 3 the product; all
 // distinct in value, the quotient withheld about one time in five.
 fraction_choices::FiveChoices BuildChoices(const Problem& p);

@@ -63,6 +63,37 @@ void WithholdAndOrder(FiveChoices& c, float withholdChance) {
     c.order[5] = 5;
 }
 
+FiveChoices ChoicesWithSlips(numbers::Fraction a, numbers::Fraction b, Operation op) {
+    auto lowest = [](numbers::Fraction f) { return Reduced(int64_t(f.num), int64_t(f.den)); };
+    const numbers::Fraction product = a * b, quotient = a / b;
+    FiveChoices c;
+    c.slot[1] = lowest(op == Operation::Multiply ? product : quotient);
+    c.slot[2] = lowest({a.num + b.num, a.den + b.den});
+    c.slot[3] = lowest(op == Operation::Multiply ? quotient : product);
+    MakeDistinct(c);
+    WithholdAndOrder(c);
+    return c;
+}
+
+MixedPair DrawMixedPair() {
+    MixedPair p;
+    do {
+        p.Den1 = IntRnd(19) + 2;
+        p.Num1 = IntRnd(p.Den1 - 1) + 1;
+        p.Whole1 = IntRnd(3) + 1;
+        p.Den2 = IntRnd(19) + 2;
+        p.Num2 = IntRnd(p.Den2 - 1) + 1;
+        p.Whole2 = IntRnd(3) + 1;
+    } while (p.Den1 * p.Whole1 < 10 || p.Num2 * p.Whole2 < 10);
+    const Frac a = Reduced(p.Num1, p.Den1), b = Reduced(p.Num2, p.Den2);
+    p.Num1 = a.num, p.Den1 = a.den, p.Num2 = b.num, p.Den2 = b.den;
+    return p;
+}
+
+numbers::Fraction Improper(int32_t whole, int32_t n, int32_t d) {
+    return numbers::ToImproper({double(whole), {double(n), double(d)}});
+}
+
 void SetAnswerState(const FiveChoices& c) {
     Order = c.order;
     CorrectChoice = c.CorrectChoice;

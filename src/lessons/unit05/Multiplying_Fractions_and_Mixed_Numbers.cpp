@@ -40,10 +40,6 @@ std::string num(int64_t v) {
     return std::to_string(v);
 }
 
-int32_t IntRnd(double scale) {
-    return int32_t(std::floor(scale * platform::Rnd()));
-}
-
 // ---- Concept screen ---------------------------------------------------------------------------
 
 void yellowAt(double row, const std::string& text) {
@@ -218,21 +214,6 @@ const LessonScript kScript = [] {
 }();
 
 } // namespace
-
-Problem GenerateProblem() {
-    Problem p;
-    do {
-        p.Den1 = IntRnd(19) + 2;
-        p.Num1 = IntRnd(p.Den1 - 1) + 1;
-        p.Whole1 = IntRnd(3) + 1;
-        p.Den2 = IntRnd(19) + 2;
-        p.Num2 = IntRnd(p.Den2 - 1) + 1;
-        p.Whole2 = IntRnd(3) + 1;
-    } while (p.Den1 * p.Whole1 < 10 || p.Num2 * p.Whole2 < 10);
-    const fc::Frac a = fc::Reduced(p.Num1, p.Den1), b = fc::Reduced(p.Num2, p.Den2);
-    p.Num1 = a.num, p.Den1 = a.den, p.Num2 = b.num, p.Den2 = b.den;
-    return p;
-}
 
 fc::FiveChoices BuildChoices(const Problem& p) {
     fc::FiveChoices c;

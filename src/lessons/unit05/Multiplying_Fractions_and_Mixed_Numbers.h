@@ -9,13 +9,11 @@ void MultiplyingFractionsAndMixedNumbersLesson();
 
 namespace multiplying_mixed {
 
-// Whole1 Num1/Den1 . Whole2 Num2/Den2, fraction parts in lowest terms.
-struct Problem {
-    int32_t Whole1 = 1, Num1 = 1, Den1 = 2, Whole2 = 1, Num2 = 1, Den2 = 2;
-};
-// Denominators 2 to 20, whole parts 1 to 3, drawn again while Den1 * Whole1 or Num2 * Whole2 is
-// below 10 (tested before the fractions are reduced).
-Problem GenerateProblem();
+// Whole1 Num1/Den1 . Whole2 Num2/Den2.
+using Problem = fraction_choices::MixedPair;
+inline Problem GenerateProblem() {
+    return fraction_choices::DrawMixedPair();
+}
 // Slot 1 the product, 2 and 3 within half a whole of its whole part, 4 and 5 half a whole to one
 // and a half above it; all distinct in value, the product withheld about one time in five.
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
