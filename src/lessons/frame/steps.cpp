@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
@@ -141,6 +142,28 @@ void ShowPropertyBox(const PropertyBox& box) {
                      1);
     PrintNiceHeading(1, box.where, box.whereRow, -1, "", -1, 0, 14, platform::vbBlack, platform::vbWhite, 0,
                      1);
+}
+
+void BulletRemark(double row, const std::string& text) {
+    wbLocate(row, 1);
+    wbWordWrap(std::string(1, char(glyph::FilledBox)) + text);
+}
+
+EquationSide EquationSideText(char letter, int32_t k, int constantSign, const std::string& constantText) {
+    EquationSide s;
+    std::string sep;
+    if (std::abs(k) > 1) s.text = std::to_string(std::abs(k));
+    if (k != 0) {
+        s.text += letter;
+        sep = " ";
+    }
+    if (k < 0) s.text = "-" + s.text;
+    s.coefLen = int(s.text.size());
+    if (constantSign != 0) s.text += sep + (constantSign > 0 ? "+" : "-") + sep + constantText;
+    if (!s.text.empty() && s.text[0] == '+') s.text.erase(0, 1);
+    if (s.text.empty()) s.text = "0";
+    s.restLen = std::max(0, int(s.text.size()) - s.coefLen - 1);
+    return s;
 }
 
 // Puts this module's globals back to their values at start-up.

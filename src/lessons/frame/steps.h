@@ -47,6 +47,20 @@ void PrintPieceAt(double row, double col, const std::string& text, double second
 
 // ---- Equations worked line by line -------------------------------------------------------------
 
+// A remark in the message box at row, column 1, behind a bullet.
+void BulletRemark(double row, const std::string& text);
+
+// One side of a linear equation or inequality: the letter term k times letter, then a constant
+// written constantText (its magnitude) with constantSign (-1, 0 or 1; 0 leaves it out). Such as
+// "x + 5", "-3x", "-12" or "0"; coefLen is the length of the letter term, restLen the length
+// after it and one blank.
+struct EquationSide {
+    std::string text;
+    int coefLen = 0;
+    int restLen = 0;
+};
+EquationSide EquationSideText(char letter, int32_t k, int constantSign, const std::string& constantText);
+
 // The line at lineRow is copied two rows down (the line stays) and the copy becomes the current
 // line: lineRow grows by 2.
 void CopyLineDown(double& lineRow, double speed);

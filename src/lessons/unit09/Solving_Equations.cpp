@@ -69,20 +69,7 @@ void GenerateEquation() {
 }
 
 SideText BuildSideText(int32_t k, int32_t n) {
-    SideText s;
-    std::string sep;
-    if (std::abs(k) > 1) s.text = StrNoBlank(std::abs(k));
-    if (k != 0) {
-        s.text += VarLetter;
-        sep = " ";
-    }
-    if (k < 0) s.text = "-" + s.text;
-    s.coefLen = int(s.text.size());
-    if (n != 0) s.text += sep + (n > 0 ? "+" : "-") + sep + StrNoBlank(std::abs(n));
-    if (!s.text.empty() && s.text[0] == '+') s.text.erase(0, 1);
-    if (s.text.empty()) s.text = "0";
-    s.restLen = std::max(0, int(s.text.size()) - s.coefLen - 1);
-    return s;
+    return EquationSideText(VarLetter, k, (n > 0) - (n < 0), StrNoBlank(std::abs(n)));
 }
 
 void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
@@ -278,12 +265,6 @@ std::string QuotedLetter() {
     return std::string("\"") + VarLetter + "\"";
 }
 
-// A remark on its own row of the message box, under the one before it.
-void Remark(double row, const std::string& text) {
-    wbLocate(row, 1);
-    wbWordWrap(kBullet + text);
-}
-
 void CopyLineDown() {
     ::CopyLineDown(LineRow, 150);
 }
@@ -311,13 +292,13 @@ void ConstantStep() {
     StepPause();
     WipeAndSay("Let's simplify both sides of the equation:");
     CopyLineDown();
-    Remark(3, " " + StrNoBlank(WorkB) + addTerm + " = Zero.");
+    BulletRemark(3, " " + StrNoBlank(WorkB) + addTerm + " = Zero.");
     SimplifyUnderBracket(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
-    Remark(4, std::string(" The left side simplifies to ") + VarLetter + ".");
+    BulletRemark(4, std::string(" The left side simplifies to ") + VarLetter + ".");
     const int leftCol = LeftStart - addLen;
     SimplifyUnderBracket(leftCol, 17 - leftCol, std::string(1, VarLetter), 18);
     const std::string sum = StrNoBlank(WorkD - WorkB);
-    Remark(5, " " + StrNoBlank(WorkD) + addTerm + " = " + sum + ".");
+    BulletRemark(5, " " + StrNoBlank(WorkD) + addTerm + " = " + sum + ".");
     SimplifyUnderBracket(21, RightRestLen + addLen, sum, 21);
     WorkD -= WorkB;
     WorkB = 0;
@@ -349,13 +330,13 @@ void CoefficientStep() {
     PrintAt(LineRow, 21, "(");
     PrintAt(LineRow, 21 + RightRestLen + recipLen + 3, ")");
     StepPause();
-    Remark(3, " " + recip + kDot + StrNoBlank(WorkA) + " = 1.");
+    BulletRemark(3, " " + recip + kDot + StrNoBlank(WorkA) + " = 1.");
     const int leftCol = LeftStart - recipLen - 3;
     SimplifyUnderBracket(leftCol, 16 - leftCol, "1", 17);
     const std::string quotient = StrNoBlank(WorkD / WorkA);
-    Remark(4, " " + StrNoBlank(WorkD) + kDot + recip + " = " + quotient + ".");
+    BulletRemark(4, " " + StrNoBlank(WorkD) + kDot + recip + " = " + quotient + ".");
     SimplifyUnderBracket(21, 3 + RightRestLen + recipLen, quotient, 21);
-    Remark(5, std::string(" We know that 1") + VarLetter + " is equal to just " + VarLetter + ".");
+    BulletRemark(5, std::string(" We know that 1") + VarLetter + " is equal to just " + VarLetter + ".");
     StepPause();
     PrintAt(LineRow, 16, " ");
     WorkD /= WorkA;

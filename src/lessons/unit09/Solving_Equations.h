@@ -3,6 +3,7 @@
 // sides, or a·v = d, solved by multiplying both sides by the inverse of a. The draw, the side
 // texts and the choices are plain arithmetic here, testable on their own.
 #include "engine/draw/choices.h"
+#include "lessons/frame/steps.h"
 
 #include <cstdint>
 #include <string>
@@ -20,13 +21,8 @@ extern int32_t EqA, EqB, EqD;
 // Draws the letter, then the equation, until its solution is a whole number other than 0.
 void GenerateEquation();
 
-// A side written from its coefficient k and constant n, such as "x + 5", "-3x", "-12" or "0";
-// coefLen is the length of its letter term, restLen the length after it and one blank.
-struct SideText {
-    std::string text;
-    int coefLen = 0;
-    int restLen = 0;
-};
+// A side written from its coefficient k (on the lesson's letter) and constant n.
+using SideText = ::EquationSide;
 SideText BuildSideText(int32_t k, int32_t n);
 
 // Choice 1 the solution and 2 to 5 distinct wrong whole numbers from -38 to 38; in about one

@@ -100,20 +100,7 @@ std::string ExactText(double x, char joiner) {
 }
 
 SideText BuildSideText(char letter, int32_t k, double n) {
-    SideText s;
-    std::string sep;
-    if (std::abs(k) > 1) s.text = StrNoBlank(std::abs(k));
-    if (k != 0) {
-        s.text += letter;
-        sep = " ";
-    }
-    if (k < 0) s.text = "-" + s.text;
-    s.coefLen = int(s.text.size());
-    if (!Same(n, 0)) s.text += sep + (n > 0 ? "+" : "-") + sep + ExactText(std::fabs(n));
-    if (!s.text.empty() && s.text[0] == '+') s.text.erase(0, 1);
-    if (s.text.empty()) s.text = "0";
-    s.restLen = std::max(0, int(s.text.size()) - s.coefLen - 1);
-    return s;
+    return EquationSideText(letter, k, Same(n, 0) ? 0 : (n > 0 ? 1 : -1), ExactText(std::fabs(n)));
 }
 
 Choices5 BuildChoices(const Inequality& q) {
@@ -335,11 +322,6 @@ void FillBoxes() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-void Remark(double row, const std::string& text) {
-    wbLocate(row, 1);
-    wbWordWrap(kBullet + text);
-}
-
 void CopyLineDown() {
     ::CopyLineDown(LineRow, 60);
 }
@@ -374,11 +356,11 @@ void VariableStep() {
     WipeAndSay("Let's simplify both the right and left side of our inequality.");
     CopyLineDown();
     const std::string result = Term(A - C);
-    Remark(3, " " + Term(A) + addTerm + " = " + result + ".");
+    BulletRemark(3, " " + Term(A) + addTerm + " = " + result + ".");
     Simplify(LeftStart - addLen, LeftCoefLen + addLen - 1, result, 17 - LeftRestLen);
-    Remark(4, " " + Term(C) + addTerm + " = Zero.");
+    BulletRemark(4, " " + Term(C) + addTerm + " = Zero.");
     Simplify(21, RightCoefLen + addLen - 1, "0", 0);
-    Remark(5, " The right side reduces to " + ExactText(D) + ".");
+    BulletRemark(5, " The right side reduces to " + ExactText(D) + ".");
     Simplify(21, RightLen + addLen - 1, ExactText(D), 21);
     A -= C;
     C = 0;
@@ -402,14 +384,14 @@ void ConstantStep() {
     StepPause();
     WipeAndSay("Let's simplify both sides of the inequality:");
     CopyLineDown();
-    Remark(3, " " + StrNoBlank(B) + addTerm + " = Zero.");
+    BulletRemark(3, " " + StrNoBlank(B) + addTerm + " = Zero.");
     Simplify(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
     const std::string left = Term(A);
-    Remark(4, " The left side simplifies to " + left + ".");
+    BulletRemark(4, " The left side simplifies to " + left + ".");
     const int leftCol = LeftStart - addLen;
     Simplify(leftCol, 17 - leftCol, left, 18);
     const std::string sum = ExactText(D - B);
-    Remark(5, " " + ExactText(D) + addTerm + " = " + sum + ".");
+    BulletRemark(5, " " + ExactText(D) + addTerm + " = " + sum + ".");
     Simplify(21, RightRestLen + addLen, sum, 21);
     D -= B;
     B = 0;
@@ -448,13 +430,13 @@ void CoefficientStep() {
     PrintAt(LineRow, 21, "(");
     PrintAt(LineRow, 21 + RightRestLen + recipLen + 3, ")");
     StepPause();
-    Remark(3, " " + recip + kDot + StrNoBlank(A) + " = 1.");
+    BulletRemark(3, " " + recip + kDot + StrNoBlank(A) + " = 1.");
     const int leftCol = LeftStart - recipLen - 3;
     Simplify(leftCol, 16 - leftCol, "1", 17);
     const std::string quotient = ExactText(D / A, char(glyph::BlankCell));
-    Remark(4, " " + ExactText(D) + kDot + recip + " = " + quotient + ".");
+    BulletRemark(4, " " + ExactText(D) + kDot + recip + " = " + quotient + ".");
     Simplify(21, 3 + RightRestLen + recipLen, quotient, 21);
-    Remark(5, std::string(" Note: 1") + gDrawn.letter + " simplifies to " + Letter() + ".");
+    BulletRemark(5, std::string(" Note: 1") + gDrawn.letter + " simplifies to " + Letter() + ".");
     StepPause();
     PrintAt(LineRow, 16, " ");
     D /= A;

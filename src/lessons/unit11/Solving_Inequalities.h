@@ -3,6 +3,7 @@
 // both sides are multiplied by a negative number. The draw, the side texts and the choices are
 // plain arithmetic here, testable on their own.
 #include "engine/draw/choices.h"
+#include "lessons/frame/steps.h"
 
 #include <array>
 #include <cstdint>
@@ -40,12 +41,9 @@ SplitText SplitValue(double x);
 // "-1/3").
 std::string ExactText(double x, char joiner = ' ');
 
-// A side written from its coefficient k and constant n, such as "3x + 5", "-x - 4", "7" or "0".
-struct SideText {
-    std::string text;
-    int coefLen = 0;
-    int restLen = 0;
-};
+// A side written from its coefficient k and constant n, the constant exact: "3x + 5", "-x - 4",
+// "x + 1 2/3", "7" or "0".
+using SideText = ::EquationSide;
 SideText BuildSideText(char letter, int32_t k, double n);
 
 // The five choices: values and relation glyphs; choice 1 the solution (or 5 after the exchange
