@@ -232,8 +232,8 @@ const LessonScript kScript = [] {
 } // namespace
 
 fc::FiveChoices BuildChoices(const Problem& p) {
-    return fc::ChoicesWithSlips(fc::Improper(p.Whole1, p.Num1, p.Den1), fc::Improper(p.Whole2, p.Num2, p.Den2),
-                                fc::Operation::Divide);
+    return fc::ChoicesWithSlips(fc::Improper(p.Whole1, p.Num1, p.Den1),
+                                fc::Improper(p.Whole2, p.Num2, p.Den2), fc::Operation::Divide);
 }
 
 } // namespace dividing_mixed
