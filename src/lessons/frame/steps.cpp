@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/shapes.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -164,6 +165,32 @@ EquationSide EquationSideText(char letter, int32_t k, int constantSign, const st
     if (s.text.empty()) s.text = "0";
     s.restLen = std::max(0, int(s.text.size()) - s.coefLen - 1);
     return s;
+}
+
+void PrintMultiplierBothSides(double lineRow, int leftStart, int rightRestLen, const std::string& recip) {
+    const std::string dot(1, char(glyph::Dot));
+    PrintAt(lineRow, leftStart - int(recip.size()) - 1, recip + dot);
+    PrintAt(lineRow, 21 + rightRestLen + 1, dot + recip);
+}
+
+void ParenthesizeBothSides(double lineRow, int leftStart, int rightRestLen, int recipLen, double speed) {
+    const int open = leftStart - recipLen - 1;
+    Anim(lineRow, open, 17 - open, 1, 3, 1, speed, 0);
+    PrintAt(lineRow, open - 2, "(");
+    PrintAt(lineRow, 16, ")");
+    Anim(lineRow, 21, 17, 1, 4, 1, speed, 0);
+    PrintAt(lineRow, 21, "(");
+    PrintAt(lineRow, 21 + rightRestLen + recipLen + 3, ")");
+}
+
+void MarkSolutionLine(double lineRow, int rightRestLen) {
+    constexpr platform::Color kCyan = 0xFFFF00, kWhite = 0xFFFFFF;
+    const double col = 21 + rightRestLen + 2;
+    LocateRC(lineRow, col);
+    isDrawArrow1Segment(lineRow, col + 3, lineRow, col, kCyan, "NA", "A");
+    SetColor(kCyan);
+    PrintAt(lineRow, col + 3.5, " SOLUTION");
+    SetColor(kWhite);
 }
 
 // Puts this module's globals back to their values at start-up.

@@ -61,6 +61,16 @@ struct EquationSide {
 };
 EquationSide EquationSideText(char letter, int32_t k, int constantSign, const std::string& constantText);
 
+// Steps of isolating the letter on a line whose left side starts in column leftStart and ends
+// in column 17, whose relation stands in column 19 and whose right side (rightRestLen long after
+// its first cell) starts in column 21. The multiplier recip goes in front of the left side and
+// behind the right side, joined by a dot.
+void PrintMultiplierBothSides(double lineRow, int leftStart, int rightRestLen, const std::string& recip);
+// Both sides open up a cell and take parentheses round them, sliding at speed.
+void ParenthesizeBothSides(double lineRow, int leftStart, int rightRestLen, int recipLen, double speed);
+// A cyan arrow and " SOLUTION" right of the solved line.
+void MarkSolutionLine(double lineRow, int rightRestLen);
+
 // The line at lineRow is copied two rows down (the line stays) and the copy becomes the current
 // line: lineRow grows by 2.
 void CopyLineDown(double& lineRow, double speed);

@@ -316,19 +316,12 @@ void CoefficientStep() {
                ". After multiplying we should have our equation in the form: " + VarLetter + "=b, where " +
                "\"b\" is a constant.");
     CopyLineDown();
-    PrintAt(LineRow, LeftStart - recipLen - 1, recip + kDot);
-    PrintAt(LineRow, 21 + RightRestLen + 1, kDot + recip);
+    PrintMultiplierBothSides(LineRow, LeftStart, RightRestLen, recip);
     StepPause();
     WipeAndSay("Now simplify both sides of our equation.");
     CopyLineDown();
     StepPause();
-    const int open = LeftStart - recipLen - 1;
-    Anim(LineRow, open, 17 - open, 1, 3, 1, 150, 0);
-    PrintAt(LineRow, open - 2, "(");
-    PrintAt(LineRow, 16, ")");
-    Anim(LineRow, 21, 17, 1, 4, 1, 150, 0);
-    PrintAt(LineRow, 21, "(");
-    PrintAt(LineRow, 21 + RightRestLen + recipLen + 3, ")");
+    ParenthesizeBothSides(LineRow, LeftStart, RightRestLen, recipLen, 150);
     StepPause();
     BulletRemark(3, " " + recip + kDot + StrNoBlank(WorkA) + " = 1.");
     const int leftCol = LeftStart - recipLen - 3;
@@ -347,12 +340,7 @@ void CoefficientStep() {
 }
 
 void MarkSolution() {
-    const double col = 21 + RightRestLen + 2;
-    LocateRC(LineRow, col);
-    isDrawArrow1Segment(LineRow, col + 3, LineRow, col, kCyan, "NA", "A");
-    SetColor(kCyan);
-    PrintAt(LineRow, col + 3.5, " SOLUTION");
-    SetColor(kWhite);
+    MarkSolutionLine(LineRow, RightRestLen);
     WipeAndSay("We are done now since we have isolated the variable " + QuotedLetter() +
                " on one side of the equation.");
 }
