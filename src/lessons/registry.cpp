@@ -25,6 +25,7 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
 #include "lessons/unit08/Variables_and_Expressions.h"
@@ -104,7 +105,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"MULTIPLYING DECIMAL NUMBERS", MultiplyingDecimalNumbersLesson},
     {"DIVIDING DECIMAL NUMBERS", DividingDecimalNumbersLesson},
     {"WORD PROBLEMS    ", WordProblems3Lesson},
-    {"THE NUMBER LINE", PlaceholderLesson},
+    {"THE NUMBER LINE", TheNumberLineLesson},
     {"ADDITION", PlaceholderLesson},
     {"SUBTRACTION", PlaceholderLesson},
     {"MULTIPLICATION", PlaceholderLesson},

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
@@ -197,11 +198,25 @@ void Surface::drawBoxInterior(int x1, int y1, int x2, int y2) {
     raster::boxFill(canvas(), x1, y1, x2, y2, fillColor_, raster::Rop2(drawMode_));
 }
 
+// The end pixel is left out, as for a solid line.
+void Surface::dottedLine(int x1, int y1, int x2, int y2, Color c) {
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    for (int i = 0; i < n; ++i) {
+        if ((i / 3) % 2 == 1) continue;
+        const int x = x1 + int(std::lround(double(x2 - x1) * i / n));
+        const int y = y1 + int(std::lround(double(y2 - y1) * i / n));
+        raster::setPixel(canvas(), x, y, c, raster::Rop2(drawMode_));
+    }
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, Color c, LineKind kind) {
     const int px1 = xToPixels(x1), py1 = yToPixels(y1), px2 = xToPixels(x2), py2 = yToPixels(y2);
     switch (kind) {
     case LineKind::Line:
-        raster::line(canvas(), px1, py1, px2, py2, pen(c));
+        if (drawStyle_ == vbDot && drawWidth_ <= 1)
+            dottedLine(px1, py1, px2, py2, c);
+        else
+            raster::line(canvas(), px1, py1, px2, py2, pen(c));
         break;
     case LineKind::Box:
         drawBoxInterior(px1, py1, px2, py2);

@@ -32,6 +32,7 @@ enum FillStyleValue : int {
     vbDownwardDiagonal = 5
 };
 enum class LineKind { Line, Box, FilledBox };
+enum DrawStyleValue : int { vbSolid = 0, vbDot = 2 };
 
 class Surface {
   public:
@@ -86,6 +87,9 @@ class Surface {
     void setFillStyle(int s) { fillStyle_ = s; }
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int w) { drawWidth_ = std::max(1, w); }
+    // Solid, or dotted (three pixels on, three off) for thin lines.
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int s) { drawStyle_ = s; }
     int DrawMode() const { return drawMode_; }
     void setDrawMode(int m) { drawMode_ = m; }
     bool FontTransparent() const { return fontTransparent_; }
@@ -170,6 +174,7 @@ class Surface {
         blank_ = false;
         return pixels();
     }
+    void dottedLine(int x1, int y1, int x2, int y2, Color c);
 
     // Null while the surface is blank and nobody has asked for its pixels: resizing a blank
     // surface (as a window's design does, control by control) then costs nothing.
@@ -187,6 +192,7 @@ class Surface {
     Color fillColor_ = vbBlack;
     int fillStyle_ = vbFSTransparent;
     int drawWidth_ = 1;
+    int drawStyle_ = vbSolid;
     int drawMode_ = int(raster::Rop2::CopyPen);
     bool fontTransparent_ = true;
     double currentX_ = 0, currentY_ = 0;

@@ -1,0 +1,37 @@
+#pragma once
+// The number line: opposites and absolute value, then reading lettered points off a line whose
+// labelled marks are 2, 4, 6 or 8 apart.
+#include "engine/draw/choices.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One pass of the lesson (concept screens, one example or explanation, or one problem).
+void TheNumberLineLesson();
+
+namespace The_Number_Line {
+
+// The problem: 1 asks which letter stands for a number, 2 which number a letter stands for.
+struct Problem {
+    double scale = 2;                 // distance between two labelled marks
+    int16_t type = 1;                 // 1 or 2
+    std::array<std::string, 6> letters; // entries 1 to 5
+    std::array<double, 6> values{};    // entries 1 to 5: the numbers of the points
+    int16_t asked = 1;                // the point whose number the question names (type 1)
+};
+extern Problem gProblem;
+
+// Draws the problem: two pairs of opposites and one more number, shuffled over the letters,
+// redrawn until no two letters would be printed on top of each other.
+void GenerateProblem();
+// Widest letter on the line, in pixels, and the width of the line's box in pixels.
+constexpr double kLetterWidthPx = 12;
+constexpr double kLineBoxWidthPx = 38.5 * 16;
+// Whether the letters of two numbers would be printed on top of each other on a line of that
+// scale: their places are less than a letter's width apart.
+bool LettersOverlap(double v1, double v2, double scale);
+// Choices, CorrectChoice and choiceMode of the problem.
+void BuildChoices();
+
+} // namespace The_Number_Line
