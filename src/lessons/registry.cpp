@@ -25,6 +25,7 @@
 #include "lessons/unit04/Equivalent_Fractions.h"
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
+#include "lessons/unit07/Addition.h"
 #include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
@@ -106,7 +107,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"DIVIDING DECIMAL NUMBERS", DividingDecimalNumbersLesson},
     {"WORD PROBLEMS    ", WordProblems3Lesson},
     {"THE NUMBER LINE", TheNumberLineLesson},
-    {"ADDITION", PlaceholderLesson},
+    {"ADDITION", AdditionLesson},
     {"SUBTRACTION", PlaceholderLesson},
     {"MULTIPLICATION", PlaceholderLesson},
     {"DIVISION", PlaceholderLesson},

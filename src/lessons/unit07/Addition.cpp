@@ -1,0 +1,163 @@
+#include "lessons/unit07/Addition.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/strings.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit07/Signed_Numbers.h"
+#include "platform/runtime.h"
+
+#include <cmath>
+
+namespace Addition {
+
+double A = 1, B = -2;
+
+using namespace signed_numbers;
+
+void GenerateProblem() {
+    do {
+        A = DrawSigned20();
+        B = DrawSigned20();
+    } while ((A > 0 && B > 0) || std::abs(A) == std::abs(B));
+}
+
+std::string Expression() {
+    return Term(A) + " + " + Term(B);
+}
+
+void BuildChoices() {
+    Choices = {"", SignedAnswer(A + B), SignedAnswer(-(A + B)), SignedAnswer(A - B), SignedAnswer(B - A), ""};
+    CorrectChoice = 1;
+    choiceMode = 1;
+}
+
+} // namespace Addition
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+namespace {
+
+using namespace Addition;
+using namespace signed_numbers;
+
+constexpr platform::Color kCyan = 0xFFFF00;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kBlack = 0;
+constexpr double kSpeed = 50;
+
+void ScreenRules() {
+    WrapAt(3, 1, "In this lesson we will learn how to add positive and negative numbers.");
+    StepPause();
+    isPrintBlankLines();
+    WordWrap("Here are the rules we will follow:");
+    StepPause();
+    isDrawBullet(8, 1, kCyan);
+    LocateRC(8, 4);
+    WordWrapIndent("To add two numbers with the same sign, we add the absolute values of the two numbers and "
+                   "give the result the same sign as the numbers.",
+                   4);
+    StepPause();
+    isDrawBullet(13, 1, kCyan);
+    LocateRC(13, 4);
+    WordWrapIndent("To add two numbers with opposite signs, subtract the smaller absolute value from the larger "
+                   "absolute value.  The result gets the sign of the number with the larger absolute value.",
+                   4);
+    StepPause();
+}
+
+void ScreenExamplesFollow() {
+    PrintAt(3, 1, "Let's look at some examples.");
+    StepPause();
+}
+
+void ShowProblem() {
+    PrintAt(4, 1, "Add the following:");
+    PrintAt(6, CentredColumn(Expression()), Expression());
+}
+
+void BoxLayout() {
+    PassRow = 10;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+}
+
+// The digits of a number slide down out of the problem to row, then left until their last
+// digit stands in column 8.
+void IntoTheColumn(double col, double value, double row) {
+    const double width = double(Digits(value).size());
+    LocateRC(6, value < 0 ? col + 1 : col);
+    AnimSigned(width, 1, 2, row - 6, kSpeed, 0);
+    LocateRC(row, PassCol);
+    AnimSigned(width, 1, 3, PassCol - 9 + width, kSpeed, 1);
+}
+
+void WorkedSum() {
+    const std::string e = Expression();
+    const double c0 = CentredColumn(e);
+    const double cb = c0 + double(StrNoBlank(A).size()) + 3;
+    const std::string sum = Digits(A + B);
+    const double lr = double(sum.size());
+    const bool bBigger = std::abs(B) > std::abs(A);
+    ShowProblem();
+    StepPause();
+    wbPrepare(16, 36, 8, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("Let's use the rules we have learned for adding positive and negative numbers.");
+    StepPause();
+    wbWipe();
+    if (A * B < 0)
+        wbWordWrap("Since the signs are different, we must \\rSUBTRACT\\z the absolute values of the numbers.");
+    else
+        wbWordWrap("Since the signs are the same, we must \\rADD\\z the absolute values of the numbers.");
+    StepPause();
+    IntoTheColumn(c0, A, bBigger ? 10 : 9);
+    IntoTheColumn(cb, B, bBigger ? 9 : 10);
+    PrintAt(10, 5, std::string(1, char(44 - platform::Sgn(A * B))));
+    isDrawHorizLine(11, 5, 8, 2);
+    StepPause();
+    PrintAt(12, 9 - lr, sum);
+    StepPause();
+    const double ca = 20 - std::floor(lr / 2);
+    LocateRC(12, 9 - lr);
+    AnimSigned(lr, 1, 2, 1, kSpeed, 0);
+    LocateRC(13, 9 - lr);
+    AnimSigned(lr, 1, 4, ca - (9 - lr), kSpeed, 1);
+    LocateRC(13, ca);
+    AnimSigned(lr, 1, 1, 5, kSpeed, 1);
+    const std::string sign = A + B < 0 ? "-" : "+";
+    wbLocate(5, 1);
+    if (A * B < 0)
+        wbWordWrap("We now give our answer the same sign as the number with the greater absolute value, in "
+                   "this case a " +
+                   QuoteText(sign) + ".");
+    else
+        wbWordWrap("We now give our answer the same sign as our numbers, in this case a " + QuoteText(sign) + ".");
+    StepPause();
+    PrintAt(8, ca - 1, std::string(1, char(A + B < 0 ? glyph::RaisedMinus : glyph::RaisedPlus)));
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Addition";
+    s.screens = {ScreenRules, ScreenExamplesFollow};
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    s.question = ShowProblem;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = WorkedSum;
+    return s;
+}();
+
+} // namespace
+
+void AdditionLesson() {
+    RunLessonPass(kScript);
+}
