@@ -26,6 +26,8 @@
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
@@ -108,7 +110,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"WORD PROBLEMS    ", WordProblems3Lesson},
     {"THE NUMBER LINE", TheNumberLineLesson},
     {"ADDITION", AdditionLesson},
-    {"SUBTRACTION", PlaceholderLesson},
+    {"SUBTRACTION", SubtractionLesson},
     {"MULTIPLICATION", PlaceholderLesson},
     {"DIVISION", PlaceholderLesson},
     {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
