@@ -26,7 +26,9 @@
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
@@ -111,7 +113,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"THE NUMBER LINE", TheNumberLineLesson},
     {"ADDITION", AdditionLesson},
     {"SUBTRACTION", SubtractionLesson},
-    {"MULTIPLICATION", PlaceholderLesson},
+    {"MULTIPLICATION", MultiplicationLesson},
     {"DIVISION", PlaceholderLesson},
     {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
     {"SCIENTIFIC NOTATION", PlaceholderLesson},

@@ -1,0 +1,173 @@
+#include "lessons/unit07/Multiplication.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit07/Signed_Numbers.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Multiplication {
+
+double A = 2, B = 2;
+
+using namespace signed_numbers;
+
+void GenerateProblem() {
+    do {
+        A = DrawSigned20();
+        B = DrawSigned20();
+    } while (std::abs(A) <= 1 || std::abs(B) <= 1);
+}
+
+std::string Expression() {
+    return Term(A) + " " + std::string(1, char(glyph::Dot)) + " " + Term(B);
+}
+
+void BuildChoices() {
+    const double p = A * B;
+    Choices = {};
+    Choices[1] = SignedAnswer(p);
+    for (size_t k = 2; k <= 5; ++k) {
+        std::string text;
+        double v = 0;
+        do {
+            v = p + DrawSigned20();
+            text = SignedAnswer(v);
+        } while (v == 0 || std::find(Choices.begin() + 1, Choices.begin() + long(k), text) != Choices.begin() + long(k));
+        Choices[k] = text;
+    }
+    choiceMode = 2;
+    CorrectChoice = 1;
+    if (platform::Rnd() < 0.1) {
+        Choices[1] = Choices[5];
+        CorrectChoice = 5;
+    }
+}
+
+} // namespace Multiplication
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+namespace {
+
+using namespace Multiplication;
+using namespace signed_numbers;
+
+constexpr platform::Color kCyan = 0xFFFF00;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kBlack = 0;
+constexpr double kSpeed = 50;
+constexpr double kProblemRow = 5.3;
+
+void ScreenSteps() {
+    WrapAt(3, 1, "When multiplying positive and negative numbers, we do so in two steps.");
+    StepPause();
+    for (const auto& [row, text] : {std::pair{6.0, "We multiply the absolute values of the two numbers."},
+                                    std::pair{9.0, "We choose a sign to give this value."}}) {
+        isDrawBullet(row, 1, kCyan);
+        LocateRC(row, 3);
+        WordWrapIndent(text, 3);
+        StepPause();
+    }
+    for (const char* text : {"Here's how we decide on the sign to give to the product:",
+                             "If the two numbers have the same sign, then the product is positive.",
+                             "If the two numbers have different signs, then the product is negative."}) {
+        isPrintBlankLines();
+        WordWrap(text);
+        StepPause();
+    }
+}
+
+void ScreenExamplesFollow() {
+    PrintAt(3, 1, "Let's look at some examples.");
+    StepPause();
+}
+
+void ShowProblem() {
+    PrintAt(3.8, 1, "Find the product:");
+    PrintAt(kProblemRow, CentredColumn(Expression()), Expression());
+}
+
+void BoxLayout() {
+    PassRow = 10;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+}
+
+// The digits of a factor drop to row and slide left until the last digit is in column 8.
+void IntoTheColumn(double col, double value, double row) {
+    const double width = double(Digits(value).size());
+    const double c = value < 0 ? col + 1 : col;
+    Anim2(kProblemRow, c, width, 1, 2, row - kProblemRow, kSpeed, 0);
+    Anim2(row, c, width, 1, 3, c - 9 + width, kSpeed, 1);
+}
+
+void WorkedProduct() {
+    const std::string e = Expression();
+    const double c0 = CentredColumn(e);
+    const double cb = c0 + double(StrNoBlank(A).size()) + 3;
+    const double p = A * B;
+    const std::string product = Digits(p);
+    const double w = double(product.size());
+    ShowProblem();
+    StepPause();
+    wbPrepare(14.5, 38, 10, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("Let's recall how we multiply positive and negative numbers.");
+    StepPause();
+    wbLocate(3.5, 1);
+    wbWordWrapIndent("Step 1 - We multiply the absolute values of the two numbers.", 10);
+    StepPause();
+    IntoTheColumn(c0, A, 8);
+    IntoTheColumn(cb, B, 9);
+    PrintAt(9, 5, std::string(1, char(glyph::Times)));
+    isDrawHorizLine(10, 5, 8, 2);
+    StepPause();
+    const double pc = 9 - w;
+    PrintAt(11, pc, product);
+    StepPause();
+    LocateRC(11, pc);
+    AnimSigned(w, 1, 2, 1, kSpeed, 0);
+    LocateRC(12, pc);
+    AnimSigned(w, 1, 4, 20 - std::floor(w / 2) - pc, kSpeed, 1);
+    LocateRC(12, 20 - std::floor(w / 2));
+    AnimSigned(w, 1, 1, 5, kSpeed, 1);
+    StepPause();
+    const std::string sign(1, char(p < 0 ? glyph::RaisedMinus : glyph::RaisedPlus));
+    wbLocate(6, 1);
+    wbWordWrapIndent("Step 2 - We give our answer its sign.  Since our numbers have " +
+                         std::string(p < 0 ? "different signs, our answer has a sign of '"
+                                           : "the same signs, our answer has a sign of '") +
+                         sign + "'.",
+                     10);
+    StepPause();
+    PrintAt(7, 19 - std::floor(w / 2), sign);
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Multiplication";
+    s.screens = {ScreenSteps, ScreenExamplesFollow};
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    s.question = ShowProblem;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = WorkedProduct;
+    return s;
+}();
+
+} // namespace
+
+void MultiplicationLesson() {
+    RunLessonPass(kScript);
+}
