@@ -26,8 +26,10 @@
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 #include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
@@ -114,7 +116,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"ADDITION", AdditionLesson},
     {"SUBTRACTION", SubtractionLesson},
     {"MULTIPLICATION", MultiplicationLesson},
-    {"DIVISION", PlaceholderLesson},
+    {"DIVISION", DivisionLesson},
     {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
     {"SCIENTIFIC NOTATION", PlaceholderLesson},
     {"VARIABLES AND EXPRESSIONS", VariablesAndExpressionsLesson},

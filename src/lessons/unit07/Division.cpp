@@ -1,0 +1,195 @@
+#include "lessons/unit07/Division.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/fractions.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "lessons/unit07/Signed_Numbers.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Division {
+
+double D = -2, Q = 2, N = -4;
+
+using namespace signed_numbers;
+
+namespace {
+
+double DrawTo35() {
+    return std::floor(platform::Rnd() * 71) - 35;
+}
+
+bool TakenElsewhere(size_t j) {
+    for (size_t k = 1; k <= 5; ++k)
+        if (k != j && Choices[k] == Choices[j]) return true;
+    return false;
+}
+
+} // namespace
+
+void GenerateProblem() {
+    do {
+        D = DrawTo35();
+        Q = DrawTo35();
+        N = D * Q;
+    } while (std::abs(Q) <= 1 || std::abs(D) <= 1 || (D > 0 && N > 0));
+}
+
+double BarWidth() {
+    return double(std::max(platform::Format(N).size(), platform::Format(D).size())) + 1;
+}
+
+void BuildChoices() {
+    Choices = {};
+    Choices[1] = StrNoBlank(Q);
+    Choices[2] = StrNoBlank(DrawTo35());
+    if (platform::Rnd() < 0.5) Choices[2] = StrNoBlank(-Q);
+    const double r3 = DrawTo35();
+    Choices[3] = StrNoBlank(r3);
+    Choices[4] = StrNoBlank(DrawTo35());
+    if (platform::Rnd() < 0.5) Choices[4] = StrNoBlank(-r3);
+    Choices[5] = StrNoBlank(DrawTo35());
+    for (size_t i = 1; i <= 4; ++i) {
+        for (;;) {
+            size_t last = 0;
+            for (size_t j = i + 1; j <= 5; ++j)
+                if (Choices[j] == Choices[i]) last = j;
+            if (last == 0) break;
+            do {
+                Choices[last] = StrNoBlank(DrawTo35());
+            } while (TakenElsewhere(last));
+        }
+    }
+    CorrectChoice = 1;
+    if (platform::Rnd() < 0.2) {
+        Choices[1] = Choices[5];
+        CorrectChoice = 5;
+    }
+    for (size_t i = 1; i <= 4; ++i)
+        Choices[i] = SignedAnswer(platform::Val(Choices[i]));
+    choiceMode = 2;
+}
+
+} // namespace Division
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+namespace {
+
+using namespace Division;
+using namespace signed_numbers;
+
+constexpr platform::Color kCyan = 0xFFFF00;
+constexpr platform::Color kWhite = 0xFFFFFF;
+constexpr platform::Color kBlack = 0;
+constexpr double kSpeed = 50;
+
+void ScreenSteps() {
+    WrapAt(3, 1, "When dividing positive and negative numbers, we do so in two steps.");
+    StepPause();
+    for (const auto& [row, text] : {std::pair{6.0, "We divide the absolute values of the two numbers."},
+                                    std::pair{9.0, "We choose a sign to give this value."}}) {
+        isDrawBullet(row, 1, kCyan);
+        LocateRC(row, 3);
+        WordWrapIndent(text, 3);
+        StepPause();
+    }
+    for (const char* text : {"Here's how we decide on the sign to give to the quotient:",
+                             "If the two numbers have the same sign, then the quotient is positive.",
+                             "If the two numbers have different signs, then the quotient is negative."}) {
+        isPrintBlankLines();
+        WordWrap(text);
+        StepPause();
+    }
+}
+
+void ScreenExamplesFollow() {
+    PrintAt(3, 1, "Let's look at some examples.");
+    StepPause();
+}
+
+void ShowProblem() {
+    LocateRC(6, 1);
+    isPrints("Find the quotient of: ");
+    isPrintFraction(platform::Format(N), platform::Format(D), int16_t(BarWidth()));
+}
+
+void BoxLayout() {
+    PassRow = 8;
+    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+}
+
+// The last leg of a path: "L" and a distance of four characters, such as L0028 or L28.5.
+std::string LeftLeg(double distance) {
+    const std::string text = platform::Format(10000 + distance);
+    return "L" + text.substr(text.size() - 4);
+}
+
+void WorkedQuotient() {
+    const std::string n = platform::Format(N), d = platform::Format(D);
+    const double w = BarWidth();
+    ShowProblem();
+    StepPause();
+    wbPrepare(13.5, 38, 10, kWhite, kBlack);
+    wbShow();
+    wbWordWrap("Let's recall how we divide positive and negative numbers.");
+    StepPause();
+    wbLocate(3.5, 1);
+    wbWordWrapIndent("Step 1 - We divide the absolute values of the two numbers.", 10);
+    StepPause();
+    double cN = 23 + (w - double(n.size())) / 2, wN = double(n.size());
+    if (N < 0) ++cN, --wN;
+    MultiAnim2(5, cN, wN, 1, "U01.0R06.0D05.0" + LeftLeg(cN + 5 - (w - wN) / 2), kSpeed, 0, 0);
+    double cD = 23 + (w - double(d.size())) / 2, wD = double(d.size());
+    if (D < 0) ++cD, --wD;
+    MultiAnim2(7, cD, wD, 1, "D04.0" + LeftLeg(cD - 1 - (w - wD) / 2), kSpeed, 0, 0);
+    isDrawHorizLine(10, 1, float(w), 3);
+    PrintAt(10, 7, "= " + platform::Format(std::abs(Q)));
+    StepPause();
+    const double wq = double(Digits(Q).size());
+    LocateRC(10, 9);
+    AnimSigned(wq, 1, 1, 1, kSpeed, 0);
+    LocateRC(9, 9);
+    AnimSigned(wq, 1, 4, 15, kSpeed, 0);
+    PrintAt(9, 21, "=");
+    const std::string sign(1, char(Q > 0 ? glyph::RaisedPlus : glyph::RaisedMinus));
+    StepPause();
+    wbLocate(6, 1);
+    wbWordWrapIndent("Step 2 - We give our answer its sign.  Since our numbers have " +
+                         std::string(Q < 0 ? "different signs, the quotient has a sign of '"
+                                           : "the same sign, the quotient has a sign of '") +
+                         sign + "'.",
+                     10);
+    StepPause();
+    PrintAt(9, 23, sign);
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Division";
+    s.screens = {ScreenSteps, ScreenExamplesFollow};
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    s.question = ShowProblem;
+    s.boxLayout = BoxLayout;
+    s.workedSolution = WorkedQuotient;
+    return s;
+}();
+
+} // namespace
+
+void DivisionLesson() {
+    RunLessonPass(kScript);
+}

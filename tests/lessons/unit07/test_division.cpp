@@ -1,0 +1,92 @@
+// Division of signed numbers: quotients and distractors over a thousand seeds against integer
+// arithmetic (a zero distractor shown without a sign), and the worked fraction of one example.
+#include "lessons/unit07/Division.h"
+
+#include "engine/draw/activity.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "signed_text.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace frametest;
+using namespace lessontest;
+using unit7test::SignedValue;
+
+namespace {
+
+TEST(DivisionModel, QuotientsAndDistractorsMatchIntegerArithmetic) {
+    int none = 0, zeros = 0;
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        Division::GenerateProblem();
+        Division::BuildChoices();
+        const long d = long(Division::D), q = long(Division::Q), n = long(Division::N);
+        ASSERT_TRUE(std::abs(d) >= 2 && std::abs(d) <= 35 && std::abs(q) >= 2 && std::abs(q) <= 35);
+        ASSERT_FALSE(d > 0 && q > 0);
+        ASSERT_EQ(n, d * q);
+        ASSERT_EQ(n / d, q);
+        std::set<std::string> texts;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string& t = Choices[size_t(i)];
+            texts.insert(t);
+            const long v = SignedValue(t);
+            ASSERT_LE(std::abs(v), 35) << t;
+            zeros += v == 0;
+            if (!(CorrectChoice == 1 && i == 1)) {
+                ASSERT_NE(v, q);
+            }
+        }
+        ASSERT_EQ(texts.size(), 4u);
+        if (CorrectChoice == 1)
+            ASSERT_EQ(SignedValue(Choices[1]), q);
+        else
+            ++none;
+    }
+    EXPECT_TRUE(none > 150 && none < 250) << none;
+    EXPECT_GT(zeros, 0);
+}
+
+TEST(DivisionModel, TheBarIsOneWiderThanTheWiderNumber) {
+    Division::D = 4;
+    Division::Q = -35;
+    Division::N = -140;
+    EXPECT_EQ(Division::BarWidth(), 5);
+    Division::D = -4;
+    Division::N = 140;
+    EXPECT_EQ(Division::BarWidth(), 4);
+}
+
+class DivisionRun : public LessonRun {};
+
+TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
+    int16_t seed = 1;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        Division::GenerateProblem();
+        if (Division::Q < -9 && Division::D > 0 && Division::D < 10 && Division::N <= -100) break;
+    }
+    const long q = long(Division::Q), n = long(Division::N), d = long(Division::D);
+    gActivity = 2;
+    gRepeatExample = 1;
+    gProblemSeed = seed;
+    testsupport::ScriptedStudent student;
+    student.then(ContinueUntil([] { return platform::openBox().has_value(); }));
+    student.answer(platform::vbNo);
+    RunOnePass(DivisionLesson);
+    SaveWindow("division_example");
+    const QImage shown = frmPR->pnlLesson.image();
+    // The sizes stand over a bar in columns 1 to 5, the quotient beside it; under the problem
+    // "=" and the quotient with its raised minus sign.
+    const std::string sizeN = std::to_string(-n), sizeD = std::to_string(d);
+    EXPECT_TRUE(CellsShow(shown, 9, 1 + (Division::BarWidth() - double(sizeN.size())) / 2, sizeN)) << sizeN;
+    EXPECT_TRUE(CellsShow(shown, 11, 1 + (Division::BarWidth() - double(sizeD.size())) / 2, sizeD)) << sizeD;
+    EXPECT_TRUE(CellsShow(shown, 10, 7, "= " + std::to_string(-q)));
+    EXPECT_TRUE(CellsShow(shown, 9, 21, "= "));
+    EXPECT_TRUE(CellsShow(shown, 9, 23, std::string(1, char(glyph::RaisedMinus))));
+    EXPECT_TRUE(CellsShow(shown, 9, 24, std::to_string(-q)));
+}
+
+} // namespace
