@@ -28,9 +28,11 @@
 #include "lessons/unit07/Addition.h"
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
@@ -117,7 +119,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SUBTRACTION", SubtractionLesson},
     {"MULTIPLICATION", MultiplicationLesson},
     {"DIVISION", DivisionLesson},
-    {"POSITIVE AND NEGATIVE EXPONENTS", PlaceholderLesson},
+    {"POSITIVE AND NEGATIVE EXPONENTS", PositiveAndNegativeExponentsLesson},
     {"SCIENTIFIC NOTATION", PlaceholderLesson},
     {"VARIABLES AND EXPRESSIONS", VariablesAndExpressionsLesson},
     {"LIKE TERMS", LikeTermsLesson},

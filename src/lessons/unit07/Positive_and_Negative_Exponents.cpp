@@ -1,0 +1,334 @@
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
+
+#include "engine/draw/cells.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/text/answers.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/fractions.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/strings.h"
+#include "engine/text/wiperbox.h"
+#include "engine/text/wrap.h"
+#include "lessons/frame/frame.h"
+#include "platform/color.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "shell/frmPR.h"
+
+#include <cmath>
+
+namespace Positive_and_Negative_Exponents {
+
+int16_t gBase = 2;
+int16_t gExponent = 2;
+
+void GenerateProblem() {
+    for (;;) {
+        int16_t b = 0;
+        do {
+            b = int16_t(Rand(-9, 9));
+        } while (b == 0 || std::abs(b) == 1);
+        const int16_t m = kMaxExponent[size_t(std::abs(b))];
+        int16_t n = 0;
+        do {
+            n = int16_t(std::floor(platform::Rnd() * (m + 5)) - 4);
+        } while (std::abs(n) == 1);
+        if (n == -4) continue;
+        const double r = platform::Rnd();
+        if (n == 0 && r < 0.7) continue;
+        if (b < 0 && (n == -3 || n == -5 || n == -7 || n == -9)) continue;
+        gBase = b;
+        gExponent = n;
+        return;
+    }
+}
+
+std::string ProblemText() {
+    const std::string b = StrNoBlank(gBase), n = StrNoBlank(gExponent);
+    return (gBase < 0 ? "(" + b + ")" : b) + "^" + n + "^";
+}
+
+double Power(int16_t base, int16_t exponent) {
+    double p = 1;
+    for (int i = 0; i < exponent; ++i)
+        p *= base;
+    return p;
+}
+
+namespace {
+
+std::string SignOf(int16_t exponent) {
+    return Power(gBase, exponent) < 0 ? "-" : "";
+}
+
+std::string Reciprocal(int16_t exponent) {
+    return SignOf(exponent) + "1/" + StrNoBlank(std::abs(Power(gBase, exponent)));
+}
+
+std::string PowerText(int16_t exponent) {
+    return StrNoBlank(Power(gBase, exponent));
+}
+
+} // namespace
+
+void BuildChoices() {
+    const int16_t n = gExponent;
+    int16_t d = 1;
+    if (n != 0) d = int16_t(n + (int(std::floor(10 * platform::Rnd()) + 1) % 2 == 0 ? 1 : -1));
+    Choices = {};
+    if (n < 0) {
+        const int16_t k = int16_t(-n), k2 = int16_t(std::abs(d));
+        Choices[1] = Reciprocal(k);
+        Choices[2] = Reciprocal(k2);
+        Choices[3] = PowerText(k);
+        Choices[4] = PowerText(k2);
+    } else {
+        Choices[1] = PowerText(n);
+        Choices[2] = PowerText(d);
+        Choices[3] = n == 0 ? "1/10" : Reciprocal(n);
+        Choices[4] = Reciprocal(d);
+    }
+    CorrectChoice = 1;
+}
+
+} // namespace Positive_and_Negative_Exponents
+
+// ---- The lesson ----------------------------------------------------------------------------
+
+namespace {
+
+using namespace Positive_and_Negative_Exponents;
+
+constexpr platform::Color kBlack = 0;
+constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
+constexpr platform::Color kRed = platform::RGB(255, 0, 0);
+constexpr platform::Color kYellow = platform::RGB(255, 255, 0);
+constexpr platform::Color kCyan = platform::RGB(0, 255, 255);
+constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
+constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);
+
+constexpr double kProblemRow = 6;
+
+const std::string kTimes(1, char(glyph::Times));
+const std::string kDot(1, char(glyph::Dot));
+
+// ---- Concept screens -----------------------------------------------------------------------
+
+void ScreenIntroduction() {
+    LocateRC(3, 1);
+    WordWrapNarrow38("In a previous lesson we learned the definition of an \\yEXPONENT\\z.");
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("In this lesson we will learn that exponents can be \\cpositive\\z or \\cnegative\\z numbers.");
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("Let's begin by reviewing the definition of an \\yEXPONENT\\z.");
+    StepPause();
+}
+
+// A label of a name, with an arrow from its centre along row arrowRow to column arrowTo.
+void NameLabel(int16_t i, double labelRow, double labelCol, const std::string& text, platform::Color colr,
+               double arrowRow, double arrowTo) {
+    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, kBlack, std::string(), 1, 0, 12);
+    lblNotesShow(i);
+    ctrlGetCenterRowCol(frmPR->picNotes(i));
+    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTo, colr, "NA", "A");
+}
+
+void ScreenBaseExponentPower() {
+    LocateRC(2.5, 1);
+    WordWrapNarrow38("Look at this multiplication:");
+    isPrintBlankLines();
+    isDrawBoxFilled(4, 10, 4.7f, 30, kLightGrey);
+    SetDontEraseBackground();
+    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
+    SetEraseBackground();
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("There are 4 factors.  Each factor has the value 7.");
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("Here's how we can write the same expression using an \\yexponent\\z:");
+    StepPause();
+    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, kWhite, kRed, 1, 0);
+    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, kWhite, kRed, 1, 0);
+    StepPause();
+    WrapAt(17.5, 1, "The " + QuoteText("7") + " is called the \\cBASE\\z.");
+    StepPause();
+    NameLabel(1, 14.22, 7, " BASE ", kCyan, 14, 16.2);
+    StepPause();
+    LocateRC(19, 1);
+    WordWrapNarrow38("The " + QuoteText("4") +
+                     " is called the \\yEXPONENT\\z.  It tells how many times the base is used as a factor.");
+    StepPause();
+    NameLabel(2, 13.12, 26, " EXPONENT ", kYellow, 12.92, 22);
+    StepPause();
+    LocateRC(22.5, 1);
+    isPrints("The expression \"7");
+    isPrintExponent1("4", 15);
+    WordWrap("\" is called a \\gPOWER\\z.");
+    StepPause();
+}
+
+void Heading(int16_t box, const std::string& text, double row, double col, int16_t size, platform::Color colour,
+             int16_t thickness) {
+    PrintNiceHeading(box, text, row, col, "", 1, 0, size, colour, kWhite, thickness, 0);
+}
+
+void ScreenZeroAndNegative() {
+    LocateRC(2.5, 1);
+    WordWrapNarrow38("The example on the previous screen used an exponent that was a \\cpositive\\z number.  But an "
+                     "exponent can be \\czero\\z or a \\cnegative\\z number.  Let's define them now.");
+    StepPause();
+    picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kLightCyan, kRed, 15, 0);
+    picCommentBoxShow(1);
+    Heading(1, "Zero Exponent", 1, -1, 20, kBlack, 2);
+    Heading(1, "a^0^ = 1", 3, -1, 24, kRed, 0);
+    Heading(1, "where " + QuoteText("a") + " is any number other than 0", 5.3, -1, 14, kBlack, 0);
+    StepPause();
+    picCommentBoxPrepare2(2, 15.5, -1, 36, 7.7, kLightCyan, kRed, 15, 0);
+    picCommentBoxShow(2);
+    Heading(2, "Negative Exponent", 1, -1, 20, kBlack, 2);
+    Heading(2, "a^-m^  =", 4, 15, 24, kRed, 0);
+    Heading(2, "1", 2.9, 22, 24, kRed, 0);
+    Heading(2, "a^m^", 4.7, 21.5, 24, kRed, 0);
+    gDrawTarget = 2;
+    isDrawHorizLineWithColor(4.4f, 21, 23.3f, 2, kRed);
+    Heading(2, "for any nonzero number " + QuoteText("a") + " and any integer " + QuoteText("m"), 6.9, -1, 14, kBlack,
+            0);
+    StepPause();
+}
+
+void ScreenExamplesFollow() {
+    LocateRC(3, 1);
+    WordWrapNarrow38("The examples that follow will help you learn how to evaluate expressions having exponents "
+                     "that are \\cpositive\\z, \\cnegative\\z, and \\czero\\z.");
+    StepPause();
+}
+
+// ---- The problem ---------------------------------------------------------------------------
+
+// The column of the "=" after the printed question.
+double EqualsColumn() {
+    return double(FractionPartWidth(ProblemText())) + 4;
+}
+
+void ShowQuestion() {
+    LocateRC(kProblemRow, 3);
+    isPrintExponentExpression(ProblemText(), 15);
+    isPrint(" = ?");
+}
+
+void BoxLayout() {
+    PassRow = 14;
+    picAnswerSetParameters(2, 14, 3, 23, 0, 16, 90, 27);
+}
+
+// A whole number in a box plainly, a reciprocal as a stacked fraction with its sign before it.
+void FillBoxes() {
+    RandomPermutation(4, 4, Order);
+    gChoiceCount = 4;
+    picAnswerPrepare();
+    for (int16_t i = 1; i <= 4; ++i) {
+        const std::string& t = Choices[size_t(Order[size_t(i)])];
+        const size_t slash = t.find('/');
+        if (slash == std::string::npos) {
+            picAnswerLocate(i, 2.2, 5.5);
+            picAnswerisPrint(i, t);
+        } else {
+            picAnswerLocate(i, 2.1, 5.5);
+            picAnswerisPrintMixedNumber(i, platform::Trim(t.substr(0, slash)), platform::Trim(t.substr(slash + 1)), 0,
+                                        2);
+        }
+    }
+}
+
+// ---- Worked example and explanation ----------------------------------------------------------
+
+void Tell(const std::string& text) {
+    wbWipe();
+    wbWordWrap(text);
+    StepPause();
+}
+
+// The base written k times: "b . b . b", or "(b)(b)(b)" for a negative base.
+std::string Factors(int16_t k) {
+    std::string s;
+    for (int i = 1; i <= k; ++i) {
+        if (gBase < 0)
+            s += "(" + StrNoBlank(gBase) + ")";
+        else
+            s += StrNoBlank(gBase) + (i < k ? kDot : "");
+    }
+    return s;
+}
+
+void WorkedPower() {
+    const int16_t n = gExponent;
+    const double c = EqualsColumn();
+    double r = kProblemRow;
+    ShowQuestion();
+    StepPause();
+    wbPrepare(20, 36, 4, kWhite, kBlack);
+    wbShow();
+    wbWipe();
+    wbLocate(1, 1);
+    wbWordWrap("Let's evaluate the expression above.");
+    StepPause();
+    LocateRC(r, c + 2);
+    if (n == 0) {
+        Tell("By definition, any non-zero number raised to the power of zero has a value of one.");
+        isPrints("1");
+        StepPause();
+    } else if (n > 0) {
+        Tell("Let's rewrite this expression and show it as the product of factors.");
+        isPrints(Factors(n));
+        StepPause();
+        Tell("Let's simplify the expression.");
+        r += 2;
+        PrintAt(r, c, "= " + StrNoBlank(Power(gBase, n)));
+        StepPause();
+    } else {
+        const int16_t k = int16_t(-n);
+        const std::string b = StrNoBlank(gBase);
+        Tell("Let's rewrite the expression using a positive exponent.");
+        isPrintFractionExpression("1", (gBase < 0 ? "(" + b + ")" : b) + "^" + StrNoBlank(k) + "^");
+        StepPause();
+        Tell("Let's rewrite this expression and show the denominator as the product of factors.");
+        r += 4;
+        LocateRC(r, c);
+        isPrints("= ");
+        isPrintFraction("1", Factors(k));
+        StepPause();
+        Tell("Let's simplify the expression.");
+        r += 4;
+        LocateRC(r, c);
+        isPrints("= ");
+        isPrintFraction("1", StrNoBlank(Power(gBase, k)));
+        StepPause();
+    }
+    Tell("And this is our final answer.");
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Positive and Negative Exponents";
+    s.screens = {ScreenIntroduction, ScreenBaseExponentPower, ScreenZeroAndNegative, ScreenExamplesFollow};
+    s.generate = GenerateProblem;
+    s.buildChoices = BuildChoices;
+    s.question = ShowQuestion;
+    s.boxLayout = BoxLayout;
+    s.fillOwnBoxes = FillBoxes;
+    s.workedSolution = WorkedPower;
+    return s;
+}();
+
+} // namespace
+
+void PositiveAndNegativeExponentsLesson() {
+    RunLessonPass(kScript);
+}
