@@ -29,10 +29,12 @@
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Positive_and_Negative_Exponents.h"
+#include "lessons/unit07/Scientific_Notation.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
 #include "lessons/unit07/Positive_and_Negative_Exponents.h"
+#include "lessons/unit07/Scientific_Notation.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
@@ -120,7 +122,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"MULTIPLICATION", MultiplicationLesson},
     {"DIVISION", DivisionLesson},
     {"POSITIVE AND NEGATIVE EXPONENTS", PositiveAndNegativeExponentsLesson},
-    {"SCIENTIFIC NOTATION", PlaceholderLesson},
+    {"SCIENTIFIC NOTATION", ScientificNotationLesson},
     {"VARIABLES AND EXPRESSIONS", VariablesAndExpressionsLesson},
     {"LIKE TERMS", LikeTermsLesson},
     {"SIMPLIFYING EXPRESSIONS", SimplifyingExpressionsLesson},

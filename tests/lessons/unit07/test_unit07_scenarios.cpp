@@ -1,0 +1,192 @@
+// What every lesson of the positive-and-negative-numbers unit shares, run over a table of the
+// lessons: the concept screens lead into an example, an example into practice, a wrong answer
+// can be retried on the identical problem and explained, a lesson test reviews the problem it
+// posed; and a thousand seeds each pose a problem whose shown choices differ and replay alike.
+#include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Division.h"
+#include "lessons/unit07/Multiplication.h"
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
+#include "lessons/unit07/Scientific_Notation.h"
+#include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/The_Number_Line.h"
+
+#include "engine/draw/activity.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace frametest;
+using namespace lessontest;
+
+namespace {
+
+struct Unit7Lesson {
+    const char* name;
+    void (*lesson)();
+    int16_t screens;
+    // Draws the problem of the current seed and builds its choices, as the problem pass does.
+    void (*pose)();
+    // The problem's numbers as text, to tell one problem from another.
+    std::string (*problem)();
+};
+
+std::string Numbers(std::initializer_list<double> values) {
+    std::string s;
+    for (double v : values)
+        s += std::to_string(v) + " ";
+    return s;
+}
+
+const Unit7Lesson kLessons[] = {
+    {"TheNumberLine", TheNumberLineLesson, 3,
+     [] {
+         The_Number_Line::GenerateProblem();
+         The_Number_Line::BuildChoices();
+     },
+     [] {
+         const auto& p = The_Number_Line::gProblem;
+         return p.letters[1] + Numbers({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+     }},
+    {"Addition", AdditionLesson, 2,
+     [] {
+         Addition::GenerateProblem();
+         Addition::BuildChoices();
+     },
+     [] { return Numbers({Addition::A, Addition::B}); }},
+    {"Subtraction", SubtractionLesson, 1,
+     [] {
+         Subtraction::GenerateProblem();
+         Subtraction::BuildChoices();
+     },
+     [] { return Numbers({Subtraction::A, Subtraction::B}); }},
+    {"Multiplication", MultiplicationLesson, 2,
+     [] {
+         Multiplication::GenerateProblem();
+         Multiplication::BuildChoices();
+     },
+     [] { return Numbers({Multiplication::A, Multiplication::B}); }},
+    {"Division", DivisionLesson, 2,
+     [] {
+         Division::GenerateProblem();
+         Division::BuildChoices();
+     },
+     [] { return Numbers({Division::D, Division::Q}); }},
+    {"PositiveAndNegativeExponents", PositiveAndNegativeExponentsLesson, 4,
+     [] {
+         Positive_and_Negative_Exponents::GenerateProblem();
+         Positive_and_Negative_Exponents::BuildChoices();
+     },
+     [] {
+         return Numbers({double(Positive_and_Negative_Exponents::gBase),
+                         double(Positive_and_Negative_Exponents::gExponent)});
+     }},
+    {"ScientificNotation", ScientificNotationLesson, 3,
+     [] {
+         Scientific_Notation::GenerateProblem();
+         Scientific_Notation::BuildChoices();
+     },
+     [] { return Scientific_Notation::gProblem.question; }},
+};
+
+class Unit7Scenario : public LessonRun, public testing::WithParamInterface<Unit7Lesson> {};
+
+// The texts the boxes A to E show: the first four, and the fifth unless E is "None of the
+// above" or there are only four boxes.
+std::vector<std::string> ShownChoices() {
+    const bool four = std::abs(choiceMode) == 1 || std::abs(choiceMode) == 2 || (choiceMode == 0 && Choices[5].empty());
+    const int shown = four ? 4 : 5;
+    return std::vector<std::string>(Choices.begin() + 1, Choices.begin() + 1 + shown);
+}
+
+TEST_P(Unit7Scenario, AThousandSeedsPoseDistinctChoicesThatReplayAlike) {
+    const Unit7Lesson& l = GetParam();
+    for (int16_t seed = 0; seed < 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        l.pose();
+        const std::string problem = l.problem();
+        const ChoiceTexts choices = Choices;
+        const std::vector<std::string> shown = ShownChoices();
+        ASSERT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
+        ASSERT_TRUE(CorrectChoice >= 1 && CorrectChoice <= int(shown.size()) + (std::abs(choiceMode) == 2))
+            << CorrectChoice;
+        SeedRandom(seed);
+        l.pose();
+        ASSERT_EQ(l.problem(), problem);
+        ASSERT_EQ(Choices, choices);
+    }
+}
+
+TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
+    const Unit7Lesson& l = GetParam();
+    std::set<int16_t> screensSeen;
+    testsupport::ScriptedStudent student;
+    student.then(ContinueUntil([] { return gLessonMode != 9; }, [&] { screensSeen.insert(gScreenNumber); }));
+    student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
+    student.then(LeaveAtAnswerWait());
+    RunPassesFrom(l.lesson);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(gScreenCount, l.screens);
+    EXPECT_EQ(int(screensSeen.size()), l.screens);
+    EXPECT_EQ(gLessonTitle.empty(), false);
+    EXPECT_EQ(gReturnToMenu, 1);
+}
+
+TEST_P(Unit7Scenario, AWrongAnswerIsRetriedOnTheSameProblemAndExplained) {
+    const Unit7Lesson& l = GetParam();
+    std::string first, retried, explained;
+    ChoiceOrder firstOrder{}, retriedOrder{};
+    testsupport::ScriptedStudent student;
+    student.then(ClickBox([&] {
+        first = l.problem();
+        firstOrder = Order;
+        EXPECT_EQ(std::count(Order.begin() + 1, Order.begin() + 1 + gChoiceCount, CorrectChoice), 1);
+        SaveWindow(std::string("unit7_") + l.name + "_problem");
+        return WrongBox();
+    }));
+    student.then(ChooseMode(1));
+    student.then(ClickBox([&] {
+        retried = l.problem();
+        retriedOrder = Order;
+        return CorrectBox();
+    }));
+    student.then(ChooseMode(3));
+    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = l.problem(); }));
+    student.then(ChooseMode(5));
+    RunPassesFrom(l.lesson, 3);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(retried, first);
+    EXPECT_EQ(retriedOrder, firstOrder);
+    EXPECT_EQ(explained, first);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 0);
+    EXPECT_EQ(gReturnToMenu, 1);
+}
+
+TEST_P(Unit7Scenario, ALessonTestReviewsTheProblemItPosed) {
+    const Unit7Lesson& l = GetParam();
+    std::string posed[6], reviewed;
+    testsupport::ScriptedStudent student;
+    student.then(StartLessonTest());
+    for (int n = 1; n <= 5; ++n)
+        student.then(ClickBox([&, n] {
+            posed[n] = l.problem();
+            return int16_t(n % 2 ? CorrectBox() : WrongBox());
+        }));
+    student.then(ReviewProblem(2))
+        .then(InReviewWindow([&] { reviewed = l.problem(); }))
+        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
+        .then(LeaveAtPause());
+    RunPassesFrom(l.lesson);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(reviewed, posed[2]);
+    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
+    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unit7, Unit7Scenario, testing::ValuesIn(kLessons),
+                         [](const testing::TestParamInfo<Unit7Lesson>& info) { return std::string(info.param.name); });
+
+} // namespace
