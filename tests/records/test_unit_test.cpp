@@ -345,6 +345,19 @@ TEST_F(WholeUnitTest, EquationAndInequalityUnitsPoseEveryProblemInTheirLessons) 
             EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[c.unit][(m - 1) / 2 + 1]) << m;
         expectRecorded(seen, c.unit, gNumLessons[c.unit], c.problems);
     }
+// Every lesson of the positive-and-negative-numbers unit poses its unit-test problems in its
+// own answer boxes; the lesson no menu lists is never planned.
+TEST_F(WholeUnitTest, TheSignedNumberLessonsPoseTheirOwnProblems) {
+    const WholeTest seen = take(7, 1);
+    const int16_t problems = gChapterTestNumProbs;
+    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
+    EXPECT_EQ(seen.picked, problems);
+    std::set<std::string> lessons(seen.lessonsRun.begin(), seen.lessonsRun.end());
+    EXPECT_EQ(lessons.size(), size_t(gNumLessons[7] - 1));
+    EXPECT_EQ(lessons.count("Scientific Notation"), 0u);
+    for (int m = 1; m <= problems; ++m)
+        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B") << m;
+    expectRecorded(seen, 7, gNumLessons[7], problems);
 }
 
 // The fraction units run every planned problem in its lesson's own problem pass, one pick each.
