@@ -7,6 +7,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -190,12 +191,18 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
         RunOnePass(TheNumberLineLesson);
         ASSERT_EQ(letters.size(), 5u);
         platform::PictureBox& box = frmPR->picGraph2D(1);
+        // Each letter stands a little left of its number; the next letter to the right starts
+        // after its last pixel.
+        std::sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(letters[size_t(i)].x, box.xToPixels(p.values[size_t(i + 1)] - 0.05 * p.scale));
-            for (int j = i + 1; j < 5; ++j)
-                EXPECT_GE(std::abs(letters[size_t(i)].x - letters[size_t(j)].x), box.TextWidth("W") > 0 ? 12 : 0);
+            const double value = p.values[size_t(letters[size_t(i)].text[0] - 'A' + 1)];
+            EXPECT_EQ(letters[size_t(i)].x, box.xToPixels(value - 0.05 * p.scale));
+            const double width = box.widthToPixels(box.TextWidth(letters[size_t(i)].text));
+            EXPECT_LE(width, nl::kLetterWidthPx);
+            if (i < 4) {
+                EXPECT_GE(letters[size_t(i + 1)].x - letters[size_t(i)].x, width) << seed;
+            }
         }
-        EXPECT_LE(box.widthToPixels(box.TextWidth("E")), nl::kLetterWidthPx);
         EXPECT_TRUE(Has(PanelRow(8), "Which letter represents " + std::to_string(int(p.values[size_t(p.asked)])) + "?"));
         frmPR->Show();
         gReturnToMenu = 0;
