@@ -42,7 +42,7 @@ bool AnyOverlap(const std::array<double, 6>& v, double scale) {
 } // namespace
 
 bool LettersOverlap(double v1, double v2, double scale) {
-    return std::abs(v1 - v2) * kLineBoxWidthPx / (8 * scale) < kLetterWidthPx;
+    return std::abs(v1 - v2) * kLineBoxWidthPx / (8 * scale) < kLetterSpacingPx;
 }
 
 void GenerateProblem() {

@@ -25,11 +25,13 @@ extern Problem gProblem;
 // Draws the problem: two pairs of opposites and one more number, shuffled over the letters,
 // redrawn until no two letters would be printed on top of each other.
 void GenerateProblem();
-// Widest letter on the line, in pixels, and the width of the line's box in pixels.
+// Widest letter on the line and the least distance between two letters' places, a cell's
+// width, so that letters neither overlap nor touch; the width of the line's box; all in pixels.
 constexpr double kLetterWidthPx = 12;
+constexpr double kLetterSpacingPx = 16;
 constexpr double kLineBoxWidthPx = 38.5 * 16;
-// Whether the letters of two numbers would be printed on top of each other on a line of that
-// scale: their places are less than a letter's width apart.
+// Whether the letters of two numbers would crowd each other on a line of that scale: their
+// places are less than the letter spacing apart.
 bool LettersOverlap(double v1, double v2, double scale);
 // Choices, CorrectChoice and choiceMode of the problem.
 void BuildChoices();

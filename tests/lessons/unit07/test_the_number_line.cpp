@@ -75,11 +75,13 @@ TEST(NumberLineModel, AThousandSeedsGiveFiveDistinctNumbersAndOneRightChoice) {
     EXPECT_LT(type2, 600);
 }
 
-TEST(NumberLineModel, LettersOfNeighbouringNumbersOverlapOnlyOnTheWidestScale) {
-    EXPECT_TRUE(nl::LettersOverlap(3, 4, 8));
-    EXPECT_FALSE(nl::LettersOverlap(3, 5, 8));
-    EXPECT_FALSE(nl::LettersOverlap(-1, 1, 8));
-    for (double scale : {2.0, 4.0, 6.0})
+TEST(NumberLineModel, LettersOfNeighbouringNumbersCrowdOnlyOnTheTwoWidestScales) {
+    for (double scale : {6.0, 8.0}) {
+        EXPECT_TRUE(nl::LettersOverlap(3, 4, scale)) << scale;
+        EXPECT_FALSE(nl::LettersOverlap(3, 5, scale)) << scale;
+        EXPECT_FALSE(nl::LettersOverlap(-1, 1, scale)) << scale;
+    }
+    for (double scale : {2.0, 4.0})
         EXPECT_FALSE(nl::LettersOverlap(3, 4, scale)) << scale;
 }
 
@@ -192,7 +194,7 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
         ASSERT_EQ(letters.size(), 5u);
         platform::PictureBox& box = frmPR->picGraph2D(1);
         // Each letter stands a little left of its number; the next letter to the right starts
-        // after its last pixel.
+        // a cell's width on, past its last pixel.
         std::sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
         for (int i = 0; i < 5; ++i) {
             const double value = p.values[size_t(letters[size_t(i)].text[0] - 'A' + 1)];
@@ -200,7 +202,7 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
             const double width = box.widthToPixels(box.TextWidth(letters[size_t(i)].text));
             EXPECT_LE(width, nl::kLetterWidthPx);
             if (i < 4) {
-                EXPECT_GE(letters[size_t(i + 1)].x - letters[size_t(i)].x, width) << seed;
+                EXPECT_GE(letters[size_t(i + 1)].x - letters[size_t(i)].x, width + 3) << seed;
             }
         }
         EXPECT_TRUE(Has(PanelRow(8), "Which letter represents " + std::to_string(int(p.values[size_t(p.asked)])) + "?"));
