@@ -2,6 +2,8 @@
 // practice problem, posing it up to the answer wait, and drawing each concept screen of the
 // Place Value, Ordering Numbers and Rounding Numbers lessons and of the decimal lessons. Not pass/fail: run
 // by hand, e.g.
+// Place Value, Ordering Numbers, Rounding Numbers, The Number Line and Scientific Notation
+// lessons, and the generators of the signed-number lessons. Not pass/fail: run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_bench_lessons
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
@@ -15,6 +17,13 @@
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
+#include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Division.h"
+#include "lessons/unit07/Multiplication.h"
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
+#include "lessons/unit07/Scientific_Notation.h"
+#include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/The_Number_Line.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -41,6 +50,8 @@ const LessonCase kLessons[] = {
     {"RoundingNumbers", RoundingNumbersLesson, 1},
     {"PlaceValueAndDecimalNumbers", PlaceValueAndDecimalNumbersLesson, 4},
     {"DividingDecimalNumbers", DividingDecimalNumbersLesson, 2},
+    {"TheNumberLine", TheNumberLineLesson, 3},
+    {"ScientificNotation", ScientificNotationLesson, 3},
 };
 
 bool pauseCounts() {
@@ -170,19 +181,29 @@ void registerBenchmarks() {
                                          cr::MakeRoundingChoices(p, choices);
                                  });
     benchmark::RegisterBenchmark("GenerateProblem/SubtractingDecimalNumbers", BM_GenerateProblem, [] {
-        ChoiceTexts choices;
         Subtracting_Decimal_Numbers::MakeProblem();
         Subtracting_Decimal_Numbers::MakeChoices(choices);
-    });
     benchmark::RegisterBenchmark("GenerateProblem/MultiplyingDecimalNumbers", BM_GenerateProblem, [] {
-        ChoiceTexts choices;
         Multiplying_Decimal_Numbers::MakeChoices(Multiplying_Decimal_Numbers::MakeProblem(), choices);
-    });
     benchmark::RegisterBenchmark("GenerateProblem/DividingDecimalNumbers", BM_GenerateProblem, [] {
-        ChoiceTexts choices;
         Dividing_Decimal_Numbers::MakeProblem();
         Dividing_Decimal_Numbers::MakeChoices(choices);
-    });
+    const std::pair<const char*, void (*)()> signedNumbers[] = {
+        {"TheNumberLine", [] { The_Number_Line::GenerateProblem(); The_Number_Line::BuildChoices(); }},
+        {"Addition", [] { Addition::GenerateProblem(); Addition::BuildChoices(); }},
+        {"Subtraction", [] { Subtraction::GenerateProblem(); Subtraction::BuildChoices(); }},
+        {"Multiplication", [] { Multiplication::GenerateProblem(); Multiplication::BuildChoices(); }},
+        {"Division", [] { Division::GenerateProblem(); Division::BuildChoices(); }},
+        {"PositiveAndNegativeExponents",
+         [] {
+             Positive_and_Negative_Exponents::GenerateProblem();
+             Positive_and_Negative_Exponents::BuildChoices();
+         }},
+        {"ScientificNotation", [] { Scientific_Notation::GenerateProblem(); Scientific_Notation::BuildChoices(); }},
+    };
+    for (const auto& [name, generate] : signedNumbers)
+        benchmark::RegisterBenchmark((std::string("GenerateProblem/") + name).c_str(), BM_GenerateProblem,
+                                     std::function<void()>(generate));
 }
 
 } // namespace
