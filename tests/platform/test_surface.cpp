@@ -3,6 +3,7 @@
 #include "support/seams.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 
@@ -25,6 +26,18 @@ TEST_F(SurfaceTest, LineLeavesOutItsEndPixelAndMovesTheCurrentPoint) {
     EXPECT_EQ(s.CurrentX(), 10);
     s.LineTo(10, 9, vbRed);
     EXPECT_EQ(s.Point(10, 5), vbRed);
+}
+
+TEST_F(SurfaceTest, ADottedLineDrawsThreePixelsInEverySix) {
+    s.setDrawStyle(vbDot);
+    s.Line(5, 2, 5, 20, vbWhite);
+    std::string dots;
+    for (int y = 2; y <= 20; ++y)
+        dots += s.Point(5, y) == vbWhite ? '#' : '.';
+    EXPECT_EQ(dots, "###...###...###....");
+    s.setDrawStyle(vbSolid);
+    s.Line(7, 2, 7, 8, vbWhite);
+    EXPECT_EQ(s.Point(7, 5), vbWhite);
 }
 
 TEST_F(SurfaceTest, BoxesIncludeBothCornersInEitherOrder) {
