@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/runtime.h"
 
@@ -49,8 +50,6 @@ using namespace Addition;
 using namespace signed_numbers;
 
 constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 constexpr double kSpeed = 50;
 
 void ScreenRules() {
@@ -107,16 +106,10 @@ void WorkedSum() {
     const bool bBigger = std::abs(B) > std::abs(A);
     ShowProblem();
     StepPause();
-    wbPrepare(16, 36, 8, kWhite, kBlack);
-    wbShow();
-    wbWordWrap("Let's use the rules we have learned for adding positive and negative numbers.");
-    StepPause();
-    wbWipe();
-    if (A * B < 0)
-        wbWordWrap("Since the signs are different, we must \\rSUBTRACT\\z the absolute values of the numbers.");
-    else
-        wbWordWrap("Since the signs are the same, we must \\rADD\\z the absolute values of the numbers.");
-    StepPause();
+    OpenMessageBox(16, 36, 8);
+    BoxSay("Let's use the rules we have learned for adding positive and negative numbers.");
+    BoxSay(A * B < 0 ? "Since the signs are different, we must \\rSUBTRACT\\z the absolute values of the numbers."
+                     : "Since the signs are the same, we must \\rADD\\z the absolute values of the numbers.");
     IntoTheColumn(c0, A, bBigger ? 10 : 9);
     IntoTheColumn(cb, B, bBigger ? 9 : 10);
     PrintAt(10, 5, std::string(1, char(44 - platform::Sgn(A * B))));

@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -91,8 +92,6 @@ using namespace Division;
 using namespace signed_numbers;
 
 constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 constexpr double kSpeed = 50;
 
 void ScreenSteps() {
@@ -141,10 +140,8 @@ void WorkedQuotient() {
     const double w = BarWidth();
     ShowProblem();
     StepPause();
-    wbPrepare(13.5, 38, 10, kWhite, kBlack);
-    wbShow();
-    wbWordWrap("Let's recall how we divide positive and negative numbers.");
-    StepPause();
+    OpenMessageBox(13.5, 38, 10);
+    BoxSay("Let's recall how we divide positive and negative numbers.");
     wbLocate(3.5, 1);
     wbWordWrapIndent("Step 1 - We divide the absolute values of the two numbers.", 10);
     StepPause();

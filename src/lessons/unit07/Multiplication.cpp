@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
 
@@ -64,8 +65,6 @@ using namespace Multiplication;
 using namespace signed_numbers;
 
 constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
 constexpr double kSpeed = 50;
 constexpr double kProblemRow = 5.3;
 
@@ -120,10 +119,8 @@ void WorkedProduct() {
     const double w = double(product.size());
     ShowProblem();
     StepPause();
-    wbPrepare(14.5, 38, 10, kWhite, kBlack);
-    wbShow();
-    wbWordWrap("Let's recall how we multiply positive and negative numbers.");
-    StepPause();
+    OpenMessageBox(14.5, 38, 10);
+    BoxSay("Let's recall how we multiply positive and negative numbers.");
     wbLocate(3.5, 1);
     wbWordWrapIndent("Step 1 - We multiply the absolute values of the two numbers.", 10);
     StepPause();

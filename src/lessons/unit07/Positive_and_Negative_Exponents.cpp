@@ -11,9 +11,9 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
-#include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -249,12 +249,6 @@ void FillBoxes() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-void Tell(const std::string& text) {
-    wbWipe();
-    wbWordWrap(text);
-    StepPause();
-}
-
 // The base written k times: "b . b . b", or "(b)(b)(b)" for a negative base.
 std::string Factors(int16_t k) {
     std::string s;
@@ -273,45 +267,41 @@ void WorkedPower() {
     double r = kProblemRow;
     ShowQuestion();
     StepPause();
-    wbPrepare(20, 36, 4, kWhite, kBlack);
-    wbShow();
-    wbWipe();
-    wbLocate(1, 1);
-    wbWordWrap("Let's evaluate the expression above.");
-    StepPause();
+    OpenMessageBox(20, 36, 4);
+    BoxSay("Let's evaluate the expression above.");
     LocateRC(r, c + 2);
     if (n == 0) {
-        Tell("By definition, any non-zero number raised to the power of zero has a value of one.");
+        BoxSay("By definition, any non-zero number raised to the power of zero has a value of one.");
         isPrints("1");
         StepPause();
     } else if (n > 0) {
-        Tell("Let's rewrite this expression and show it as the product of factors.");
+        BoxSay("Let's rewrite this expression and show it as the product of factors.");
         isPrints(Factors(n));
         StepPause();
-        Tell("Let's simplify the expression.");
+        BoxSay("Let's simplify the expression.");
         r += 2;
         PrintAt(r, c, "= " + StrNoBlank(Power(gBase, n)));
         StepPause();
     } else {
         const int16_t k = int16_t(-n);
         const std::string b = StrNoBlank(gBase);
-        Tell("Let's rewrite the expression using a positive exponent.");
+        BoxSay("Let's rewrite the expression using a positive exponent.");
         isPrintFractionExpression("1", (gBase < 0 ? "(" + b + ")" : b) + "^" + StrNoBlank(k) + "^");
         StepPause();
-        Tell("Let's rewrite this expression and show the denominator as the product of factors.");
+        BoxSay("Let's rewrite this expression and show the denominator as the product of factors.");
         r += 4;
         LocateRC(r, c);
         isPrints("= ");
         isPrintFraction("1", Factors(k));
         StepPause();
-        Tell("Let's simplify the expression.");
+        BoxSay("Let's simplify the expression.");
         r += 4;
         LocateRC(r, c);
         isPrints("= ");
         isPrintFraction("1", StrNoBlank(Power(gBase, k)));
         StepPause();
     }
-    Tell("And this is our final answer.");
+    BoxSay("And this is our final answer.");
 }
 
 const LessonScript kScript = [] {

@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -177,12 +178,6 @@ void PrintRaised(const std::string& text) {
     isPrint();
 }
 
-void PrintLines(double row, double col, std::initializer_list<const char*> lines) {
-    LocateRC(row, col);
-    for (const char* line : lines)
-        isPrint(line);
-}
-
 // A block of one row moved with the lesson's speed: from (row, col), width cells.
 void Move(double row, double col, double width, int16_t direction, double distance, int16_t erase = 1,
           double speed = kSpeed) {
@@ -205,25 +200,23 @@ void Message(const std::string& text) {
 // ---- Concept screens -----------------------------------------------------------------------
 
 void ScreenLargeAndSmall() {
-    PrintLines(3, 1, {"In science we sometimes see numbers", "that are very large or very small."});
+    PrintLines(3, {"In science we sometimes see numbers", "that are very large or very small."});
     StepPause();
-    PrintLines(7, 1, {"The distance from the earth to the sun", "expressed in inches is an example of a", "very large number."});
+    PrintLines(7, {"The distance from the earth to the sun", "expressed in inches is an example of a", "very large number."});
     PrintAt(12, 9, "5,892,500,000,000 inches");
     StepPause();
-    PrintLines(16, 1, {"The mass of a single molecule of water", "is an example of a very small number."});
+    PrintLines(16, {"The mass of a single molecule of water", "is an example of a very small number."});
     PrintAt(20, 4, "0.0000000000000000000000299 grams");
     StepPause();
 }
 
 void ScreenTheRescue() {
-    PrintLines(3, 1,
-               {"Writing very large and very small", "numbers can be difficult.  One problem",
+    PrintLines(3, {"Writing very large and very small", "numbers can be difficult.  One problem",
                 "is that the more zeroes you have, the", "more space it takes to write the number.",
                 "Another problem is that it is easy to", "make a mistake by writing down either",
                 "too few or too many zeroes."});
     StepPause();
-    PrintLines(12, 1,
-               {"Science has come to the rescue!  We", "will now learn about 'scientific",
+    PrintLines(12, {"Science has come to the rescue!  We", "will now learn about 'scientific",
                 "notation'--a simple way of writing", "large and small numbers.  In fact, it",
                 "can be used to write any kind of number", "-- big, small, or in between."});
     StepPause();
@@ -231,7 +224,7 @@ void ScreenTheRescue() {
 
 void ScreenHowItWorks() {
     const std::string example = "2.718281 " + kCross + " 10" + std::string(1, char(kRaisedZero + 5));
-    PrintLines(3, 1, {"The following is an example of how", "scientific notation works."});
+    PrintLines(3, {"The following is an example of how", "scientific notation works."});
     LocateRC(7, 13);
     PrintRaiseds(example);
     isDrawHorizLine(12, 1, 40, 2);
@@ -262,7 +255,7 @@ void ScreenHowItWorks() {
     StepPause();
     Move(12, 1, 40, 2, 11, 1, 0);
     Move(23, 1, 40, 1, 11, 1, 0);
-    PrintLines(14, 1, {"From this example, we can see that in", "scientific notation, we write numbers", "in this form:"});
+    PrintLines(14, {"From this example, we can see that in", "scientific notation, we write numbers", "in this form:"});
     LocateRC(18, 17);
     PrintRaised(kPowerForm);
     isDrawRectFine(108, 132, 163, 146, 1);
@@ -397,7 +390,7 @@ void WorkedConversion() {
     const Problem& p = gProblem;
     const bool toScientific = std::abs(p.kind) == 1;
     gMessagePause = 2000;
-    PrintLines(3.3, 1, {"Let's convert the following into", toScientific ? "scientific notation." : "decimal notation."});
+    PrintLines(3.3, {"Let's convert the following into", toScientific ? "scientific notation." : "decimal notation."});
     LocateRC(7, 2);
     PrintRaised(p.question);
     LocateRC(13, 1);
@@ -415,8 +408,7 @@ void WorkedConversion() {
 void PoseProblem() {
     const Problem& p = gProblem;
     GenerateProblem();
-    PrintLines(4, 1,
-               {"Convert the following into", std::abs(p.kind) == 1 ? "scientific notation." : "decimal notation."});
+    PrintLines(4, {"Convert the following into", std::abs(p.kind) == 1 ? "scientific notation." : "decimal notation."});
     LocateRC(7, 20 - std::floor(double(p.question.size()) / 2));
     isPrintExponentExpression(RaiseExponentText(p.question), kExponentSize);
     BuildChoices();

@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -130,20 +131,13 @@ void ConceptLine() {
     picGraph2DDrawAxes(1, "arrows", 2);
 }
 
-void PrintLines(double row, double col, std::initializer_list<const char*> lines) {
-    LocateRC(row, col);
-    for (const char* line : lines)
-        isPrint(line);
-}
-
 // ---- Concept screens -----------------------------------------------------------------------
 
 void ScreenOpposites() {
     ConceptLine();
     WrapAt(7, 1, "  This is a \\cnumber line\\z.  It is used to give a visual picture of numbers.");
     StepPause();
-    PrintLines(10, 1,
-               {"  Notice how it is set up.  Any number", "is greater than the numbers to its left",
+    PrintLines(10, {"  Notice how it is set up.  Any number", "is greater than the numbers to its left",
                 "and less than the numbers to its right."});
     StepPause();
     LocateRC(14, 1);
@@ -169,7 +163,8 @@ void ScreenOpposites() {
     DottedMark(-6);
     DottedMark(6);
     StepPause();
-    PrintLines(21.6, 3, {"From the above, we can see that -6", "is the opposite of 6."});
+    PrintAt(21.6, 3, "From the above, we can see that -6");
+    isPrint("is the opposite of 6.");
     StepPause();
 }
 
@@ -190,10 +185,9 @@ void ScreenAbsoluteValue() {
     PrintOnLine(-2.5, 2.9, "4 units");
     Line().setFontSize(12);
     DottedMark(-4);
-    PrintLines(15, 1, {"  We had to move a distance of 4 units", "so the absolute value of -4 is 4."});
+    PrintLines(15, {"  We had to move a distance of 4 units", "so the absolute value of -4 is 4."});
     StepPause();
-    PrintLines(18, 1,
-               {"  We use a special notation to", "designate absolute value.  The absolute",
+    PrintLines(18, {"  We use a special notation to", "designate absolute value.  The absolute",
                 "value of -4 is written this way:"});
     isPrint();
     isPrint(std::string(16, ' ') + "|-4|");
@@ -201,8 +195,7 @@ void ScreenAbsoluteValue() {
 }
 
 void ScreenExamplesFollow() {
-    PrintLines(3, 1,
-               {"  Now let's look at some examples", "involving the number line and positive",
+    PrintLines(3, {"  Now let's look at some examples", "involving the number line and positive",
                 "and negative numbers."});
     StepPause();
     gFirstParagraph = 0;
@@ -245,8 +238,7 @@ void BoxLayout() {
 
 void ListLettersByValue() {
     const Problem& p = gProblem;
-    PrintLines(11, 1,
-               {"  Since we know the distance between the", "marks, we can estimate that the above",
+    PrintLines(11, {"  Since we know the distance between the", "marks, we can estimate that the above",
                 "letters correspond to"});
     isPrint("");
     double row = 15;
@@ -267,7 +259,7 @@ void ListLettersByValue() {
 
 void NameTheLetter() {
     const Problem& p = gProblem;
-    PrintLines(11, 1, {"  Since we know the distance between the", "marks, we can estimate which number"});
+    PrintLines(11, {"  Since we know the distance between the", "marks, we can estimate which number"});
     isPrint("corresponds to " + p.letters[1] + ".");
     StepPause();
     LocateRC(15, 18);
@@ -282,25 +274,22 @@ void WorkedReading() {
     BuildChoices();
     ShowProblem();
     StepPause();
-    PrintLines(11, 1,
-               {"  On a number line, every point", "corresponds to a unique number, and",
+    PrintLines(11, {"  On a number line, every point", "corresponds to a unique number, and",
                 "every number occupies a unique place", "on the line."});
     StepPause();
-    PrintLines(16, 1,
-               {"  By convention, all positive numbers", "are shown to the right of zero, while",
+    PrintLines(16, {"  By convention, all positive numbers", "are shown to the right of zero, while",
                 "all negative numbers are positioned to", "the left of zero."});
     StepPause();
     WipeAndErase("D", 10, 9, 100);
-    PrintLines(11, 1, {"  Although only a few numbers are", "labelled, the number line contains", "ALL real numbers."});
+    PrintLines(11, {"  Although only a few numbers are", "labelled, the number line contains", "ALL real numbers."});
     StepPause();
-    PrintLines(15, 1, {"  On the above line, only seven points", "are labelled.  The distance between each"});
+    PrintLines(15, {"  On the above line, only seven points", "are labelled.  The distance between each"});
     isPrint("of the labelled marks is " + StrNoBlank(p.scale) + ".  Therefore,");
     isPrint("the distance between each mark is");
     isPrint(StrNoBlank(p.scale) + std::string(1, char(glyph::Division)) + "2 or " + StrNoBlank(p.scale / 2) + ".");
     StepPause();
     WipeAndErase("D", 10, 9, 100);
-    PrintLines(11, 1,
-               {"  Because we know the distance between", "the marks, we can estimate where on the",
+    PrintLines(11, {"  Because we know the distance between", "the marks, we can estimate where on the",
                 "number line a certain number should be."});
     StepPause();
     WipeAndErase("D", 10, 3, 100);
