@@ -5,6 +5,7 @@
 #include "engine/draw/activity.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "platform/runtime.h"
 #include "signed_text.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,38 @@ TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
     EXPECT_TRUE(CellsShow(shown, 9, 21, "= "));
     EXPECT_TRUE(CellsShow(shown, 9, 23, std::string(1, char(glyph::RaisedMinus))));
     EXPECT_TRUE(CellsShow(shown, 9, 24, std::to_string(-q)));
+}
+
+TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
+    int16_t seed = 1;
+    std::string n, d;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        Division::GenerateProblem();
+        n = platform::Format(Division::N);
+        d = platform::Format(Division::D);
+        if ((int(Division::BarWidth()) - int(n.size())) % 2 == 1) break;
+    }
+    gActivity = 3;
+    gRepeatProblem = 1;
+    gProblemSeed = seed;
+    std::vector<platform::TextRun> runs;
+    testsupport::ScriptedStudent student;
+    student.then(ClickBox([&] {
+        runs = frmPR->pnlLesson.transcript();
+        return CorrectBox();
+    }));
+    student.then(ChooseMode(5));
+    RunOnePass(DivisionLesson);
+    // The numerator is centred over the bar from column 23: half a column in.
+    const double w = Division::BarWidth();
+    bool numerator = false, denominator = false;
+    for (const auto& run : runs) {
+        numerator = numerator || (run.text == n && run.x == PixelRound(16 + 16 * (22 + (w - double(n.size())) / 2)));
+        denominator = denominator || (run.text == d && run.x == PixelRound(16 + 16 * (22 + (w - double(d.size())) / 2)));
+    }
+    EXPECT_TRUE(numerator) << n << " over " << d;
+    EXPECT_TRUE(denominator) << n << " over " << d;
 }
 
 } // namespace
