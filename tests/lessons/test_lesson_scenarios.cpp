@@ -38,6 +38,13 @@
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Word_Problems_4.h"
+#include "lessons/unit07/Addition.h"
+#include "lessons/unit07/Division.h"
+#include "lessons/unit07/Multiplication.h"
+#include "lessons/unit07/Positive_and_Negative_Exponents.h"
+#include "lessons/unit07/Scientific_Notation.h"
+#include "lessons/unit07/Subtraction.h"
+#include "lessons/unit07/The_Number_Line.h"
 #include "lessons/unit08/Like_Terms.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
 #include "lessons/unit08/Variables_and_Expressions.h"
@@ -267,7 +274,6 @@ const LessonRow kLessons[] = {
                 EqLetter;
      }},
     {"SolvingEquations", SolvingEquationsLesson,
-     [] {
          using namespace Solving_Equations;
          return Join({double(EqA), double(EqB), double(EqD)}) + VarLetter;
      },
@@ -277,13 +283,10 @@ const LessonRow kLessons[] = {
     {"SolvingWordProblems", SolvingWordProblemsLesson,
      [] { return Solving_Word_Problems::gProblem.question; }},
     {"SimpleInequalities", SimpleInequalitiesLesson,
-     [] {
          const auto& g = Simple_Inequalities::gGraph;
          return Join({double(g.boundary), double(g.filled), double(g.direction)});
-     },
      false, true},
     {"SolvingInequalities", SolvingInequalitiesLesson,
-     [] {
          const auto& q = Solving_Inequalities::gDrawn;
          return Join({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) + q.letter;
      },
@@ -294,35 +297,36 @@ const LessonRow kLessons[] = {
          return p.N + " " + std::to_string(p.T) + " " + std::to_string(p.q);
      }},
     {"ComparingAndRoundingDecimalNumbers", ComparingAndRoundingDecimalNumbersLesson,
-     [] {
          const auto& p = Comparing_And_Rounding_Decimal_Numbers::gProblem;
          return p.A + " " + p.B + " " + std::to_string(p.place);
-     }},
     {"AddingDecimalNumbers", AddingDecimalNumbersLesson,
-     [] {
          const auto& p = Adding_Decimal_Numbers::gProblem;
          return Adding_Decimal_Numbers::AddendText(p.a) + " + " + Adding_Decimal_Numbers::AddendText(p.b);
-     }},
     {"SubtractingDecimalNumbers", SubtractingDecimalNumbersLesson,
-     [] {
          using namespace Subtracting_Decimal_Numbers;
          return gTopDigits + " " + gBottomDigits + " " +
                 Join({double(gTopPointPos), double(gBottomPointPos)});
-     }},
     {"MultiplyingDecimalNumbers", MultiplyingDecimalNumbersLesson,
-     [] {
          const auto& p = Multiplying_Decimal_Numbers::gProblem;
          return Multiplying_Decimal_Numbers::DigitsWithPoint(p.t, p.dt, 0) + " x " +
                 Multiplying_Decimal_Numbers::DigitsWithPoint(p.b, p.db, 0);
-     }},
     {"DividingDecimalNumbers", DividingDecimalNumbersLesson,
-     [] {
          using namespace Dividing_Decimal_Numbers;
          return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
                 InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
-     }},
     {"WordProblems3", WordProblems3Lesson,
      [] { return Word_Problems_3::ProblemText(Word_Problems_3::gProblem); }},
+    {"TheNumberLine", TheNumberLineLesson,
+         const auto& p = The_Number_Line::gProblem;
+         return p.letters[1] + Join({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+    {"Addition", AdditionLesson, [] { return Join({Addition::A, Addition::B}); }},
+    {"Subtraction", SubtractionLesson, [] { return Join({Subtraction::A, Subtraction::B}); }},
+    {"Multiplication", MultiplicationLesson, [] { return Join({Multiplication::A, Multiplication::B}); }},
+    {"Division", DivisionLesson, [] { return Join({Division::D, Division::Q}); }},
+    {"PositiveAndNegativeExponents", PositiveAndNegativeExponentsLesson,
+         using namespace Positive_and_Negative_Exponents;
+         return Join({double(gBase), double(gExponent)});
+    {"ScientificNotation", ScientificNotationLesson, [] { return Scientific_Notation::gProblem.question; }},
 };
 
 // What each answer box shows, as its words, and with byInk its pixels as well.

@@ -1,6 +1,6 @@
 // The Number Line: the lettered points over a thousand seeds (distinct numbers, the asked one
-// with its opposite on the line, no letter over another), and the lesson run by a scripted
-// student through its screens, an explanation, practice and a lesson test.
+// with its opposite on the line, no letter over another), the concept screens' line, the
+// explanation's list of letters and the letters drawn over their numbers.
 #include "lessons/unit07/The_Number_Line.h"
 
 #include "engine/draw/activity.h"
@@ -209,47 +209,6 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
         frmPR->Show();
         gReturnToMenu = 0;
     }
-}
-
-TEST_F(NumberLineRun, PracticeRetryExplanationAndLessonTest) {
-    gActivity = 3;
-    nl::Problem first;
-    ChoiceOrder order{};
-    testsupport::ScriptedStudent student;
-    student.then(ClickBox([&] {
-        first = nl::gProblem;
-        order = Order;
-        return WrongBox();
-    }));
-    student.then(ChooseMode(1));
-    student.then(ClickBox([&] {
-        EXPECT_EQ(nl::gProblem.values, first.values);
-        EXPECT_EQ(Order, order);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    student.then(ContinueUntil([] { return Showing(frmCorrect); }));
-    student.then(ChooseMode(2));
-    student.then([] {
-        if (!AtAnswerWait()) return false;
-        frmPR->picNav[4].click();
-        return true;
-    });
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([n] { return int16_t(n % 2 ? CorrectBox() : WrongBox()); }));
-    std::array<double, 6> reviewed{}, third{};
-    student.then(ReviewProblem(3))
-        .then(InReviewWindow([&] { reviewed = nl::gProblem.values; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(TheNumberLineLesson, 3);
-    EXPECT_TRUE(student.done());
-    SeedRandom(gLessonTestSeeds[3]);
-    nl::GenerateProblem();
-    third = nl::gProblem.values;
-    EXPECT_EQ(reviewed, third);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 } // namespace

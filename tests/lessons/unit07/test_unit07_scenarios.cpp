@@ -1,7 +1,7 @@
-// What every lesson of the positive-and-negative-numbers unit shares, run over a table of the
-// lessons: the concept screens lead into an example, an example into practice, a wrong answer
-// can be retried on the identical problem and explained, a lesson test reviews the problem it
-// posed; and a thousand seeds each pose a problem whose shown choices differ and replay alike.
+// What the lessons of the positive-and-negative-numbers unit share beyond the scenarios of every
+// lesson: a thousand seeds each pose a problem whose shown choices differ, whose right choice is
+// one of them, and which replays alike; the concept screens lead into an example and the example
+// into practice.
 #include "lessons/unit07/Addition.h"
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
@@ -132,58 +132,6 @@ TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
     EXPECT_EQ(int(screensSeen.size()), l.screens);
     EXPECT_EQ(gLessonTitle.empty(), false);
     EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_P(Unit7Scenario, AWrongAnswerIsRetriedOnTheSameProblemAndExplained) {
-    const Unit7Lesson& l = GetParam();
-    std::string first, retried, explained;
-    ChoiceOrder firstOrder{}, retriedOrder{};
-    testsupport::ScriptedStudent student;
-    student.then(ClickBox([&] {
-        first = l.problem();
-        firstOrder = Order;
-        EXPECT_EQ(std::count(Order.begin() + 1, Order.begin() + 1 + gChoiceCount, CorrectChoice), 1);
-        SaveWindow(std::string("unit7_") + l.name + "_problem");
-        return WrongBox();
-    }));
-    student.then(ChooseMode(1));
-    student.then(ClickBox([&] {
-        retried = l.problem();
-        retriedOrder = Order;
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { explained = l.problem(); }));
-    student.then(ChooseMode(5));
-    RunPassesFrom(l.lesson, 3);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(retried, first);
-    EXPECT_EQ(retriedOrder, firstOrder);
-    EXPECT_EQ(explained, first);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-    EXPECT_EQ(gReturnToMenu, 1);
-}
-
-TEST_P(Unit7Scenario, ALessonTestReviewsTheProblemItPosed) {
-    const Unit7Lesson& l = GetParam();
-    std::string posed[6], reviewed;
-    testsupport::ScriptedStudent student;
-    student.then(StartLessonTest());
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            posed[n] = l.problem();
-            return int16_t(n % 2 ? CorrectBox() : WrongBox());
-        }));
-    student.then(ReviewProblem(2))
-        .then(InReviewWindow([&] { reviewed = l.problem(); }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(LeaveAtPause());
-    RunPassesFrom(l.lesson);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, posed[2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Unit7, Unit7Scenario, testing::ValuesIn(kLessons),
