@@ -96,12 +96,14 @@ TEST(ScientificNotationModel, RaisedCharactersAfterTheTenBecomeOneCaretSpan) {
     EXPECT_EQ(sn::RaiseExponentText("3700."), "3700.");
 }
 
-// The first seed whose problem is of the kind.
-int16_t SeedOfKind(int16_t kind, int16_t digits) {
+// The first seed whose problem is of the kind, with that many significant digits and at least
+// that many zeros.
+int16_t SeedOfKind(int16_t kind, int16_t digits, int16_t zeros = 1) {
     for (int16_t seed = 1;; ++seed) {
         SeedRandom(seed);
         sn::GenerateProblem();
-        if (sn::gProblem.kind == kind && sn::gProblem.digits == digits) return seed;
+        const sn::Problem& p = sn::gProblem;
+        if (p.kind == kind && p.digits == digits && p.zeros >= zeros) return seed;
     }
 }
 
@@ -135,9 +137,15 @@ TEST_F(ScientificNotationRun, TheExampleScreenDrawsItsExponentsRaised) {
 }
 
 TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion) {
-    for (const int16_t kind : {2, -1}) {
-        SCOPED_TRACE(kind);
-        const int16_t seed = SeedOfKind(kind, 3);
+    // Both directions; one and five digits; exponents of two digits before and after the
+    // point moves (ten and more for large numbers, zeros and digits past nine for small ones).
+    struct Case {
+        int16_t kind, digits, zeros;
+    };
+    for (const Case& c : {Case{2, 3, 1}, Case{-2, 5, 1}, Case{1, 1, 1}, Case{1, 5, 6}, Case{-1, 3, 1}, Case{-1, 5, 6}}) {
+        const int16_t kind = c.kind, digits = c.digits;
+        SCOPED_TRACE(kind * 10 + digits);
+        const int16_t seed = SeedOfKind(kind, digits, c.zeros);
         gActivity = 2;
         gRepeatExample = 1;
         gProblemSeed = seed;
@@ -146,13 +154,13 @@ TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion
         student.then(ContinueUntil([] { return platform::openBox().has_value(); }, [&] { said += PanelText(); }));
         student.answer(platform::vbNo);
         RunOnePass(ScientificNotationLesson);
-        SaveWindow(kind == 2 ? "scientific_example_decimal" : "scientific_example_scientific");
+        SaveWindow("scientific_example_" + std::to_string(kind) + "_" + std::to_string(digits));
         const sn::Problem& p = sn::gProblem;
         const double l = double(p.question.size());
         EXPECT_TRUE(Has(said, "This is our final answer.") || Has(said, "This, then, is our final answer"));
         const QImage shown = frmPR->pnlLesson.image();
         EXPECT_TRUE(CellsShow(shown, 7, l + 3, "=")) << p.question;
-        EXPECT_TRUE(CellsShow(shown, 7, l + 5, kind == 2 ? p.decimal : p.mantissa)) << p.question;
+        EXPECT_TRUE(CellsShow(shown, 7, l + 5, std::abs(kind) == 2 ? p.decimal : p.mantissa)) << p.question;
         frmPR->Show();
     }
 }
