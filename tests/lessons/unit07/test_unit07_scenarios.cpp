@@ -123,7 +123,10 @@ TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
     const Unit7Lesson& l = GetParam();
     std::set<int16_t> screensSeen;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gLessonMode != 9; }, [&] { screensSeen.insert(gScreenNumber); }));
+    student.then(ContinueUntil([] { return gLessonMode != 9; }, [&] {
+        screensSeen.insert(gScreenNumber);
+        SaveWindow(std::string("unit7_") + l.name + "_screen" + std::to_string(gScreenNumber));
+    }));
     student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
     student.then(LeaveAtAnswerWait());
     RunPassesFrom(l.lesson);
