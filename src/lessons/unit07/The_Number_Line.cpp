@@ -2,7 +2,6 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/graph.h"
-#include "engine/draw/header.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
