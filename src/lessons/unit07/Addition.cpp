@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/runtime.h"
@@ -46,10 +47,10 @@ void BuildChoices() {
 
 namespace {
 
+using namespace palette;
 using namespace Addition;
 using namespace signed_numbers;
 
-constexpr platform::Color kCyan = 0xFFFF00;
 constexpr double kSpeed = 50;
 
 void ScreenRules() {
@@ -84,7 +85,7 @@ void ShowProblem() {
 
 void BoxLayout() {
     PassRow = 10;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // The digits of a number slide down out of the problem to row, then left until their last

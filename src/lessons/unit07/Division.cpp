@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
@@ -28,7 +29,7 @@ using namespace signed_numbers;
 namespace {
 
 double DrawTo35() {
-    return std::floor(platform::Rnd() * 71) - 35;
+    return IntRnd(71) - 35;
 }
 
 bool TakenElsewhere(size_t j) {
@@ -88,10 +89,10 @@ void BuildChoices() {
 
 namespace {
 
+using namespace palette;
 using namespace Division;
 using namespace signed_numbers;
 
-constexpr platform::Color kCyan = 0xFFFF00;
 constexpr double kSpeed = 50;
 
 void ScreenSteps() {
@@ -126,7 +127,7 @@ void ShowProblem() {
 
 void BoxLayout() {
     PassRow = 8;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // The last leg of a path: "L" and a distance of four characters, such as L0028 or L28.5.

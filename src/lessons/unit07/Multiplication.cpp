@@ -10,6 +10,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
@@ -61,10 +62,10 @@ void BuildChoices() {
 
 namespace {
 
+using namespace palette;
 using namespace Multiplication;
 using namespace signed_numbers;
 
-constexpr platform::Color kCyan = 0xFFFF00;
 constexpr double kSpeed = 50;
 constexpr double kProblemRow = 5.3;
 
@@ -99,7 +100,7 @@ void ShowProblem() {
 
 void BoxLayout() {
     PassRow = 10;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // The digits of a factor drop to row and slide left until the last digit is in column 8.

@@ -13,6 +13,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -35,7 +36,7 @@ void GenerateProblem() {
         const int16_t m = kMaxExponent[size_t(std::abs(b))];
         int16_t n = 0;
         do {
-            n = int16_t(std::floor(platform::Rnd() * (m + 5)) - 4);
+            n = int16_t(IntRnd(m + 5) - 4);
         } while (std::abs(n) == 1);
         if (n == -4) continue;
         const double r = platform::Rnd();
@@ -101,15 +102,11 @@ void BuildChoices() {
 
 namespace {
 
+using namespace palette;
 using namespace Positive_and_Negative_Exponents;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = platform::RGB(255, 255, 255);
-constexpr platform::Color kRed = platform::RGB(255, 0, 0);
-constexpr platform::Color kYellow = platform::RGB(255, 255, 0);
-constexpr platform::Color kCyan = platform::RGB(0, 255, 255);
-constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
-constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);
+constexpr platform::Color kBandGrey = platform::RGB(224, 224, 224);
+constexpr platform::Color kCommentCyan = platform::RGB(128, 255, 255);
 
 constexpr double kProblemRow = 6;
 
@@ -143,7 +140,7 @@ void ScreenBaseExponentPower() {
     LocateRC(2.5, 1);
     WordWrapNarrow38("Look at this multiplication:");
     isPrintBlankLines();
-    isDrawBoxFilled(4, 10, 4.7f, 30, kLightGrey);
+    isDrawBoxFilled(4, 10, 4.7f, 30, kBandGrey);
     SetDontEraseBackground();
     isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
     SetEraseBackground();
@@ -184,13 +181,13 @@ void ScreenZeroAndNegative() {
     WordWrapNarrow38("The example on the previous screen used an exponent that was a \\cpositive\\z number.  But an "
                      "exponent can be \\czero\\z or a \\cnegative\\z number.  Let's define them now.");
     StepPause();
-    picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kCommentCyan, kRed, 15, 0);
     picCommentBoxShow(1);
     Heading(1, "Zero Exponent", 1, -1, 20, kBlack, 2);
     Heading(1, "a^0^ = 1", 3, -1, 24, kRed, 0);
     Heading(1, "where " + QuoteText("a") + " is any number other than 0", 5.3, -1, 14, kBlack, 0);
     StepPause();
-    picCommentBoxPrepare2(2, 15.5, -1, 36, 7.7, kLightCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(2, 15.5, -1, 36, 7.7, kCommentCyan, kRed, 15, 0);
     picCommentBoxShow(2);
     Heading(2, "Negative Exponent", 1, -1, 20, kBlack, 2);
     Heading(2, "a^-m^  =", 4, 15, 24, kRed, 0);
@@ -225,7 +222,7 @@ void ShowQuestion() {
 
 void BoxLayout() {
     PassRow = 14;
-    picAnswerSetParameters(2, 14, 3, 23, 0, 16, 90, 27);
+    picAnswerSetParameters({.col1 = 3, .col2 = 23, .height = 90});
 }
 
 // A whole number in a box plainly, a reciprocal as a stacked fraction with its sign before it.

@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"
 
@@ -25,12 +26,8 @@ namespace {
 const std::string kCross(1, char(glyph::Times));
 const std::string kTen = " " + kCross + " 10";
 
-int Int(double x) {
-    return int(std::floor(x));
-}
-
 char RandomDigit() {
-    return char(Int(9 * platform::Rnd()) + 49);
+    return char(int(IntRnd(9)) + 49);
 }
 
 bool AllDifferent(const std::string (&c)[6]) {
@@ -59,7 +56,7 @@ std::string WithExponent(const Problem& p, int x) {
 }
 
 int RandomSign() {
-    return 2 * Int(2 * platform::Rnd()) - 1;
+    return 2 * int(IntRnd(2)) - 1;
 }
 
 void ScientificDistractors(Problem& p) {
@@ -92,12 +89,12 @@ std::string RaisedExponent(int value) {
 void GenerateProblem() {
     Problem& p = gProblem;
     p = Problem{};
-    p.kind = int16_t(Int(2 * platform::Rnd()) + 1);
+    p.kind = int16_t(int(IntRnd(2)) + 1);
     if (platform::Rnd() < 0.5) p.kind = int16_t(-p.kind);
-    p.zeros = int16_t(Int(7 * platform::Rnd()) + 1);
+    p.zeros = int16_t(int(IntRnd(7)) + 1);
     std::string dec(size_t(p.zeros), '0');
     if (p.kind > 0) {
-        p.digits = int16_t(Int(5 * platform::Rnd()) + 1);
+        p.digits = int16_t(int(IntRnd(5)) + 1);
         for (int i = 0; i < p.digits; ++i)
             dec = RandomDigit() + dec;
         dec += ".";
@@ -105,7 +102,7 @@ void GenerateProblem() {
         p.mantissa = dec.substr(0, 1) + "." + dec.substr(1, dec.size() - 2);
     } else {
         p.exponent = int16_t(p.zeros + 1);
-        p.digits = int16_t(Int(5 * platform::Rnd()) + 1);
+        p.digits = int16_t(int(IntRnd(5)) + 1);
         dec = "." + dec;
         for (int i = 0; i < p.digits; ++i)
             dec += RandomDigit();
@@ -156,7 +153,6 @@ namespace {
 using namespace Scientific_Notation;
 
 constexpr double kSpeed = 250;
-constexpr platform::Color kBlue = 0xFF0000;
 constexpr int16_t kExponentSize = 14;
 
 const std::string kCross(1, char(glyph::Times));
@@ -376,7 +372,7 @@ void IntoScientific() {
         const double more = (large ? 0 : 1) + ((large && std::abs(a) > 10) || (!large && std::abs(a) > 8) ? 1 : 0);
         Move(7, c2 + 1, 3, 3, 4 + more);
         // Raised characters ink above the cells the moves carry; the row above is blank.
-        isDrawBoxFilled(6, float(c2 - 5), 6, float(c2 + 4), kBlue);
+        isDrawBoxFilled(6, float(c2 - 5), 6, float(c2 + 4), palette::kPanelBlue);
     }
     gMessagePause = -1;
     Message("This, then, is our final answer since it fits the definition of a number in   scientific notation:");
@@ -414,7 +410,7 @@ void PoseProblem() {
     BuildChoices();
     PassRow = 12;
     // Five boxes of twenty columns: room for sixteen characters after the letter.
-    picAnswerSetParameters(3, 13, 1, 21, 0, 20, 50, 20);
+    picAnswerSetParameters({.arrangement = kTwoColumnsCentred, .row = 13, .width = 20, .gap = 20});
     gChoicesHaveExponents = 1;
     AnswerProblem();
     gChoicesHaveExponents = 0;

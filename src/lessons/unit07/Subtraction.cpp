@@ -67,7 +67,7 @@ void ShowProblem() {
 
 void BoxLayout() {
     PassRow = 10;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 void WorkedDifference() {

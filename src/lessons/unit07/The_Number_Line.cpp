@@ -9,6 +9,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -47,11 +48,11 @@ bool LettersOverlap(double v1, double v2, double scale) {
 
 void GenerateProblem() {
     Problem& p = gProblem;
-    p.scale = Int(platform::Rnd() * 4) * 2 + 2;
-    p.type = int16_t(Int(platform::Rnd() * 2) + 1);
+    p.scale = IntRnd(4) * 2 + 2;
+    p.type = int16_t(IntRnd(2) + 1);
     for (int i = 1; i <= 5; ++i)
         p.letters[size_t(i)] = std::string(1, char(64 + i));
-    if (p.type == 2) p.letters[1] = std::string(1, char(Int(platform::Rnd() * 26) + 65));
+    if (p.type == 2) p.letters[1] = std::string(1, char(IntRnd(26) + 65));
     auto& v = p.values;
     v[5] = DrawSize(p.scale);
     v[1] = -v[5];
@@ -66,7 +67,7 @@ void GenerateProblem() {
         do {
             v[4] = DrawSize(p.scale);
         } while (v[4] == v[3] || v[4] == v[5]);
-        v[4] *= std::pow(-1.0, Int(platform::Rnd() * 2));
+        v[4] *= std::pow(-1.0, IntRnd(2));
         drawn = v;
         std::array<int16_t, 6> order{};
         RandomPermutation(5, 5, order);
@@ -101,12 +102,10 @@ void BuildChoices() {
 
 namespace {
 
+using namespace palette;
 using namespace The_Number_Line;
 
-constexpr platform::Color kRed = platform::RGB(255, 0, 0);
 constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
-constexpr platform::Color kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Color kCyan = 0xFFFF00;
 
 platform::PictureBox& Line() {
     return frmPR->picGraph2D(1);
@@ -230,7 +229,7 @@ void ShowProblem() {
 
 void BoxLayout() {
     PassRow = 13;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------

@@ -123,7 +123,7 @@ TEST_F(ScientificNotationRun, TheExampleScreenDrawsItsExponentsRaised) {
     gActivity = 1;
     bool raisedFive = false, raisedN = false;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gLessonMode != 9; }, [&] {
+    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; }, [&] {
         raisedFive = raisedFive || RaisedOnRow("5", 7, 26);
         if (RaisedOnRow("n", 18, 23)) {
             raisedN = true;

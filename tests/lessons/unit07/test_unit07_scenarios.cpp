@@ -123,7 +123,7 @@ TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
     const Unit7Lesson& l = GetParam();
     std::set<int16_t> screensSeen;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gLessonMode != 9; }, [&] {
+    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; }, [&] {
         screensSeen.insert(gScreenNumber);
         SaveWindow(std::string("unit7_") + l.name + "_screen" + std::to_string(gScreenNumber));
     }));
