@@ -274,6 +274,7 @@ const LessonRow kLessons[] = {
                 EqLetter;
      }},
     {"SolvingEquations", SolvingEquationsLesson,
+     [] {
          using namespace Solving_Equations;
          return Join({double(EqA), double(EqB), double(EqD)}) + VarLetter;
      },
@@ -283,10 +284,13 @@ const LessonRow kLessons[] = {
     {"SolvingWordProblems", SolvingWordProblemsLesson,
      [] { return Solving_Word_Problems::gProblem.question; }},
     {"SimpleInequalities", SimpleInequalitiesLesson,
+     [] {
          const auto& g = Simple_Inequalities::gGraph;
          return Join({double(g.boundary), double(g.filled), double(g.direction)});
+     },
      false, true},
     {"SolvingInequalities", SolvingInequalitiesLesson,
+     [] {
          const auto& q = Solving_Inequalities::gDrawn;
          return Join({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) + q.letter;
      },
@@ -317,15 +321,19 @@ const LessonRow kLessons[] = {
     {"WordProblems3", WordProblems3Lesson,
      [] { return Word_Problems_3::ProblemText(Word_Problems_3::gProblem); }},
     {"TheNumberLine", TheNumberLineLesson,
+     [] {
          const auto& p = The_Number_Line::gProblem;
          return p.letters[1] + Join({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+     }},
     {"Addition", AdditionLesson, [] { return Join({Addition::A, Addition::B}); }},
     {"Subtraction", SubtractionLesson, [] { return Join({Subtraction::A, Subtraction::B}); }},
     {"Multiplication", MultiplicationLesson, [] { return Join({Multiplication::A, Multiplication::B}); }},
     {"Division", DivisionLesson, [] { return Join({Division::D, Division::Q}); }},
     {"PositiveAndNegativeExponents", PositiveAndNegativeExponentsLesson,
+     [] {
          using namespace Positive_and_Negative_Exponents;
          return Join({double(gBase), double(gExponent)});
+     }},
     {"ScientificNotation", ScientificNotationLesson, [] { return Scientific_Notation::gProblem.question; }},
 };
 

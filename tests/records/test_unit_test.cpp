@@ -345,6 +345,8 @@ TEST_F(WholeUnitTest, EquationAndInequalityUnitsPoseEveryProblemInTheirLessons) 
             EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[c.unit][(m - 1) / 2 + 1]) << m;
         expectRecorded(seen, c.unit, gNumLessons[c.unit], c.problems);
     }
+}
+
 // Every lesson of the positive-and-negative-numbers unit poses its unit-test problems in its
 // own answer boxes; the lesson no menu lists is never planned.
 TEST_F(WholeUnitTest, TheSignedNumberLessonsPoseTheirOwnProblems) {
