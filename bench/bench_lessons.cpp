@@ -2,8 +2,6 @@
 // practice problem, posing it up to the answer wait, and drawing each concept screen of the
 // Place Value, Ordering Numbers and Rounding Numbers lessons and of the decimal lessons. Not pass/fail: run
 // by hand, e.g.
-// Place Value, Ordering Numbers, Rounding Numbers, The Number Line and Scientific Notation
-// lessons, and the generators of the signed-number lessons. Not pass/fail: run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_bench_lessons
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
@@ -181,13 +179,19 @@ void registerBenchmarks() {
                                          cr::MakeRoundingChoices(p, choices);
                                  });
     benchmark::RegisterBenchmark("GenerateProblem/SubtractingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
         Subtracting_Decimal_Numbers::MakeProblem();
         Subtracting_Decimal_Numbers::MakeChoices(choices);
+    });
     benchmark::RegisterBenchmark("GenerateProblem/MultiplyingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
         Multiplying_Decimal_Numbers::MakeChoices(Multiplying_Decimal_Numbers::MakeProblem(), choices);
+    });
     benchmark::RegisterBenchmark("GenerateProblem/DividingDecimalNumbers", BM_GenerateProblem, [] {
+        ChoiceTexts choices;
         Dividing_Decimal_Numbers::MakeProblem();
         Dividing_Decimal_Numbers::MakeChoices(choices);
+    });
     const std::pair<const char*, void (*)()> signedNumbers[] = {
         {"TheNumberLine", [] { The_Number_Line::GenerateProblem(); The_Number_Line::BuildChoices(); }},
         {"Addition", [] { Addition::GenerateProblem(); Addition::BuildChoices(); }},
