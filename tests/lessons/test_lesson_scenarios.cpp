@@ -301,23 +301,33 @@ const LessonRow kLessons[] = {
          return p.N + " " + std::to_string(p.T) + " " + std::to_string(p.q);
      }},
     {"ComparingAndRoundingDecimalNumbers", ComparingAndRoundingDecimalNumbersLesson,
+     [] {
          const auto& p = Comparing_And_Rounding_Decimal_Numbers::gProblem;
          return p.A + " " + p.B + " " + std::to_string(p.place);
+     }},
     {"AddingDecimalNumbers", AddingDecimalNumbersLesson,
+     [] {
          const auto& p = Adding_Decimal_Numbers::gProblem;
          return Adding_Decimal_Numbers::AddendText(p.a) + " + " + Adding_Decimal_Numbers::AddendText(p.b);
+     }},
     {"SubtractingDecimalNumbers", SubtractingDecimalNumbersLesson,
+     [] {
          using namespace Subtracting_Decimal_Numbers;
          return gTopDigits + " " + gBottomDigits + " " +
                 Join({double(gTopPointPos), double(gBottomPointPos)});
+     }},
     {"MultiplyingDecimalNumbers", MultiplyingDecimalNumbersLesson,
+     [] {
          const auto& p = Multiplying_Decimal_Numbers::gProblem;
          return Multiplying_Decimal_Numbers::DigitsWithPoint(p.t, p.dt, 0) + " x " +
                 Multiplying_Decimal_Numbers::DigitsWithPoint(p.b, p.db, 0);
+     }},
     {"DividingDecimalNumbers", DividingDecimalNumbersLesson,
+     [] {
          using namespace Dividing_Decimal_Numbers;
          return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
                 InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
+     }},
     {"WordProblems3", WordProblems3Lesson,
      [] { return Word_Problems_3::ProblemText(Word_Problems_3::gProblem); }},
     {"TheNumberLine", TheNumberLineLesson,

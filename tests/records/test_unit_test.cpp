@@ -461,7 +461,7 @@ std::string endedEarly(const char* test, size_t problem) {
 // The unit test ends at the first problem its lesson cannot pose: the student is told, the
 // answers given are not scored as a finished test, and nothing is left running.
 TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
-    testwin::openMenuAt(dir_.path().toStdString() + "/", 7, gNumLessons[7]);
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 10, gNumLessons[10]);
     CutShort seen;
     ScriptedStudent s;
     s.then([] {
