@@ -48,6 +48,7 @@
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 #include "lessons/unit06/Dividing_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
+#include "lessons/unit10/Percents_and_Decimal_Numbers.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -118,7 +119,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},
     {"SOLVING WORD PROBLEMS", SolvingWordProblemsLesson},
-    {"PERCENTS AND DECIMAL NUMBERS", PlaceholderLesson},
+    {"PERCENTS AND DECIMAL NUMBERS", PercentsAndDecimalNumbersLesson},
     {"USING THE PERCENT EQUATION", PlaceholderLesson},
     {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
     {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},

@@ -1,0 +1,18 @@
+#pragma once
+// Number texts of the percent lessons.
+#include <cstdint>
+#include <string>
+
+namespace percent {
+
+// A number as a choice or an answer writes it: a blank, then the number without a zero
+// before the point of a value below 1 and without trailing zeros (" .25", " 12.5", " 37").
+std::string BlankLed(double x);
+
+// A digit string of 2 to 4 digits shown with its decimal point: the digits padded on the left
+// to four, each after a blank and the whole ending in a blank (9 characters); with places 1
+// to 4 the blank that many digits from the right becomes the point (1234 and 2 give
+// " 1 2.3 4 ").
+std::string SpacedDigits(int32_t n, int places);
+
+} // namespace percent
