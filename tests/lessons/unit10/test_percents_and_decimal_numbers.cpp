@@ -262,6 +262,39 @@ TEST_F(PercentsDecimalsRun, TheMovedPointEndsTwoDigitsAway) {
     }
 }
 
+// In the diagnostic test the number (with its sign for a percent) is a large heading, not
+// printed digits, and the answer boxes follow as usual.
+TEST_F(PercentsDecimalsRun, TheDiagnosticTestDrawsTheNumberAsAHeading) {
+    std::set<int16_t> kinds;
+    for (const char* seed : {"4242", "17", "905"}) {
+        ResetWorld();
+        gDiagnosticTest = 1;
+        gTestFromMenu = -1;
+        gActivity = 6;
+        gDiagQuestionNum = 1;
+        gDiagNumQuestions = 10;
+        gDiagTest[1][2] = seed;
+        testsupport::ScriptedStudent student;
+        std::string heading, printed;
+        student.then(ClickBox([&] {
+            for (const auto& run : frmPR->pnlLesson.transcript())
+                (run.font.name == "Arial" ? heading : printed) += run.text + "|";
+            return CorrectBox();
+        }));
+        RunOnePass(PercentsAndDecimalNumbersLesson);
+        ASSERT_TRUE(student.done());
+        EXPECT_EQ(gLessonMode, 13);
+        const std::string number = gPercent.display + (gPercent.kind == 2 ? "%" : "");
+        EXPECT_TRUE(Has(heading, number + "|")) << heading;
+        EXPECT_FALSE(Has(printed, gPercent.display)) << printed;
+        EXPECT_EQ(gDiagTest[1][3], gDiagTest[1][4]);
+        kinds.insert(gPercent.kind);
+        gDiagnosticTest = 0;
+        CloseWorld();
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+}
+
 TEST_F(PercentsDecimalsRun, ALessonTestReviewShowsTheSameProblem) {
     int32_t seen[6] = {};
     int32_t reviewed = 0;
