@@ -49,6 +49,7 @@
 #include "lessons/unit06/Dividing_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -120,7 +121,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},
     {"SOLVING WORD PROBLEMS", SolvingWordProblemsLesson},
     {"PERCENTS AND DECIMAL NUMBERS", PercentsAndDecimalNumbersLesson},
-    {"USING THE PERCENT EQUATION", PlaceholderLesson},
+    {"USING THE PERCENT EQUATION", UsingThePercentEquationLesson},
     {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
     {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
