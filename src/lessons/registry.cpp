@@ -49,6 +49,7 @@
 #include "lessons/unit06/Dividing_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit10/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -122,7 +123,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SOLVING WORD PROBLEMS", SolvingWordProblemsLesson},
     {"PERCENTS AND DECIMAL NUMBERS", PercentsAndDecimalNumbersLesson},
     {"USING THE PERCENT EQUATION", UsingThePercentEquationLesson},
-    {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
+    {"PERCENT PROBLEMS USING PROPORTIONS", PercentProblemsUsingProportionsLesson},
     {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
     {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},

@@ -7,6 +7,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/percent.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -15,7 +16,6 @@
 #include "lessons/frame/frame.h"
 #include "platform/color.h"
 #include "platform/random.h"
-#include "platform/runtime.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
@@ -301,18 +301,7 @@ ChoiceTexts PercentEquationChoices(const PercentEquationProblem& p) {
 }
 
 void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct) {
-    correct = 1;
-    for (;;) {
-        const float r = draw();
-        if (r > 0.2f) return;
-        const float n = float(std::floor(r * 100) + 1);
-        if (double(n) == platform::Val(choices[1])) return;
-        const std::string text = num(n);
-        if (text == choices[2] || text == choices[3] || text == choices[4]) continue;
-        choices[1] = text;
-        correct = 5;
-        return;
-    }
+    percent::HideRightAnswer(choices, correct, false);
 }
 
 std::string QuestionText(const PercentEquationProblem& p) {
