@@ -51,6 +51,7 @@
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
 #include "lessons/unit10/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
+#include "lessons/unit10/Word_Problems_Involving_Percent.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -124,7 +125,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"PERCENTS AND DECIMAL NUMBERS", PercentsAndDecimalNumbersLesson},
     {"USING THE PERCENT EQUATION", UsingThePercentEquationLesson},
     {"PERCENT PROBLEMS USING PROPORTIONS", PercentProblemsUsingProportionsLesson},
-    {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
+    {"WORD PROBLEMS INVOLVING PERCENT", WordProblemsInvolvingPercentLesson},
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
     {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},
     {"RATIOS AND RATES", PlaceholderLesson},
