@@ -40,6 +40,11 @@ void ResetLessonsState() {
     ResetVariablesAndExpressionsState();
     ResetLikeTermsState();
     ResetSimplifyingExpressionsState();
+    ResetPercentsAndDecimalNumbersState();
+    ResetUsingThePercentEquationState();
+    ResetPercentProblemsUsingProportionsState();
+    ResetWordProblemsInvolvingPercentState();
+    ResetUSStandardMetricConversionState();
 }
 
 void ResetProgramState() {

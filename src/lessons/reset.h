@@ -41,3 +41,8 @@ void ResetWordProblems4State();
 void ResetVariablesAndExpressionsState();
 void ResetLikeTermsState();
 void ResetSimplifyingExpressionsState();
+void ResetPercentsAndDecimalNumbersState();
+void ResetUsingThePercentEquationState();
+void ResetPercentProblemsUsingProportionsState();
+void ResetWordProblemsInvolvingPercentState();
+void ResetUSStandardMetricConversionState();

@@ -54,6 +54,10 @@
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
+#include "lessons/unit10/Percent_Problems_Using_Proportions.h"
+#include "lessons/unit10/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit10/Using_the_Percent_Equation.h"
+#include "lessons/unit10/Word_Problems_Involving_Percent.h"
 
 #include <algorithm>
 #include <cctype>
@@ -323,6 +327,27 @@ const LessonRow kLessons[] = {
      }},
     {"WordProblems3", WordProblems3Lesson,
      [] { return Word_Problems_3::ProblemText(Word_Problems_3::gProblem); }},
+    {"PercentsAndDecimalNumbers", PercentsAndDecimalNumbersLesson,
+     [] {
+         using percents_decimals::gPercent;
+         return std::to_string(gPercent.kind) + ":" + gPercent.display;
+     }},
+    {"UsingThePercentEquation", UsingThePercentEquationLesson,
+     [] {
+         using percent_equation::gEquation;
+         return Join({gEquation.a, gEquation.b, double(gEquation.kind)});
+     }},
+    {"PercentProblemsUsingProportions", PercentProblemsUsingProportionsLesson,
+     [] {
+         using percent_proportions::gProportion;
+         return Join({gProportion.a, gProportion.b, double(gProportion.k)});
+     }},
+    {"WordProblemsInvolvingPercent", WordProblemsInvolvingPercentLesson,
+     [] {
+         using percent_words::gDiscount;
+         return gDiscount.name + " " + gDiscount.item + " " +
+                Join({double(gDiscount.priceCents), double(gDiscount.discount)});
+     }},
 };
 
 // What each answer box shows, as its words, and with byInk its pixels as well.

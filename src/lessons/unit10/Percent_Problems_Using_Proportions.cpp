@@ -13,6 +13,7 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -315,4 +316,9 @@ std::string CrossMultiplied(const ProportionProblem& pr) {
 
 void PercentProblemsUsingProportionsLesson() {
     RunLessonPass(percent_proportions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetPercentProblemsUsingProportionsState() {
+    percent_proportions::gProportion = {};
 }

@@ -12,6 +12,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -220,4 +221,9 @@ std::string AnswerText(const PercentProblem& p) {
 
 void PercentsAndDecimalNumbersLesson() {
     RunLessonPass(percents_decimals::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetPercentsAndDecimalNumbersState() {
+    percents_decimals::gPercent = {};
 }

@@ -14,6 +14,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -319,4 +320,9 @@ std::string QuestionText(const PercentEquationProblem& p) {
 
 void UsingThePercentEquationLesson() {
     RunLessonPass(percent_equation::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetUsingThePercentEquationState() {
+    percent_equation::gEquation = {};
 }

@@ -12,6 +12,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -245,6 +246,12 @@ void makeDistinct(ChoiceTexts& c, const std::function<std::string()>& wrong) {
 
 } // namespace
 
+void ResetWordTables() {
+    gClothing = {};
+    gElectronics = {};
+    gBuyers = {};
+}
+
 std::string FormatDollars(double x) {
     const std::string t = StrNoBlank(x);
     const size_t point = t.find('.');
@@ -309,4 +316,10 @@ std::string DiscountQuestion(const DiscountProblem& p) {
 
 void WordProblemsInvolvingPercentLesson() {
     RunLessonPass(percent_words::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetWordProblemsInvolvingPercentState() {
+    percent_words::gDiscount = {};
+    percent_words::ResetWordTables();
 }

@@ -33,5 +33,7 @@ void NewDiscountProblem();
 // The five entries (the right answer at 1 unless it moved to 5) and the right index.
 void BuildDiscountChoices(const DiscountProblem& p, ChoiceTexts& choices, int16_t& correct);
 std::string DiscountQuestion(const DiscountProblem& p);
+// Empties the word tables, as at start-up.
+void ResetWordTables();
 
 } // namespace percent_words

@@ -3,6 +3,7 @@
 #include "engine/draw/graph.h"
 #include "engine/draw/stop.h"
 #include "engine/surfaces.h"
+#include "lessons/reset.h"
 
 namespace us_metric {
 
@@ -73,3 +74,16 @@ void ShowChartLine(const std::string& /*measure*/, int16_t n, platform::Color co
 }
 
 } // namespace us_metric
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetUSStandardMetricConversionState() {
+    using namespace us_metric;
+    gMeasure.clear();
+    gConversionKind.clear();
+    gSourceSets = {};
+    gCurrent = {};
+    gRangeLo = gRangeHi = gRangeStep1 = gRangeStep2 = 0;
+    gMultiplierNum.clear();
+    gMultiplierDen.clear();
+    gNumUnitOffset = gNumUnitWidth = gDenUnitOffset = gDenUnitWidth = 0;
+}

@@ -253,24 +253,4 @@ TEST_F(ProportionsRun, TheExampleOfEachKindAsksItsQuestionsAndEndsOnRow23) {
     }
 }
 
-TEST_F(ProportionsRun, ALessonTestReviewShowsTheSameProblem) {
-    float seen[6] = {};
-    float reviewed = 0;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gProportion.a * 1000 + gProportion.b;
-            return n == 5 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(5))
-        .then(InReviewWindow([&] { reviewed = gProportion.a * 1000 + gProportion.b; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(PercentProblemsUsingProportionsLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[5]);
-    EXPECT_NE(gLessonTestAnswers[5][1], gLessonTestAnswers[5][2]);
-}
-
 } // namespace

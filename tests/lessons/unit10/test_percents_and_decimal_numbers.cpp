@@ -295,25 +295,4 @@ TEST_F(PercentsDecimalsRun, TheDiagnosticTestDrawsTheNumberAsAHeading) {
     EXPECT_EQ(kinds.size(), 2u);
 }
 
-TEST_F(PercentsDecimalsRun, ALessonTestReviewShowsTheSameProblem) {
-    int32_t seen[6] = {};
-    int32_t reviewed = 0;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gPercent.n;
-            return n == 2 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(2))
-        .then(InReviewWindow([&] { reviewed = gPercent.n; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(PercentsAndDecimalNumbersLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[2]);
-    EXPECT_NE(gLessonTestAnswers[2][1], gLessonTestAnswers[2][2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-}
-
 } // namespace

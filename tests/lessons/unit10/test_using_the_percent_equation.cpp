@@ -235,25 +235,4 @@ TEST_F(PercentEquationRun, NoneOfTheAboveIsRightAndTheExplanationShowsTheTrueAns
     EXPECT_TRUE(Has(panel, "Next, is " + StrNoBlank(p.b) + " the AMOUNT or")) << panel;
 }
 
-TEST_F(PercentEquationRun, ALessonTestReviewShowsTheSameProblem) {
-    float seen[6] = {};
-    float reviewed = 0;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gEquation.a * 1000 + gEquation.b;
-            return n == 4 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(4))
-        .then(InReviewWindow([&] { reviewed = gEquation.a * 1000 + gEquation.b; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(UsingThePercentEquationLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[4]);
-    EXPECT_NE(gLessonTestAnswers[4][1], gLessonTestAnswers[4][2]);
-    EXPECT_EQ(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-}
-
 } // namespace

@@ -211,24 +211,4 @@ TEST_F(PercentWordsRun, TheExampleOfEachStoryWorksOutTheAnswer) {
     }
 }
 
-TEST_F(PercentWordsRun, ALessonTestReviewShowsTheSameProblem) {
-    int32_t seen[6] = {};
-    int32_t reviewed = 0;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[4].click(); }));
-    for (int n = 1; n <= 5; ++n)
-        student.then(ClickBox([&, n] {
-            seen[n] = gDiscount.priceCents;
-            return n == 1 ? WrongBox() : CorrectBox();
-        }));
-    student.then(ReviewProblem(1))
-        .then(InReviewWindow([&] { reviewed = gDiscount.priceCents; }))
-        .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
-    RunPasses(WordProblemsInvolvingPercentLesson, 20);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(reviewed, seen[1]);
-    EXPECT_NE(gLessonTestAnswers[1][1], gLessonTestAnswers[1][2]);
-}
-
 } // namespace
