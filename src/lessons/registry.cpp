@@ -52,6 +52,7 @@
 #include "lessons/unit10/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Solving_Proportions.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -129,7 +130,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
     {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},
     {"RATIOS AND RATES", PlaceholderLesson},
-    {"SOLVING PROPORTIONS", PlaceholderLesson},
+    {"SOLVING PROPORTIONS", SolvingProportionsLesson},
     {"MEASUREMENT", PlaceholderLesson},
     {"US STANDARD - METRIC CONVERSION", PlaceholderLesson},
     {"WORD PROBLEMS     ", PlaceholderLesson},

@@ -45,6 +45,7 @@ void ResetLessonsState() {
     ResetPercentProblemsUsingProportionsState();
     ResetWordProblemsInvolvingPercentState();
     ResetUSStandardMetricConversionState();
+    ResetSolvingProportionsState();
 }
 
 void ResetProgramState() {

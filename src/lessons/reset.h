@@ -46,3 +46,4 @@ void ResetUsingThePercentEquationState();
 void ResetPercentProblemsUsingProportionsState();
 void ResetWordProblemsInvolvingPercentState();
 void ResetUSStandardMetricConversionState();
+void ResetSolvingProportionsState();

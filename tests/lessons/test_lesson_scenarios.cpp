@@ -58,6 +58,7 @@
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Solving_Proportions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -347,6 +348,11 @@ const LessonRow kLessons[] = {
          using percent_words::gDiscount;
          return gDiscount.name + " " + gDiscount.item + " " +
                 Join({double(gDiscount.priceCents), double(gDiscount.discount)});
+     }},
+    {"SolvingProportions", SolvingProportionsLesson,
+     [] {
+         using solving_proportions::gTerms;
+         return gTerms.a + "/" + gTerms.b + "=" + gTerms.c + "/" + gTerms.d;
      }},
 };
 
