@@ -53,6 +53,7 @@
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
 #include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -133,7 +134,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SOLVING PROPORTIONS", SolvingProportionsLesson},
     {"MEASUREMENT", PlaceholderLesson},
     {"US STANDARD - METRIC CONVERSION", PlaceholderLesson},
-    {"WORD PROBLEMS     ", PlaceholderLesson},
+    {"WORD PROBLEMS     ", WordProblemsInvolvingRatioAndProportionLesson},
     {"OURDOCUMENTATION", PlaceholderLesson},
 };
 

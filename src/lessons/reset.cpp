@@ -46,6 +46,7 @@ void ResetLessonsState() {
     ResetWordProblemsInvolvingPercentState();
     ResetUSStandardMetricConversionState();
     ResetSolvingProportionsState();
+    ResetWordProblemsRatioState();
 }
 
 void ResetProgramState() {

@@ -47,3 +47,4 @@ void ResetPercentProblemsUsingProportionsState();
 void ResetWordProblemsInvolvingPercentState();
 void ResetUSStandardMetricConversionState();
 void ResetSolvingProportionsState();
+void ResetWordProblemsRatioState();

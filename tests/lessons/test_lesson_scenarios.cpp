@@ -59,6 +59,7 @@
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
 #include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -353,6 +354,12 @@ const LessonRow kLessons[] = {
      [] {
          using solving_proportions::gTerms;
          return gTerms.a + "/" + gTerms.b + "=" + gTerms.c + "/" + gTerms.d;
+     }},
+    {"WordProblemsRatio", WordProblemsInvolvingRatioAndProportionLesson,
+     [] {
+         using ratio_words::gCrops;
+         return gCrops.crop1 + " " + gCrops.crop2 + " " +
+                Join({double(gCrops.a), double(gCrops.b), double(gCrops.total)});
      }},
 };
 
