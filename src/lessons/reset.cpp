@@ -47,6 +47,7 @@ void ResetLessonsState() {
     ResetUSStandardMetricConversionState();
     ResetSolvingProportionsState();
     ResetWordProblemsRatioState();
+    ResetRatiosAndRatesState();
 }
 
 void ResetProgramState() {

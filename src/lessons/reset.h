@@ -48,3 +48,4 @@ void ResetWordProblemsInvolvingPercentState();
 void ResetUSStandardMetricConversionState();
 void ResetSolvingProportionsState();
 void ResetWordProblemsRatioState();
+void ResetRatiosAndRatesState();
