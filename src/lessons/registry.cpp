@@ -52,6 +52,7 @@
 #include "lessons/unit10/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
@@ -133,7 +134,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},
     {"RATIOS AND RATES", RatiosAndRatesLesson},
     {"SOLVING PROPORTIONS", SolvingProportionsLesson},
-    {"MEASUREMENT", PlaceholderLesson},
+    {"MEASUREMENT", MeasurementLesson},
     {"US STANDARD - METRIC CONVERSION", PlaceholderLesson},
     {"WORD PROBLEMS     ", WordProblemsInvolvingRatioAndProportionLesson},
     {"OURDOCUMENTATION", PlaceholderLesson},

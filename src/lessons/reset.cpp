@@ -48,6 +48,7 @@ void ResetLessonsState() {
     ResetSolvingProportionsState();
     ResetWordProblemsRatioState();
     ResetRatiosAndRatesState();
+    ResetMeasurementState();
 }
 
 void ResetProgramState() {

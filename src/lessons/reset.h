@@ -49,3 +49,4 @@ void ResetUSStandardMetricConversionState();
 void ResetSolvingProportionsState();
 void ResetWordProblemsRatioState();
 void ResetRatiosAndRatesState();
+void ResetMeasurementState();

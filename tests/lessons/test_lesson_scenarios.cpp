@@ -58,6 +58,7 @@
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
@@ -361,6 +362,7 @@ const LessonRow kLessons[] = {
          using ratios_rates::gRate;
          return gRate.item + gRate.piece + gRate.family + gRate.verb + " " + Join({double(gRate.n), gRate.r});
      }},
+    {"Measurement", MeasurementLesson, [] { return measurement::MeasureQuestion(measurement::gMeasure); }},
     {"WordProblemsRatio", WordProblemsInvolvingRatioAndProportionLesson,
      [] {
          using ratio_words::gCrops;
