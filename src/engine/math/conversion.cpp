@@ -1,6 +1,6 @@
 #include "engine/math/conversion.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/arith.h"
 #include "platform/runtime.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "engine/math/percent.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/numtext.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 

@@ -94,7 +94,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 8;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

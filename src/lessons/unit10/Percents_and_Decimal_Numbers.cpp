@@ -103,7 +103,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 15;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

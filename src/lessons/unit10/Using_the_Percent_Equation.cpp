@@ -135,7 +135,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 13;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

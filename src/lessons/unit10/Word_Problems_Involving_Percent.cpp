@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
@@ -125,7 +126,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 10;
-    picAnswerSetParameters(2, 14, 1, 21, 0, 16, 50, 27);
+    picAnswerSetParameters(kTwoColumnBoxes);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

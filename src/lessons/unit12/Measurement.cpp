@@ -163,7 +163,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 11;
-    picAnswerSetParameters(2, 18, 1, 21, 0, 17.5, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.row = 18, .width = 17.5, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -155,7 +156,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 11;
-    picAnswerSetParameters(2, 18, 1, 21, 0, 19, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.row = 18, .width = 19, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

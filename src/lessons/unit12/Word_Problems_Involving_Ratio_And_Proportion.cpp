@@ -70,7 +70,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 11;
-    picAnswerSetParameters(2, 16, 1, 21, 0, 19.5, 50, 27, "Times New Roman", 18);
+    picAnswerSetParameters({.row = 16, .width = 19.5, .font = "Times New Roman", .size = 18});
 }
 
 // ---- Worked example ---------------------------------------------------------------------------
