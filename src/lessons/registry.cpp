@@ -55,6 +55,14 @@
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 #include "lessons/unit06/Dividing_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
+#include "lessons/unit10/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit10/Percent_Problems_Using_Proportions.h"
+#include "lessons/unit10/Using_the_Percent_Equation.h"
+#include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Measurement.h"
+#include "lessons/unit12/Ratios_And_Rates.h"
+#include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -125,17 +133,17 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"SOLVING EQUATIONS", SolvingEquationsLesson},
     {"TRANSLATING WORDS INTO EXPRESSIONS", TranslatingWordsIntoExpressionsLesson},
     {"SOLVING WORD PROBLEMS", SolvingWordProblemsLesson},
-    {"PERCENTS AND DECIMAL NUMBERS", PlaceholderLesson},
-    {"USING THE PERCENT EQUATION", PlaceholderLesson},
-    {"PERCENT PROBLEMS USING PROPORTIONS", PlaceholderLesson},
-    {"WORD PROBLEMS INVOLVING PERCENT", PlaceholderLesson},
+    {"PERCENTS AND DECIMAL NUMBERS", PercentsAndDecimalNumbersLesson},
+    {"USING THE PERCENT EQUATION", UsingThePercentEquationLesson},
+    {"PERCENT PROBLEMS USING PROPORTIONS", PercentProblemsUsingProportionsLesson},
+    {"WORD PROBLEMS INVOLVING PERCENT", WordProblemsInvolvingPercentLesson},
     {"SIMPLE INEQUALITIES", SimpleInequalitiesLesson},
     {"SOLVING INEQUALITIES", SolvingInequalitiesLesson},
-    {"RATIOS AND RATES", PlaceholderLesson},
-    {"SOLVING PROPORTIONS", PlaceholderLesson},
-    {"MEASUREMENT", PlaceholderLesson},
+    {"RATIOS AND RATES", RatiosAndRatesLesson},
+    {"SOLVING PROPORTIONS", SolvingProportionsLesson},
+    {"MEASUREMENT", MeasurementLesson},
     {"US STANDARD - METRIC CONVERSION", PlaceholderLesson},
-    {"WORD PROBLEMS     ", PlaceholderLesson},
+    {"WORD PROBLEMS     ", WordProblemsInvolvingRatioAndProportionLesson},
     {"OURDOCUMENTATION", PlaceholderLesson},
 };
 

@@ -40,6 +40,15 @@ void ResetLessonsState() {
     ResetVariablesAndExpressionsState();
     ResetLikeTermsState();
     ResetSimplifyingExpressionsState();
+    ResetPercentsAndDecimalNumbersState();
+    ResetUsingThePercentEquationState();
+    ResetPercentProblemsUsingProportionsState();
+    ResetWordProblemsInvolvingPercentState();
+    ResetUSStandardMetricConversionState();
+    ResetSolvingProportionsState();
+    ResetWordProblemsRatioState();
+    ResetRatiosAndRatesState();
+    ResetMeasurementState();
 }
 
 void ResetProgramState() {

@@ -61,6 +61,14 @@
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 #include "lessons/unit06/Word_Problems_3.h"
+#include "lessons/unit10/Percent_Problems_Using_Proportions.h"
+#include "lessons/unit10/Percents_and_Decimal_Numbers.h"
+#include "lessons/unit10/Using_the_Percent_Equation.h"
+#include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit12/Measurement.h"
+#include "lessons/unit12/Ratios_And_Rates.h"
+#include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -345,6 +353,44 @@ const LessonRow kLessons[] = {
          return Join({double(gBase), double(gExponent)});
      }},
     {"ScientificNotation", ScientificNotationLesson, [] { return Scientific_Notation::gProblem.question; }},
+    {"PercentsAndDecimalNumbers", PercentsAndDecimalNumbersLesson,
+     [] {
+         using percents_decimals::gPercent;
+         return std::to_string(gPercent.kind) + ":" + gPercent.display;
+     }},
+    {"UsingThePercentEquation", UsingThePercentEquationLesson,
+     [] {
+         using percent_equation::gEquation;
+         return Join({gEquation.a, gEquation.b, double(gEquation.kind)});
+     }},
+    {"PercentProblemsUsingProportions", PercentProblemsUsingProportionsLesson,
+     [] {
+         using percent_proportions::gProportion;
+         return Join({gProportion.a, gProportion.b, double(gProportion.k)});
+     }},
+    {"WordProblemsInvolvingPercent", WordProblemsInvolvingPercentLesson,
+     [] {
+         using percent_words::gDiscount;
+         return gDiscount.name + " " + gDiscount.item + " " +
+                Join({double(gDiscount.priceCents), double(gDiscount.discount)});
+     }},
+    {"SolvingProportions", SolvingProportionsLesson,
+     [] {
+         using solving_proportions::gTerms;
+         return gTerms.a + "/" + gTerms.b + "=" + gTerms.c + "/" + gTerms.d;
+     }},
+    {"RatiosAndRates", RatiosAndRatesLesson,
+     [] {
+         using ratios_rates::gRate;
+         return gRate.item + gRate.piece + gRate.family + gRate.verb + " " + Join({double(gRate.n), gRate.r});
+     }},
+    {"Measurement", MeasurementLesson, [] { return measurement::MeasureQuestion(measurement::gMeasure); }},
+    {"WordProblemsRatio", WordProblemsInvolvingRatioAndProportionLesson,
+     [] {
+         using ratio_words::gCrops;
+         return gCrops.crop1 + " " + gCrops.crop2 + " " +
+                Join({double(gCrops.a), double(gCrops.b), double(gCrops.total)});
+     }},
 };
 
 // What each answer box shows, as its words, and with byInk its pixels as well.

@@ -4,6 +4,10 @@
 #include "test_unit_test_menu.h"
 
 #include "engine/draw/choices.h"
+#include "engine/globals.h"
+#include "lessons/registry.h"
+#include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/screen.h"
@@ -16,6 +20,7 @@
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
+#include "shell/RunLesson.h"
 
 #include <QDir>
 #include <cstdlib>
@@ -458,10 +463,34 @@ std::string endedEarly(const char* test, size_t problem) {
            std::to_string(problem) + " could not be given.\r\n\r\nNo result was recorded.";
 }
 
+// A lesson whose pass poses no problem: it waits in one pause and ends.
+void LessonPosingNothing() {
+    platform::pumpUntil([] { return gFormActive != 0; });
+    gContinue = 0;
+    gWaitStartTime = platform::Timer();
+    platform::pumpUntil([] { return gContinue != 0; });
+}
+
+std::string gSilencedKey;
+
+LessonProcedure FindWithOneSilenced(const std::string& key) {
+    return key == gSilencedKey ? LessonPosingNothing : FindLessonProcedure(key);
+}
+
+// While it lives, the lesson under that key poses no problem.
+struct SilencedLesson {
+    explicit SilencedLesson(std::string key) {
+        gSilencedKey = std::move(key);
+        SetLessonFinder(FindWithOneSilenced);
+    }
+    ~SilencedLesson() { SetLessonFinder(FindLessonProcedure); }
+};
+
 // The unit test ends at the first problem its lesson cannot pose: the student is told, the
 // answers given are not scored as a finished test, and nothing is left running.
 TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
-    testwin::openMenuAt(dir_.path().toStdString() + "/", 10, gNumLessons[10]);
+    const SilencedLesson silenced("SUBTRACTING WHOLE NUMBERS");
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 1, gNumLessons[1]);
     CutShort seen;
     ScriptedStudent s;
     s.then([] {
@@ -483,6 +512,7 @@ TEST_F(WholeUnitTest, ALessonThatPosesNoProblemEndsTheTestEarly) {
 
 // The diagnostic test likewise: no completion message and no record; an earlier record stays.
 TEST_F(WholeUnitTest, TheDiagnosticTestEndsEarlyAtALessonThatPosesNoProblem) {
+    const SilencedLesson silenced("ADDING FRACTIONS");
     testwin::openMenuAt(dir_.path().toStdString() + "/", 1, 1);
     const std::string earlier = "C19907030510" + std::string(30, 'A') + std::string(30, 'B');
     writeFile(kDiagFile, earlier);
@@ -491,9 +521,9 @@ TEST_F(WholeUnitTest, TheDiagnosticTestEndsEarlyAtALessonThatPosesNoProblem) {
     s.answer(platform::vbYes).answer(platform::vbYes).then(answerWhatIsPosed(seen));
     frmMenu->mnuDiagnosticsTest.setEnabled(true);
     frmMenu->mnuDiagnosticsTest.click();
-    ASSERT_FALSE(seen.answered.empty());
+    ASSERT_EQ(seen.answered.size(), 11u);
     ASSERT_EQ(seen.boxes.size(), 1u);
-    EXPECT_EQ(seen.boxes[0], endedEarly("Diagnostic Test", seen.answered.size() + 1));
+    EXPECT_EQ(seen.boxes[0], endedEarly("Diagnostic Test", 12));
     EXPECT_EQ(gDiagTestAbandoned, 1);
     EXPECT_EQ(readFile(kDiagFile), earlier);
     EXPECT_EQ(gDiagnosticTest, 0);

@@ -254,7 +254,7 @@ void StepPause() {
     if (gLessonMode == kModeConcept) {
         DisplayScreenNumbers();
         WaitContinue();
-        gFirstParagraph = 0;
+        if (!gScript || gScript->ownFirstParagraph == 0) gFirstParagraph = 0;
         return;
     }
     gBeginExampleClicked = 0;

@@ -74,9 +74,13 @@ struct LessonScript {
     // Options.
     int16_t smallArrowHeads = 0;   // -1: gSmallArrowHeads = -1 at entry
     int16_t rulesAndReminders = 0; // -1: gHasRulesAndReminders = -1 at entry (the rules toggle)
-    double problemHeadingRow = 2;  // row of the heading in the problem pass
-    double exampleHeadingRow = 2;  // row of the heading in the example pass
-    double headingOffset = 0;      // rows the boxed heading of both passes stands lower
+    // -1: the lesson clears gFirstParagraph itself where its screens say, and a screen that never
+    // clears it keeps BACK going to the screen before from any of its pauses. 0: the first pause
+    // of every screen clears it.
+    int16_t ownFirstParagraph = 0;
+    double problemHeadingRow = 2; // row of the heading in the problem pass
+    double exampleHeadingRow = 2; // row of the heading in the example pass
+    double headingOffset = 0;     // rows the boxed heading of both passes stands lower
     HeadingStyle problemHeading = HeadingStyle::Boxed;
     HeadingStyle exampleHeading = HeadingStyle::Boxed;
     platform::Color plainHeadingColour = 0xFFFF00; // cyan, &HBBGGRR

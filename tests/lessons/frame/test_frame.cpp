@@ -129,6 +129,33 @@ TEST_F(Frame, AScreenBoxRestartsTheConceptSectionAtThatScreen) {
     EXPECT_FALSE(PanelShows("screen 1"));
 }
 
+// BACK at the second pause of screen 2: the screen starts again, unless the lesson keeps
+// gFirstParagraph itself and never cleared it, when BACK goes to screen 1.
+TEST_F(Frame, BackFollowsTheFirstParagraphFlagTheLessonKeeps) {
+    static const LessonScript kOwnFlag = [] {
+        LessonScript s = makeScript(2);
+        s.ownFirstParagraph = -1;
+        return s;
+    }();
+    struct Case {
+        void (*lesson)();
+        int16_t screenAfterBack;
+    };
+    for (const Case& c : {Case{TwoScreenLesson, 2}, Case{[] { RunLessonPass(kOwnFlag); }, 1}}) {
+        ResetWorld();
+        gPauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(ContinueUntil([] { return gPauses == 4; })).then(AtNextPause([] {
+            frmPR->cmdNavigate[0].click();
+        }));
+        RunOnePass(c.lesson);
+        EXPECT_TRUE(student.done());
+        EXPECT_EQ(gNavRequest, 1);
+        EXPECT_EQ(gScreenNumber, c.screenAfterBack);
+        CloseWorld();
+    }
+}
+
 TEST_F(Frame, EscAtAPauseLeavesWithTheScreenHalfDrawn) {
     testsupport::ScriptedStudent student;
     student.then(AtNextPause([] {

@@ -1,0 +1,324 @@
+#include "lessons/unit10/Percent_Problems_Using_Proportions.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/math/percent.h"
+#include "engine/text/answers.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "lessons/frame/frame.h"
+#include "lessons/reset.h"
+#include "platform/color.h"
+#include "platform/random.h"
+#include "shell/frmPR.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace percent_proportions {
+
+ProportionProblem gProportion;
+
+namespace {
+
+constexpr platform::Color kCyan = 0xFFFF00;
+const char* const kUnknownName[4] = {"", "AMOUNT", "PERCENT", "BASE"};
+
+std::string num(float x) {
+    return StrNoBlank(x);
+}
+
+float draw() {
+    return platform::Rnd();
+}
+
+void linesAt(double row, std::initializer_list<const char*> texts) {
+    LocateRC(row, 1);
+    for (const char* t : texts)
+        isPrint(t);
+}
+
+// The texts of the amount, base and percent, the unknown one replaced by its name.
+struct Texts {
+    std::string a, b, p;
+};
+Texts texts(const ProportionProblem& pr) {
+    Texts t{num(pr.a), num(pr.b), num(pr.p)};
+    (pr.k == 1 ? t.a : pr.k == 2 ? t.p : t.b) = kUnknownName[pr.k];
+    return t;
+}
+
+// ---- Concept screens --------------------------------------------------------------------------
+
+void screenTheProportion() {
+    linesAt(3, {"In this lesson we will practice solving ", "percent problems using proportions.     "});
+    StepPause();
+    gFirstParagraph = 0;
+    linesAt(6, {"To solve percent problems using         ", "proportions we must first identify the  ",
+                "percent, base, and amount.              "});
+    StepPause();
+    linesAt(10, {"Then we can solve the problem using     ", "the following proportion:               "});
+    StepPause();
+    linesAt(14, {"           Amount     Percent           ", "                   =                    ",
+                 "            Base        100             "});
+    isDrawHorizLine(15.2f, 12, 17, 2);
+    isDrawHorizLine(15.2f, 23, 29, 2);
+    isDrawBox(13, 10, 17, 31, kCyan, 2);
+    StepPause();
+}
+
+void screenExamples() {
+    PrintAt(3, 1, "Now let's look at some examples!");
+    StepPause();
+    gFirstParagraph = 0;
+}
+
+// ---- Problem ----------------------------------------------------------------------------------
+
+void question() {
+    PrintAt(5, 1, ProportionQuestion(gProportion));
+    isDrawLineFine(0, 51, 279, 51);
+}
+
+void buildChoices() {
+    Choices = ProportionChoices(gProportion);
+    percent::HideRightAnswer(Choices, CorrectChoice, true);
+    choiceMode = 2;
+}
+
+void boxLayout() {
+    PassRow = 8;
+    picAnswerSetParameters(kTwoColumnBoxes);
+}
+
+// ---- Worked example ---------------------------------------------------------------------------
+
+// The row and column of the explanation's text, and the word that starts its next question.
+double R = 0, C = 0;
+std::string lead;
+
+void move(double row, double col, double wd, int16_t dr, double ds, int16_t er) {
+    Anim(row, col, wd, 1, dr, ds, 50, er);
+}
+
+void pauseInPlace() {
+    const double row = R;
+    StepPause();
+    R = row;
+    LocateRC(R, C);
+}
+
+// A copy of the value of step s (1 amount, 2 base, 3 percent) goes one row down, right to
+// column 39, up to the lane above or below the proportion and left under its word, which the
+// value then covers.
+void placeKnownValue(int s, const Texts& t) {
+    const double remembered = R;
+    if (s == 1 || s == 2) {
+        const double w = double((s == 1 ? t.a : t.b).size());
+        move(R, 1, w, 2, 1, 0);
+        R += 1;
+        move(R, 1, w, 4, 39 - w, 0);
+        C = 40 - w;
+        if (s == 1) {
+            move(R, C, w, 1, R - 13, 1);
+            move(13, C, w, 3, C - 13, 1);
+            move(13, 12, 6, 2, 1, 1);
+        } else {
+            move(R, C, w, 1, R - 17, 1);
+            move(17, C, w, 3, C - 13, 1);
+            move(17, 13, 5, 1, 1, 1);
+        }
+    } else {
+        const double w = double(t.p.size());
+        move(R, 4, w, 2, 1, 0);
+        R += 1;
+        move(R, 4, w, 4, 36 - w, 0);
+        C = 40 - w;
+        move(R, C, w, 1, R - 13, 1);
+        move(13, C, w, 3, C - (25 - std::floor((w - 1) / 2)), 1);
+        move(13, 21, 8, 2, 1, 1);
+    }
+    R = remembered + 1;
+    StepPause();
+    C = 1;
+    LocateRC(R, C);
+    lead = "Next, ";
+}
+
+// "First, is 16 the AMOUNT or" / "the BASE?", or one line after the first step; then the
+// answer to it, and the value slides into the proportion.
+void knownAmountOrBase(int s, const std::string& text, const Texts& t) {
+    const char* name = s == 1 ? "AMOUNT" : "BASE";
+    if (lead == "First, ") {
+        isPrint(lead + "is " + text + " the AMOUNT or");
+        isPrint("the BASE?");
+        pauseInPlace();
+        R += 2;
+    } else {
+        isPrint(lead + "is " + text + " the AMOUNT or the BASE?");
+        pauseInPlace();
+        R += 1;
+    }
+    LocateRC(R, C);
+    isPrint(text + " is the " + name + ".");
+    pauseInPlace();
+    placeKnownValue(s, t);
+}
+
+void answerNote() {
+    lblNotesPrepare(1, 22, 33, " Our Answer ", kCyan, platform::vbBlack, "", -1, 0, 12);
+    lblNotesShow(1);
+    ctrlGetCenterRowCol(frmPR->picNotes(1));
+    isDrawArrow1Segment(21.8, gCenterRowCol[2], 21.8, 30, kCyan, "NA", "A");
+}
+
+void workedSolution() {
+    const ProportionProblem& pr = gProportion;
+    const Texts t = texts(pr);
+    question();
+    StepPause();
+    PrintAt(8, 1, "Let's use this formula:");
+    PrintAt(10, 12, "Amount    Percent");
+    PrintAt(11, 12, "       =");
+    PrintAt(12, 12, " Base       100");
+    isDrawHorizLine(11.2f, 12, 17, 2);
+    isDrawHorizLine(11.2f, 22, 28, 2);
+    StepPause();
+    Anim(10, 12, 17, 3, 2, 4, 50, 0);
+    StepPause();
+
+    R = 18;
+    C = 1;
+    LocateRC(R, C);
+    lead = "First, ";
+    if (pr.k != 1) knownAmountOrBase(1, t.a, t);
+    if (pr.k != 3) knownAmountOrBase(2, t.b, t);
+    if (pr.k != 2) {
+        isPrint(lead + "we know that the percent");
+        R += 1;
+        isPrint("is " + t.p + "%.");
+        pauseInPlace();
+        placeKnownValue(3, t);
+    }
+    isPrint(std::string("So, we are solving for ") + kUnknownName[pr.k] + ".");
+    StepPause();
+    isDrawLineFine(0, 131, 279, 131);
+    StepPause();
+    Anim(17, 1, 40, 1, 2, 6, 50, 1);
+    Anim(23, 1, 40, 1, 1, 6, 50, 1);
+
+    PrintAt(18, 1, "Manipulating our equation, we get:");
+    PrintAt(20, 10, CrossMultiplied(pr));
+    StepPause();
+    if (pr.k == 1) {
+        LocateRC(22, 10);
+        isPrints("AMOUNT = ");
+        isPrint(num(pr.a));
+    } else if (pr.k == 2) {
+        const std::string p = num(pr.p);
+        LocateRC(22, 18 - double(p.size()));
+        isPrints(p);
+        PrintAt(22, 19, "= PERCENT");
+    } else {
+        const std::string b = num(pr.b);
+        PrintAt(22, 18 - double(b.size()), b + " = BASE");
+    }
+    answerNote();
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Percent Problems Using Proportions";
+    s.screens = {screenTheProportion, screenExamples};
+    s.generate = NewProportionProblem;
+    s.buildChoices = buildChoices;
+    s.question = question;
+    s.boxLayout = boxLayout;
+    s.workedSolution = workedSolution;
+    return s;
+}();
+
+} // namespace
+
+// The two-decimal test is made exactly (10000 a divisible by b), so that no percent with two
+// decimals is lost to rounding.
+void NewProportionProblem() {
+    ProportionProblem pr;
+    for (;;) {
+        const int a = int(std::floor(draw() * 90)) + 10;
+        const int b = int(std::floor(draw() * 90)) + 10;
+        if (a == b) continue;
+        if (10000 * a % b != 0) continue;
+        pr.k = int16_t(std::floor(draw() * 3) + 1);
+        if (a > b) continue;
+        pr.a = float(a);
+        pr.b = float(b);
+        pr.p = float(10000 * a / b) / 100;
+        break;
+    }
+    gProportion = pr;
+}
+
+ChoiceTexts ProportionChoices(const ProportionProblem& pr) {
+    const float a = pr.a, b = pr.b, p = pr.p;
+    auto withoutExponent = [](float x, float instead) {
+        return num(x).find('E') == std::string::npos ? num(x) : num(instead);
+    };
+    ChoiceTexts c;
+    switch (pr.k) {
+    case 1:
+        c[1] = num(a);
+        c[2] = num(b * p);
+        c[3] = withoutExponent(b / p / 100, b / p);
+        c[4] = num(b / p * 100);
+        break;
+    case 2:
+        c[1] = num(p);
+        c[2] = num(a / b);
+        c[3] = withoutExponent(a / 100 * b, a / 10 * b);
+        c[4] = num(a * 100 * b);
+        break;
+    default:
+        c[1] = num(b);
+        c[2] = num(a / p);
+        c[3] = num(a * p);
+        c[4] = withoutExponent(a * p / 100, a * p / 10);
+        break;
+    }
+    return c;
+}
+
+std::string ProportionQuestion(const ProportionProblem& pr) {
+    switch (pr.k) {
+    case 1:
+        return "What number is " + num(pr.p) + "% of " + num(pr.b) + "?";
+    case 2:
+        return num(pr.a) + " is what percent of " + num(pr.b) + "?";
+    default:
+        return num(pr.p) + "% of what number is " + num(pr.a) + "?";
+    }
+}
+
+std::string CrossMultiplied(const ProportionProblem& pr) {
+    const Texts t = texts(pr);
+    const std::string dot(1, char(glyph::Dot));
+    return t.a + " " + dot + " 100 = " + t.b + " " + dot + " " + t.p;
+}
+
+} // namespace percent_proportions
+
+void PercentProblemsUsingProportionsLesson() {
+    RunLessonPass(percent_proportions::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetPercentProblemsUsingProportionsState() {
+    percent_proportions::gProportion = {};
+}

@@ -1,0 +1,328 @@
+#include "lessons/unit10/Using_the_Percent_Equation.h"
+
+#include "engine/draw/anim.h"
+#include "engine/draw/cells.h"
+#include "engine/draw/finegrid.h"
+#include "engine/draw/mathutil.h"
+#include "engine/draw/pictures.h"
+#include "engine/draw/shapes.h"
+#include "engine/globals.h"
+#include "engine/math/percent.h"
+#include "engine/text/answers.h"
+#include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
+#include "engine/text/panel.h"
+#include "engine/text/strings.h"
+#include "lessons/frame/frame.h"
+#include "lessons/reset.h"
+#include "platform/color.h"
+#include "platform/random.h"
+#include "shell/frmPR.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace percent_equation {
+
+PercentEquationProblem gEquation;
+
+namespace {
+
+constexpr platform::Color kCyan = 0xFFFF00;
+const std::string kCross(1, char(glyph::Times));
+const char* const kPartLabel[4] = {"", "AMOUNT", "PERCENT", "BASE"};
+
+std::string num(float x) {
+    return StrNoBlank(x);
+}
+
+// A uniform draw in [0, 1) straight from the seeded generator.
+float draw() {
+    return platform::Rnd();
+}
+
+void lines(std::initializer_list<std::string> texts) {
+    for (const std::string& t : texts)
+        isPrint(t);
+}
+
+void linesAt(double row, std::initializer_list<std::string> texts) {
+    LocateRC(row, 1);
+    lines(texts);
+}
+
+// ---- Concept screens --------------------------------------------------------------------------
+
+// A white line at row 23 sweeps up to `row`, clearing the rows it passes, and is blanked there.
+void wipeUpTo(double row) {
+    isDrawHorizLine(23, 1, 40, 2);
+    Anim(23, 1, 40, 1, 1, 23 - row, 50, 1);
+    PrintAt(row, 1, std::string(40, ' '));
+}
+
+void upArrowsAt(double col1, double col2) {
+    isDrawArrow1Segment(16.2, col1, 13.5, col1, platform::vbYellow, "NA", "A");
+    isDrawArrow1Segment(16.2, col2, 13.5, col2, platform::vbYellow, "NA", "A");
+}
+
+void wordedExample(const std::string& question, double col1, double col2, const std::string& labels,
+                   const std::string& find) {
+    PrintAt(13, 1, question);
+    upArrowsAt(col1, col2);
+    linesAt(17, {labels, "", "", "   You have to find the " + find + "."});
+    StepPause();
+}
+
+void screenThePercentEquation() {
+    linesAt(3, {"In this lesson we will practice solving ", "problems involving percent.            "});
+    StepPause();
+    gFirstParagraph = 0;
+    linesAt(6, {"Here are some examples of problems      ", "we will learn to solve:                 "});
+    StepPause();
+    PrintAt(9, 1, "   What is 8% of 200?                      ");
+    StepPause();
+    PrintAt(11, 1, "   2 is what percent of 135?               ");
+    StepPause();
+    PrintAt(13, 1, "   16 is 5% of what amount?                ");
+    StepPause();
+    linesAt(15, {"All of these problems can be solved     ", "using the percent equation.             "});
+    StepPause();
+    linesAt(19, {" The Percent Equation:                 ", "",
+                 " PERCENT (as a decimal) " + kCross + " BASE = AMOUNT"});
+    isDrawBox(18.4f, 1, 22, 39.5f, kCyan, 2);
+    StepPause();
+    Anim(18, 1, 40, 5, 1, 15, 50, 1);
+    linesAt(9, {"Whenever we solve problems using        ", "the percent equation, we must identify  ",
+                "the PERCENT, the BASE, and the AMOUNT   ", "in the problem.                         "});
+    StepPause();
+    linesAt(14, {"The PERCENT part is indicated           ",
+                 "by the % sign or the word " + QuoteText("percent") + "."});
+    StepPause();
+    linesAt(17, {"The BASE part usually follows", "the word " + QuoteText("of") + "."});
+    StepPause();
+    linesAt(20,
+            {"The " + QuoteText("amount") + " is the part that is related", "to the base by the percent."});
+    StepPause();
+    wipeUpTo(9);
+    linesAt(9, {"Here are some examples of how percent", "problems may be worded."});
+    StepPause();
+    wordedExample("     What is 30% of 82?", 14.3, 21.7, "        PERCENT     BASE", "AMOUNT");
+    wipeUpTo(13);
+    wordedExample("     25 is what percent of 200?", 6.3, 28.7, "   AMOUNT                  BASE", "PERCENT");
+    wipeUpTo(13);
+    wordedExample("     18 is 50% of what number?", 6.3, 12.7, " AMOUNT    PERCENT", "BASE");
+}
+
+void screenExamples() {
+    PrintAt(3, 1, "Now let's look at some examples!");
+    StepPause();
+    gFirstParagraph = 0;
+}
+
+// ---- Problem ----------------------------------------------------------------------------------
+
+void question() {
+    PrintAt(5, 1, QuestionText(gEquation));
+    isDrawLineFine(0, 51, 279, 51);
+}
+
+void buildChoices() {
+    Choices = PercentEquationChoices(gEquation);
+    CorrectChoice = 1;
+    ReplaceWithNoneOfTheAbove(Choices, CorrectChoice);
+    choiceMode = 2;
+}
+
+void boxLayout() {
+    PassRow = 13;
+    picAnswerSetParameters(kTwoColumnBoxes);
+}
+
+// ---- Worked example ---------------------------------------------------------------------------
+
+void moveBlock(double row, double col, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+    PassRow = row;
+    PassCol = col;
+    AnimSigned(wd, ht, dr, ds, sp, er);
+}
+
+enum Part { kAmount = 1, kPercent = 2, kBase = 3 };
+
+std::string partText(const PercentEquationProblem& p, int part) {
+    switch (part) {
+    case kAmount:
+        return num(p.a);
+    case kBase:
+        return num(p.b);
+    default:
+        return num(p.P / 100);
+    }
+}
+
+// A copy of the number at (row, col) goes one row down, right to the panel's edge, then up and
+// left under the part's word in the equation on row 14, which it then covers.
+void slideIntoEquation(const PercentEquationProblem& p, int part, double row, double col) {
+    const double w = double(partText(p, part).size());
+    moveBlock(row, col, w, 1, 2, 1, 50, 0);
+    moveBlock(row + 1, col, w, 1, 4, (col == 1 ? 39 : 12) - w, 50, 0);
+    const double edge = 40 - w;
+    struct Target {
+        double row, col, coverCol, coverWidth, lift;
+    };
+    const Target t = part == kAmount ? Target{15, 29, 27, 6, 1}
+                     : part == kBase ? Target{16, 21, 19, 5, 2}
+                                     : Target{16, 12, 10, 8, 2};
+    moveBlock(row + 1, edge, w, 1, 1, row + 1 - t.row, 50, 1);
+    moveBlock(t.row, edge, w, 1, 3, edge - t.col, 50, 1);
+    moveBlock(t.row, t.coverCol, t.coverWidth, 1, 1, t.lift, 50, 1);
+}
+
+// Identifies a known part at the current row, slides its number into the equation, and leaves
+// the cursor where the next step starts.
+void knownPart(const PercentEquationProblem& p, int part, const std::string& prefix) {
+    const double r = PassRow;
+    if (part == kPercent) {
+        lines({prefix + "we know that the PERCENT,",
+               "expressed as a decimal, is " + partText(p, kPercent) + "."});
+        StepPause();
+        slideIntoEquation(p, kPercent, r + 1, 28);
+        StepPause();
+        LocateRC(r + 2, 1);
+        return;
+    }
+    const std::string text = partText(p, part);
+    lines({prefix + "is " + text + " the AMOUNT or", "the BASE?"});
+    StepPause();
+    PrintAt(r + 2, 1, text + " is the " + kPartLabel[part] + ".");
+    StepPause();
+    slideIntoEquation(p, part, r + 2, 1);
+    StepPause();
+    LocateRC(r + 3, 1);
+}
+
+void answerNote(double row, double arrowRow) {
+    lblNotesPrepare(1, float(row), 32, " Our Answer ", kCyan, platform::vbBlack, "", -1, 0, 12);
+    lblNotesShow(1);
+    ctrlGetCenterRowCol(frmPR->picNotes(1));
+    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, 27, kCyan, "NA", "A");
+}
+
+void workedSolution() {
+    const PercentEquationProblem& p = gEquation;
+    question();
+    StepPause();
+    PrintAt(8, 1, "Let's use the percent equation:");
+    PrintAt(11, 1, "         PERCENT " + kCross + " BASE = AMOUNT");
+    StepPause();
+    moveBlock(11, 1, 40, 1, 2, 3, 50, 0);
+    StepPause();
+
+    static constexpr int kKnown[4][2] = {{0, 0}, {kBase, kPercent}, {kAmount, kBase}, {kAmount, kPercent}};
+    LocateRC(17, 1);
+    knownPart(p, kKnown[p.kind][0], "First, ");
+    knownPart(p, kKnown[p.kind][1], "Next, ");
+    isPrint(std::string("So, we are solving for ") + kPartLabel[p.kind] + ".");
+    StepPause();
+    isDrawLineFine(0, 123, 279, 123);
+    StepPause();
+    moveBlock(16, 1, 40, 1, 2, 7, 30, 1);
+    moveBlock(23, 1, 40, 1, 1, 7, 30, 1);
+
+    PrintAt(17, 1, "Solving, we get:");
+    LocateRC(19, 10);
+    isPrints(std::string(kPartLabel[p.kind]) + " = ");
+    if (p.kind == 2) {
+        isPrint(num(p.P / 100) + " (as a decimal)");
+        StepPause();
+        PrintAt(21, 1, "Rewriting we get:");
+        PrintAt(23, 10, "PERCENT = " + num(p.P) + "%");
+        answerNote(23, 22.8);
+    } else {
+        isPrint(p.kind == 1 ? num(p.a) : num(p.b));
+        answerNote(19, 18.8);
+    }
+    StepPause();
+}
+
+const LessonScript kScript = [] {
+    LessonScript s;
+    s.title = "Using the Percent Equation";
+    s.screens = {screenThePercentEquation, screenExamples};
+    s.generate = NewPercentEquationProblem;
+    s.buildChoices = buildChoices;
+    s.question = question;
+    s.boxLayout = boxLayout;
+    s.workedSolution = workedSolution;
+    return s;
+}();
+
+} // namespace
+
+void NewPercentEquationProblem() {
+    PercentEquationProblem p;
+    for (;;) {
+        p.a = float(std::floor(draw() * 90) + 10);
+        p.b = float(std::floor(draw() * 90) + 10);
+        if (p.a == p.b) continue;
+        p.P = p.a / p.b * 100;
+        const float hundredths = p.P * 100;
+        if (hundredths != std::floor(hundredths)) continue;
+        p.kind = int16_t(std::floor(draw() * 3) + 1);
+        if (p.P >= 100) continue;
+        break;
+    }
+    gEquation = p;
+}
+
+ChoiceTexts PercentEquationChoices(const PercentEquationProblem& p) {
+    const float a = p.a, b = p.b, P = p.P;
+    ChoiceTexts c;
+    switch (p.kind) {
+    case 1:
+        c[1] = num(a);
+        c[2] = num(P * b);
+        c[3] = num(b / P / 100);
+        if (c[3].find('E') != std::string::npos) c[3] = num(b / P);
+        c[4] = num(b / P * 100);
+        break;
+    case 2:
+        c[1] = num(P);
+        c[2] = num(a / b);
+        c[3] = num(a / 100 * b);
+        c[4] = num(a * 100 * b);
+        break;
+    default:
+        c[1] = num(b);
+        c[2] = num(a / P);
+        c[3] = num(a * P);
+        c[4] = num(a * P / 100);
+        break;
+    }
+    return c;
+}
+
+void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct) {
+    percent::HideRightAnswer(choices, correct, false);
+}
+
+std::string QuestionText(const PercentEquationProblem& p) {
+    switch (p.kind) {
+    case 1:
+        return "What number is " + num(p.P) + "% of " + num(p.b) + "?";
+    case 2:
+        return num(p.a) + " is what percent of " + num(p.b) + "?";
+    default:
+        return num(p.P) + "% of what number is " + num(p.a) + "?";
+    }
+}
+
+} // namespace percent_equation
+
+void UsingThePercentEquationLesson() {
+    RunLessonPass(percent_equation::kScript);
+}
+
+// Puts this lesson's globals back to their values at start-up.
+void ResetUsingThePercentEquationState() {
+    percent_equation::gEquation = {};
+}

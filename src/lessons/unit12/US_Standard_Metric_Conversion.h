@@ -1,0 +1,42 @@
+#pragma once
+// The module state of the US standard - metric conversion lesson: the measure and kind of the
+// current problem, the unit tables of its measure, the readers of their texts that stop the
+// program on a malformed text, and the chart box of a measure's relationships beside the
+// problem.
+#include "engine/math/conversion.h"
+#include "platform/color.h"
+
+#include <cstdint>
+#include <string>
+
+namespace us_metric {
+
+// "LENGTH", "VOLUME" or "WEIGHT"; "IMPERIAL", "METRIC" or "MIXED".
+extern std::string gMeasure;
+extern std::string gConversionKind;
+// The three source sets, rebuilt at every entry, and the copy of the current measure's set.
+extern conversion::ConversionSets gSourceSets;
+extern conversion::MeasureTables gCurrent;
+
+extern int16_t gRangeLo, gRangeHi, gRangeStep1, gRangeStep2;
+extern std::string gMultiplierNum, gMultiplierDen;
+extern double gNumUnitOffset, gNumUnitWidth, gDenUnitOffset, gDenUnitWidth;
+
+// Fills the three source sets.
+void BuildConversionTables();
+// Copies the set of gMeasure into the current tables, empty entries included.
+void LoadMeasureTables();
+// Each splits its text into the module's results; a text with the wrong number of parts
+// stops the program.
+void ParseRangeSpec(const std::string& spec);
+void SplitUnitMultiplier(const std::string& multiplier);
+void ParseCancelLayout(const std::string& layout);
+
+// Graph box 1 at row 2.5, column 25, 15 cells by 6.5 rows, Courier New 10 bold, its user
+// scale (0, 0)-(50, lines + 1), every chart line of the measure in black; then shown.
+void ShowConversionChart();
+// Chart line n printed at (2, n - 0.5) of the box in colour (red highlights a line) and shown
+// at once. The measure is not used.
+void ShowChartLine(const std::string& measure, int16_t n, platform::Color colour);
+
+} // namespace us_metric
