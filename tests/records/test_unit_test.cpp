@@ -3,6 +3,7 @@
 #include "records_fixture.h"
 #include "test_unit_test_menu.h"
 
+#include "engine/course.h"
 #include "engine/draw/choices.h"
 #include "engine/globals.h"
 #include "lessons/registry.h"
@@ -17,10 +18,10 @@
 #include "records/frmLogin.h"
 #include "records/frmTestProbReview.h"
 #include "records/unittest.h"
+#include "shell/RunLesson.h"
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
-#include "shell/RunLesson.h"
 
 #include <QDir>
 #include <cstdlib>
@@ -424,6 +425,28 @@ TEST_F(WholeUnitTest, TheExpressionLessonsPoseTheUnitTestProblems) {
     EXPECT_EQ(seen.review[2], "2");
 }
 
+// The percent unit: each of its four lessons poses its problems in its own problem pass, and a
+// reviewed problem shows again with its letters.
+TEST_F(WholeUnitTest, ThePercentLessonsPoseTheUnitTestProblems) {
+    const WholeTest seen = take(10, 2, 5);
+    const int problems = gChapterTestNumProbs;
+    ASSERT_EQ(problems, 12);
+    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
+    EXPECT_EQ(seen.picked, problems);
+    for (int m = 1; m <= problems; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[10][(m - 1) / 3 + 1]);
+        EXPECT_EQ(gChapterTestProbs[m][5], gLessonShortTitle[10][(m - 1) / 3 + 1]);
+        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
+        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+    }
+    expectRecorded(seen, 10, 5, int16_t(problems));
+    EXPECT_EQ(seen.resultsShown, 2);
+    const std::array<std::string, 5> review = {"Unit Test Problem Review", "Using the Percent Equation", "5",
+                                               gChapterTestProbs[5][3], "A"};
+    EXPECT_EQ(seen.review, review);
+}
+
 // ---- A test that reaches a lesson whose pass poses no problem ------------------------------------
 
 // What the student saw of a test that ran into a lesson not written yet (its pass only pauses).
@@ -471,20 +494,51 @@ void LessonPosingNothing() {
     platform::pumpUntil([] { return gContinue != 0; });
 }
 
-std::string gSilencedKey;
+std::string gStoodInKey;
+LessonProcedure gStandIn = nullptr;
 
-LessonProcedure FindWithOneSilenced(const std::string& key) {
-    return key == gSilencedKey ? LessonPosingNothing : FindLessonProcedure(key);
+LessonProcedure FindWithOneStoodIn(const std::string& key) {
+    return key == gStoodInKey ? gStandIn : FindLessonProcedure(key);
 }
 
-// While it lives, the lesson under that key poses no problem.
-struct SilencedLesson {
-    explicit SilencedLesson(std::string key) {
-        gSilencedKey = std::move(key);
-        SetLessonFinder(FindWithOneSilenced);
+// While it lives, the lesson under that key is run by another procedure.
+struct StoodInLesson {
+    StoodInLesson(std::string key, LessonProcedure standIn) {
+        gStoodInKey = std::move(key);
+        gStandIn = standIn;
+        SetLessonFinder(FindWithOneStoodIn);
     }
-    ~SilencedLesson() { SetLessonFinder(FindLessonProcedure); }
+    ~StoodInLesson() { SetLessonFinder(FindLessonProcedure); }
 };
+
+// While it lives, the lesson under that key poses no problem.
+struct SilencedLesson : StoodInLesson {
+    explicit SilencedLesson(std::string key) : StoodInLesson(std::move(key), LessonPosingNothing) {}
+};
+
+// The ratio unit, with the conversion lesson's rows posed by the measurement lesson so that the
+// driver is shown whatever that lesson is: every row is posed in the answer boxes in plan order,
+// scored and recorded, and a reviewed word problem shows again.
+TEST_F(WholeUnitTest, TheRatioLessonsPoseTheUnitTestProblems) {
+    const StoodInLesson standIn("US STANDARD - METRIC CONVERSION", FindLessonProcedure("MEASUREMENT"));
+    const WholeTest seen = take(12, 2, 14);
+    const int problems = gChapterTestNumProbs;
+    ASSERT_EQ(problems, 15);
+    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
+    EXPECT_EQ(seen.picked, problems);
+    for (int m = 1; m <= problems; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[12][(m - 1) / 3 + 1]);
+        EXPECT_EQ(gChapterTestProbs[m][5], gLessonShortTitle[12][(m - 1) / 3 + 1]);
+        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
+        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+    }
+    expectRecorded(seen, 12, 6, int16_t(problems));
+    EXPECT_EQ(seen.resultsShown, 2);
+    const std::array<std::string, 5> review = {"Unit Test Problem Review", "Word Problems     ", "14",
+                                               gChapterTestProbs[14][3], "B"};
+    EXPECT_EQ(seen.review, review);
+}
 
 // The unit test ends at the first problem its lesson cannot pose: the student is told, the
 // answers given are not scored as a finished test, and nothing is left running.
@@ -526,6 +580,33 @@ TEST_F(WholeUnitTest, TheDiagnosticTestEndsEarlyAtALessonThatPosesNoProblem) {
     EXPECT_EQ(seen.boxes[0], endedEarly("Diagnostic Test", 12));
     EXPECT_EQ(gDiagTestAbandoned, 1);
     EXPECT_EQ(readFile(kDiagFile), earlier);
+    EXPECT_EQ(gDiagnosticTest, 0);
+    EXPECT_EQ(gTestFromMenu, 0);
+    EXPECT_TRUE(frmMenu->Visible());
+}
+
+// A whole diagnostic test from the menu: all thirty problems are posed by their lessons, the
+// student's letters replace the earlier record in Diag.dat, and the student is told the test is
+// complete.
+TEST_F(WholeUnitTest, AWholeDiagnosticTestIsRecordedAndCompleted) {
+    testwin::openMenuAt(dir_.path().toStdString() + "/", 1, 1);
+    const std::string earlier = "C19907030510" + std::string(30, 'C') + std::string(30, 'B');
+    writeFile(kDiagFile, earlier);
+    CutShort seen;
+    ScriptedStudent s;
+    s.answer(platform::vbYes).answer(platform::vbYes).then(answerWhatIsPosed(seen));
+    frmMenu->mnuDiagnosticsTest.setEnabled(true);
+    frmMenu->mnuDiagnosticsTest.click();
+    EXPECT_EQ(seen.answered.size(), 30u);
+    ASSERT_EQ(seen.boxes.size(), 1u);
+    EXPECT_EQ(seen.boxes[0], "You have completed the " + info::kCourseTitle +
+                                 " Diagnostic Test.\r\n\r\nYour teacher will be able to print out the "
+                                 "results\r\nand review them with you.");
+    EXPECT_EQ(gDiagTestAbandoned, 0);
+    const std::string record = readFile(kDiagFile);
+    ASSERT_EQ(record.size(), size_t(kDiagRecordLength));
+    EXPECT_EQ(record.substr(12, 30), std::string(30, 'A'));
+    EXPECT_EQ(record.substr(42).find_first_not_of("ABCDE"), std::string::npos) << record;
     EXPECT_EQ(gDiagnosticTest, 0);
     EXPECT_EQ(gTestFromMenu, 0);
     EXPECT_TRUE(frmMenu->Visible());
