@@ -103,51 +103,6 @@ void ScreenIntroduction() {
     StepPause();
 }
 
-// A label of a name, with an arrow from it along row r to column to.
-void NameLabel(int16_t i, double labelRow, double labelCol, const std::string& text, platform::Color colr,
-               double arrowRow, double arrowTo) {
-    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, kBlack, std::string(), 1, 0, 12);
-    lblNotesShow(i);
-    ctrlGetCenterRowCol(frmPR->picNotes(i));
-    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTo, colr, "NA", "A");
-}
-
-void ScreenBaseExponentPower() {
-    LocateRC(2.5, 1);
-    WordWrapNarrow38("Look at this multiplication:");
-    isPrintBlankLines();
-    isDrawBoxFilled(4, 10, 4.7f, 30, kPaleGrey);
-    SetDontEraseBackground();
-    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
-    SetEraseBackground();
-    StepPause();
-    isPrintBlankLines();
-    WordWrapNarrow38("There are 4 factors.  Each factor has the value 7.");
-    StepPause();
-    isPrintBlankLines();
-    WordWrapNarrow38("Here's how we can write the same expression using an \\yexponent\\z:");
-    StepPause();
-    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, kWhite, kRed, 1, 0);
-    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, kWhite, kRed, 1, 0);
-    StepPause();
-    WrapAt(17.5, 1, "The " + QuoteText("7") + " is called the \\cBASE\\z.");
-    StepPause();
-    NameLabel(1, 14.22, 7, " BASE ", kCyan, 14, 16.2);
-    StepPause();
-    LocateRC(19, 1);
-    WordWrapNarrow38("The " + QuoteText("4") +
-                     " is called the \\yEXPONENT\\z.  It tells how many times the base "
-                     "is used as a factor.");
-    StepPause();
-    NameLabel(2, 13.12, 26, " EXPONENT ", kYellow, 12.92, 22);
-    StepPause();
-    LocateRC(22.5, 1);
-    isPrints("The expression \"7");
-    isPrintExponent1("4", 15);
-    WordWrap("\" is called a \\gPOWER\\z.");
-    StepPause();
-}
-
 void ScreenMultiplicationSymbol() {
     PrintNiceHeading(0, "By the way...", 4, 1, "", 1, 0, 24, kYellow, kYellow, 0, 0);
     StepPause();
@@ -318,8 +273,12 @@ void WorkedPower() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Using Exponents";
-    s.screens = {ScreenIntroduction, ScreenBaseExponentPower, ScreenMultiplicationSymbol,
-                 ScreenSummingUp,    ScreenTwoFacts,          ScreenReadingPowers};
+    s.screens = {ScreenIntroduction,
+                 Using_Exponents::ScreenBaseExponentPower,
+                 ScreenMultiplicationSymbol,
+                 ScreenSummingUp,
+                 ScreenTwoFacts,
+                 ScreenReadingPowers};
     s.smallArrowHeads = -1;
     s.setUp = SetUp;
     s.generate = GenerateProblem;
@@ -344,3 +303,54 @@ void ResetUsingExponentsState() {
     Using_Exponents::gExponent = 2;
     Using_Exponents::gNeighbourExponent = 1;
 }
+
+namespace Using_Exponents {
+
+using namespace palette;
+
+// A label of a name, with an arrow from it along row r to column to.
+static void NameLabel(int16_t i, double labelRow, double labelCol, const std::string& text,
+                      platform::Color colr, double arrowRow, double arrowTo) {
+    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, kBlack, std::string(), 1, 0, 12);
+    lblNotesShow(i);
+    ctrlGetCenterRowCol(frmPR->picNotes(i));
+    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTo, colr, "NA", "A");
+}
+
+void ScreenBaseExponentPower() {
+    LocateRC(2.5, 1);
+    WordWrapNarrow38("Look at this multiplication:");
+    isPrintBlankLines();
+    isDrawBoxFilled(4, 10, 4.7f, 30, kPaleGrey);
+    SetDontEraseBackground();
+    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
+    SetEraseBackground();
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("There are 4 factors.  Each factor has the value 7.");
+    StepPause();
+    isPrintBlankLines();
+    WordWrapNarrow38("Here's how we can write the same expression using an \\yexponent\\z:");
+    StepPause();
+    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, kWhite, kRed, 1, 0);
+    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, kWhite, kRed, 1, 0);
+    StepPause();
+    WrapAt(17.5, 1, "The " + QuoteText("7") + " is called the \\cBASE\\z.");
+    StepPause();
+    NameLabel(1, 14.22, 7, " BASE ", kCyan, 14, 16.2);
+    StepPause();
+    LocateRC(19, 1);
+    WordWrapNarrow38("The " + QuoteText("4") +
+                     " is called the \\yEXPONENT\\z.  It tells how many times the base "
+                     "is used as a factor.");
+    StepPause();
+    NameLabel(2, 13.12, 26, " EXPONENT ", kYellow, 12.92, 22);
+    StepPause();
+    LocateRC(22.5, 1);
+    isPrints("The expression \"7");
+    isPrintExponent1("4", 15);
+    WordWrap("\" is called a \\gPOWER\\z.");
+    StepPause();
+}
+
+} // namespace Using_Exponents

@@ -30,4 +30,8 @@ std::string ProblemText();
 // The column of the "=" after the printed problem.
 int16_t EqualsColumn();
 
+// The concept screen that names the base, the exponent and the power of 7 x 7 x 7 x 7; the
+// signed-number exponents lesson reviews it with the same screen.
+void ScreenBaseExponentPower();
+
 } // namespace Using_Exponents

@@ -15,6 +15,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit03/Using_Exponents.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -105,12 +106,10 @@ namespace {
 using namespace palette;
 using namespace Positive_and_Negative_Exponents;
 
-constexpr platform::Color kBandGrey = platform::RGB(224, 224, 224);
 constexpr platform::Color kCommentCyan = platform::RGB(128, 255, 255);
 
 constexpr double kProblemRow = 6;
 
-const std::string kTimes(1, char(glyph::Times));
 const std::string kDot(1, char(glyph::Dot));
 
 // ---- Concept screens -----------------------------------------------------------------------
@@ -120,66 +119,24 @@ void ScreenIntroduction() {
     WordWrapNarrow38("In a previous lesson we learned the definition of an \\yEXPONENT\\z.");
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38("In this lesson we will learn that exponents can be \\cpositive\\z or \\cnegative\\z numbers.");
+    WordWrapNarrow38(
+        "In this lesson we will learn that exponents can be \\cpositive\\z or \\cnegative\\z numbers.");
     StepPause();
     isPrintBlankLines();
     WordWrapNarrow38("Let's begin by reviewing the definition of an \\yEXPONENT\\z.");
     StepPause();
 }
 
-// A label of a name, with an arrow from its centre along row arrowRow to column arrowTo.
-void NameLabel(int16_t i, double labelRow, double labelCol, const std::string& text, platform::Color colr,
-               double arrowRow, double arrowTo) {
-    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, kBlack, std::string(), 1, 0, 12);
-    lblNotesShow(i);
-    ctrlGetCenterRowCol(frmPR->picNotes(i));
-    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTo, colr, "NA", "A");
-}
-
-void ScreenBaseExponentPower() {
-    LocateRC(2.5, 1);
-    WordWrapNarrow38("Look at this multiplication:");
-    isPrintBlankLines();
-    isDrawBoxFilled(4, 10, 4.7f, 30, kBandGrey);
-    SetDontEraseBackground();
-    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
-    SetEraseBackground();
-    StepPause();
-    isPrintBlankLines();
-    WordWrapNarrow38("There are 4 factors.  Each factor has the value 7.");
-    StepPause();
-    isPrintBlankLines();
-    WordWrapNarrow38("Here's how we can write the same expression using an \\yexponent\\z:");
-    StepPause();
-    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, kWhite, kRed, 1, 0);
-    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, kWhite, kRed, 1, 0);
-    StepPause();
-    WrapAt(17.5, 1, "The " + QuoteText("7") + " is called the \\cBASE\\z.");
-    StepPause();
-    NameLabel(1, 14.22, 7, " BASE ", kCyan, 14, 16.2);
-    StepPause();
-    LocateRC(19, 1);
-    WordWrapNarrow38("The " + QuoteText("4") +
-                     " is called the \\yEXPONENT\\z.  It tells how many times the base is used as a factor.");
-    StepPause();
-    NameLabel(2, 13.12, 26, " EXPONENT ", kYellow, 12.92, 22);
-    StepPause();
-    LocateRC(22.5, 1);
-    isPrints("The expression \"7");
-    isPrintExponent1("4", 15);
-    WordWrap("\" is called a \\gPOWER\\z.");
-    StepPause();
-}
-
-void Heading(int16_t box, const std::string& text, double row, double col, int16_t size, platform::Color colour,
-             int16_t thickness) {
+void Heading(int16_t box, const std::string& text, double row, double col, int16_t size,
+             platform::Color colour, int16_t thickness) {
     PrintNiceHeading(box, text, row, col, "", 1, 0, size, colour, kWhite, thickness, 0);
 }
 
 void ScreenZeroAndNegative() {
     LocateRC(2.5, 1);
-    WordWrapNarrow38("The example on the previous screen used an exponent that was a \\cpositive\\z number.  But an "
-                     "exponent can be \\czero\\z or a \\cnegative\\z number.  Let's define them now.");
+    WordWrapNarrow38(
+        "The example on the previous screen used an exponent that was a \\cpositive\\z number.  But an "
+        "exponent can be \\czero\\z or a \\cnegative\\z number.  Let's define them now.");
     StepPause();
     picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kCommentCyan, kRed, 15, 0);
     picCommentBoxShow(1);
@@ -195,15 +152,16 @@ void ScreenZeroAndNegative() {
     Heading(2, "a^m^", 4.7, 21.5, 24, kRed, 0);
     gDrawTarget = 2;
     isDrawHorizLineWithColor(4.4f, 21, 23.3f, 2, kRed);
-    Heading(2, "for any nonzero number " + QuoteText("a") + " and any integer " + QuoteText("m"), 6.9, -1, 14, kBlack,
-            0);
+    Heading(2, "for any nonzero number " + QuoteText("a") + " and any integer " + QuoteText("m"), 6.9, -1, 14,
+            kBlack, 0);
     StepPause();
 }
 
 void ScreenExamplesFollow() {
     LocateRC(3, 1);
-    WordWrapNarrow38("The examples that follow will help you learn how to evaluate expressions having exponents "
-                     "that are \\cpositive\\z, \\cnegative\\z, and \\czero\\z.");
+    WordWrapNarrow38(
+        "The examples that follow will help you learn how to evaluate expressions having exponents "
+        "that are \\cpositive\\z, \\cnegative\\z, and \\czero\\z.");
     StepPause();
 }
 
@@ -238,8 +196,8 @@ void FillBoxes() {
             picAnswerisPrint(i, t);
         } else {
             picAnswerLocate(i, 2.1, 5.5);
-            picAnswerisPrintMixedNumber(i, platform::Trim(t.substr(0, slash)), platform::Trim(t.substr(slash + 1)), 0,
-                                        2);
+            picAnswerisPrintMixedNumber(i, platform::Trim(t.substr(0, slash)),
+                                        platform::Trim(t.substr(slash + 1)), 0, 2);
         }
     }
 }
@@ -304,7 +262,8 @@ void WorkedPower() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Positive and Negative Exponents";
-    s.screens = {ScreenIntroduction, ScreenBaseExponentPower, ScreenZeroAndNegative, ScreenExamplesFollow};
+    s.screens = {ScreenIntroduction, Using_Exponents::ScreenBaseExponentPower, ScreenZeroAndNegative,
+                 ScreenExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowQuestion;
