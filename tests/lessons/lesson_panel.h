@@ -2,6 +2,7 @@
 // Reading back what a lesson showed: text transcripts of the panel, the wiper box and the answer
 // boxes, panel rows and cells of the cell grid, and the fixture of a lesson run in the frame.
 #include "engine/draw/choices.h"
+#include "engine/draw/header.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/lesson_student.h"
@@ -20,6 +21,16 @@ class LessonRun : public testing::Test {
   protected:
     void SetUp() override { frametest::ResetWorld(); }
     void TearDown() override { frametest::CloseWorld(); }
+};
+
+// A lesson run with the rules-and-reminders panel left out, so screens show the panel alone.
+class LessonRunWithoutRules : public LessonRun {
+  protected:
+    void SetUp() override {
+        LessonRun::SetUp();
+        gHasRulesAndReminders = 0;
+        gShowRulesAndReminders = 0;
+    }
 };
 
 // ---- Transcripts ------------------------------------------------------------------------------

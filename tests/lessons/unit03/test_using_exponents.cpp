@@ -67,14 +67,7 @@ TEST(UsingExponentsModel, SameSeedGivesTheSameProblem) {
 
 // The dispatcher clears the rules flag when it starts a lesson; an earlier lesson's test may
 // have left it set.
-class UsingExponentsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using UsingExponentsRun = LessonRunWithoutRules;
 
 TEST_F(UsingExponentsRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, std::string> words;

@@ -184,14 +184,7 @@ TEST(PropertiesOfEquationsModel, AThousandSeedsGiveOneRightBoxBySubstitution) {
         EXPECT_GT(reached[what], 0) << what;
 }
 
-class PropertiesOfEquationsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using PropertiesOfEquationsRun = LessonRunWithoutRules;
 
 // The first seed whose problem satisfies want, in practice.
 int16_t SeedWhere(bool worked, const std::function<bool(const Drawn&)>& want) {

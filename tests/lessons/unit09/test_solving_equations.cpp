@@ -98,14 +98,7 @@ TEST(SolvingEquationsModel, AThousandSeedsGiveWholeSolutionsAndOneRightBox) {
     EXPECT_LT(reached["none of the above"], 300);
 }
 
-class SolvingEquationsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using SolvingEquationsRun = LessonRunWithoutRules;
 
 TEST_F(SolvingEquationsRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, int> pauses;

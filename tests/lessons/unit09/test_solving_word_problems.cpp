@@ -109,14 +109,7 @@ TEST(SolvingWordProblemsModel, NumericDivisionIsCutToThreeDecimals) {
     EXPECT_GT(cut, 0);
 }
 
-class SolvingWordProblemsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using SolvingWordProblemsRun = LessonRunWithoutRules;
 
 TEST_F(SolvingWordProblemsRun, ConceptScreenLeadsIntoTheExamples) {
     int pauses = 0;

@@ -195,14 +195,7 @@ TEST(TranslatingWordsModel, AThousandSeedsTranslateExactlyWithOneRightBox) {
     EXPECT_LT(reached["none of the above"], 300);
 }
 
-class TranslatingWordsRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using TranslatingWordsRun = LessonRunWithoutRules;
 
 TEST_F(TranslatingWordsRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, int> pauses;

@@ -82,14 +82,7 @@ TEST(SimpleInequalitiesModel, ChoicesWriteTheBoundaryWithItsSign) {
     EXPECT_EQ(si::CorrectInequality({0, true, 8}), 2);
 }
 
-class SimpleInequalitiesRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using SimpleInequalitiesRun = LessonRunWithoutRules;
 
 TEST_F(SimpleInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, int> pauses;

@@ -144,14 +144,7 @@ TEST(SolvingInequalitiesModel, SideTextsAndExactNumbers) {
     EXPECT_EQ(sq::ExactText(-12), "-12");
 }
 
-class SolvingInequalitiesRun : public LessonRun {
-  protected:
-    void SetUp() override {
-        LessonRun::SetUp();
-        gHasRulesAndReminders = 0;
-        gShowRulesAndReminders = 0;
-    }
-};
+using SolvingInequalitiesRun = LessonRunWithoutRules;
 
 TEST_F(SolvingInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, int> pauses;
