@@ -68,6 +68,7 @@
 #include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/US_Standard_Metric_Conversion.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 
 #include <algorithm>
@@ -385,6 +386,8 @@ const LessonRow kLessons[] = {
          return gRate.item + gRate.piece + gRate.family + gRate.verb + " " + Join({double(gRate.n), gRate.r});
      }},
     {"Measurement", MeasurementLesson, [] { return measurement::MeasureQuestion(measurement::gMeasure); }},
+    {"USStandardMetricConversion", USStandardMetricConversionLesson,
+     [] { return us_metric::gMeasure + " " + us_metric::ConversionQuestion(us_metric::gProblem); }},
     {"WordProblemsRatio", WordProblemsInvolvingRatioAndProportionLesson,
      [] {
          using ratio_words::gCrops;

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+// The lesson procedure: one pass.
+void USStandardMetricConversionLesson();
+
 namespace us_metric {
 
 // "LENGTH", "VOLUME" or "WEIGHT"; "IMPERIAL", "METRIC" or "MIXED".

@@ -5,6 +5,8 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/mathutil.h"
 #include "engine/math/conversion.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <set>
 
 using namespace us_metric;
+using namespace frametest;
+using namespace lessontest;
 
 namespace {
 
@@ -193,6 +197,61 @@ TEST(USMetricConversionModel, TheLessonsOwnCases) {
                 EXPECT_TRUE(point == std::string::npos || c[j].size() - point == 2) << c[j];
             }
         }
+    }
+}
+
+class USMetricConversionRun : public LessonRun {};
+
+TEST_F(USMetricConversionRun, ConceptScreensAndAWorkedExample) {
+    std::string screens[6], said, panel, chart;
+    ConversionProblem example{};
+    std::string kind;
+    testsupport::ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] {
+            if (gLessonMode == 9 && AtPause()) screens[gScreenNumber] = Flat(frmPR->pnlLesson);
+            return gLessonMode == 4;
+        }))
+        .then(ContinueLogging(
+            [&] {
+                if (!platform::openBox().has_value()) return false;
+                example = gProblem;
+                kind = gConversionKind;
+                panel = Flat(frmPR->pnlLesson);
+                return true;
+            },
+            said))
+        .answer(platform::vbNo)
+        .then(LeaveAtAnswerWait());
+    RunPasses(USStandardMetricConversionLesson, 10);
+    ASSERT_TRUE(student.done());
+
+    EXPECT_TRUE(Has(screens[1], "unit multiplier")) << screens[1];
+    EXPECT_TRUE(Has(screens[2], "When we multiply a quantity by 1 we do not change the quantity.")) << screens[2];
+    EXPECT_TRUE(Has(screens[3], "we call the fraction a")) << screens[3];
+    EXPECT_TRUE(Has(screens[4], "We can now see why we selected the first unit multiplier above - it allowed us "
+                                "to cancel \"inches\" and get a final result in \"feet\"."))
+        << screens[4];
+    EXPECT_TRUE(Has(screens[4], "1 foot")) << screens[4];
+    EXPECT_TRUE(Has(screens[5], "Now let's look at some examples.")) << screens[5];
+
+    ASSERT_GT(example.q, 0);
+    EXPECT_TRUE(Has(panel, "Convert " + std::to_string(example.q) + " " + example.fromName + " to " +
+                               example.toName + "."))
+        << panel;
+    EXPECT_TRUE(Has(said, "We will use the unit multiplier method to convert from " + example.fromName + " to " +
+                              example.toName + "."))
+        << said;
+    EXPECT_TRUE(Has(said, "We have found our answer: " + std::to_string(example.q) + " " + example.fromName + " = "))
+        << said;
+    if (example.stepCount == 2)
+        EXPECT_TRUE(Has(said, "So we will need to perform two steps to make the conversion.")) << said;
+    else
+        EXPECT_TRUE(Has(said, "the unit multiplier should have " + example.fromName + " in the denominator."))
+            << said;
+    if (kind != "IMPERIAL") {
+        const ChoiceTexts c = BuildConversionChoices(example); // the text does not depend on draws
+        EXPECT_TRUE(Has(panel, "= " + c[1] + " " + example.toAbbrev)) << panel;
     }
 }
 
