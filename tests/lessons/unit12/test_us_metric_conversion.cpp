@@ -209,7 +209,10 @@ TEST_F(USMetricConversionRun, ConceptScreensAndAWorkedExample) {
     testsupport::ScriptedStudent student;
     student
         .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) screens[gScreenNumber] = Flat(frmPR->pnlLesson);
+            if (gLessonMode == 9 && AtPause()) {
+                screens[gScreenNumber] = Flat(frmPR->pnlLesson);
+                SaveWindow("us_metric_screen" + std::to_string(gScreenNumber));
+            }
             return gLessonMode == 4;
         }))
         .then(ContinueLogging(
@@ -218,6 +221,7 @@ TEST_F(USMetricConversionRun, ConceptScreensAndAWorkedExample) {
                 example = gProblem;
                 kind = gConversionKind;
                 panel = Flat(frmPR->pnlLesson);
+                SaveWindow("us_metric_example");
                 return true;
             },
             said))
