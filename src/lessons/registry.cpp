@@ -62,6 +62,7 @@
 #include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/US_Standard_Metric_Conversion.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -142,7 +143,7 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"RATIOS AND RATES", RatiosAndRatesLesson},
     {"SOLVING PROPORTIONS", SolvingProportionsLesson},
     {"MEASUREMENT", MeasurementLesson},
-    {"US STANDARD - METRIC CONVERSION", PlaceholderLesson},
+    {"US STANDARD - METRIC CONVERSION", USStandardMetricConversionLesson},
     {"WORD PROBLEMS     ", WordProblemsInvolvingRatioAndProportionLesson},
     {"OURDOCUMENTATION", PlaceholderLesson},
 };

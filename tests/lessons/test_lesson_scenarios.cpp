@@ -68,6 +68,7 @@
 #include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
+#include "lessons/unit12/US_Standard_Metric_Conversion.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 
 #include <algorithm>
@@ -385,6 +386,8 @@ const LessonRow kLessons[] = {
          return gRate.item + gRate.piece + gRate.family + gRate.verb + " " + Join({double(gRate.n), gRate.r});
      }},
     {"Measurement", MeasurementLesson, [] { return measurement::MeasureQuestion(measurement::gMeasure); }},
+    {"USStandardMetricConversion", USStandardMetricConversionLesson,
+     [] { return us_metric::gMeasure + " " + us_metric::ConversionQuestion(us_metric::gProblem); }},
     {"WordProblemsRatio", WordProblemsInvolvingRatioAndProportionLesson,
      [] {
          using ratio_words::gCrops;
@@ -586,7 +589,8 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonScenario, testing::ValuesIn(kLessons),
                          [](const testing::TestParamInfo<LessonRow>& info) { return info.param.name; });
 
 // Every lesson that the dispatcher runs has its row. A procedure that answers to a single key is
-// a written lesson; the stand-in for the lessons still to come answers to many.
+// a written lesson; the stand-in for the lessons still to come answers to many. The documentation
+// key opens the program's notes, not a lesson with problems, so it needs no row.
 TEST(LessonScenarioTable, EveryWrittenLessonHasARow) {
     std::map<LessonProcedure, int> keys;
     for (const auto& [key, procedure] : LessonRegistry())
@@ -595,7 +599,7 @@ TEST(LessonScenarioTable, EveryWrittenLessonHasARow) {
     for (const LessonRow& row : kLessons)
         rows.insert(row.lesson);
     for (const auto& [key, procedure] : LessonRegistry())
-        if (keys[procedure] == 1) {
+        if (keys[procedure] == 1 && key != "OURDOCUMENTATION") {
             EXPECT_TRUE(rows.count(procedure)) << key;
         }
     EXPECT_EQ(rows.size(), std::size(kLessons));

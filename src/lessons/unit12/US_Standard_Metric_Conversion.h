@@ -3,11 +3,15 @@
 // current problem, the unit tables of its measure, the readers of their texts that stop the
 // program on a malformed text, and the chart box of a measure's relationships beside the
 // problem.
+#include "engine/draw/choices.h"
 #include "engine/math/conversion.h"
 #include "platform/color.h"
 
 #include <cstdint>
 #include <string>
+
+// The lesson procedure: one pass.
+void USStandardMetricConversionLesson();
 
 namespace us_metric {
 
@@ -21,6 +25,32 @@ extern conversion::MeasureTables gCurrent;
 extern int16_t gRangeLo, gRangeHi, gRangeStep1, gRangeStep2;
 extern std::string gMultiplierNum, gMultiplierDen;
 extern double gNumUnitOffset, gNumUnitWidth, gDenUnitOffset, gDenUnitWidth;
+
+// One conversion problem: the pair of units, the quantity q in the from unit and the answer
+// q x numerator / denominator (up to 36960, 7 miles in feet), with the one or two unit
+// multipliers that convert it.
+struct ConversionProblem {
+    int16_t from = 0, to = 0;
+    std::string fromName, fromAbbrev, toName, toAbbrev;
+    int32_t q = 0;
+    double numerator = 0, denominator = 1, answer = 0;
+    int16_t stepCount = 0;
+    int16_t multiplier1 = 0, multiplier2 = 0;
+    std::string multiplierText1, multiplierText2;
+};
+extern ConversionProblem gProblem;
+// "Integer" or "Fraction"; set only for "IMPERIAL" problems.
+extern std::string gAnswerKind;
+
+// Draws the measure, the kind, the pair of units and the quantity from the seeded generator
+// into gMeasure, gConversionKind, gCurrent and gProblem (the tables are built first when they
+// are still empty).
+void ChooseConversion();
+// "Convert 78 inches to feet."
+std::string ConversionQuestion(const ConversionProblem& p);
+// The right answer at entry 1 and three distractors. "IMPERIAL" choices are "num/den" texts;
+// the others are numbers. Draws the distractors from the generator.
+ChoiceTexts BuildConversionChoices(const ConversionProblem& p);
 
 // Fills the three source sets.
 void BuildConversionTables();
