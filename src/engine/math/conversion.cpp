@@ -236,11 +236,11 @@ std::vector<std::string> SplitText(const std::string& s, char separator) {
     return parts;
 }
 
-std::optional<RangeSpec> ParseRangeSpec(const std::string& spec) {
-    const std::vector<std::string> p = SplitText(spec, ',');
+std::optional<QuantityRange> ParseRangeSpec(const std::string& rangeText) {
+    const std::vector<std::string> p = SplitText(rangeText, ',');
     if (p.size() != 4) return std::nullopt;
     auto whole = [](const std::string& t) { return int(std::lround(LeadingNumber(t))); };
-    return RangeSpec{whole(p[0]), whole(p[1]), whole(p[2]), whole(p[3])};
+    return QuantityRange{whole(p[0]), whole(p[1]), whole(p[2]), whole(p[3])};
 }
 
 std::optional<UnitMultiplier> SplitUnitMultiplier(const std::string& multiplier) {

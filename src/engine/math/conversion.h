@@ -40,7 +40,7 @@ double LeadingNumber(const std::string& s);
 // Pieces of s between separators (an empty text gives one empty piece).
 std::vector<std::string> SplitText(const std::string& s, char separator);
 
-struct RangeSpec {
+struct QuantityRange {
     int lo = 0, hi = 0, step1 = 0, step2 = 0;
 };
 struct UnitMultiplier {
@@ -50,7 +50,7 @@ struct CancelLayout {
     double numOffset = 0, numWidth = 0, denOffset = 0, denWidth = 0;
 };
 // Each gives nothing when the text does not have exactly four (two) parts.
-std::optional<RangeSpec> ParseRangeSpec(const std::string& spec);
+std::optional<QuantityRange> ParseRangeSpec(const std::string& rangeText);
 std::optional<UnitMultiplier> SplitUnitMultiplier(const std::string& multiplier);
 std::optional<CancelLayout> ParseCancelLayout(const std::string& layout);
 

@@ -253,8 +253,8 @@ void LoadMeasureTables() {
     gCurrent = conversion::LoadMeasureTables(gSourceSets, gMeasure);
 }
 
-void ParseRangeSpec(const std::string& spec) {
-    const auto range = conversion::ParseRangeSpec(spec);
+void ParseRangeSpec(const std::string& rangeText) {
+    const auto range = conversion::ParseRangeSpec(rangeText);
     if (!range) draw::stopProgram();
     gRangeLo = int16_t(range->lo);
     gRangeHi = int16_t(range->hi);

@@ -58,7 +58,7 @@ void BuildConversionTables();
 void LoadMeasureTables();
 // Each splits its text into the module's results; a text with the wrong number of parts
 // stops the program.
-void ParseRangeSpec(const std::string& spec);
+void ParseRangeSpec(const std::string& rangeText);
 void SplitUnitMultiplier(const std::string& multiplier);
 void ParseCancelLayout(const std::string& layout);
 
