@@ -124,29 +124,29 @@ struct FontEntry {
 
 using FontKey = std::tuple<std::string, double, bool, bool, bool, bool>;
 
-FontEntry& entryFor(const FontSpec& spec) {
+FontEntry& entryFor(const FontSpec& font) {
     // Text comes in long stretches of one font: the last one is answered without a search.
-    static FontSpec lastSpec;
+    static FontSpec lastFont;
     static FontEntry* last = nullptr;
-    if (last && spec == lastSpec) return *last;
+    if (last && font == lastFont) return *last;
     static std::map<FontKey, std::unique_ptr<FontEntry>> entries;
     auto& slot =
-        entries[{lower(spec.name), spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough}];
+        entries[{lower(font.name), font.size, font.bold, font.italic, font.underline, font.strikethrough}];
     if (!slot) {
         slot = std::make_unique<FontEntry>();
         FontEntry& e = *slot;
-        e.font = toQFont(spec);
+        e.font = toQFont(font);
         const QFontMetrics m(e.font);
         e.ascent = int(std::ceil(QFontMetricsF(e.font).ascent()));
         e.height = m.height();
         e.advance = m.horizontalAdvance(QLatin1Char('M'));
         // Glyphs of a fixed-pitch, unsmoothed font land on whole pixels one advance apart, so a
         // string draws as the same pixels as its glyphs drawn one by one.
-        e.cachesGlyphs = QFontInfo(e.font).fixedPitch() && !spec.underline && !spec.strikethrough &&
+        e.cachesGlyphs = QFontInfo(e.font).fixedPitch() && !font.underline && !font.strikethrough &&
                          (e.font.styleStrategy() & QFont::NoAntialias) && e.advance > 0 &&
                          m.horizontalAdvance(QLatin1Char('i')) == e.advance;
     }
-    lastSpec = spec;
+    lastFont = font;
     last = slot.get();
     return *slot;
 }
@@ -160,11 +160,11 @@ void paintText(QImage& img, int x, int y, const QString& text, const FontEntry& 
     p.drawText(QPoint(x, y + e.ascent), text);
 }
 
-const CachedGlyph& glyphOf(FontEntry& e, unsigned char byte, const FontSpec& spec) {
+const CachedGlyph& glyphOf(FontEntry& e, unsigned char byte, const FontSpec& font) {
     CachedGlyph& g = e.glyphs[byte];
     if (g.ready) return g;
     g.ready = true;
-    const QString text = displayText(std::string(1, char(byte)), spec);
+    const QString text = displayText(std::string(1, char(byte)), font);
     g.uniform = QFontMetrics(e.font).horizontalAdvance(text) == e.advance;
     if (!g.uniform) return g;
     // Drawn once in white on black, with room on every side for ink beyond the cell.
@@ -188,18 +188,18 @@ const CachedGlyph& glyphOf(FontEntry& e, unsigned char byte, const FontSpec& spe
     return g;
 }
 
-bool allUniform(const std::string& bytes, FontEntry& e, const FontSpec& spec) {
+bool allUniform(const std::string& bytes, FontEntry& e, const FontSpec& font) {
     for (unsigned char byte : bytes)
-        if (!glyphOf(e, byte, spec).uniform) return false;
+        if (!glyphOf(e, byte, font).uniform) return false;
     return true;
 }
 
-void copyGlyphs(QImage& img, int x, int y, const std::string& bytes, FontEntry& e, const FontSpec& spec,
+void copyGlyphs(QImage& img, int x, int y, const std::string& bytes, FontEntry& e, const FontSpec& font,
                 Color color, const QRect& clip) {
     const QRect area = clip.isNull() ? img.rect() : clip.intersected(img.rect());
     const QRgb rgb = toQRgb(color);
     for (unsigned char byte : bytes) {
-        for (const InkRun& r : glyphOf(e, byte, spec).ink) {
+        for (const InkRun& r : glyphOf(e, byte, font).ink) {
             const int row = y + r.dy;
             if (row < area.top() || row > area.bottom()) continue;
             const int from = std::max(x + r.x0, area.left()), to = std::min(x + r.x1, area.right() + 1);
