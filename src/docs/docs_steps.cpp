@@ -30,3 +30,17 @@ void DocsListingComments(double col, std::initializer_list<DocsComment> comments
         isColorPrint(c.text, platform::vbYellow);
     }
 }
+
+void DocsParagraph(std::initializer_list<std::string> pieces) {
+    size_t k = 0;
+    for (const std::string& piece : pieces) {
+        if (++k < pieces.size())
+            WordWraps(piece);
+        else
+            WordWrap(piece);
+    }
+}
+
+void DocsBlankLine() {
+    isPrint("");
+}

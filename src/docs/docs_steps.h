@@ -18,3 +18,7 @@ struct DocsComment {
     std::string text;
 };
 void DocsListingComments(double col, std::initializer_list<DocsComment> comments);
+// A paragraph given in pieces: every piece but the last with WordWraps, the last with WordWrap.
+void DocsParagraph(std::initializer_list<std::string> pieces);
+// A blank line of the lesson panel.
+void DocsBlankLine();

@@ -1,0 +1,146 @@
+// The documentation items on note labels, stored pictures and transparent pictures, each run
+// on its own and read at its pauses.
+#include "docs/NoteLabelsAndImages.h"
+#include "engine/globals.h"
+#include "engine/text/transparent.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "support/seams.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class DocsItems : public LessonRun {
+  protected:
+    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; }, [&] {
+            ++pauses;
+            if (auto it = readers.find(pauses); it != readers.end()) it->second();
+        }));
+        item();
+        return pauses;
+    }
+};
+
+std::string Ch(int code) {
+    return std::string(1, char(code));
+}
+
+TextRun RunOf(const PictureBox& box, const std::string& text) {
+    for (const TextRun& run : box.transcript())
+        if (run.text == text) return run;
+    return {};
+}
+
+} // namespace
+
+TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
+    std::string listing;
+    TextRun comment;
+    std::string hello, special, menu;
+    FontSpec specialFont;
+    bool helloShown = false;
+    const int pauses = runReading(DocsNoteLabels, {
+        {4,
+         [&] {
+             listing = Runs(frmPR->pnlLesson);
+             comment = RunOf(frmPR->pnlLesson, "font;Def=MS San Serif");
+             hello = frmPR->lblNotes[1].Caption();
+             helloShown = frmPR->picNotes[1].Visible();
+         }},
+        {9,
+         [&] {
+             special = frmPR->lblNotes[1].Caption();
+             specialFont = frmPR->lblNotes[1].Font();
+             listing += Runs(frmPR->pnlLesson);
+         }},
+        {15,
+         [&] {
+             menu = frmPR->lblNotes[1].Caption();
+             listing += Runs(frmPR->pnlLesson);
+         }},
+    });
+    EXPECT_EQ(pauses, 18);
+    EXPECT_TRUE(Has(listing, At(3, 1, "Using lblNotes() - to show comments")));
+    EXPECT_TRUE(Has(listing, At(8, 1, "lblNotesPrepare 1, ")));
+    EXPECT_TRUE(Has(listing, At(10, 1, " \" Hello \",")));
+    EXPECT_EQ(comment.x, PixelRound(16 + 16 * 19));
+    EXPECT_EQ(comment.y, PixelRound(5 + 25 * 11));
+    EXPECT_EQ(comment.color, vbYellow);
+    EXPECT_EQ(hello, " Hello ");
+    EXPECT_TRUE(helloShown);
+    // The listing names code 145, the label holds code 178 in Courier New.
+    EXPECT_TRUE(Has(listing, " \" A = \"+chr$(249)+\"r\"+chr$(145),"));
+    EXPECT_EQ(special, " A = " + Ch(249) + "r" + Ch(178));
+    EXPECT_EQ(specialFont.name, "Courier New");
+    EXPECT_EQ(specialFont.size, 15);
+    EXPECT_EQ(menu, " Select a section to see\r\r  1. Use of lblNotes\r  2. Displaying images\r  3. Leave lesson");
+    EXPECT_TRUE(Has(listing, " 3, 20,"));
+    EXPECT_TRUE(Has(listing, At(22.5, 20, "font size")));
+}
+
+TEST_F(DocsItems, OneStoredPictureShowsInTwoSlots) {
+    bool first = false, second = false;
+    QImage one, two;
+    const int pauses = runReading(DocsGalleryImages, {{9, [&] {
+                                                           first = frmPR->picGalleryImage[1].Visible();
+                                                           second = frmPR->picGalleryImage[2].Visible();
+                                                           one = frmPR->picGalleryImage[1].Picture();
+                                                           two = frmPR->picGalleryImage[2].Picture();
+                                                       }}});
+    EXPECT_EQ(pauses, 15);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(one.isNull());
+    // The slot without a border shows the picture inside a rim of two pixels.
+    EXPECT_EQ(two.size(), one.size() + QSize(4, 4));
+}
+
+TEST_F(DocsItems, RestoringThePanelTakesTheTransparentPictureAway) {
+    // The panel before the picture, with it, and after the restore, read where the picture lies.
+    QImage before, over, after;
+    QRect area;
+    bool slotAfter = false;
+    const int pauses = runReading(DocsTransparentImages, {
+        {1, [&] { before = frmPR->pnlLesson.image().copy(); }},
+        {8,
+         [&] {
+             area = QRect(gTransparentRect[1], gTransparentRect[2], gTransparentRect[3], gTransparentRect[4]);
+             over = frmPR->pnlLesson.image().copy(area);
+             before = before.copy(area);
+         }},
+        {11,
+         [&] {
+             after = frmPR->pnlLesson.image().copy(area);
+             slotAfter = frmPR->picGalleryImage[1].Visible();
+         }},
+    });
+    EXPECT_EQ(pauses, 15);
+    EXPECT_NE(over, before);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(slotAfter); // the picture slot is no part of the panel
+}
+
+TEST_F(DocsItems, LeavingAtAPauseEndsEachItem) {
+    for (void (*item)() : {DocsNoteLabels, DocsGalleryImages, DocsTransparentImages}) {
+        gReturnToMenu = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::LeaveAtPause());
+        EXPECT_THROW(item(), PassEnd);
+        EXPECT_EQ(gReturnToMenu, 1);
+    }
+}
