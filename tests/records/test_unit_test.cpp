@@ -306,6 +306,26 @@ class WholeUnitTest : public UnitTest {
         EXPECT_EQ(records.substr(16, 6), ZeroPadded(problems, 3) + ZeroPadded(right, 3));
         EXPECT_TRUE(frmMenu->Visible());
     }
+
+    // Every planned problem ran in its own lesson's problem pass, the lessons in menu order with an
+    // equal share each, and was answered; the test was recorded and the reviewed problem showed again.
+    void expectEachLessonPosedItsShare(const WholeTest& seen, int unit, int lessons,
+                                       const std::string& reviewed) {
+        const int problems = gChapterTestNumProbs;
+        ASSERT_EQ(problems % lessons, 0);
+        ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
+        EXPECT_EQ(seen.picked, problems);
+        const int perLesson = problems / lessons;
+        for (int m = 1; m <= problems; ++m) {
+            SCOPED_TRACE(m);
+            EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[unit][(m - 1) / perLesson + 1]);
+            EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+        }
+        expectRecorded(seen, unit, int16_t(lessons + 1), int16_t(problems));
+        EXPECT_EQ(seen.resultsShown, 2);
+        EXPECT_EQ(seen.review[0], "Unit Test Problem Review");
+        EXPECT_EQ(seen.review[2], reviewed);
+    }
 };
 
 TEST_F(WholeUnitTest, EachPlannedProblemRunsInItsLessonInPlanOrder) {
@@ -388,41 +408,13 @@ TEST_F(WholeUnitTest, TheFractionUnitsPoseEveryProblemInTheirLessons) {
 // The decimal unit: each of its seven lessons poses its problems in its own problem pass (the
 // comparison problems with two boxes among them), and a reviewed problem shows again.
 TEST_F(WholeUnitTest, TheDecimalLessonsPoseTheUnitTestProblems) {
-    const WholeTest seen = take(6, 1, 4);
-    const int problems = gChapterTestNumProbs;
-    ASSERT_EQ(problems % 7, 0);
-    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
-    EXPECT_EQ(seen.picked, problems);
-    const int perLesson = problems / 7;
-    for (int m = 1; m <= problems; ++m) {
-        SCOPED_TRACE(m);
-        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[6][(m - 1) / perLesson + 1]);
-        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
-    }
-    expectRecorded(seen, 6, 8, int16_t(problems));
-    EXPECT_EQ(seen.resultsShown, 2);
-    EXPECT_EQ(seen.review[0], "Unit Test Problem Review");
-    EXPECT_EQ(seen.review[2], "4");
+    expectEachLessonPosedItsShare(take(6, 1, 4), 6, 7, "4");
 }
 
 // The expressions unit: each of its three lessons poses its problems in its own problem pass,
 // and a reviewed problem shows again.
 TEST_F(WholeUnitTest, TheExpressionLessonsPoseTheUnitTestProblems) {
-    const WholeTest seen = take(8, 1, 2);
-    const int problems = gChapterTestNumProbs;
-    ASSERT_EQ(problems % 3, 0);
-    ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
-    EXPECT_EQ(seen.picked, problems);
-    const int perLesson = problems / 3;
-    for (int m = 1; m <= problems; ++m) {
-        SCOPED_TRACE(m);
-        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[8][(m - 1) / perLesson + 1]);
-        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
-    }
-    expectRecorded(seen, 8, 4, int16_t(problems));
-    EXPECT_EQ(seen.resultsShown, 2);
-    EXPECT_EQ(seen.review[0], "Unit Test Problem Review");
-    EXPECT_EQ(seen.review[2], "2");
+    expectEachLessonPosedItsShare(take(8, 1, 2), 8, 3, "2");
 }
 
 // The percent unit: each of its four lessons poses its problems in its own problem pass, and a
