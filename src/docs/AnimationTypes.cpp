@@ -1,0 +1,3 @@
+#include "docs/AnimationTypes.h"
+
+void DocsAnimationTypes() {}

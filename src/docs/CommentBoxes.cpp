@@ -1,0 +1,3 @@
+#include "docs/CommentBoxes.h"
+
+void DocsCommentBoxes() {}

@@ -1,0 +1,3 @@
+#include "docs/DocsLesson.h"
+
+void DocsLesson() {}

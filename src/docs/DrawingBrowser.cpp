@@ -1,0 +1,3 @@
+#include "docs/DrawingBrowser.h"
+
+void DocsDrawingBrowser() {}

@@ -1,0 +1,3 @@
+#include "docs/ExplorationsInPrinting.h"
+
+void DocsExplorationsInPrinting() {}

@@ -1,0 +1,5 @@
+#include "docs/MovingControlsAndSpecials.h"
+
+void DocsMovingControls() {}
+void DocsSpecialCharacters() {}
+void DocsExponents() {}

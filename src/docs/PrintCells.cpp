@@ -1,0 +1,3 @@
+#include "docs/PrintCells.h"
+
+void DocsPrintCells() {}

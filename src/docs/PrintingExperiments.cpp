@@ -1,0 +1,3 @@
+#include "docs/PrintingExperiments.h"
+
+void DocsPrintingExperiments() {}

@@ -1,0 +1,3 @@
+#include "docs/WaysOfShowingComments.h"
+
+void DocsWaysOfShowingComments() {}
