@@ -1,0 +1,371 @@
+// The documentation items on moving controls, special characters and exponents, each run on
+// its own and read at its pauses.
+#include "docs/MovingControlsAndSpecials.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "platform/screen.h"
+#include "support/seams.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPoint>
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class MovingAndSpecials : public LessonRun {
+  protected:
+    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; },
+                                              [&] {
+                                                  ++pauses;
+                                                  if (auto it = readers.find(pauses); it != readers.end())
+                                                      it->second();
+                                              }));
+        item();
+        return pauses;
+    }
+};
+
+std::string Ch(int code) {
+    return std::string(1, char(code));
+}
+
+// The four codes the glyph writers draw themselves, separated by blanks.
+const std::string kFour = Ch(130) + " " + Ch(141) + " " + Ch(248) + " " + Ch(249);
+
+// The last run printed at a cell of the panel: what the student sees there now.
+TextRun LastRunAt(double row, double col) {
+    TextRun found;
+    for (const TextRun& run : frmPR->pnlLesson.transcript())
+        if (run.y == PixelRound(5 + 25 * (row - 2)) && run.x == PixelRound(16 + 16 * (col - 1))) found = run;
+    return found;
+}
+
+// Pixel offset of comment box 1 from the panel's outer top-left corner.
+QPoint BoxOffset() {
+    const auto& box = frmPR->picCommentBox[1];
+    return {int(box.Left() - frmPR->pnlLesson.Left()) / screen().twipsPerPixelX,
+            int(box.Top() - frmPR->pnlLesson.Top()) / screen().twipsPerPixelY};
+}
+
+// Whether every pixel of the panel's rows from row1 to row2 (whole cells, columns 1 to 40) is
+// the panel's blue.
+bool RowsBlank(const QImage& panel, int row1, int row2) {
+    for (int y = 5 + 25 * (row1 - 2) + 4; y < 5 + 25 * (row2 - 1); ++y)
+        for (int x = 16; x < 16 + 40 * 16; ++x)
+            if (panel.pixelColor(x, y) != QColor(0, 0, 255)) return false;
+    return true;
+}
+
+// The top and bottom pixel rows of white ink in the cells from column col1 to col2 of the
+// panel, from the row above the given row to the row below it.
+std::pair<int, int> InkRows(const QImage& panel, double row, int col1, int col2) {
+    int top = INT_MAX, bottom = -1;
+    const int y0 = 5 + 25 * int(row - 3);
+    for (int y = y0; y < y0 + 75; ++y)
+        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+            if (panel.pixelColor(x, y) == QColor(Qt::white)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {top, bottom};
+}
+
+// Whether any white pixel lies in the band of the cells from column col1 to col2 of one row.
+bool HasInk(const QImage& panel, int row, int col1, int col2) {
+    for (int y = 5 + 25 * (row - 2) + 4; y < 5 + 25 * (row - 1) + 4; ++y)
+        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+            if (panel.pixelColor(x, y) == QColor(Qt::white)) return true;
+    return false;
+}
+
+int InkHeight(const QImage& panel, double row, int col1, int col2) {
+    const auto [top, bottom] = InkRows(panel, row, col1, col2);
+    return bottom < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+TEST_F(MovingAndSpecials, MovingControlsHighlightsEachSubAndGlidesTheCommentBox) {
+    std::string list, call;
+    TextRun firstCyan, firstAgain, wbCyan, ctrlCyan, graphAgain;
+    QPoint shownAt, movedTo;
+    bool shown = false, hiddenAfter = true, noteShown = true;
+    QImage withLine, afterWipe;
+    const int pauses = runReading(DocsMovingControls, {
+                                                          {4, [&] { list = Runs(frmPR->pnlLesson); }},
+                                                          {5,
+                                                           [&] {
+                                                               firstCyan = LastRunAt(8, 1);
+                                                               withLine = frmPR->pnlLesson.image().copy();
+                                                           }},
+                                                          {6,
+                                                           [&] {
+                                                               shown = frmPR->picCommentBox[1].Visible();
+                                                               shownAt = BoxOffset();
+                                                           }},
+                                                          {7, [&] { movedTo = BoxOffset(); }},
+                                                          {8,
+                                                           [&] {
+                                                               hiddenAfter =
+                                                                   frmPR->picCommentBox[1].Visible();
+                                                               firstAgain = LastRunAt(8, 1);
+                                                               wbCyan = LastRunAt(11, 1);
+                                                           }},
+                                                          {10,
+                                                           [&] {
+                                                               graphAgain = LastRunAt(9, 1);
+                                                               ctrlCyan = LastRunAt(12, 1);
+                                                               afterWipe = frmPR->pnlLesson.image().copy();
+                                                           }},
+                                                          {11,
+                                                           [&] {
+                                                               call = Runs(frmPR->pnlLesson);
+                                                               noteShown = frmPR->picNotes[2].Visible();
+                                                           }},
+                                                      });
+    EXPECT_EQ(pauses, 11);
+    EXPECT_TRUE(Has(list, At(3, 1, "Moving controls smoothly")));
+    EXPECT_TRUE(Has(list, At(8, 1, "- picCommentBoxMove")));
+    EXPECT_TRUE(Has(list, At(12, 1, "- ctrlMove")));
+
+    EXPECT_EQ(firstCyan.text, "- picCommentBoxMove");
+    EXPECT_EQ(firstCyan.color, vbCyan);
+    // The white rule under the list: 2 pixels high from the middle of row 13.2 (y 297.5).
+    std::vector<int> ruleRows;
+    for (int y = 5 + 11 * 25; y < 5 + 12 * 25; ++y)
+        if (withLine.pixelColor(400, y) == QColor(Qt::white)) ruleRows.push_back(y);
+    ASSERT_EQ(ruleRows.size(), 2u);
+    EXPECT_NEAR(ruleRows[0], 297.5, 1);
+    EXPECT_EQ(ruleRows[1], ruleRows[0] + 1);
+
+    // Shown at row 18, column 10, then 2 rows lower and 5 columns further right.
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(shownAt, QPoint(16 + 9 * 16, 5 + 16 * 25));
+    EXPECT_EQ(movedTo, shownAt + QPoint(5 * 16, 2 * 25));
+
+    EXPECT_FALSE(hiddenAfter);
+    EXPECT_EQ(firstAgain.color, vbWhite);
+    EXPECT_EQ(wbCyan.text, "- wbMove");
+    EXPECT_EQ(wbCyan.color, vbCyan);
+    EXPECT_EQ(graphAgain.text, "- picGraph2DMove");
+    EXPECT_EQ(graphAgain.color, vbWhite);
+    EXPECT_EQ(ctrlCyan.text, "- ctrlMove");
+    EXPECT_EQ(ctrlCyan.color, vbCyan);
+    // The wipe cleared rows 14 to 21; the new text takes rows 14 and 15 only.
+    EXPECT_TRUE(RowsBlank(afterWipe, 16, 21));
+
+    // The call is only shown, in yellow; no note label appears.
+    EXPECT_TRUE(Has(call, At(20, 4, "ctrlMove lblNotes(2),-3,4,\"V\",50")));
+    EXPECT_EQ(LastRunAt(20, 4).color, vbYellow);
+    EXPECT_FALSE(noteShown);
+}
+
+TEST_F(MovingAndSpecials, CommentBoxGlidesPixelByPixelSidewaysFirst) {
+    gLessonMode = 9;
+    std::vector<QPoint> path;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([&] {
+        if (frmPR->picCommentBox[1].Visible() && (path.empty() || path.back() != BoxOffset()))
+            path.push_back(BoxOffset());
+        return false;
+    }));
+    DocsMovingControls();
+    ASSERT_GE(path.size(), 2u);
+    const QPoint start = path.front(), end = path.back();
+    EXPECT_EQ(end - start, QPoint(80, 50));
+    // Each seen step is small, and the box reaches its final column before it moves down.
+    size_t firstDown = path.size();
+    for (size_t k = 1; k < path.size(); ++k) {
+        const QPoint d = path[k] - path[k - 1];
+        EXPECT_LE(std::abs(d.x()) + std::abs(d.y()), 8) << k;
+        if (d.y() != 0 && firstDown == path.size()) firstDown = k;
+    }
+    ASSERT_LT(firstDown, path.size());
+    EXPECT_EQ(path[firstDown - 1].x(), end.x());
+}
+
+TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayDrawn) {
+    std::string first, last;
+    TextRun oldWay;
+    QImage screen;
+    const int pauses =
+        runReading(DocsSpecialCharacters, {
+                                              {2, [&] { first = Runs(frmPR->pnlLesson); }},
+                                              {8,
+                                               [&] {
+                                                   for (const TextRun& run : frmPR->pnlLesson.transcript())
+                                                       if (run.text == kFour) oldWay = run;
+                                                   screen = frmPR->pnlLesson.image().copy();
+                                               }},
+                                              {9, [&] { last = Runs(frmPR->pnlLesson); }},
+                                          });
+    EXPECT_EQ(pauses, 9);
+    EXPECT_TRUE(Has(first, At(3, 1, "How i Print 4 Special Characters")));
+    EXPECT_TRUE(Has(first, At(13, 1, "CHR$(130)")));
+    EXPECT_TRUE(Has(first, At(14, 13, "use to print negative")));
+    EXPECT_TRUE(Has(first, At(16, 1, "CHR$(141)")));
+    EXPECT_TRUE(Has(first, " - multiplication \"x\""));
+
+    // The old way: the raw codes as one run of the panel's font, just right of its label.
+    EXPECT_TRUE(Has(last, At(19, 1, "Old way: ")));
+    EXPECT_EQ(oldWay.x, 16 + 9 * 16);
+    EXPECT_EQ(oldWay.y, 5 + 17 * 25);
+    EXPECT_EQ(oldWay.font.name, "Courier New");
+    // The new way, on the next row from column 10: the raised minus is two rows of pixels a
+    // third of the way down its cell, the cross meets in its middle, dot and pi leave ink.
+    EXPECT_TRUE(Has(last, At(20, 1, "New way: ")));
+    const auto white = [&](int col, int dx, int dy) {
+        return screen.pixelColor(16 + 16 * (col - 1) + dx, 5 + 18 * 25 + dy) == QColor(Qt::white);
+    };
+    for (int dx = 5; dx <= 12; ++dx) {
+        EXPECT_TRUE(white(10, dx, 10));
+        EXPECT_TRUE(white(10, dx, 11));
+    }
+    EXPECT_FALSE(white(10, 8, 20));
+    EXPECT_TRUE(white(12, 7, 15));
+    EXPECT_GT(InkHeight(screen, 20, 14, 14), 0);
+    EXPECT_GT(InkHeight(screen, 20, 16, 16), 0);
+    // The font's glyphs at those codes are not the drawn symbols.
+    EXPECT_FALSE(SameCell(screen, 19, 20, 10));
+    EXPECT_FALSE(SameCell(screen, 19, 20, 12));
+
+    EXPECT_TRUE(Has(last, "frmPR.pnlLesson.Print"));
+}
+
+TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
+    std::vector<TextRun> exponents;
+    QImage sizes, codePanel, beforeWipe, afterWipe;
+    std::string fontWay, panel1, panel2, panel3, examples2, examples3, last;
+    TextRun code, note;
+    const int pauses =
+        runReading(DocsExponents, {
+                                      {4, [&] { fontWay = Runs(frmPR->pnlLesson); }},
+                                      {5,
+                                       [&] {
+                                           for (const TextRun& run : frmPR->pnlLesson.transcript())
+                                               if (run.text == "2" || run.text == "3")
+                                                   exponents.push_back(run);
+                                           sizes = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {6,
+                                       [&] {
+                                           panel1 = Runs(frmPR->pnlLesson, 13);
+                                           code = LastRunAt(16, 1);
+                                           note = LastRunAt(18.5, 1);
+                                           codePanel = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {7, [&] { examples2 = Texts(frmPR->pnlLesson); }},
+                                      {8, [&] { panel2 = Runs(frmPR->pnlLesson, 13); }},
+                                      {9, [&] { examples3 = Runs(frmPR->pnlLesson); }},
+                                      {10, [&] { panel3 = Runs(frmPR->pnlLesson, 13); }},
+                                      {19, [&] { beforeWipe = frmPR->pnlLesson.image().copy(); }},
+                                      {20,
+                                       [&] {
+                                           last = Runs(frmPR->pnlLesson);
+                                           afterWipe = frmPR->pnlLesson.image().copy();
+                                       }},
+                                  });
+    EXPECT_EQ(pauses, 20);
+
+    // After the x, code 216 is drawn (a small raised o) and the codes 144 to 152 come from the
+    // font, one cell each.
+    std::string codes;
+    for (int c = 144; c <= 152; ++c)
+        codes += Ch(c);
+    EXPECT_TRUE(Has(fontWay, At(14, 1, "     x")));
+    EXPECT_TRUE(Has(fontWay, At(14, 8, codes)));
+
+    // isPrintExponent1: "23" raised twice on one line, the left pair larger than the right.
+    ASSERT_EQ(exponents.size(), 4u);
+    EXPECT_EQ(exponents[0].font.size, 12);
+    EXPECT_EQ(exponents[2].font.size, 10);
+    EXPECT_GT(InkHeight(sizes, 11, 7, 8), InkHeight(sizes, 11, 15, 16));
+    // Both pairs end above the bottom of the x before them.
+    for (int col : {6, 14})
+        EXPECT_LT(InkRows(sizes, 11, col + 1, col + 2).second, InkRows(sizes, 11, col, col).second) << col;
+
+    // The code panel: black code on light cyan over rows 13 to 23, a black rule, a red note.
+    EXPECT_TRUE(Has(panel1, At(13, 1, "Here's the code that printed the")));
+    EXPECT_TRUE(Has(panel1, At(16, 1, "isPrints \"     x\"")));
+    EXPECT_TRUE(Has(panel1, At(17, 1, "isPrintExponent1 \"23\", 12")));
+    EXPECT_EQ(code.color, vbBlack);
+    EXPECT_EQ(note.text, "NOTE: The exponent on the left is");
+    EXPECT_EQ(note.color, vbRed);
+    EXPECT_EQ(codePanel.pixelColor(16 + 39 * 16 + 8, 5 + 21 * 25 + 20), QColor(128, 255, 255));
+    // The code's text leaves the panel's colour behind it: a blank inside the quotes of row 16.
+    EXPECT_EQ(codePanel.pixelColor(16 + 11 * 16 + 8, 5 + 14 * 25 + 16), QColor(128, 255, 255));
+    const int ruleY = PixelRound(5 + 16 * 25 + 12.5);
+    EXPECT_EQ(codePanel.pixelColor(300, ruleY), QColor(Qt::black));
+    EXPECT_EQ(codePanel.pixelColor(300, ruleY + 1), QColor(Qt::black));
+
+    // The examples raise their exponents; the code lines show the carets and markup as typed.
+    EXPECT_FALSE(Has(examples2, "^"));
+    EXPECT_TRUE(Has(NoBlanks(panel2), "isPrintExponentExpression\"x^a^x^b^=x^a+|"));
+    EXPECT_TRUE(Has(panel2, At(17, 1, "b^\", 12")));
+    EXPECT_TRUE(Has(examples3, At(11, 1, "Pythagorean Theorem:")));
+    EXPECT_FALSE(Has(examples3, "^"));
+    EXPECT_TRUE(Has(panel3, "WordWrap \"\\rPythagorean Theorem:\\z a^2^"));
+    EXPECT_TRUE(Has(panel3, At(18.5, 1, "NOTE:")));
+    EXPECT_TRUE(Has(panel3, ":16:The exponent parts will be printed in|"));
+
+    // The last text replaces the one before it from row 17: the wipe clears the end of row 21,
+    // where the earlier text was longer, and the rule of row 16 stays.
+    EXPECT_TRUE(Has(last, At(17, 1, "In the case of the third, use an")));
+    EXPECT_TRUE(HasInk(beforeWipe, 21, 30, 40));
+    EXPECT_FALSE(HasInk(afterWipe, 21, 30, 40));
+    EXPECT_EQ(afterWipe.pixelColor(300, PixelRound(5 + 14 * 25 + 12.5)), QColor(Qt::white));
+}
+
+TEST_F(MovingAndSpecials, LeavingAtAMiddlePauseEndsEachItem) {
+    struct Case {
+        void (*item)();
+        int leaveAt;
+        std::string notYetShown;
+    };
+    for (const Case& c :
+         {Case{DocsMovingControls, 6, "These three work"}, Case{DocsSpecialCharacters, 5, "Old way: "},
+          Case{DocsExponents, 11, "When using these variations"}}) {
+        frametest::ResetWorld();
+        gLessonMode = 9;
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then([&] {
+            if (!frametest::AtPause()) return false;
+            frmPR->cmdNavigate[++pauses == c.leaveAt ? 3 : 2].click();
+            return pauses == c.leaveAt;
+        });
+        EXPECT_THROW(c.item(), PassEnd) << c.notYetShown;
+        EXPECT_EQ(pauses, c.leaveAt);
+        EXPECT_EQ(gReturnToMenu, 1);
+        EXPECT_FALSE(Has(Texts(frmPR->pnlLesson), c.notYetShown));
+    }
+}
+
+// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
+// to a folder.
+TEST_F(MovingAndSpecials, DISABLED_SaveScreenGrabs) {
+    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
+    const auto grab = [&](const QString& name) {
+        return [=] { frmPR->window()->grab().save(dir + "/" + name); };
+    };
+    runReading(DocsMovingControls, {{7, grab("docs_moving_controls.png")}});
+    runReading(DocsSpecialCharacters, {{8, grab("docs_special_characters.png")}});
+    runReading(DocsExponents, {{6, grab("docs_exponents.png")}});
+}
