@@ -1,0 +1,48 @@
+// The documentation item on print cells, run on its own, read at its pauses.
+#include "docs/PrintCells.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class PrintCells : public LessonRun {
+  protected:
+    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; }, [&] {
+            ++pauses;
+            if (auto it = readers.find(pauses); it != readers.end()) it->second();
+        }));
+        DocsPrintCells();
+        return pauses;
+    }
+};
+
+} // namespace
+
+// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
+// set to a folder.
+TEST_F(PrintCells, DISABLED_SaveScreenGrab) {
+    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
+    std::map<int, std::function<void()>> readers;
+    for (int n : {2, 5, 6, 8, 9, 10, 12, 13})
+        readers[n] = [dir, n] { frmPR->window()->grab().save(dir + QString("/docs_print_cells_%1.png").arg(n)); };
+    runReading(readers);
+}
