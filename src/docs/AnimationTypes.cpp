@@ -46,8 +46,9 @@ void WhatAnimationIs() {
                     "presentation, and draws the student's attention to something we are focusing on.  "
                     "Teachers and students like it.");
     DocsPause();
-    NarrowParagraph("So what do we mean by \\yanimation\\z?  It is simply the movement of a rectangular area up, "
-                    "down, left, or right. Diagonal movement isn't possible.");
+    NarrowParagraph(
+        "So what do we mean by \\yanimation\\z?  It is simply the movement of a rectangular area up, "
+        "down, left, or right. Diagonal movement isn't possible.");
     DocsPause();
     NarrowParagraph("Maybe someday i'll try to implement diagonal animation.  Right now that doesn't seem "
                     "important.");
@@ -59,8 +60,9 @@ void BringingDownACopy() {
     NarrowParagraph("We just said that animation is the movement of a rectangular area up, down, left, or "
                     "right.  Let's look at an example.");
     DocsPause();
-    NarrowParagraph("Let's say we are teaching how to solve an equation.  We'll show the equation, then we'll "
-                    "bring down a copy to work with.");
+    NarrowParagraph(
+        "Let's say we are teaching how to solve an equation.  We'll show the equation, then we'll "
+        "bring down a copy to work with.");
     DocsPause();
     Locate(15, 14);
     isPrint("2x + 1 = x - 5");
@@ -111,8 +113,8 @@ void TheParameters() {
     picCommentBoxShow(1);
     picCommentBoxWordWrap(1, "\\rIMPORTANT POINT\\z");
     picCommentBoxLocate(1, 3, 1);
-    picCommentBoxWordWrap(1, "If the animation goes left or right (dr=3 or dr=4) and you want \\r" + kDq + "no erase" +
-                                 kDq + "\\z then set er=-1 (not er=0).");
+    picCommentBoxWordWrap(1, "If the animation goes left or right (dr=3 or dr=4) and you want \\r" + kDq +
+                                 "no erase" + kDq + "\\z then set er=-1 (not er=0).");
     DocsPause();
 }
 
@@ -135,14 +137,16 @@ void Explain(const std::string& text) {
 void AnimStep() {
     Locate(kAnimRow, 1);
     isColorPrint("- Anim", vbCyan);
-    Explain("\\cSUB Anim\\z is the basic SUB for doing animation.  It requires that all parameters are integers.");
+    Explain("\\cSUB Anim\\z is the basic SUB for doing animation.  It requires that all parameters are "
+            "integers.");
     DocsPause();
     WipeAndErase("U", 17, 3, 50);
 }
 
 void Anim2Step() {
     MoveHighlight(kAnimRow, "- Anim", kAnim2Row, "- Anim2");
-    Explain("\\cSUB Anim2\\z allows us to have fractional values for these parameters: \r\\yrp,cp,wd,ht,ds\\z");
+    Explain(
+        "\\cSUB Anim2\\z allows us to have fractional values for these parameters: \r\\yrp,cp,wd,ht,ds\\z");
     DocsPause();
     Locate(18, 1);
     isPrint("x+y");
@@ -160,8 +164,9 @@ void Anim2Step() {
 
 void Anim3Step() {
     MoveHighlight(kAnim2Row, "- Anim2", kAnim3Row, "- Anim3");
-    Explain("\\cSUB Anim3\\z allows us to do a simultaneous animation of 2 rectangular areas.  It appears to be "
-            "simultaneous, but actually we move box1 1 pixel, then box2 1 pixel.  We repeat until done.");
+    Explain(
+        "\\cSUB Anim3\\z allows us to do a simultaneous animation of 2 rectangular areas.  It appears to be "
+        "simultaneous, but actually we move box1 1 pixel, then box2 1 pixel.  We repeat until done.");
     DocsPause();
     Locate(21, 18);
     isPrint("a + b");
@@ -180,9 +185,11 @@ void Anim3Step() {
 
 void MultiAnimStep() {
     MoveHighlight(kAnim3Row, "- Anim3", kMultiAnimRow, "- MultiAnim");
-    Explain("\\cSUB MultiAnim\\z is like \\ySUB Anim\\z.  Except it lets you specify several moves that take "
-            "place one after the other.  E.g., if we want a box to move up 2, right 5, down 2, we specify it in "
-            "a string like this: " + kDq + "U02R05D02" + kDq + ".");
+    Explain(
+        "\\cSUB MultiAnim\\z is like \\ySUB Anim\\z.  Except it lets you specify several moves that take "
+        "place one after the other.  E.g., if we want a box to move up 2, right 5, down 2, we specify it in "
+        "a string like this: " +
+        kDq + "U02R05D02" + kDq + ".");
     DocsPause();
     Locate(22, 18);
     isPrint("a + b");
@@ -201,8 +208,9 @@ void WipeAndEraseStep() {
     Explain("Like that!");
     DocsPause();
     Locate(16, 1);
-    WordWrap("The row that we move is usually blank, but sometimes it will have some content.  E.g., sometimes "
-             "we erase by moving a line up.");
+    WordWrap(
+        "The row that we move is usually blank, but sometimes it will have some content.  E.g., sometimes "
+        "we erase by moving a line up.");
     DocsPause();
     isDrawHorizLineWithColor(21, 1, 40, 2, vbWhite);
     DocsPause();

@@ -23,10 +23,10 @@ const std::string kDq = "\"";
 
 // The routines as the list of screen 3 names them, one a row from row 9.
 constexpr double kListTop = 9;
-const std::vector<std::string> kRoutines = {
-    "- picPrintCellBoxPrepare1", "- picPrintCellBoxPrepare2", "- picPrintCellBoxPrepare3",
-    "- picPrintCellBoxShow",     "- picPrintCellBoxHide",     "- picPrintCellBoxPrint",
-    "- picPrintCellBoxMove"};
+const std::vector<std::string> kRoutines = {"- picPrintCellBoxPrepare1", "- picPrintCellBoxPrepare2",
+                                            "- picPrintCellBoxPrepare3", "- picPrintCellBoxShow",
+                                            "- picPrintCellBoxHide",     "- picPrintCellBoxPrint",
+                                            "- picPrintCellBoxMove"};
 
 // The table of the mixture-problem lesson with its top at row 14.
 void ShowMixtureTable() {
@@ -36,9 +36,10 @@ void ShowMixtureTable() {
 
 void MixtureTable() {
     DocsScreenHead(kTitle);
-    WordWrapNarrow("In some types of problems, it helps to use a table or grid to represent the quantities and "
-                   "variables in the problem.  Mixture problems are one example.",
-                   38);
+    WordWrapNarrow(
+        "In some types of problems, it helps to use a table or grid to represent the quantities and "
+        "variables in the problem.  Mixture problems are one example.",
+        38);
     DocsPause();
     Locate(11, 1);
     WordWrap("Below you see the table i used in the lesson on mixture problems.");
@@ -82,8 +83,10 @@ void RoutinesOneByOne() {
     isDrawHorizLine(16, 1, 40, 2);
 
     Highlight(1, {vbCyan});
-    Explain("\\cSUB picPrintCellBoxPrepare1\\z was custom coded to achieve the particular look i wanted for the "
-            "table in the " + kDq + "mixture problems" + kDq + " lesson.");
+    Explain(
+        "\\cSUB picPrintCellBoxPrepare1\\z was custom coded to achieve the particular look i wanted for the "
+        "table in the " +
+        kDq + "mixture problems" + kDq + " lesson.");
     DocsPause();
     WipeAndErase("U", 21, 4, 50);
 
@@ -124,9 +127,9 @@ void CodeAndEffect() {
     picCommentBoxWordWrap(1, "picPrintCellBoxPrepare1 14");
     picCommentBoxWordWrap(1, "picPrintCellBoxShow");
     for (const std::string& line :
-         {"picPrintCellPrint 1, " + kDq + "3.45" + kDq + ", vbBlack", "picPrintCellPrint 2, " + kDq + "4.56" + kDq +
-                                                                          ", vbBlack",
-          std::string("GoSub 1900"), "picPrintCellBoxMove 2.5, 0, " + kDq + kDq + ", 100", std::string("GoSub 1900")})
+         {"picPrintCellPrint 1, " + kDq + "3.45" + kDq + ", vbBlack",
+          "picPrintCellPrint 2, " + kDq + "4.56" + kDq + ", vbBlack", std::string("GoSub 1900"),
+          "picPrintCellBoxMove 2.5, 0, " + kDq + kDq + ", 100", std::string("GoSub 1900")})
         picCommentBoxWordWrapIndent(1, line, 3);
 
     ShowMixtureTable();
