@@ -218,6 +218,19 @@ TEST_F(PrintCells, CodeBoxListsTheCallsAndTheFilledTableSlidesDown) {
     EXPECT_EQ(before.copy(table), after.copy(table.translated(0, 62)));
 }
 
+TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
+    runReading({});
+    size_t values = 1;
+    double tableTop = 0;
+    runReading({{2, [&] {
+                     values = frmPR->picPrintCell(1).transcript().size() +
+                              frmPR->picPrintCell(2).transcript().size();
+                     tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
+                 }}});
+    EXPECT_EQ(values, 0u);
+    EXPECT_EQ(tableTop, RowTop(14) * 15);
+}
+
 TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
     gLessonMode = 9;
     int pauses = 0;
