@@ -1,0 +1,284 @@
+// The documentation item on the types of animation, run on its own, read at its pauses.
+#include "docs/AnimationTypes.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <QRect>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class AnimationTypes : public LessonRun {
+  protected:
+    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; },
+                                              [&] {
+                                                  ++pauses;
+                                                  if (auto it = readers.find(pauses); it != readers.end())
+                                                      it->second();
+                                              }));
+        DocsAnimationTypes();
+        return pauses;
+    }
+};
+
+// The pixel row of the top of a panel row, and the top of its cells (glyphs stand 4 pixels
+// below the print position).
+int RowTop(double row) {
+    return PixelRound(5 + 25 * (row - 2));
+}
+int CellTop(double row) {
+    return RowTop(row) + 4;
+}
+int ColumnLeft(double col) {
+    return PixelRound(16 + 16 * (col - 1));
+}
+
+// The colour of the text printed last at a row and column of the panel.
+Color LastColourAt(double row, double col) {
+    Color colour = vbBlack;
+    for (const TextRun& run : frmPR->pnlLesson.transcript())
+        if (run.y == RowTop(row) && run.x == ColumnLeft(col)) colour = run.color;
+    return colour;
+}
+
+// Whether every pixel of a rectangle of the panel is blue.
+bool Blue(const QImage& panel, const QRect& area) {
+    const QRect inside = area.intersected(panel.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (panel.pixelColor(x, y) != QColor(0, 0, 255)) return false;
+    return true;
+}
+
+// Whether a rectangle of the panel holds a pixel of the colour.
+bool HasColour(const QImage& panel, const QRect& area, const QColor& colour) {
+    const QRect inside = area.intersected(panel.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (panel.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// The cells of a panel row from column col1 to col2.
+QRect Cells(double row, double col1, double col2) {
+    return QRect(ColumnLeft(col1), CellTop(row), ColumnLeft(col2 + 1) - ColumnLeft(col1), 25);
+}
+
+// Full-width bands of the panel.
+QRect Band(int y0, int y1) {
+    return QRect(0, y0, 10000, y1 - y0);
+}
+
+QImage Panel() {
+    return frmPR->pnlLesson.image().copy();
+}
+
+} // namespace
+
+TEST_F(AnimationTypes, ShowsFourScreensAndReturnsAfterItsLastPause) {
+    std::string screen1, screen3, screen4;
+    QImage title;
+    const int pauses = runReading({
+        {3,
+         [&] {
+             screen1 = Runs(frmPR->pnlLesson);
+             title = Panel();
+         }},
+        {17, [&] { screen3 = Runs(frmPR->pnlLesson); }},
+        {18, [&] { screen4 = Runs(frmPR->pnlLesson); }},
+    });
+    EXPECT_EQ(pauses, 35);
+    EXPECT_TRUE(Has(screen1, At(3, 1, "Types of animation")));
+    EXPECT_TRUE(Has(screen1, At(5, 1, "Animation")));
+    // Exactly the 18 cells of the title are inverted.
+    EXPECT_EQ(title.pixelColor(ColumnLeft(18) + 1, RowTop(3) + 6), QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(ColumnLeft(19) + 1, RowTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_TRUE(Has(screen3, At(8, 1, "rp")));
+    EXPECT_TRUE(Has(screen3, At(12, 1, "dr")));
+    EXPECT_TRUE(Has(screen3, At(15, 1, "er")));
+    EXPECT_TRUE(Has(screen3, At(9, 10, "These define the")));
+    EXPECT_TRUE(Has(screen3, At(10, 10, "rectangular area")));
+    EXPECT_TRUE(Has(screen3, At(12, 10, "Direction: 1=U,2=D,3=L,4=R")));
+    EXPECT_TRUE(Has(screen3, At(15, 10, "Erase flag: 1=erase, 0=no erase")));
+    EXPECT_TRUE(Has(screen4, At(4, 1, "Here are the SUBs i have for animation:")));
+    EXPECT_TRUE(Has(screen4, At(6, 1, "- Anim")));
+    EXPECT_TRUE(Has(screen4, At(9, 1, "- Anim4")));
+    EXPECT_TRUE(Has(screen4, At(12, 1, "- WipeAndErase")));
+}
+
+TEST_F(AnimationTypes, ParameterNamesAreCyanAndTheirExplanationsYellow) {
+    std::string names, explanations;
+    std::string box;
+    bool boxShown = false;
+    std::vector<TextRun> boxRuns;
+    runReading({{17, [&] {
+                     for (double row = 8; row <= 15; ++row)
+                         names += LastColourAt(row, 1) == vbCyan ? 'c' : '?';
+                     for (double row : {9, 10, 12, 13, 14, 15})
+                         explanations += LastColourAt(row, 10) == vbYellow ? 'y' : '?';
+                     box = Flat(frmPR->picCommentBox[1]);
+                     boxShown = frmPR->picCommentBox[1].Visible();
+                     boxRuns = frmPR->picCommentBox[1].transcript();
+                 }}});
+    EXPECT_EQ(names, "cccccccc");
+    EXPECT_EQ(explanations, "yyyyyy");
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(Has(box,
+                    "IMPORTANT POINT If the animation goes left or right (dr=3 or dr=4) and you want \"no "
+                    "erase\" then set er=-1 (not er=0)."));
+    std::string red;
+    for (const TextRun& run : boxRuns)
+        if (run.color == vbRed) red += run.text;
+    EXPECT_EQ(RemoveDoubleSpaces(red), "IMPORTANT POINT\"no erase\"");
+}
+
+TEST_F(AnimationTypes, AnimKeepsTheEquationAndBringsDownACopy) {
+    QImage copied;
+    bool noteShown = false;
+    double noteTop = 0, noteLeft = 0;
+    runReading({{7, [&] { copied = Panel(); }}, {8, [&] {
+                                                     noteShown = frmPR->picNotes(1).Visible();
+                                                     noteTop =
+                                                         frmPR->picNotes(1).Top() - frmPR->pnlLesson.Top();
+                                                     noteLeft =
+                                                         frmPR->picNotes(1).Left() - frmPR->pnlLesson.Left();
+                                                     copied = Panel();
+                                                 }}});
+    EXPECT_TRUE(CellsShow(copied, 15, 14, "2x + 1 = x - 5"));
+    EXPECT_TRUE(CellsShow(copied, 17, 14, "2x + 1 = x - 5"));
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(noteTop, RowTop(16) * 15);
+    EXPECT_EQ(noteLeft, 32 * 15); // a note at column 1 starts a cell right of the margin
+    // The arrow's cyan shaft and head run along row 17 up to column 12, just left of the copy.
+    for (double col : {3, 8, 11, 12})
+        EXPECT_TRUE(HasColour(copied, Cells(17, col, col), QColor(0, 255, 255))) << "column " << col;
+    EXPECT_TRUE(Blue(copied, Cells(17, 13, 13)));
+}
+
+TEST_F(AnimationTypes, Anim2DropsOnlyTheLowerHalfOfTheTextByHalfARow) {
+    QImage before, after;
+    std::string box;
+    runReading({{21, [&] { before = Panel(); }},
+                {22, [&] { after = Panel(); }},
+                {23, [&] { box = Flat(frmPR->picCommentBox[1]); }}});
+    // The rectangle's top is the middle of row 18; half a row is 12 pixels.
+    const int split = CellTop(18.5), width = ColumnLeft(4) - ColumnLeft(1);
+    EXPECT_EQ(before.copy(ColumnLeft(1), CellTop(18), width, split - CellTop(18)),
+              after.copy(ColumnLeft(1), CellTop(18), width, split - CellTop(18)));
+    EXPECT_EQ(before.copy(ColumnLeft(1), split, width, 25), after.copy(ColumnLeft(1), split + 12, width, 25));
+    EXPECT_TRUE(Blue(after, QRect(ColumnLeft(1), split, width, 12)));
+    EXPECT_FALSE(Blue(before, QRect(ColumnLeft(1), split, width, 12)));
+    EXPECT_EQ(box, "The parameters were: rp=18.5,cp=1,wd=3,ht=1 dr=2,ds=.5,sp=300,er=1 ");
+}
+
+TEST_F(AnimationTypes, Anim3SwapsTheLettersAroundAnUnchangedPlusSign) {
+    QImage before, after;
+    bool noteShown = false;
+    runReading({{25, [&] { before = Panel(); }},
+                {26, [&] { after = Panel(); }},
+                {27, [&] { noteShown = frmPR->picNotes(1).Visible(); }}});
+    // The moved cells start 6 pixels below the row, so only that part of a letter travels.
+    EXPECT_TRUE(CellsShow(after, 21, 18, "b + a", 6));
+    EXPECT_EQ(before.copy(Cells(21, 19, 21)), after.copy(Cells(21, 19, 21)));
+    EXPECT_TRUE(Blue(after, Cells(20, 17, 23)));
+    EXPECT_TRUE(Blue(after, Cells(22, 17, 23)));
+    EXPECT_TRUE(noteShown);
+}
+
+TEST_F(AnimationTypes, MultiAnimPathEndsFiveColumnsRightWithoutTouchingTheText) {
+    QImage before, after;
+    float startedAt = 0, endedAt = 0;
+    runReading({{29,
+                 [&] {
+                     before = Panel();
+                     startedAt = Timer();
+                 }},
+                {30, [&] {
+                     after = Panel();
+                     endedAt = Timer();
+                 }}});
+    EXPECT_TRUE(CellsShow(after, 22, 23, "a + b"));
+    EXPECT_TRUE(Blue(after, Cells(22, 18, 22)));
+    // The path stays on rows 20 to 22: the explanation above it is untouched.
+    EXPECT_EQ(before.copy(Band(0, CellTop(20))), after.copy(Band(0, CellTop(20))));
+    // 180 pixel steps at speed 100 and a tenth of a second after each of the three moves.
+    EXPECT_GE(endedAt - startedAt, 180 * 3 * 0.005 + 0.3 - 1e-3);
+}
+
+TEST_F(AnimationTypes, WipesClearTheExplanationsAndNeverReachTheList) {
+    std::map<int, QImage> shown;
+    std::map<int, std::string> highlight;
+    std::map<int, std::function<void()>> readers;
+    for (int pause : {18, 19, 20, 24, 28, 31, 32, 34, 35})
+        readers[pause] = [&, pause] {
+            shown[pause] = Panel();
+            for (double row = 6; row <= 12; ++row)
+                highlight[pause] += LastColourAt(row, 1) == vbCyan    ? 'c'
+                                    : LastColourAt(row, 1) == vbWhite ? 'w'
+                                                                      : '?';
+        };
+    std::string afterWipe;
+    readers[32] = [&, first = readers[32]] {
+        first();
+        afterWipe = Runs(frmPR->pnlLesson, 14);
+    };
+    runReading(readers);
+    const std::map<int, std::string> expected = {
+        {19, "cwwwwww"}, {20, "wcwwwww"}, {24, "wwcwwww"}, {28, "wwwwcww"}, {31, "wwwwwwc"}};
+    for (const auto& [pause, colours] : expected)
+        EXPECT_EQ(highlight[pause], colours) << "pause " << pause;
+    // Each explanation starts on a cleared area: below its own lines all is blue.
+    EXPECT_TRUE(Blue(shown[20], Band(CellTop(17), CellTop(25))));
+    EXPECT_TRUE(Blue(shown[24], Band(CellTop(19), CellTop(25))));
+    EXPECT_TRUE(Blue(shown[31], Band(CellTop(19), CellTop(25))));
+    // "Like that!" stands alone where the wiped sentence was.
+    EXPECT_TRUE(Has(afterWipe, At(14, 1, "Like that!")));
+    EXPECT_TRUE(Blue(shown[32], Band(CellTop(15), CellTop(25))));
+    // The rule of row 21 travelled up 7.9 rows (197 pixels) and swept everything in between.
+    const int rule = PixelRound(5 + 25 * (21 - 2) + 12.5);
+    EXPECT_EQ(shown[34].pixelColor(300, rule), QColor(Qt::white));
+    EXPECT_EQ(shown[35].pixelColor(300, rule - 197), QColor(Qt::white));
+    EXPECT_TRUE(Blue(shown[35], Band(rule - 197 + 2, CellTop(25))));
+    // The list above the rule of row 13.2 is as it was at the last highlight.
+    EXPECT_EQ(shown[31].copy(Band(0, CellTop(13))), shown[35].copy(Band(0, CellTop(13))));
+}
+
+TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
+    gLessonMode = 9;
+    int pauses = 0;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([&] { return pauses == 19; }, [&] { ++pauses; }))
+        .then(frametest::LeaveAtPause());
+    EXPECT_THROW(DocsAnimationTypes(), PassEnd);
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(pauses, 19);
+    EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB Anim2 allows us"));
+    EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "x+y"));
+}
+
+// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
+// set to a folder.
+TEST_F(AnimationTypes, DISABLED_SaveScreenGrab) {
+    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
+    std::map<int, std::function<void()>> readers;
+    for (int n : {8, 17, 22, 27, 30, 35})
+        readers[n] = [dir, n] { frmPR->window()->grab().save(dir + QString("/docs_anim_%1.png").arg(n)); };
+    EXPECT_EQ(runReading(readers), 35);
+}

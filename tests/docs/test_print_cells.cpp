@@ -1,0 +1,257 @@
+// The documentation item on print cells, run on its own, read at its pauses.
+#include "docs/PrintCells.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class PrintCells : public LessonRun {
+  protected:
+    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; },
+                                              [&] {
+                                                  ++pauses;
+                                                  if (auto it = readers.find(pauses); it != readers.end())
+                                                      it->second();
+                                              }));
+        DocsPrintCells();
+        return pauses;
+    }
+};
+
+// The pixel row of the top of a panel row.
+int RowTop(double row) {
+    return PixelRound(5 + 25 * (row - 2));
+}
+
+// The top of the cells of a panel row: glyphs stand 4 pixels below the row's print position.
+int CellTop(double row) {
+    return RowTop(row) + 4;
+}
+
+// The colour of the text printed last at the start of a panel row.
+Color LastColourAt(double row) {
+    Color colour = vbBlack;
+    for (const TextRun& run : frmPR->pnlLesson.transcript())
+        if (run.y == RowTop(row) && run.x == 16) colour = run.color;
+    return colour;
+}
+
+// The texts of the panel from a row down as one line of words.
+std::string FlatFrom(double row) {
+    std::string all;
+    for (const TextRun& run : frmPR->pnlLesson.transcript())
+        if (run.y >= RowTop(row)) all += run.text + " ";
+    return RemoveDoubleSpaces(all);
+}
+
+// Whether every pixel of the panel from pixel row y0 up to y1 (not included) is blue.
+bool BlueBetween(const QImage& panel, int y0, int y1) {
+    for (int y = y0; y < std::min(y1, panel.height()); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            if (panel.pixelColor(x, y) != QColor(0, 0, 255)) return false;
+    return true;
+}
+
+// The part of the lesson window that the print cell box covers, as the student sees it.
+QRect TableOnWindow() {
+    QWidget* box = frmPR->picPrintCellBox.widget();
+    return QRect(box->mapTo(frmPR->window(), QPoint(0, 0)), box->size());
+}
+
+} // namespace
+
+TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
+    std::string screen1, screen2;
+    bool tableShown = false;
+    double tableTop = 0;
+    QImage title;
+    const int pauses = runReading({
+        {2,
+         [&] {
+             screen1 = Runs(frmPR->pnlLesson);
+             tableShown = frmPR->picPrintCellBox.Visible();
+             tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
+             title = frmPR->pnlLesson.image().copy();
+         }},
+        {5, [&] { screen2 = Flat(frmPR->pnlLesson); }},
+    });
+    EXPECT_EQ(pauses, 13);
+    EXPECT_TRUE(Has(screen1, At(3, 1, "Using Print Cells")));
+    EXPECT_TRUE(Has(screen1, At(5, 1, "In some types of problems, it helps to")));
+    EXPECT_TRUE(Has(screen1, At(11, 1, "Below you see the table i used in the")));
+    EXPECT_TRUE(tableShown);
+    EXPECT_EQ(tableTop, RowTop(14) * 15);
+    // Exactly the 17 cells of the title are inverted: white behind column 17, blue at column 18.
+    EXPECT_EQ(title.pixelColor(16 + 16 * 16 + 1, RowTop(3) + 6), QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(16 + 16 * 17 + 1, RowTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_TRUE(Has(
+        screen2, "* a picture control that displays the outer box everything appears in: picPrintCellBox"));
+    EXPECT_TRUE(Has(screen2,
+                    "* a control array for the print cells that we display the data in: picPrintCell(1-12)"));
+    EXPECT_TRUE(
+        Has(screen2, "* a control array to display the labels that appear in the margin: lblPrintCell(1-6)"));
+}
+
+TEST_F(PrintCells, ListHighlightsTheRoutinesExplainedAtEachStep) {
+    // The list entries of rows 9 to 15 at the list pause and the five step pauses: c cyan, w white.
+    const std::map<int, std::string> expected = {{6, "wwwwwww"}, {7, "cwwwwww"},  {8, "wccwwww"},
+                                                 {9, "wwwccww"}, {10, "wwwwwcw"}, {11, "wwwwwwc"}};
+    std::map<int, std::string> seen;
+    std::string list;
+    std::map<int, std::string> explanations, flatExplanations;
+    std::map<int, std::function<void()>> readers;
+    for (const auto& [pause, colours] : expected)
+        readers[pause] = [&, pause] {
+            std::string shown;
+            for (double row = 9; row <= 15; ++row)
+                shown += LastColourAt(row) == vbCyan ? 'c' : LastColourAt(row) == vbWhite ? 'w' : '?';
+            seen[pause] = shown;
+            explanations[pause] = Runs(frmPR->pnlLesson, 17);
+            flatExplanations[pause] = FlatFrom(17);
+            if (pause == 6) list = Runs(frmPR->pnlLesson);
+        };
+    runReading(readers);
+    for (const auto& [pause, colours] : expected)
+        EXPECT_EQ(seen[pause], colours) << "pause " << pause;
+    EXPECT_TRUE(Has(list, At(9, 1, "- picPrintCellBoxPrepare1")));
+    EXPECT_TRUE(Has(list, At(14, 1, "- picPrintCellBoxPrint")));
+    EXPECT_TRUE(Has(list, At(15, 1, "- picPrintCellBoxMove")));
+    EXPECT_TRUE(Has(explanations[7], At(17, 1, "SUB picPrintCellBoxPrepare1")));
+    EXPECT_TRUE(Has(flatExplanations[7], "for the table in the \"mixture problems\" lesson."));
+    // The blank that keeps "SUB" and the routine's name together is no break point.
+    EXPECT_TRUE(Has(explanations[8], At(18, 1, "SUB")));
+    EXPECT_TRUE(Has(explanations[9], At(20, 1, "SUB picPrintCellBoxHide")));
+    EXPECT_TRUE(Has(explanations[11], At(17, 1, "SUB picPrintCellBoxMove")));
+}
+
+TEST_F(PrintCells, WipesClearTheExplanationAreaBelowTheRuleOnly) {
+    const std::string line = "picPrintCellPrint 1, wstring$, vbBlack";
+    QImage beforeWipe, afterWipe;
+    std::string usage;
+    bool yellow = false;
+    runReading({{10,
+                 [&] {
+                     beforeWipe = frmPR->pnlLesson.image().copy();
+                     usage = Runs(frmPR->pnlLesson, 22);
+                     for (const TextRun& run : frmPR->pnlLesson.transcript())
+                         if (run.text == line) yellow = run.color == vbYellow;
+                 }},
+                {11, [&] { afterWipe = frmPR->pnlLesson.image().copy(); }}});
+    EXPECT_TRUE(Has(usage, At(22.5, 1.5, line)));
+    EXPECT_TRUE(yellow);
+    // The strip took the explanation and the usage line away; the last explanation stands on
+    // rows 17 to 20, and nothing below it.
+    EXPECT_FALSE(BlueBetween(beforeWipe, CellTop(22.5), CellTop(23.5)));
+    EXPECT_TRUE(BlueBetween(afterWipe, CellTop(21), afterWipe.height()));
+    // The list above the two entries re-printed since, and the rule under it, are as they were.
+    EXPECT_EQ(beforeWipe.copy(0, 0, beforeWipe.width(), RowTop(14)),
+              afterWipe.copy(0, 0, afterWipe.width(), RowTop(14)));
+    EXPECT_EQ(beforeWipe.copy(0, CellTop(16), beforeWipe.width(), 25),
+              afterWipe.copy(0, CellTop(16), afterWipe.width(), 25));
+    EXPECT_EQ(afterWipe.pixelColor(200, RowTop(16) + 13), QColor(Qt::white));
+}
+
+TEST_F(PrintCells, CodeBoxListsTheCallsAndTheFilledTableSlidesDown) {
+    std::string code;
+    std::vector<TextRun> cell1, cell2;
+    QImage cellImage, before, after;
+    QRect table;
+    double topBefore = 0, topAfter = 0;
+    runReading({{12,
+                 [&] {
+                     code = Flat(frmPR->picCommentBox[1]);
+                     cell1 = frmPR->picPrintCell(1).transcript();
+                     cell2 = frmPR->picPrintCell(2).transcript();
+                     cellImage = frmPR->picPrintCell(1).image().copy();
+                     topBefore = frmPR->picPrintCellBox.Top();
+                     table = TableOnWindow();
+                     before = frmPR->window()->grab().toImage();
+                 }},
+                {13, [&] {
+                     topAfter = frmPR->picPrintCellBox.Top();
+                     after = frmPR->window()->grab().toImage();
+                 }}});
+    EXPECT_TRUE(Has(code,
+                    "picPrintCellBoxPrepare1 14 picPrintCellBoxShow picPrintCellPrint 1, \"3.45\", vbBlack "
+                    "picPrintCellPrint 2, \"4.56\", vbBlack GoSub 1900 "
+                    "picPrintCellBoxMove 2.5, 0, \"\", 100 GoSub 1900"));
+    ASSERT_EQ(cell1.size(), 1u);
+    ASSERT_EQ(cell2.size(), 1u);
+    EXPECT_EQ(cell1[0].text, "3.45");
+    EXPECT_EQ(cell2[0].text, "4.56");
+    EXPECT_EQ(cell1[0].color, vbBlack);
+    // The value's ink is centred in its cell.
+    int left = cellImage.width(), right = -1, top = cellImage.height(), bottom = -1;
+    for (int y = 0; y < cellImage.height(); ++y)
+        for (int x = 0; x < cellImage.width(); ++x)
+            if (cellImage.pixelColor(x, y).lightness() < 80) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(left + right, cellImage.width() - 1, 4);
+    EXPECT_NEAR(top + bottom, cellImage.height() - 1, 4);
+    // 2.5 rows are 62 pixels; the table with its values stands that much lower.
+    EXPECT_EQ(topAfter - topBefore, 62 * 15);
+    ASSERT_LE(table.bottom() + 62, after.height());
+    EXPECT_EQ(before.copy(table), after.copy(table.translated(0, 62)));
+}
+
+TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
+    runReading({});
+    size_t values = 1;
+    double tableTop = 0;
+    runReading({{2, [&] {
+                     values = frmPR->picPrintCell(1).transcript().size() +
+                              frmPR->picPrintCell(2).transcript().size();
+                     tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
+                 }}});
+    EXPECT_EQ(values, 0u);
+    EXPECT_EQ(tableTop, RowTop(14) * 15);
+}
+
+TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
+    gLessonMode = 9;
+    int pauses = 0;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([&] { return pauses == 7; }, [&] { ++pauses; }))
+        .then(frametest::LeaveAtPause());
+    EXPECT_THROW(DocsPrintCells(), PassEnd);
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_EQ(pauses, 7);
+    EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxPrepare2"));
+    EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxShow"));
+}
+
+// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
+// set to a folder.
+TEST_F(PrintCells, DISABLED_SaveScreenGrab) {
+    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
+    std::map<int, std::function<void()>> readers;
+    for (int n : {2, 5, 6, 8, 9, 10, 11, 12, 13})
+        readers[n] = [dir, n] {
+            frmPR->window()->grab().save(dir + QString("/docs_print_cells_%1.png").arg(n));
+        };
+    runReading(readers);
+}
