@@ -291,17 +291,21 @@ TEST_F(DrawingBrowser, ContinueRedrawsTheSamePageOnACleanedPanel) {
     EXPECT_FALSE(CellHas(pages[1].panel, 19, 28, vbWhite));
 }
 
-// Return to Menu leaves; a section picture asks for a restart; both end the browser at the pause.
+// Return to Menu or Esc leaves; a section picture asks for a restart; each ends the browser at
+// the pause.
 TEST_F(DrawingBrowser, LeavingOrRestartingAtAPauseEndsTheBrowser) {
     struct Way {
         const char* name;
         std::function<void()> click;
         int16_t* flag;
     };
-    for (const Way& way : {Way{"Return to Menu", ClickReturnToMenu, &gReturnToMenu},
-                           Way{"section picture", [] { frmPR->picNav[1].click(); }, &gNavRequest}}) {
+    for (const Way& way :
+         {Way{"Return to Menu", ClickReturnToMenu, &gReturnToMenu},
+          Way{"section picture", [] { frmPR->picNav[1].click(); }, &gNavRequest},
+          Way{"Esc in the list", [] { QTest::keyClick(RoutineList(), Qt::Key_Escape); }, &gReturnToMenu}}) {
         SCOPED_TRACE(way.name);
         gReturnToMenu = 0;
+        gNavRequest = 0;
         int pauses = 0;
         browse([&](int pause) {
             pauses = pause;
@@ -313,6 +317,20 @@ TEST_F(DrawingBrowser, LeavingOrRestartingAtAPauseEndsTheBrowser) {
         EXPECT_EQ(pauses, 2);
         EXPECT_EQ(*way.flag, 1);
     }
+}
+
+// The arrow keys move the selection, and the page follows it.
+TEST_F(DrawingBrowser, DownArrowInTheListShowsTheNextRoutine) {
+    std::string usage;
+    browse([&](int pause) {
+        if (pause == 1) {
+            QTest::keyClick(RoutineList(), Qt::Key_Down);
+        } else {
+            usage = Flat(frmPR->picCommentBox[1]);
+            ClickReturnToMenu();
+        }
+    });
+    EXPECT_EQ(usage, "Sub Bracket2(rp, cp, ht, wd, direc$) ");
 }
 
 // A restart runs the browser again in the same window: its list still names each routine once.
