@@ -252,7 +252,8 @@ TEST_F(CommentBoxes, LeavingAtAMiddlePauseEndsTheItem) {
 TEST_F(CommentBoxes, DISABLED_SaveScreenGrab) {
     const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
     auto grab = [&](const char* name) { return [=] { frmPR->window()->grab().save(dir + "/" + name); }; };
-    runReading({{5, grab("docs_comment_boxes_1.png")},
+    runReading({{3, grab("docs_comment_boxes_0.png")},
+                {5, grab("docs_comment_boxes_1.png")},
                 {20, grab("docs_comment_boxes_5.png")},
                 {25, grab("docs_comment_boxes_6.png")}});
 }
