@@ -305,7 +305,11 @@ void Label::setCaption(const std::string& c) {
     }
     label()->setText(fromCp1252(shown));
     if (autoSize_) {
+        // An auto-sized label grows to its longest line: only a carriage return breaks a line,
+        // never a width the toolkit would pick for a wrapped text.
+        label()->setWordWrap(false);
         label()->adjustSize();
+        label()->setWordWrap(true);
         const QSize s = label()->size();
         width_ = s.width() / parent_->childPixelsPerUnitX();
         height_ = s.height() / parent_->childPixelsPerUnitY();

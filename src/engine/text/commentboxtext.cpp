@@ -81,6 +81,27 @@ struct ExponentShift {
 constexpr std::array<ExponentShift, 4> kExponentShifts = {
     {{8, -0.05, 0.15}, {10, -0.1, 0.1}, {12, -0.3, 0}, {14, -0.4, 0}}};
 
+// The box font has no raised digits at codes 143..152, so the word wrap prints each run of them
+// as one exponent span of the ordinary digits: "a" + code 145 shows a with a raised 2.
+constexpr unsigned char kRaisedZero = 143;
+constexpr unsigned char kRaisedNine = 152;
+
+std::string raisedDigitsAsExponents(const std::string& s) {
+    std::string out;
+    bool open = false;
+    for (char ch : s) {
+        const auto code = static_cast<unsigned char>(ch);
+        const bool raised = code >= kRaisedZero && code <= kRaisedNine;
+        if (raised != open) {
+            out += '^';
+            open = raised;
+        }
+        out += raised ? char('0' + (code - kRaisedZero)) : ch;
+    }
+    if (open) out += '^';
+    return out;
+}
+
 double& field(int16_t index, int16_t f) {
     return gpicCommentBoxPrintInfo(index, f);
 }
@@ -306,7 +327,7 @@ void picCommentBoxisPrintExponentExpression(int16_t index, const std::string& s,
 void picCommentBoxWordWrap(int16_t index, const std::string& s) {
     requirePrepared(index);
     // Symbol tokens are not expanded here: a backslash always starts a colour code.
-    const std::string text = platform::Replace(s, "~", "\"");
+    const std::string text = raisedDigitsAsExponents(platform::Replace(s, "~", "\""));
     if (gWrapSegmentLevel == 1)
         WrapSegment(commentWrapTarget(index), text);
     else
