@@ -35,7 +35,8 @@ void SectionHeading(const std::string& text, double row) {
 void CodeBox(double row, double height, std::initializer_list<std::string> lines) {
     picCommentBoxPrepare2(1, row, 0.5, 40, height, vbCyan, vbBlack, 10, 0);
     picCommentBoxShow(1);
-    for (const std::string& line : lines) picCommentBoxWordWrap(1, line);
+    for (const std::string& line : lines)
+        picCommentBoxWordWrap(1, line);
 }
 
 // A light cyan box from row top down three rows, across columns 5 to 35.
@@ -52,18 +53,21 @@ void Reminder(float top) {
 
 void Introduction() {
     ScreenHead(true);
-    WordWrapNarrow("i have \\ySO MANY WAYS\\z to do printing.  Unless you're working with it every day, it's easy to "
-                   "forget the many useful SUBs i've developed.",
-                   38);
+    WordWrapNarrow(
+        "i have \\ySO MANY WAYS\\z to do printing.  Unless you're working with it every day, it's easy to "
+        "forget the many useful SUBs i've developed.",
+        38);
     DocsPause();
     DocsBlankLine();
     WordWrap("First i'll talk about how to print in different colors.");
     DocsBlankLine();
-    WordWrap("i'll cover printing in the lesson window \\c(frmPR.pnlLesson)\\z  and printing in the wiper box "
-             "\\c(frmPR.picWiperBox)\\z.");
+    WordWrap(
+        "i'll cover printing in the lesson window \\c(frmPR.pnlLesson)\\z  and printing in the wiper box "
+        "\\c(frmPR.picWiperBox)\\z.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("i wont talk about using colors in the \\clblNotes()\\z controls or the \\cpicCommentBox()\\z controls "
+    WordWrap("i wont talk about using colors in the \\clblNotes()\\z controls or the \\cpicCommentBox()\\z "
+             "controls "
              "because the discussion of those controls talked about colors.");
     DocsPause();
 }
@@ -78,11 +82,13 @@ void PanelColours() {
     WordWrap("The backcolor is BLUE.  This never changes.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("The forecolor is usually WHITE.  In fact, \\cSUB Header\\z, which is called at the start of each new "
+    WordWrap("The forecolor is usually WHITE.  In fact, \\cSUB Header\\z, which is called at the start of "
+             "each new "
              "screen, calls \\cSUB RestoreMivraFont\\z, which sets the forecolor to white.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("We can change the forecolor by calling \\cSUB SetColor\\z.  The new forecolor remains in effect until "
+    WordWrap("We can change the forecolor by calling \\cSUB SetColor\\z.  The new forecolor remains in "
+             "effect until "
              "you call \\cSetColor\\z again or begin a new screen.");
     DocsPause();
 }
@@ -106,7 +112,8 @@ struct ColourRoutine {
 };
 
 const ColourRoutine kColourRoutines[] = {
-    {7.5, "\\cSub Header\\z - ", "Called when we start a new screen.  Restores defaults, calls SUB RestoreMivraFont."},
+    {7.5, "\\cSub Header\\z - ",
+     "Called when we start a new screen.  Restores defaults, calls SUB RestoreMivraFont."},
     {11, "\\cSub RestoreMivraFont\\z - ",
      "Restores default font (Mivra, Bold 15) and sets forecolor to WHITE.  Called by \\ySub Header\\z."},
     {14.5, "\\cSub SetColor\\z - ", "Changes the forecolor."},
@@ -161,29 +168,32 @@ void ColourRoutinesAtWork() {
 
 void PrintingInABox() {
     ScreenHead(true);
-    WordWrap("Previous topics have covered how to print in controls like the \\clblNotes()\\z controls or the "
-             "\\cpicCommentBox()\\z controls.");
+    WordWrap(
+        "Previous topics have covered how to print in controls like the \\clblNotes()\\z controls or the "
+        "\\cpicCommentBox()\\z controls.");
     DocsBlankLine();
     WordWrap("Printing in a box makes the text stand out more because the box has a border or its background "
              "color is different.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("But we can also draw a box in \\cfrmPR.pnlLesson\\z and print inside it.  If we do that, we have to "
-             "be careful that the text doesn't spill outside the box.");
+    WordWrap(
+        "But we can also draw a box in \\cfrmPR.pnlLesson\\z and print inside it.  If we do that, we have to "
+        "be careful that the text doesn't spill outside the box.");
     DocsPause();
 }
 
 // The calls of ReminderBox and Reminder for a box with its top at row top, as listed in a code box.
 std::string BoxCall(int top) {
-    return "isDrawBoxFilled " + std::to_string(top) + ", 5, " + std::to_string(top + 3) + ", 35, RGB(128, 255, 255)";
+    return "isDrawBoxFilled " + std::to_string(top) + ", 5, " + std::to_string(top + 3) +
+           ", 35, RGB(128, 255, 255)";
 }
 
 std::string LocateCall(int top) {
     return "Locate " + std::to_string(top + 1) + ", 6";
 }
 
-const std::string kReminderCall = "WordWrapIndentNarrow " + QuoteText("Don't forget to simplify before solving!") +
-                                  ", 6, 34";
+const std::string kReminderCall =
+    "WordWrapIndentNarrow " + QuoteText("Don't forget to simplify before solving!") + ", 6, 34";
 
 void ErasedBackground() {
     ScreenHead(true);
@@ -195,8 +205,9 @@ void ErasedBackground() {
     DocsPause();
     Locate(18, 1);
     SetColor(vbWhite);
-    WordWrap("The problem is that \\cSUB TextOut\\z, which actually handles the printing, erases the background "
-             "before printing, and uses what it thinks is the proper backcolor: blue.");
+    WordWrap(
+        "The problem is that \\cSUB TextOut\\z, which actually handles the printing, erases the background "
+        "before printing, and uses what it thinks is the proper backcolor: blue.");
     DocsPause();
 }
 
@@ -213,7 +224,8 @@ void KeptBackground() {
     SetColor(vbWhite);
     WordWrap("Here's the code that produced the box and the printing in the box:");
     // The listing gives the rows this screen drew at, so that it is the code that made the box.
-    CodeBox(18, 5, {BoxCall(11), "SetDontEraseBackground", "SetColor vbBlack", LocateCall(11), kReminderCall});
+    CodeBox(18, 5,
+            {BoxCall(11), "SetDontEraseBackground", "SetColor vbBlack", LocateCall(11), kReminderCall});
     DocsPause();
 }
 
@@ -224,13 +236,15 @@ void WiperBoxColours() {
     WordWrap("The backcolor of the Wiper Box is WHITE.  This never changes.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("The forecolor is usually BLACK.  In fact, \\cSUB Header\\z, which is called at the start of each new "
+    WordWrap("The forecolor is usually BLACK.  In fact, \\cSUB Header\\z, which is called at the start of "
+             "each new "
              "screen, calls \\cSUB wbRestoreMivraFont\\z, which sets the forecolor to black.");
     DocsPause();
     DocsBlankLine();
-    WordWrap("We have SUBs for the Wiper Box that are like the ones we have for \\cfrmPR.pnlLesson\\z.  But we "
-             "can't do a 'narrow' print, we can't draw boxes in the Wiper Box, and we can't display controls "
-             "like the \\clblNotes()\\z controls or the \\cpicCommentBox()\\z controls.");
+    WordWrap(
+        "We have SUBs for the Wiper Box that are like the ones we have for \\cfrmPR.pnlLesson\\z.  But we "
+        "can't do a 'narrow' print, we can't draw boxes in the Wiper Box, and we can't display controls "
+        "like the \\clblNotes()\\z controls or the \\cpicCommentBox()\\z controls.");
     DocsPause();
 }
 

@@ -27,10 +27,12 @@ class ExplorationsInPrinting : public LessonRun {
         gLessonTitle = "Scientific Notation";
         int pauses = 0;
         testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; }, [&] {
-            ++pauses;
-            if (auto it = readers.find(pauses); it != readers.end()) it->second();
-        }));
+        student.then(frametest::ContinueUntil([] { return false; },
+                                              [&] {
+                                                  ++pauses;
+                                                  if (auto it = readers.find(pauses); it != readers.end())
+                                                      it->second();
+                                              }));
         DocsExplorationsInPrinting();
         return pauses;
     }
@@ -114,17 +116,17 @@ TEST_F(ExplorationsInPrinting, ColourRoutinesAreNamedInCyanOnTheirRows) {
     std::string panel;
     TextRun header, setColor;
     runReading({{14, [&] {
-                      panel = Runs(frmPR->pnlLesson);
-                      header = RunOf("Sub Header");
-                      setColor = RunOf("Sub SetColor");
-                  }}});
-    for (const auto& [row, name] : std::initializer_list<std::pair<double, std::string>>{
-             {7.5, "Sub Header"},
-             {11, "Sub RestoreMivraFont"},
-             {14.5, "Sub SetColor"},
-             {16, "Sub RestoreColor"},
-             {18.5, "Sub isColorPrint s$, colr&"},
-             {22, "Sub WordWrap s$"}})
+                     panel = Runs(frmPR->pnlLesson);
+                     header = RunOf("Sub Header");
+                     setColor = RunOf("Sub SetColor");
+                 }}});
+    for (const auto& [row, name] :
+         std::initializer_list<std::pair<double, std::string>>{{7.5, "Sub Header"},
+                                                               {11, "Sub RestoreMivraFont"},
+                                                               {14.5, "Sub SetColor"},
+                                                               {16, "Sub RestoreColor"},
+                                                               {18.5, "Sub isColorPrint s$, colr&"},
+                                                               {22, "Sub WordWrap s$"}})
         EXPECT_TRUE(Has(panel, At(row, 1, name))) << name;
     EXPECT_EQ(header.color, vbCyan);
     EXPECT_EQ(setColor.color, vbCyan);
@@ -138,11 +140,12 @@ TEST_F(ExplorationsInPrinting, RedLineLeavesTheTextColourCyanBesideItsCode) {
     std::string panel;
     bool codeShown = false;
     runReading({{16, [&] {
-                      panel = Runs(frmPR->pnlLesson);
-                      codeShown = frmPR->picCommentBox[1].Visible();
-                      for (const TextRun& run : frmPR->pnlLesson.transcript()) colour[run.text] = run.color;
-                      code = Flat(frmPR->picCommentBox[1]);
-                  }}});
+                     panel = Runs(frmPR->pnlLesson);
+                     codeShown = frmPR->picCommentBox[1].Visible();
+                     for (const TextRun& run : frmPR->pnlLesson.transcript())
+                         colour[run.text] = run.color;
+                     code = Flat(frmPR->picCommentBox[1]);
+                 }}});
     EXPECT_TRUE(Has(panel, At(8, 1, "(new screen)")));
     EXPECT_TRUE(Has(panel, At(11, 1, "i'm red just for this line")));
     EXPECT_TRUE(Has(panel, At(15, 1, "Forecolor is white")));
@@ -152,9 +155,10 @@ TEST_F(ExplorationsInPrinting, RedLineLeavesTheTextColourCyanBesideItsCode) {
     EXPECT_EQ(colour["embedded color codes"], vbYellow);
     EXPECT_EQ(colour["Forecolor is white"], vbWhite); // the last one, after SetColor white
     EXPECT_TRUE(codeShown);
-    EXPECT_EQ(code, "GoSub 1600 isPrint \"Forecolor is white\" SetColor vbCyan isPrint \"Forecolor is cyan\" "
-                    "isColorPrint \"i'm red just for this line\", vbRed isPrint \"Forecolor is still cyan\" "
-                    "WordWrap \"But /yembedded color codes/z are OK\" GoSub 1600 isPrint \"Forecolor is white\" ");
+    EXPECT_EQ(code,
+              "GoSub 1600 isPrint \"Forecolor is white\" SetColor vbCyan isPrint \"Forecolor is cyan\" "
+              "isColorPrint \"i'm red just for this line\", vbRed isPrint \"Forecolor is still cyan\" "
+              "WordWrap \"But /yembedded color codes/z are OK\" GoSub 1600 isPrint \"Forecolor is white\" ");
 }
 
 TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {

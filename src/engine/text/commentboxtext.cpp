@@ -207,6 +207,23 @@ void wrapParagraph(int16_t index, const std::string& s) {
     PrintTargetSurface(index).setForeColor(remembered);
 }
 
+// The print targets draw no raised digits of their own: a raised digit prints as a one-digit
+// exponent, and neighbouring exponents join into one span ("a" 145 145 gives "a^22^").
+std::string raisedDigitsToCarets(const std::string& s) {
+    constexpr unsigned char kRaisedZero = 143, kRaisedNine = 152;
+    std::string out;
+    bool raised = false;
+    for (unsigned char ch : s) {
+        if (ch >= kRaisedZero && ch <= kRaisedNine) {
+            out += std::string("^") + char('0' + (ch - kRaisedZero)) + "^";
+            raised = true;
+        } else {
+            out += char(ch);
+        }
+    }
+    return raised ? platform::Replace(out, "^^", "") : out;
+}
+
 } // namespace
 
 void picCommentBoxisTextOut(int16_t index, const std::string& s) {
@@ -306,7 +323,7 @@ void picCommentBoxisPrintExponentExpression(int16_t index, const std::string& s,
 void picCommentBoxWordWrap(int16_t index, const std::string& s) {
     requirePrepared(index);
     // Symbol tokens are not expanded here: a backslash always starts a colour code.
-    const std::string text = platform::Replace(s, "~", "\"");
+    const std::string text = raisedDigitsToCarets(platform::Replace(s, "~", "\""));
     if (gWrapSegmentLevel == 1)
         WrapSegment(commentWrapTarget(index), text);
     else
