@@ -33,8 +33,11 @@ void DisplayRulesAndReminders(double r, double c, double w, double h) {
 }
 
 void lstDrawingSubsPrepare(float r, float c, float w, float h) {
+    // Placed on the panel's own cell grid, so the list stands where its caller's row and column
+    // say and never over the panel's edge or the title above it.
     platform::ListBox& list = surfaces().lstDrawingSubs;
-    list.Move(c / 41.6 * 7550 + 965, (r - 2) / 22.28 * 6070 + 90, w / 41.6 * 7550, h / 22.28 * 6070);
+    const double tx = platform::screen().twipsPerPixelX, ty = platform::screen().twipsPerPixelY;
+    list.Move(colTwips(c), rowTwips(r), w * gCellWidth * tx, h * gCellHeight * ty);
     list.widget()->update();
 }
 

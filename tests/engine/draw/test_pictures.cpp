@@ -169,9 +169,12 @@ TEST_F(DrawTest, RulesPanelAndRoutineList) {
     EXPECT_EQ(rules.pixelHeight(), 275);
     EXPECT_DOUBLE_EQ(rules.Left(), panel().Left() + (20 * 16 + 16) * 15);
     EXPECT_DOUBLE_EQ(frmPR->lstRules1.Height(), 225);
-    lstDrawingSubsPrepare(2, 0, 10, 5);
-    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Top(), 90);
-    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Left(), 965);
+    // The routine list stands on the panel's cells: row 5, column 0.5, 19.5 by 9 cells.
+    lstDrawingSubsPrepare(5, 0.5, 19.5, 9);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Top(), panel().Top() + (3 * 25 + 5) * 15);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Left(), panel().Left() + (-8 + 16) * 15);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Width(), 19.5 * 16 * 15);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Height(), 9 * 25 * 15);
 }
 
 TEST_F(DrawTest, HintsPictureGoesIntoTheHintsWindow) {

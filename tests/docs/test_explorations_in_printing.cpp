@@ -1,0 +1,208 @@
+// The documentation item on printing in colour, run on its own and read at its pauses.
+#include "docs/ExplorationsInPrinting.h"
+#include "engine/globals.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+#include "support/seams.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+using namespace lessontest;
+using namespace platform;
+
+namespace {
+
+class ExplorationsInPrinting : public LessonRun {
+  protected:
+    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen.
+    int runReading(std::map<int, std::function<void()>> readers) {
+        gLessonMode = 9;
+        gLessonTitle = "Scientific Notation";
+        int pauses = 0;
+        testsupport::ScriptedStudent student;
+        student.then(frametest::ContinueUntil([] { return false; },
+                                              [&] {
+                                                  ++pauses;
+                                                  if (auto it = readers.find(pauses); it != readers.end())
+                                                      it->second();
+                                              }));
+        DocsExplorationsInPrinting();
+        return pauses;
+    }
+};
+
+// The run of a text on the panel; empty when it is not there.
+TextRun RunOf(const std::string& text) {
+    for (const TextRun& run : frmPR->pnlLesson.transcript())
+        if (run.text == text) return run;
+    return {};
+}
+
+// How many pixels of the panel in the rectangle from (x1, y1) to (x2, y2) have the colour.
+int CountColour(const QImage& image, int x1, int y1, int x2, int y2, Color colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += fromQRgb(image.pixel(x, y)) == colour;
+    return n;
+}
+
+// The pixels of the light cyan reminder box drawn from row top down three rows, columns 5 to 35.
+int BlueInReminderBox(const QImage& image, int top) {
+    const int y1 = 5 + 25 * (top - 2) + 4, y2 = 5 + 25 * (top + 1) + 4 + 24;
+    return CountColour(image, 16 + 16 * 4, y1, 16 + 16 * 34 + 15, y2, vbBlue);
+}
+
+} // namespace
+
+TEST_F(ExplorationsInPrinting, ShowsNineScreensUnderTheInvertedTitleAndReturnsAfterTheLast) {
+    std::string first, second, last;
+    QImage title;
+    bool wiperShown = true;
+    const int pauses = runReading({
+        {1,
+         [&] {
+             first = Runs(frmPR->pnlLesson);
+             title = frmPR->pnlLesson.image().copy();
+         }},
+        {5, [&] { second = Runs(frmPR->pnlLesson); }},
+        {27,
+         [&] {
+             last = Words(frmPR->pnlLesson);
+             wiperShown = frmPR->picWiperBox.Visible();
+         }},
+    });
+    EXPECT_EQ(pauses, 27);
+    EXPECT_TRUE(Has(first, At(3, 1, "Explorations in Printing")));
+    EXPECT_TRUE(Has(first, At(5, 1, "i have ")));
+    // The 24 title cells show white where the panel is blue; the cell after them stays blue.
+    EXPECT_EQ(fromQRgb(title.pixel(16 + 1, 5 + 25 + 8)), vbWhite);
+    EXPECT_EQ(fromQRgb(title.pixel(16 + 16 * 23 + 14, 5 + 25 + 8)), vbWhite);
+    EXPECT_EQ(fromQRgb(title.pixel(16 + 16 * 24 + 2, 5 + 25 + 8)), vbBlue);
+    EXPECT_TRUE(Has(second, "Lesson Screen - frmPR.pnlLesson"));
+    EXPECT_TRUE(Has(last, "WiperBox-frmPR.picWiperBox"));
+    EXPECT_TRUE(Has(last, "controlslikethelblNotes()controlsorthepicCommentBox()controls."));
+    EXPECT_FALSE(wiperShown);
+}
+
+TEST_F(ExplorationsInPrinting, SectionHeadingIsYellowOverARedShadowInTheMiddle) {
+    std::vector<TextRun> runs;
+    runReading({{5, [&] {
+                     for (const TextRun& run : frmPR->pnlLesson.transcript())
+                         if (run.text == "Lesson Screen - frmPR.pnlLesson") runs.push_back(run);
+                 }}});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].color, vbRed);
+    EXPECT_EQ(runs[1].color, vbYellow);
+    EXPECT_EQ(runs[0].x - runs[1].x, 1); // the shadow one pixel off the text
+    EXPECT_EQ(std::abs(runs[0].y - runs[1].y), 1);
+    EXPECT_EQ(runs[1].font.name, "Times New Roman");
+    PictureBox& panel = frmPR->pnlLesson;
+    const FontSpec saved = panel.Font();
+    panel.setFont(runs[1].font);
+    const double width = panel.TextWidth(runs[1].text);
+    panel.setFont(saved);
+    EXPECT_NEAR(runs[1].x + width / 2, 16 + 320, 2); // centred on the 40 columns
+}
+
+TEST_F(ExplorationsInPrinting, ColourRoutinesAreNamedInCyanOnTheirRows) {
+    std::string panel;
+    TextRun header, setColor;
+    runReading({{14, [&] {
+                     panel = Runs(frmPR->pnlLesson);
+                     header = RunOf("Sub Header");
+                     setColor = RunOf("Sub SetColor");
+                 }}});
+    for (const auto& [row, name] :
+         std::initializer_list<std::pair<double, std::string>>{{7.5, "Sub Header"},
+                                                               {11, "Sub RestoreMivraFont"},
+                                                               {14.5, "Sub SetColor"},
+                                                               {16, "Sub RestoreColor"},
+                                                               {18.5, "Sub isColorPrint s$, colr&"},
+                                                               {22, "Sub WordWrap s$"}})
+        EXPECT_TRUE(Has(panel, At(row, 1, name))) << name;
+    EXPECT_EQ(header.color, vbCyan);
+    EXPECT_EQ(setColor.color, vbCyan);
+    EXPECT_TRUE(Has(panel, At(14.5, 13, " - ")));
+    EXPECT_TRUE(Has(panel, "font (Mivra, Bold 15) and sets forecolor"));
+}
+
+TEST_F(ExplorationsInPrinting, RedLineLeavesTheTextColourCyanBesideItsCode) {
+    std::string code;
+    std::map<std::string, Color> colour;
+    std::string panel;
+    bool codeShown = false;
+    runReading({{16, [&] {
+                     panel = Runs(frmPR->pnlLesson);
+                     codeShown = frmPR->picCommentBox[1].Visible();
+                     for (const TextRun& run : frmPR->pnlLesson.transcript())
+                         colour[run.text] = run.color;
+                     code = Flat(frmPR->picCommentBox[1]);
+                 }}});
+    EXPECT_TRUE(Has(panel, At(8, 1, "(new screen)")));
+    EXPECT_TRUE(Has(panel, At(11, 1, "i'm red just for this line")));
+    EXPECT_TRUE(Has(panel, At(15, 1, "Forecolor is white")));
+    EXPECT_EQ(colour["Forecolor is cyan"], vbCyan);
+    EXPECT_EQ(colour["i'm red just for this line"], vbRed);
+    EXPECT_EQ(colour["Forecolor is still cyan"], vbCyan);
+    EXPECT_EQ(colour["embedded color codes"], vbYellow);
+    EXPECT_EQ(colour["Forecolor is white"], vbWhite); // the last one, after SetColor white
+    EXPECT_TRUE(codeShown);
+    EXPECT_EQ(code,
+              "GoSub 1600 isPrint \"Forecolor is white\" SetColor vbCyan isPrint \"Forecolor is cyan\" "
+              "isColorPrint \"i'm red just for this line\", vbRed isPrint \"Forecolor is still cyan\" "
+              "WordWrap \"But /yembedded color codes/z are OK\" GoSub 1600 isPrint \"Forecolor is white\" ");
+}
+
+TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
+    QImage erased, kept;
+    std::string screen7, screen8, code8;
+    runReading({
+        {19,
+         [&] {
+             erased = frmPR->pnlLesson.image().copy();
+             screen7 = Runs(frmPR->pnlLesson);
+         }},
+        {24,
+         [&] {
+             kept = frmPR->pnlLesson.image().copy();
+             screen8 = Runs(frmPR->pnlLesson);
+             code8 = Flat(frmPR->picCommentBox[1]);
+         }},
+    });
+    // Wrapped between the indent column 6 and column 34, on two lines inside the box.
+    EXPECT_TRUE(Has(screen7, At(9, 6, "Don't forget to simplify") + At(10, 6, "before solving!")));
+    EXPECT_TRUE(Has(screen8, At(12, 6, "Don't forget to simplify") + At(13, 6, "before solving!")));
+    EXPECT_GT(BlueInReminderBox(erased, 8), 1000);
+    EXPECT_EQ(BlueInReminderBox(kept, 11), 0);
+    EXPECT_GT(CountColour(kept, 16 + 16 * 5, 5 + 25 * 10 + 4, 16 + 16 * 30, 5 + 25 * 11 + 4, vbBlack), 100);
+    // The listing gives the rows that this screen drew at.
+    EXPECT_TRUE(Has(code8, "isDrawBoxFilled 11, 5, 14, 35, RGB(128, 255, 255) SetDontEraseBackground "
+                           "SetColor vbBlack Locate 12, 6 WordWrapIndentNarrow \"Don't forget to simplify "
+                           "before solving!\", 6, 34"));
+}
+
+TEST_F(ExplorationsInPrinting, LeavingAtAPauseEndsTheItem) {
+    gLessonMode = 9;
+    int pauses = 0;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([&] { return pauses == 13; }, [&] { ++pauses; }))
+        .then(frametest::LeaveAtPause());
+    EXPECT_THROW(DocsExplorationsInPrinting(), PassEnd);
+    EXPECT_EQ(gReturnToMenu, 1);
+    EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "SubWordWrap")); // the leave came on screen 4
+    EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "(newscreen)"));
+}
+
+TEST_F(ExplorationsInPrinting, DISABLED_SaveScreenGrab) {
+    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
+    runReading({{16, [&] { frmPR->window()->grab().save(dir + "/docs_explorations_colours.png"); }},
+                {24, [&] { frmPR->window()->grab().save(dir + "/docs_explorations_box.png"); }}});
+}
