@@ -17,6 +17,12 @@ namespace {
 constexpr Color kChartBack = 0xFFFFC0; // light cyan
 constexpr double kChartWidth = 200;    // user units across: four columns of 50
 constexpr double kColumnWidth = 50;
+// Twips: a row holds a 20-point character. The chart starts 840 twips down and keeps a margin
+// of 195 twips under it.
+constexpr double kRowHeight = 311.5;
+constexpr double kChartTop = 840;
+constexpr double kChartHeight = kRowHeight * kSymbolChartRows;
+constexpr double kBottomMargin = 195;
 constexpr double kNameLeft = 2;
 constexpr double kCharLeft = 42;
 // The glyph writer draws its characters in cells of the lesson font.
@@ -88,12 +94,15 @@ constexpr std::array<SymbolChartEntry, kSymbolChartEntries> kTable = {{
     {"Top loop", 224, 16, -0.3},
     {"Bottom loop", 225, 16, 0.1},
     {"Approximately", 226, 16, 0},
+    {"Alpha", 230, 16, 0},
+    {"Beta", 231, 16, 0},
     {"Raised minus", 247, 16, 0},
     {"Dot", 248, 20, -0.2},
     {"Pi", 249, 16, 0},
     {"Underline", 251, 16, -0.3},
     {"Fraction bar", 252, 16, 0},
     {"Filled box", 253, 16, 0},
+    {"Blank", 255, 16, 0},
 }};
 
 void setWriterFont(PictureBox& box) {
@@ -125,9 +134,9 @@ const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable() {
 }
 
 FrmMivraCharsDisplay::FrmMivraCharsDisplay() : Picture1(*this), Command1(*this), cmdOK(*this) {
-    setClientSize(8985, 6330);
+    setClientSize(8985, kChartTop + kChartHeight + kBottomMargin);
     setCaption("Orlune Math Symbols");
-    Picture1.Move(410, 840, 8175, 5295);
+    Picture1.Move(410, kChartTop, 8175, kChartHeight);
     Picture1.setBackColor(kChartBack);
     Command1.Move(480, 240, 1215, 375);
     Command1.setCaption("Analyze Cells");

@@ -1,6 +1,6 @@
 #pragma once
 // The chart of the special characters that lesson texts may contain: for each code a name and
-// the character itself, in four columns of 17 rows.
+// the character itself, in four columns of 18 rows.
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -14,10 +14,11 @@ struct SymbolChartEntry {
     double offset; // rows, for a printed character; a negative offset prints it higher in its cell
 };
 
-constexpr int kSymbolChartEntries = 67;
-constexpr int kSymbolChartRows = 17;
-// The entries and the empty cell after them.
-constexpr int kSymbolChartCells = 68;
+constexpr int kSymbolChartEntries = 70;
+constexpr int kSymbolChartRows = 18;
+constexpr int kSymbolChartColumns = 4;
+// The entries and the empty cells after them.
+constexpr int kSymbolChartCells = kSymbolChartColumns * kSymbolChartRows;
 
 const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable();
 

@@ -1,6 +1,5 @@
 #include "lessons/registry.h"
 
-#include "engine/globals.h"
 #include "lessons/unit01/Adding_Whole_Numbers.h"
 #include "lessons/unit01/Ordering_Numbers.h"
 #include "lessons/unit01/Place_Value.h"
@@ -64,19 +63,14 @@
 #include "lessons/unit12/Solving_Proportions.h"
 #include "lessons/unit12/US_Standard_Metric_Conversion.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
-#include "platform/clock.h"
-#include "platform/events.h"
 
 namespace {
 
-// PLACEHOLDER until the lessons land: one pass that waits in a single pause and ends, so the
-// lesson window, its controls and the way back to the menu can be used. Each lesson replaces
-// its entry below with its own procedure.
-void PlaceholderLesson() {
-    platform::pumpUntil([] { return gFormActive != 0; });
-    gContinue = 0;
-    gWaitStartTime = platform::Timer();
-    platform::pumpUntil([] { return gContinue != 0; });
+// The documentation lesson lives in the layer above, which hands it in when the program starts.
+LessonProcedure documentationLesson = nullptr;
+
+void DocumentationLesson() {
+    if (documentationLesson) documentationLesson();
 }
 
 // The titles "USING FORMULAS", "PERCENTS AND FRACTIONS" and "PROPERTIES OF INEQUALITIES" run
@@ -145,10 +139,14 @@ const std::vector<std::pair<std::string, LessonProcedure>> kRegistry = {
     {"MEASUREMENT", MeasurementLesson},
     {"US STANDARD - METRIC CONVERSION", USStandardMetricConversionLesson},
     {"WORD PROBLEMS     ", WordProblemsInvolvingRatioAndProportionLesson},
-    {"OURDOCUMENTATION", PlaceholderLesson},
+    {"OURDOCUMENTATION", DocumentationLesson},
 };
 
 } // namespace
+
+void SetDocumentationLesson(LessonProcedure procedure) {
+    documentationLesson = procedure;
+}
 
 LessonProcedure FindLessonProcedure(const std::string& key) {
     for (const auto& [title, procedure] : kRegistry)

@@ -11,5 +11,9 @@
 // The procedure for the key, or null when no lesson answers to it.
 LessonProcedure FindLessonProcedure(const std::string& key);
 
+// The procedure that the documentation key runs. The documentation lesson lives in the layer
+// above the lessons and hands itself in here when the program starts.
+void SetDocumentationLesson(LessonProcedure procedure);
+
 // Every key with its procedure, in dispatch order.
 const std::vector<std::pair<std::string, LessonProcedure>>& LessonRegistry();

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/events.h"
 #include "platform/form.h"
+#include "platform/screen.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -165,7 +166,7 @@ void answerInputBox(const std::string& text, bool cancel) {
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
     Pending pending;
-    pending.box = {false, prompt, title, style};
+    pending.box = {false, prompt, title, style, -1, -1};
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
     OpenScope open(pending);
@@ -200,8 +201,13 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    return InputBox(prompt, title, defaultText, -1, -1);
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                     int xTwips, int yTwips) {
     Pending pending;
-    pending.box = {true, prompt, title, 0};
+    pending.box = {true, prompt, title, 0, xTwips, yTwips};
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
     OpenScope open(pending);
@@ -211,6 +217,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     dlg.setLabelText(promptText(prompt));
     dlg.setTextValue(fromCp1252(defaultText));
     dlg.setWindowModality(Qt::ApplicationModal);
+    if (xTwips >= 0 && yTwips >= 0)
+        dlg.move(xTwips / screen().twipsPerPixelX, yTwips / screen().twipsPerPixelY);
     QObject::connect(&dlg, &QInputDialog::finished, [&pending, &dlg](int r) {
         if (pending.answered) return;
         pending.text = r == QDialog::Accepted ? toCp1252Lossy(dlg.textValue()) : std::string();

@@ -18,8 +18,11 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 // title as given, empty included. A bare carriage return in the prompt breaks the line.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
 
-// Asks for a line of text; an empty string when cancelled.
+// Asks for a line of text; an empty string when cancelled. The box stands in the middle of its
+// window, or with its upper-left corner at (xTwips, yTwips) from the screen's upper-left corner.
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                     int xTwips, int yTwips);
 
 // The system's warning sound.
 void Beep();
@@ -36,6 +39,9 @@ struct OpenBox {
     std::string prompt;
     std::string title;
     int style = 0;
+    // An input box's upper-left corner in twips from the screen's, -1 when not placed.
+    int xTwips = -1;
+    int yTwips = -1;
 };
 std::optional<OpenBox> openBox();
 // Answers the open message box with a button (vbYes, vbOK ...), or the open input box with text

@@ -1,5 +1,5 @@
-// The special-character chart: every name and character in its cell, the glyph writer's
-// characters as lesson text shows them, and the window's buttons.
+// The special-character chart: every code the glyph writer draws, every name and character in
+// its cell, the writer's characters as lesson text shows them, and the window's buttons.
 #include "docs/frmMivraCharsDisplay.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
@@ -27,6 +27,14 @@ class SymbolChart : public testing::Test {
     }
 };
 
+// Every code the glyph writer draws itself.
+std::set<unsigned char> WriterCodes() {
+    std::set<unsigned char> codes;
+    for (int code = 0; code <= 255; ++code)
+        if (isSpecialChar(static_cast<unsigned char>(code))) codes.insert(static_cast<unsigned char>(code));
+    return codes;
+}
+
 // The transcript runs of a text, in order.
 std::vector<TextRun> runsOf(const PictureBox& box, const std::string& text) {
     std::vector<TextRun> found;
@@ -37,7 +45,7 @@ std::vector<TextRun> runsOf(const PictureBox& box, const std::string& text) {
 
 } // namespace
 
-TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCellButTheLastHoldsInk) {
+TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCharacterButTheBlankHoldsInk) {
     FrmMivraCharsDisplay& chart = shown();
     EXPECT_EQ(chart.Caption(), "Orlune Math Symbols");
     PictureBox& pic = chart.Picture1;
@@ -46,7 +54,7 @@ TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCellButTheLastHoldsInk) {
     for (int n = 0; n < kSymbolChartEntries; ++n) {
         const SymbolChartEntry& e = table[size_t(n)];
         codes.insert(e.code);
-        const int col = n / 17, row = n % 17 + 1;
+        const int col = n / kSymbolChartRows, row = n % kSymbolChartRows + 1;
         const auto runs = runsOf(pic, e.name);
         ASSERT_FALSE(runs.empty()) << e.name;
         // "Right arrow" and "Raised minus" each name two entries.
@@ -56,15 +64,35 @@ TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCellButTheLastHoldsInk) {
         EXPECT_TRUE(placed) << e.name;
     }
     EXPECT_EQ(codes.size(), size_t(kSymbolChartEntries));
-    EXPECT_EQ(table[51].code, 216); // the fourth column starts with entry 52
-    EXPECT_EQ(std::string(table[51].name), "Right arrow");
+    EXPECT_EQ(std::string(table[kSymbolChartEntries - 1].name), "Blank"); // column 4, row 16
 
+    // Every cell of a character but the blank holds ink; the two cells after the last entry
+    // stay empty.
     const auto inked = chart.AnalyzeCells();
-    for (int i = 0; i < kSymbolChartEntries; ++i)
-        if (isSpecialChar(table[size_t(i)].code)) {
-            EXPECT_TRUE(inked[size_t(i)]) << table[size_t(i)].name;
-        }
-    EXPECT_FALSE(inked[kSymbolChartCells - 1]); // row 17 of the fourth column stays empty
+    for (int i = 0; i < kSymbolChartCells; ++i) {
+        const bool blank = i >= kSymbolChartEntries || table[size_t(i)].code == glyph::BlankCell;
+        EXPECT_EQ(inked[size_t(i)], !blank) << i;
+    }
+}
+
+TEST_F(SymbolChart, ShowsEveryCodeTheGlyphWriterDraws) {
+    std::set<unsigned char> drawn;
+    for (const SymbolChartEntry& e : SymbolChartTable())
+        if (isSpecialChar(e.code)) drawn.insert(e.code);
+    EXPECT_EQ(drawn, WriterCodes());
+}
+
+TEST_F(SymbolChart, TheWindowGrowsByTheAddedRowAndRowsKeepTheirHeight) {
+    FrmMivraCharsDisplay& chart = shown();
+    const PictureBox& pic = chart.Picture1;
+    EXPECT_NEAR(pic.Height() / kSymbolChartRows, 311.5, 0.5);
+    // The chart and the margin under it fit in the window.
+    EXPECT_GE(chart.ScaleHeight(), pic.Top() + pic.Height() + 195);
+    // A row's lines stand a row apart down to the last row.
+    const QImage image = pic.image();
+    const int x = pic.xToPixels(25);
+    for (int row = 1; row < kSymbolChartRows; ++row)
+        EXPECT_EQ(raster::pixel(image, x, pic.yToPixels(row)), vbBlack) << row;
 }
 
 TEST_F(SymbolChart, TheGlyphWriterDrawsItsCharactersAndTheFontPrintsTheRest) {
@@ -74,20 +102,19 @@ TEST_F(SymbolChart, TheGlyphWriterDrawsItsCharactersAndTheFontPrintsTheRest) {
     for (int n = 0; n < kSymbolChartEntries; ++n) {
         const SymbolChartEntry& e = table[size_t(n)];
         const auto runs = runsOf(pic, std::string(1, char(e.code)));
-        const int x = pic.xToPixels(n / 17 * 50 + 42);
+        const int x = pic.xToPixels(n / kSymbolChartRows * 50 + 42);
         // A negative offset prints the character higher in its cell.
-        const int y = pic.yToPixels(n % 17 + 1 - 1.1 + e.offset);
+        const int y = pic.yToPixels(n % kSymbolChartRows + 1 - 1.1 + e.offset);
         const bool printed = std::any_of(runs.begin(), runs.end(), [&](const TextRun& run) {
             return run.x == x && run.y == y && run.font.name == "Courier New" && run.font.size == e.size;
         });
         if (isSpecialChar(e.code)) ++drawn;
         EXPECT_EQ(printed, !isSpecialChar(e.code)) << e.name;
     }
-    // Every character the writer draws but alpha, beta and the blank cell, which the chart lists not.
-    EXPECT_EQ(drawn, 36);
+    EXPECT_EQ(drawn, int(WriterCodes().size()));
 
-    // The filled box (last entry, column 4 row 16): the writer's filled square, in black.
-    const int x = pic.xToPixels(150 + 42), y = pic.yToPixels(16 - 1.1);
+    // The filled box (column 4 row 15): the writer's filled square, in black.
+    const int x = pic.xToPixels(150 + 42), y = pic.yToPixels(15 - 1.1);
     EXPECT_EQ(raster::pixel(pic.image(), x + 4, y + 12), vbBlack);
     EXPECT_EQ(raster::pixel(pic.image(), x + 11, y + 19), vbBlack);
     EXPECT_EQ(raster::pixel(pic.image(), x + 2, y + 12), Color(0xFFFFC0));
