@@ -67,9 +67,12 @@ const std::array<const char*, 19> kMenuLines = {
 
 // Items 0 to 13, each a run of screens that returns when its last step is done.
 const std::array<void (*)(), 14> kItems = {
-    DocsPrintingExperiments, DocsNoteLabels,     DocsGalleryImages,         DocsTransparentImages,
-    DocsShadowedHeadings,    DocsExplorationsInPrinting, DocsCommentBoxes, DocsWaysOfShowingComments,
-    DocsPrintCells,          DocsAnimationTypes, DocsMovingControls,        DocsDrawingBrowser,
+    DocsPrintingExperiments, DocsNoteLabels,
+    DocsGalleryImages,       DocsTransparentImages,
+    DocsShadowedHeadings,    DocsExplorationsInPrinting,
+    DocsCommentBoxes,        DocsWaysOfShowingComments,
+    DocsPrintCells,          DocsAnimationTypes,
+    DocsMovingControls,      DocsDrawingBrowser,
     DocsSpecialCharacters,   DocsExponents,
 };
 
@@ -112,7 +115,8 @@ int16_t ChooseItem() {
 // The leading number of the text, rounded, 0 without one. The counter only counts down while
 // above 0, so a negative count is none; a count past the 16-bit range keeps the largest.
 void SetTestingCounter() {
-    gTestingCounter = std::max<int16_t>(0, platform::CInt(platform::Val(Ask("Enter testing counter (e.g., 25)"))));
+    gTestingCounter =
+        std::max<int16_t>(0, platform::CInt(platform::Val(Ask("Enter testing counter (e.g., 25)"))));
 }
 
 // The menu and the items it runs, until an item or a pause leaves.

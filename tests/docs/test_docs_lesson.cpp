@@ -163,10 +163,11 @@ TEST_F(DocsLessonRun, EachAnswerToTheMenuRunsItsItemAsksAgainOrLeaves) {
         std::string next; // "menu", "left", or a text of the item's first screen
     };
     const Case cases[] = {
-        {"-1", false, menu},   {"17", false, menu},      {"abc", false, menu},     {"3x", false, menu},
-        {"", false, menu},     {"", true, menu},         {"16.2", false, menu},    {"-0.2", false, menu},
-        {"16", false, left},   {"15.7", false, left},    {"3", false, transparent}, {" 3 ", false, transparent},
-        {"2.5", false, gallery}, {"3.5", false, shadowed}, {"1", false, notes},
+        {"-1", false, menu},     {"17", false, menu},       {"abc", false, menu},
+        {"3x", false, menu},     {"", false, menu},         {"", true, menu},
+        {"16.2", false, menu},   {"-0.2", false, menu},     {"16", false, left},
+        {"15.7", false, left},   {"3", false, transparent}, {" 3 ", false, transparent},
+        {"2.5", false, gallery}, {"3.5", false, shadowed},  {"1", false, notes},
     };
     for (const Case& c : cases) {
         const std::string next = NextAfter(c.typed, c.cancel);
@@ -193,11 +194,12 @@ TEST_F(DocsLessonRun, AnItemRunsToItsEndAndTheMenuComesBackInTheConceptMode) {
     gScreenNumber = 3;
     ScriptedStudent student;
     student.then(Choose("3"))
-        .then(frametest::ContinueUntil(MenuAsks, [&] {
-            if (++pauses > 1) return;
-            firstBox = frmPR->picScreenNum[1].Visible();
-            secondBox = frmPR->picScreenNum[2].Visible();
-        }))
+        .then(frametest::ContinueUntil(MenuAsks,
+                                       [&] {
+                                           if (++pauses > 1) return;
+                                           firstBox = frmPR->picScreenNum[1].Visible();
+                                           secondBox = frmPR->picScreenNum[2].Visible();
+                                       }))
         .then([&] {
             menuAgain = MenuAsks();
             mode = gLessonMode;
@@ -229,14 +231,12 @@ TEST_F(DocsLessonRun, ReturnToMenuAtAnItemsPauseLeavesTheLesson) {
 TEST_F(DocsLessonRun, ASectionPictureAtAPauseStartsTheLessonAgainAtItsMenu) {
     bool menuAgain = false;
     ScriptedStudent student;
-    student.then(Choose("3"))
-        .then(frametest::AtNextPause([] { frmPR->picNav[1].click(); }))
-        .then([&] {
-            if (!Asks(kMenuPrompt)) return false;
-            menuAgain = MenuAsks() && gLessonMode == 9;
-            answerInputBox("16");
-            return true;
-        });
+    student.then(Choose("3")).then(frametest::AtNextPause([] { frmPR->picNav[1].click(); })).then([&] {
+        if (!Asks(kMenuPrompt)) return false;
+        menuAgain = MenuAsks() && gLessonMode == 9;
+        answerInputBox("16");
+        return true;
+    });
     EXPECT_EQ(frametest::RunPasses(DocsLesson, 5), 2);
     EXPECT_TRUE(student.done());
     EXPECT_TRUE(menuAgain);
@@ -250,9 +250,9 @@ TEST_F(DocsLessonRun, TestingCounterTakesTheRoundedLeadingNumberWithinItsRangeTh
         int16_t counter;
     };
     const Case cases[] = {
-        {"25", false, 25}, {"2.5", false, 2},      {"3.5", false, 4},     {"", false, 0},
-        {"", true, 0},     {"x7", false, 0},       {"12 apples", false, 12}, {"99999", false, 32767},
-        {"1E9", false, 32767}, {"-5", false, 0}, {"-99999", false, 0},
+        {"25", false, 25},     {"2.5", false, 2}, {"3.5", false, 4},        {"", false, 0},
+        {"", true, 0},         {"x7", false, 0},  {"12 apples", false, 12}, {"99999", false, 32767},
+        {"1E9", false, 32767}, {"-5", false, 0},  {"-99999", false, 0},
     };
     for (const Case& c : cases) {
         gTestingCounter = 9;

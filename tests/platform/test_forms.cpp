@@ -135,6 +135,20 @@ TEST_F(FormsTest, MessageBoxesAreAnsweredByTheScript) {
     EXPECT_EQ(student.boxesSeen()[0], "You are doing a Unit Test.\r\rDo you want to end the test?");
 }
 
+TEST_F(FormsTest, AnInputBoxPlacedInTwipsStandsThereAndGivesTheTypedText) {
+    QPoint at;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        const auto box = openBox();
+        if (!box || !box->isInput || !QApplication::activeModalWidget()) return false;
+        at = QApplication::activeModalWidget()->pos();
+        answerInputBox("12");
+        return true;
+    });
+    EXPECT_EQ(InputBox("Enter a number", "", "", 2500, 6200), "12");
+    EXPECT_EQ(at, QPoint(2500 / 15, 6200 / 15));
+}
+
 TEST_F(FormsTest, AWaitThatNoOneEndsEndsTheProgramInsteadOfHanging) {
     testsupport::ScriptedStudent student; // no steps
     EXPECT_THROW(pumpUntil([] { return false; }), ProgramEnded);
