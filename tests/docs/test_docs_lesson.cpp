@@ -1,7 +1,17 @@
 // The documentation lesson: its menu in the lesson window, what each answer to the menu's input
 // box runs, the testing counter, the leaves and restarts at an item's pause, and the way in
 // from the menu window's hidden key.
+#include "docs/AnimationTypes.h"
+#include "docs/CommentBoxes.h"
 #include "docs/DocsLesson.h"
+#include "docs/DrawingBrowser.h"
+#include "docs/ExplorationsInPrinting.h"
+#include "docs/MovingControlsAndSpecials.h"
+#include "docs/NoteLabelsAndImages.h"
+#include "docs/PrintCells.h"
+#include "docs/PrintingExperiments.h"
+#include "docs/ShadowedHeadings.h"
+#include "docs/WaysOfShowingComments.h"
 #include "docs/frmViewpicGalleryImages.h"
 #include "engine/draw/choices.h"
 #include "engine/globals.h"
@@ -182,6 +192,38 @@ TEST_F(DocsLessonRun, EachAnswerToTheMenuRunsItsItemAsksAgainOrLeaves) {
     gReturnToMenu = 0;
     EXPECT_EQ(NextAfter("0.3"), zero);
     EXPECT_FALSE(Has(zero, notes));
+}
+
+TEST_F(DocsLessonRun, EveryNumberRunsItsOwnItem) {
+    void (*const items[])() = {
+        DocsPrintingExperiments, DocsNoteLabels,
+        DocsGalleryImages,       DocsTransparentImages,
+        DocsShadowedHeadings,    DocsExplorationsInPrinting,
+        DocsCommentBoxes,        DocsWaysOfShowingComments,
+        DocsPrintCells,          DocsAnimationTypes,
+        DocsMovingControls,      DocsDrawingBrowser,
+        DocsSpecialCharacters,   DocsExponents,
+    };
+    for (int n = 0; n < int(std::size(items)); ++n) {
+        // The item on its own: the panel at its first pause, or straight back to the menu.
+        std::string own = "menu";
+        {
+            gLessonMode = 9;
+            gLessonTitle = "OurDocumentation";
+            ScriptedStudent student;
+            student.then(frametest::AtNextPause([&] {
+                own = Flat(frmPR->pnlLesson);
+                frmPR->cmdNavigate[3].click();
+            }));
+            try {
+                items[n]();
+            } catch (const PassEnd&) {
+            }
+        }
+        gReturnToMenu = 0;
+        EXPECT_EQ(NextAfter(std::to_string(n)), own) << n;
+        gReturnToMenu = 0;
+    }
 }
 
 TEST_F(DocsLessonRun, AnItemRunsToItsEndAndTheMenuComesBackInTheConceptMode) {
