@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "shell/frmPR.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,8 @@ namespace {
 // The caption of every screen: the name the dispatcher runs the lesson under.
 const std::string kTitle = "OurDocumentation";
 
-// Both input boxes stand low on the left, clear of the menu they ask about.
+// Both input boxes stand low on the left of the lesson window, clear of the menu they ask about;
+// measured from the window's corner, so they stay below the menu wherever the window stands.
 constexpr int kInputLeft = 2500;
 constexpr int kInputTop = 6200;
 
@@ -84,7 +86,7 @@ std::string MenuText() {
 }
 
 std::string Ask(const std::string& prompt) {
-    return platform::InputBox(prompt, "", "", kInputLeft, kInputTop);
+    return platform::InputBox(prompt, "", "", int(frmPR->Left()) + kInputLeft, int(frmPR->Top()) + kInputTop);
 }
 
 // The value of a text that is wholly a number (blanks around it allowed); none for an empty

@@ -137,8 +137,9 @@ TEST_F(DocsLessonRun, MenuIsANoteLabelOverTheFreshPanelAndTheInputBoxStandsLowOn
     EXPECT_TRUE(student.done());
     EXPECT_TRUE(shown);
     EXPECT_EQ(box.title, "");
-    EXPECT_EQ(box.xTwips, 2500);
-    EXPECT_EQ(box.yTwips, 6200);
+    // Low on the left of the lesson window, below the menu, wherever the window stands.
+    EXPECT_EQ(box.xTwips, int(frmPR->Left()) + 2500);
+    EXPECT_EQ(box.yTwips, int(frmPR->Top()) + 6200);
     EXPECT_EQ(caption, "OurDocumentation");
     EXPECT_TRUE(Has(screenLabel, "1 of 1"));
     EXPECT_EQ(back, vbWhite);
@@ -302,7 +303,8 @@ TEST_F(DocsLessonRun, TestingCounterTakesTheRoundedLeadingNumberWithinItsRangeTh
         ScriptedStudent student;
         student.then(Choose("15")).then([&] {
             if (!Asks(kCounterPrompt)) return false;
-            counterAsked = openBox()->xTwips == 2500 && openBox()->yTwips == 6200;
+            counterAsked = openBox()->xTwips == int(frmPR->Left()) + 2500 &&
+                           openBox()->yTwips == int(frmPR->Top()) + 6200;
             answerInputBox(c.typed, c.cancel);
             return true;
         });
