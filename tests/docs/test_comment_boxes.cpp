@@ -1,5 +1,6 @@
 // The documentation item on comment boxes, run on its own, read at its pauses.
 #include "docs/CommentBoxes.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
@@ -15,6 +16,9 @@
 
 using namespace lessontest;
 using namespace platform;
+using docstest::Cell;
+using docstest::OnPanel;
+using docstest::RunOf;
 
 namespace {
 
@@ -23,40 +27,9 @@ class CommentBoxes : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; },
-                                              [&] {
-                                                  ++pauses;
-                                                  if (auto it = readers.find(pauses); it != readers.end())
-                                                      it->second();
-                                              }));
-        DocsCommentBoxes();
-        return pauses;
+        return docstest::RunItemReading(DocsCommentBoxes, std::move(readers));
     }
 };
-
-// Where a box stands over the lesson panel, and its size, in pixels.
-QRect OnPanel(const Control& box) {
-    constexpr double kTwipsPerPixel = 15;
-    const Control& panel = frmPR->pnlLesson;
-    return QRect(PixelRound((box.Left() - panel.Left()) / kTwipsPerPixel),
-                 PixelRound((box.Top() - panel.Top()) / kTwipsPerPixel),
-                 PixelRound(box.Width() / kTwipsPerPixel), PixelRound(box.Height() / kTwipsPerPixel));
-}
-
-// The top-left pixel of cell (row, col) of the panel's grid.
-QPoint Cell(double row, double col) {
-    return QPoint(PixelRound(16 + 16 * (col - 1)), PixelRound(5 + 25 * (row - 2)));
-}
-
-std::optional<TextRun> RunOf(const PictureBox& box, const std::string& text) {
-    for (const TextRun& run : box.transcript())
-        if (run.text == text) return run;
-    return std::nullopt;
-}
 
 // Whether the last line of a theorem box shows a, b and c each with a smaller 2 set higher
 // just after it.

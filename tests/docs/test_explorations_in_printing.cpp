@@ -1,5 +1,6 @@
 // The documentation item on printing in colour, run on its own and read at its pauses.
 #include "docs/ExplorationsInPrinting.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
@@ -23,18 +24,7 @@ class ExplorationsInPrinting : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; },
-                                              [&] {
-                                                  ++pauses;
-                                                  if (auto it = readers.find(pauses); it != readers.end())
-                                                      it->second();
-                                              }));
-        DocsExplorationsInPrinting();
-        return pauses;
+        return docstest::RunItemReading(DocsExplorationsInPrinting, std::move(readers));
     }
 };
 

@@ -1,6 +1,7 @@
 // The documentation items on moving controls, special characters and exponents, each run on
 // its own and read at its pauses.
 #include "docs/MovingControlsAndSpecials.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
@@ -24,21 +25,10 @@ namespace {
 
 class MovingAndSpecials : public LessonRun {
   protected:
-    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+        // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; },
-                                              [&] {
-                                                  ++pauses;
-                                                  if (auto it = readers.find(pauses); it != readers.end())
-                                                      it->second();
-                                              }));
-        item();
-        return pauses;
+        return docstest::RunItemReading(item, std::move(readers));
     }
 };
 

@@ -1,6 +1,7 @@
 // The documentation item of printing experiments, run on its own and read at its pauses.
 #include "docs/PrintingExperiments.h"
 #include "engine/draw/activity.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "engine/text/commentbox.h"
 #include "lessons/frame/frame.h"
@@ -24,18 +25,7 @@ class PrintingExperiments : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; },
-                                              [&] {
-                                                  ++pauses;
-                                                  if (auto it = readers.find(pauses); it != readers.end())
-                                                      it->second();
-                                              }));
-        DocsPrintingExperiments();
-        return pauses;
+        return docstest::RunItemReading(DocsPrintingExperiments, std::move(readers));
     }
 };
 

@@ -1,5 +1,6 @@
 // The documentation item on shadowed headings, run on its own, read at its pauses.
 #include "docs/ShadowedHeadings.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
@@ -21,16 +22,7 @@ class ShadowedHeadings : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; }, [&] {
-            ++pauses;
-            if (auto it = readers.find(pauses); it != readers.end()) it->second();
-        }));
-        DocsShadowedHeadings();
-        return pauses;
+        return docstest::RunItemReading(DocsShadowedHeadings, std::move(readers));
     }
 };
 

@@ -1,6 +1,7 @@
 // The documentation item comparing note labels, stored pictures and comment boxes, run on its
 // own, read at its pauses.
 #include "docs/WaysOfShowingComments.h"
+#include "docs_item_run.h"
 #include "engine/globals.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
@@ -16,6 +17,9 @@
 
 using namespace lessontest;
 using namespace platform;
+using docstest::Cell;
+using docstest::OnPanel;
+using docstest::RunOf;
 
 namespace {
 
@@ -24,40 +28,9 @@ class WaysOfShowingComments : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        gLessonMode = 9;
-        gLessonTitle = "Scientific Notation";
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then(frametest::ContinueUntil([] { return false; },
-                                              [&] {
-                                                  ++pauses;
-                                                  if (auto it = readers.find(pauses); it != readers.end())
-                                                      it->second();
-                                              }));
-        DocsWaysOfShowingComments();
-        return pauses;
+        return docstest::RunItemReading(DocsWaysOfShowingComments, std::move(readers));
     }
 };
-
-// Where a control stands over the lesson panel, and its size, in pixels.
-QRect OnPanel(const Control& c) {
-    constexpr double kTwipsPerPixel = 15;
-    const Control& panel = frmPR->pnlLesson;
-    return QRect(PixelRound((c.Left() - panel.Left()) / kTwipsPerPixel),
-                 PixelRound((c.Top() - panel.Top()) / kTwipsPerPixel), PixelRound(c.Width() / kTwipsPerPixel),
-                 PixelRound(c.Height() / kTwipsPerPixel));
-}
-
-// The top-left pixel of cell (row, col) of the panel's grid.
-QPoint Cell(double row, double col) {
-    return QPoint(PixelRound(16 + 16 * (col - 1)), PixelRound(5 + 25 * (row - 2)));
-}
-
-std::optional<TextRun> RunOf(const PictureBox& box, const std::string& text) {
-    for (const TextRun& run : box.transcript())
-        if (run.text == text) return run;
-    return std::nullopt;
-}
 
 // White pixels of column x in the rows of the given grid row.
 int WhiteIn(const QImage& panel, int x, double row) {

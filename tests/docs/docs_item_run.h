@@ -1,0 +1,59 @@
+#pragma once
+// Runs one documentation item on its own, as the documentation lesson does, with a scripted
+// student who presses CONTINUE at every pause.
+#include "engine/globals.h"
+#include "lessons/frame/lesson_student.h"
+#include "engine/text/panel.h"
+#include "platform/controls.h"
+#include "platform/runtime.h"
+#include "platform/surface.h"
+#include "shell/frmPR.h"
+#include "support/seams.h"
+
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace docstest {
+
+// Calls readers[n] at pause n (counted from 1) and runs the item to its end; the number of
+// pauses seen.
+inline int RunItemReading(void (*item)(), std::map<int, std::function<void()>> readers) {
+    gLessonMode = 9;
+    gLessonTitle = "Scientific Notation";
+    int pauses = 0;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([] { return false; }, [&] {
+        ++pauses;
+        if (auto it = readers.find(pauses); it != readers.end()) it->second();
+    }));
+    item();
+    return pauses;
+}
+
+// Where a control stands over the lesson panel, and its size, in pixels.
+inline QRect OnPanel(const platform::Control& c) {
+    constexpr double kTwipsPerPixel = 15;
+    const platform::Control& panel = frmPR->pnlLesson;
+    return QRect(PixelRound((c.Left() - panel.Left()) / kTwipsPerPixel),
+                 PixelRound((c.Top() - panel.Top()) / kTwipsPerPixel),
+                 PixelRound(c.Width() / kTwipsPerPixel), PixelRound(c.Height() / kTwipsPerPixel));
+}
+
+// The top-left pixel of cell (row, col) of the panel's grid.
+inline QPoint Cell(double row, double col) {
+    return QPoint(PixelRound(16 + 16 * (col - 1)), PixelRound(5 + 25 * (row - 2)));
+}
+
+// The first run of exactly this text on a surface.
+inline std::optional<platform::TextRun> RunOf(const platform::PictureBox& box, const std::string& text) {
+    for (const platform::TextRun& run : box.transcript())
+        if (run.text == text) return run;
+    return std::nullopt;
+}
+
+} // namespace docstest
