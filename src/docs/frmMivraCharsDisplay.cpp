@@ -127,6 +127,14 @@ GlyphTarget chartGlyphs(PictureBox& box) {
             nullptr};
 }
 
+// A lesson cell is taller than a chart row. The writer's characters at the foot or the head of
+// their cell would fall into the next row or the one above, so these take their entry's offset,
+// which brings them into their own row; the writer's other characters stand on their row's text
+// line as lesson text shows them.
+bool movedByOffset(unsigned char code) {
+    return code == glyph::Underline || code == glyph::TopLoop || code == glyph::BottomLoop;
+}
+
 } // namespace
 
 const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable() {
@@ -180,19 +188,10 @@ void FrmMivraCharsDisplay::DrawChart() {
     Picture1.Refresh();
 }
 
-// A character the glyph writer draws is drawn by it, on its row's text line as lesson text
-// shows it; any other code is printed in the plain fixed-pitch font at the entry's size, moved
-// by the entry's offset to sit in its cell.
+// Every code of the chart is drawn by the glyph writer, as lesson text shows it.
 void FrmMivraCharsDisplay::DrawCharacter(const SymbolChartEntry& entry, double x, double y) {
-    if (!isSpecialChar(entry.code)) {
-        Picture1.setFontName("Courier New");
-        Picture1.setFontSize(entry.size);
-        Picture1.setCurrentX(x);
-        Picture1.setCurrentY(y + entry.offset);
-        Picture1.Print(std::string(1, char(entry.code)), false);
-        return;
-    }
-    const int px = Picture1.xToPixels(x), py = Picture1.yToPixels(y);
+    const int px = Picture1.xToPixels(x),
+              py = Picture1.yToPixels(y + (movedByOffset(entry.code) ? entry.offset : 0));
     // The writer works in pixels; the chart's scale comes back afterwards.
     Picture1.setScaleMode(vbPixels);
     setWriterFont(Picture1);

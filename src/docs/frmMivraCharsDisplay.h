@@ -10,8 +10,8 @@
 struct SymbolChartEntry {
     const char* name;
     unsigned char code;
-    int16_t size;  // points, for a character the glyph writer does not draw
-    double offset; // rows, for a printed character; a negative offset prints it higher in its cell
+    int16_t size;  // points in the font the chart was laid out for; the glyph writer draws at its own
+    double offset; // rows a character drawn at the foot or head of its cell moves; negative lifts it
 };
 
 constexpr int kSymbolChartEntries = 70;

@@ -376,7 +376,7 @@ TEST_F(DrawingBrowser, ClearedSelectionShowsEmptyBoxes) {
 // to a folder.
 TEST_F(DrawingBrowser, DISABLED_SaveScreenGrab) {
     const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    const std::vector<int> shown = {0, 4, 10, 23};
+    const std::vector<int> shown = {0, 4, 10, 16, 17, 22, 23};
     browse([&](int pause) {
         const int index = shown[size_t(pause - 1)];
         frmPR->window()->grab().save(dir + QString("/docs_drawing_%1.png").arg(index));

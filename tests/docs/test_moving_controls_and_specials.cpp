@@ -357,5 +357,5 @@ TEST_F(MovingAndSpecials, DISABLED_SaveScreenGrabs) {
     };
     runReading(DocsMovingControls, {{7, grab("docs_moving_controls.png")}});
     runReading(DocsSpecialCharacters, {{8, grab("docs_special_characters.png")}});
-    runReading(DocsExponents, {{6, grab("docs_exponents.png")}});
+    runReading(DocsExponents, {{4, grab("docs_exponents_font.png")}, {6, grab("docs_exponents.png")}});
 }

@@ -95,33 +95,40 @@ TEST_F(SymbolChart, TheWindowGrowsByTheAddedRowAndRowsKeepTheirHeight) {
         EXPECT_EQ(raster::pixel(image, x, pic.yToPixels(row)), vbBlack) << row;
 }
 
-TEST_F(SymbolChart, TheGlyphWriterDrawsItsCharactersAndTheFontPrintsTheRest) {
+// Every row shows the glyph writer's character, never the lesson font's letter at that code
+// (the writer's Symbol-font characters are bytes of that font's own code).
+TEST_F(SymbolChart, EveryRowShowsTheGlyphWritersCharacter) {
     PictureBox& pic = shown().Picture1;
-    const auto& table = SymbolChartTable();
-    int drawn = 0;
-    for (int n = 0; n < kSymbolChartEntries; ++n) {
-        const SymbolChartEntry& e = table[size_t(n)];
-        const auto runs = runsOf(pic, std::string(1, char(e.code)));
-        const int x = pic.xToPixels(n / kSymbolChartRows * 50 + 42);
-        // A negative offset prints the character higher in its cell.
-        const int y = pic.yToPixels(n % kSymbolChartRows + 1 - 1.1 + e.offset);
-        const bool printed = std::any_of(runs.begin(), runs.end(), [&](const TextRun& run) {
-            return run.x == x && run.y == y && run.font.name == "Courier New" && run.font.size == e.size;
-        });
-        if (isSpecialChar(e.code)) ++drawn;
-        EXPECT_EQ(printed, !isSpecialChar(e.code)) << e.name;
+    for (const SymbolChartEntry& e : SymbolChartTable()) {
+        EXPECT_TRUE(isSpecialChar(e.code)) << e.name;
+        for (const TextRun& run : pic.transcript())
+            if (run.font.name == "Courier New") {
+                EXPECT_EQ(run.text.find(char(e.code)), std::string::npos) << e.name;
+            }
     }
-    EXPECT_EQ(drawn, int(WriterCodes().size()));
-
+    const QImage image = pic.image();
+    const Color ground(0xFFFFC0);
     // The filled box (column 4 row 15): the writer's filled square, in black.
     const int x = pic.xToPixels(150 + 42), y = pic.yToPixels(15 - 1.1);
-    EXPECT_EQ(raster::pixel(pic.image(), x + 4, y + 12), vbBlack);
-    EXPECT_EQ(raster::pixel(pic.image(), x + 11, y + 19), vbBlack);
-    EXPECT_EQ(raster::pixel(pic.image(), x + 2, y + 12), Color(0xFFFFC0));
+    EXPECT_EQ(raster::pixel(image, x + 4, y + 12), vbBlack);
+    EXPECT_EQ(raster::pixel(image, x + 11, y + 19), vbBlack);
+    EXPECT_EQ(raster::pixel(image, x + 2, y + 12), ground);
     // The left arrow comes from the glyph sheet, laid over the chart's colour.
     const int ax = pic.xToPixels(42), ay = pic.yToPixels(8 - 1.1);
-    EXPECT_EQ(raster::pixel(pic.image(), ax + 7, ay + 4 + 12), vbBlack);
-    EXPECT_EQ(raster::pixel(pic.image(), ax + 1, ay + 4 + 1), Color(0xFFFFC0));
+    EXPECT_EQ(raster::pixel(image, ax + 7, ay + 4 + 12), vbBlack);
+    EXPECT_EQ(raster::pixel(image, ax + 1, ay + 4 + 1), ground);
+    // The up arrow (column 1 row 11) points up: its head is wide near the top, its shaft narrow.
+    const int ux = pic.xToPixels(42), uy = pic.yToPixels(11 - 1.1);
+    EXPECT_EQ(raster::pixel(image, ux + 1, uy + 11), vbBlack);
+    EXPECT_EQ(raster::pixel(image, ux + 1, uy + 20), ground);
+    // The underline (column 4 row 13), drawn at the foot of its cell, is lifted by its entry's
+    // offset into its own row, above the row's bottom line.
+    const int lx = pic.xToPixels(150 + 42 + 3);
+    int lowest = -1;
+    for (int py = pic.yToPixels(12); py < pic.yToPixels(13); ++py)
+        if (raster::pixel(image, lx, py) == vbBlack) lowest = py;
+    EXPECT_GE(lowest, pic.yToPixels(12.6));
+    EXPECT_LT(lowest, pic.yToPixels(13) - 1);
 }
 
 TEST_F(SymbolChart, RedrawingAndAnalysingLeaveTheChartAsItWas) {

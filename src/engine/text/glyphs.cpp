@@ -1,19 +1,23 @@
 #include "engine/text/glyphs.h"
 
 #include "engine/draw/pictures.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "platform/gdi.h"
-#include "engine/surfaces.h"
 
 #include <QRect>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
 
-constexpr std::array<unsigned char, 39> kSpecialCodes = {
-    127, 129, 130, 131, 132, 133, 134, 135, 136, 141, 157, 161, 162, 163, 164, 165, 166, 167, 168, 169,
-    170, 171, 173, 174, 176, 177, 191, 216, 217, 218, 219, 221, 226, 230, 231, 248, 249, 253, 255};
+constexpr std::array<unsigned char, 70> kSpecialCodes = {
+    127, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 141, 143, 144, 145, 146, 147, 148,
+    149, 150, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163, 164, 165, 166, 167, 168, 169,
+    170, 171, 172, 173, 174, 176, 177, 179, 180, 191, 192, 212, 213, 214, 215, 216, 217, 218,
+    219, 220, 221, 223, 224, 225, 226, 230, 231, 247, 248, 249, 251, 252, 253, 255};
 
 // The cells of the glyph writers are 16 x 25 pixels; the background band starts this far
 // below the text top, where the lesson font's ink begins.
@@ -21,7 +25,7 @@ constexpr int kBandOffset = 4;
 constexpr int16_t kPanelTarget = 1;
 
 // One drawing step of a special character, in pixels from the cell's left edge and text top.
-enum class Op { Pen, Line, On, Box, Fill, Point, Circle, Text, Symbol, Sheet, Size, RestoreSize };
+enum class Op { Pen, Line, On, Box, Fill, Point, Circle, Text, Small, Symbol, Sheet, Size, RestoreSize };
 struct Step {
     Op op;
     int a = 0, b = 0, c = 0, d = 0;
@@ -40,6 +44,20 @@ Step on(int x, int y) {
 Step text(int dx, int dy, const char* s) {
     return {Op::Text, dx, dy, 0, 0, s};
 }
+// Text in a smaller size of the surface's font, after which the font is as it was.
+Step small(int size, int dx, int dy, const char* s) {
+    return {Op::Small, size, dx, dy, 0, s};
+}
+// A raised character: the size the word wrap raises exponents in, two rows lower than the
+// exponent printer puts it, whose tallest characters at that size reach two rows above the cell.
+constexpr int kRaisedSize = 14;
+constexpr int kRaisedDrop = 2;
+Step raised(int dx, const char* s) {
+    return small(kRaisedSize, dx, kRaisedDrop, s);
+}
+Step fill(int x1, int y1, int x2, int y2) {
+    return {Op::Fill, x1, y1, x2, y2};
+}
 // A character of the Symbol font at a size, after which the lesson font and white come back.
 Step symbol(int code, int size, int dx, int dy) {
     return {Op::Symbol, code, size, dx, dy};
@@ -49,14 +67,70 @@ std::vector<Step> overlined(const char* letter) {
     return {text(0, 0, letter), pen(3), line(0, 3, 15, 3), pen(1)};
 }
 
+// A picture of pixels, one string per row from the row top down ('#' ink): each stretch of ink
+// in a row is a filled box, so the glyph neither reads nor changes the pen width.
+std::vector<Step> pixels(int top, std::initializer_list<const char*> rows) {
+    std::vector<Step> steps;
+    int y = top;
+    for (const char* row : rows) {
+        for (int x = 0; row[x] != 0; ++x) {
+            if (row[x] != '#') continue;
+            int end = x;
+            while (row[end + 1] == '#')
+                ++end;
+            steps.push_back(fill(x, y, end, y));
+            x = end;
+        }
+        ++y;
+    }
+    return steps;
+}
+
+// An arrow along a diagonal, pointing sideways by sx and up or down by sy (each +1 or -1) to its
+// tip: a head whose two legs of 7 pixels run along the tip's row and column, and a shaft two
+// pixels wide from the middle of the head's base away from the tip.
+std::vector<Step> diagonalArrow(int tipX, int tipY, int sx, int sy) {
+    constexpr int kLeg = 6, kShaft = 6;
+    std::vector<Step> steps;
+    for (int k = 0; k <= kLeg; ++k) {
+        const int x1 = tipX - sx * (kLeg - k), y = tipY - sy * k;
+        steps.push_back(fill(std::min(x1, tipX), y, std::max(x1, tipX), y));
+    }
+    const int baseX = tipX - sx * kLeg / 2, baseY = tipY - sy * kLeg / 2;
+    for (int j = 1; j <= kShaft; ++j) {
+        const int x = baseX - sx * j, y = baseY - sy * j;
+        steps.push_back(fill(std::min(x, x + sx), y, std::max(x, x + sx), y));
+    }
+    return steps;
+}
+
+// The ray drawing's lines run at x 5 of their arrow's cell, so the vertical arrows stand on it.
+std::vector<Step> upArrow() {
+    std::vector<Step> steps;
+    for (int k = 0; k <= 5; ++k)
+        steps.push_back(fill(5 - k, 7 + k, 6 + k, 7 + k));
+    steps.push_back(fill(5, 13, 6, 24));
+    return steps;
+}
+std::vector<Step> downArrow() {
+    std::vector<Step> steps{fill(5, 6, 6, 18)};
+    for (int k = 0; k <= 5; ++k)
+        steps.push_back(fill(5 - k, 24 - k, 6 + k, 24 - k));
+    return steps;
+}
+
 std::vector<Step> stepsOf(unsigned char code) {
     static const char kMiddleDot[] = {char(183), 0};
+    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (code >= glyph::RaisedZero && code <= glyph::RaisedNine)
+        return {raised(0, kDigits[code - glyph::RaisedZero])};
     switch (code) {
     case glyph::Delta:
         return {pen(2), line(2, 22, 8, 7), on(14, 22), on(2, 22), pen(1)};
     case glyph::Theta:
         return {text(0, 0, "0"), pen(3), line(4, 14, 12, 14), pen(1)};
     case glyph::RaisedMinus:
+    case glyph::RaisedMinus2:
         return {line(5, 10, 13, 10), line(5, 11, 13, 11)};
     case glyph::GreaterOrEqual:
         return {pen(3), line(1, 5, 13, 11), line(1, 17, 13, 11), line(1, 21, 13, 21), pen(1)};
@@ -70,6 +144,71 @@ std::vector<Step> stepsOf(unsigned char code) {
                 line(7, 21, 10, 21), line(7, 22, 10, 22), line(7, 23, 10, 23)};
     case glyph::RightArrow:
         return {symbol(174, 16, 0, 0)};
+    case glyph::DownArrow:
+        return downArrow();
+    case glyph::UpArrow:
+        return upArrow();
+    case glyph::RaisedM:
+        return {raised(0, "m")};
+    case glyph::RaisedN:
+        return {raised(0, "n")};
+    case glyph::RaisedP:
+        return {raised(3, "p")};
+    case glyph::RaisedDot:
+        return {small(kRaisedSize, 1, kRaisedDrop - 3, ".")}; // as the exponent printer lifts its dot
+    case glyph::RaisedOpenParen:
+        return {raised(0, "(")};
+    case glyph::RaisedCloseParen:
+        return {raised(0, ")")};
+    case glyph::RaisedX:
+        return {raised(0, "x")};
+    case glyph::Circle:
+        return {pen(2), {Op::Circle, 8, 15, 6}, pen(1)};
+    case glyph::OneHalf:
+        return {small(10, 0, 2, "1"), pen(2), line(12, 5, 3, 23), pen(1), small(10, 8, 12, "2")};
+    // The ray drawing's lines end at (6, 7), (5, 7), (7, 7) and (8, 11) of these cells.
+    case glyph::UpRightArrow:
+        return diagonalArrow(10, 4, 1, -1);
+    case glyph::UpLeftArrow:
+        return diagonalArrow(2, 4, -1, -1);
+    case glyph::DownLeftArrow:
+        return diagonalArrow(1, 13, -1, 1);
+    case glyph::DownRightArrow:
+        return diagonalArrow(13, 16, 1, 1);
+    case glyph::Apostrophe:
+        return {text(0, 0, "'")};
+    // Printed in one column on two lines, the arch at the foot of its cell and the cup at the head
+    // of the cell below close into one loop.
+    // clang-format off
+    case glyph::TopLoop:
+        return pixels(18, {".....######.....",
+                           "...##########...",
+                           "..####....####..",
+                           "..###......###..",
+                           "..##........##..",
+                           "..##........##..",
+                           "..##........##..",
+                           "..##........##..",
+                           "..##........##..",
+                           "..##........##..",
+                           "..##........##.."});
+    case glyph::BottomLoop:
+        return pixels(4, {"..##........##..",
+                          "..##........##..",
+                          "..##........##..",
+                          "..##........##..",
+                          "..##........##..",
+                          "..##........##..",
+                          "..##........##..",
+                          "..###......###..",
+                          "..####....####..",
+                          "...##########...",
+                          ".....######....."});
+    // clang-format on
+    case glyph::Underline:
+        return {fill(0, 25, 15, 26)};
+    case glyph::FractionBar:
+        return {fill(0, 15, 15, 16)};
     case glyph::Times:
         return {pen(3), line(3, 11, 12, 19), line(3, 19, 12, 11), pen(1)};
     case glyph::RaisedPlus:
@@ -165,6 +304,19 @@ void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int
     case Op::Text:
         CellTextOut(p, y, x + st.a, y + st.b, st.text);
         break;
+    case Op::Small: {
+        const platform::FontSpec font = p.Font();
+        p.setFontSize(st.a);
+        {
+            // Kept inside its own cell, whatever the smaller font reaches.
+            auto dc = p.hDC();
+            platform::gdi::IntersectClipRect(dc, x, y + kBandOffset, x + gCellWidth,
+                                             y + kBandOffset + gCellHeight);
+            platform::gdi::TextOutA(dc, x + st.b, y + st.c, st.text, int(std::strlen(st.text)));
+        }
+        p.setFont(font);
+        break;
+    }
     case Op::Symbol:
         p.setCurrentX(x + st.c);
         p.setCurrentY(y + st.d);

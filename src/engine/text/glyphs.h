@@ -18,7 +18,15 @@ constexpr unsigned char SquareRoot = 133;
 constexpr unsigned char Division = 134;
 constexpr unsigned char LeftArrow = 135;
 constexpr unsigned char RightArrow = 136;
+constexpr unsigned char DownArrow = 137;
+constexpr unsigned char UpArrow = 138;
 constexpr unsigned char Times = 141;
+constexpr unsigned char RaisedZero = 143; // the raised digits 0 to 9 follow in order
+constexpr unsigned char RaisedNine = 152;
+constexpr unsigned char RaisedM = 153;
+constexpr unsigned char RaisedN = 154;
+constexpr unsigned char RaisedP = 155;
+constexpr unsigned char RaisedDot = 156;
 constexpr unsigned char RaisedPlus = 157;
 constexpr unsigned char CircleDot = 161;
 constexpr unsigned char ABar = 162;
@@ -31,27 +39,43 @@ constexpr unsigned char Congruent = 168;
 constexpr unsigned char Parallel = 169;
 constexpr unsigned char Perpendicular = 170;
 constexpr unsigned char Parallelogram = 171;
+constexpr unsigned char Circle = 172;
 constexpr unsigned char Square = 173;
 constexpr unsigned char Trapezoid = 174;
 constexpr unsigned char PBar = 176;
 constexpr unsigned char Similar = 177;
+constexpr unsigned char RaisedOpenParen = 179;
+constexpr unsigned char RaisedCloseParen = 180;
 constexpr unsigned char PlusMinus = 191;
+constexpr unsigned char OneHalf = 192;
+// Diagonal arrows, named by the way they point.
+constexpr unsigned char UpRightArrow = 212;
+constexpr unsigned char UpLeftArrow = 213;
+constexpr unsigned char DownLeftArrow = 214;
+constexpr unsigned char DownRightArrow = 215;
 constexpr unsigned char Degree = 216;
 constexpr unsigned char Angle = 217;
 constexpr unsigned char Infinity = 218;
 constexpr unsigned char VerticalBar = 219;
+constexpr unsigned char RaisedX = 220;
 constexpr unsigned char NotEqual = 221;
+constexpr unsigned char Apostrophe = 223;
+constexpr unsigned char TopLoop = 224;    // an arch, the upper half of a loop
+constexpr unsigned char BottomLoop = 225; // a cup, the lower half of a loop
 constexpr unsigned char Approximately = 226;
 constexpr unsigned char Alpha = 230;
 constexpr unsigned char Beta = 231;
+constexpr unsigned char RaisedMinus2 = 247; // a second code of the raised minus
 constexpr unsigned char Dot = 248;
 constexpr unsigned char LoweredMark = 250; // marks a subscript span in wrapped text
 constexpr unsigned char Pi = 249;
+constexpr unsigned char Underline = 251;
+constexpr unsigned char FractionBar = 252;
 constexpr unsigned char FilledBox = 253;
 constexpr unsigned char BlankCell = 255;
 } // namespace glyph
 
-// True for the 39 codes the glyph writers draw themselves.
+// True for the 70 codes the glyph writers draw themselves.
 bool isSpecialChar(unsigned char code);
 
 // One stretch of a line drawn in one step: ordinary characters together, each special code

@@ -150,6 +150,46 @@ TEST_F(DrawTest, RaysOutsideTheEightDirectionsDrawNothing) {
     EXPECT_EQ(px(31 * 16 + 16 + 3, 17 * 25 + 11), vbWhite);
 }
 
+// Each ray ends in an arrowhead drawn in its end cell, pointing the way the ray runs: the head
+// is the heavy end of the arrow, so the mean of the cell's ink lies toward it. No font letter
+// stands in for an arrowhead.
+TEST_F(DrawTest, RaysEndInAnArrowheadPointingTheirWay) {
+    const struct {
+        int16_t dir;
+        int row, col; // the end cell, from row 15, column 20
+        int dx, dy;   // the way the ray runs
+    } cases[] = {{3, 11, 20, 0, -1}, {4, 19, 20, 0, 1},  {5, 17, 23, 1, 1},
+                 {6, 13, 23, 1, -1}, {7, 17, 17, -1, 1}, {8, 13, 17, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        panel().Cls();
+        isDrawRay(c.dir, 15, 20, c.row, c.col, 0);
+        for (const auto& run : panel().transcript())
+            EXPECT_TRUE(run.text.find_first_not_of(' ') == std::string::npos) << run.text;
+        const int x0 = (c.col - 1) * 16 + 16, y0 = (c.row - 2) * 25 + 5 + 4;
+        int n = 0, left = 99, right = -1, top = 99, bottom = -1;
+        double sumX = 0, sumY = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (px(x0 + x, y0 + y) != vbWhite) continue;
+                ++n;
+                sumX += x;
+                sumY += y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GT(n, 20);
+        if (c.dx != 0) {
+            EXPECT_GT((sumX / n - (left + right) / 2.0) * c.dx, 0.5);
+        }
+        if (c.dy != 0) {
+            EXPECT_GT((sumY / n - (top + bottom) / 2.0) * c.dy, 0.5);
+        }
+    }
+}
+
 TEST_F(DrawTest, FilledBarSlidesDownAndVanishes) {
     const platform::Color back = platform::RGB(255, 255, 192);
     panel().setBackColor(back);

@@ -1,8 +1,10 @@
 // The glyph writer: background erase, runs, and the drawn special characters.
 #include "engine/draw/anim.h"
 #include "engine/text/glyphs.h"
+#include "platform/raster.h"
 #include "text_fixture.h"
 
+#include <QImage>
 #include <functional>
 
 using platform::vbBlue;
@@ -115,7 +117,7 @@ TEST(GlyphRuns, SplitAtEverySpecialCode) {
     int special = 0;
     for (int c = 0; c < 256; ++c)
         special += isSpecialChar((unsigned char)c);
-    EXPECT_EQ(special, 39);
+    EXPECT_EQ(special, 70);
 }
 
 // The lesson font reaches one row higher than the band the writer erases; no pixel of a line
@@ -155,4 +157,218 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
         EXPECT_EQ(stray, 0);
         EXPECT_EQ(ink > 0, c.keptRow != 0);
     }
+}
+
+namespace {
+
+// The codes that stand for a character the lesson font lacks at that code, each with what the
+// student must see instead.
+struct DrawnCase {
+    unsigned char code;
+    const char* shows;
+};
+const DrawnCase kDrawnCases[] = {
+    {glyph::DownArrow, "down arrow"},
+    {glyph::UpArrow, "up arrow"},
+    {143, "raised 0"},
+    {144, "raised 1"},
+    {145, "raised 2"},
+    {146, "raised 3"},
+    {147, "raised 4"},
+    {148, "raised 5"},
+    {149, "raised 6"},
+    {150, "raised 7"},
+    {151, "raised 8"},
+    {152, "raised 9"},
+    {glyph::RaisedM, "raised m"},
+    {glyph::RaisedN, "raised n"},
+    {glyph::RaisedP, "raised p"},
+    {glyph::RaisedDot, "raised dot"},
+    {glyph::Circle, "circle"},
+    {glyph::RaisedOpenParen, "raised ("},
+    {glyph::RaisedCloseParen, "raised )"},
+    {glyph::OneHalf, "one half"},
+    {glyph::UpRightArrow, "arrow up and right"},
+    {glyph::UpLeftArrow, "arrow up and left"},
+    {glyph::DownLeftArrow, "arrow down and left"},
+    {glyph::DownRightArrow, "arrow down and right"},
+    {glyph::RaisedX, "raised x"},
+    {glyph::Apostrophe, "apostrophe"},
+    {glyph::TopLoop, "arch"},
+    {glyph::BottomLoop, "cup"},
+    {glyph::RaisedMinus2, "raised minus"},
+    {glyph::Underline, "underline"},
+    {glyph::FractionBar, "fraction bar"},
+};
+
+// Ink of one cell printed at row 10, column 5 (x 80, text top 205).
+constexpr int kCellX = 80, kCellTop = 205;
+
+struct Ink {
+    int inside = 0, outside = 0;
+    int inColor = 0;           // pixels inside in the text colour
+    int left = 99, right = -1; // columns from the cell's left edge
+    int top = 99, bottom = -1; // rows from the text top
+    // The mean position of the ink, from the cell's left edge and the text top.
+    double meanX = 0, meanY = 0;
+};
+
+Ink inkOf(const platform::PictureBox& box, platform::Color ground, platform::Color color = vbWhite) {
+    Ink ink;
+    const QImage image = box.image();
+    for (int y = 0; y < box.pixelHeight(); ++y)
+        for (int x = 0; x < box.pixelWidth(); ++x) {
+            if (platform::raster::pixel(image, x, y) == ground) continue;
+            const bool inCell = x >= kCellX && x < kCellX + 16 && y >= kCellTop + 4 && y < kCellTop + 29;
+            if (!inCell) {
+                ++ink.outside;
+                continue;
+            }
+            ++ink.inside;
+            ink.inColor += platform::raster::pixel(image, x, y) == color;
+            ink.left = std::min(ink.left, x - kCellX);
+            ink.right = std::max(ink.right, x - kCellX);
+            ink.top = std::min(ink.top, y - kCellTop);
+            ink.bottom = std::max(ink.bottom, y - kCellTop);
+            ink.meanX += x - kCellX;
+            ink.meanY += y - kCellTop;
+        }
+    if (ink.inside > 0) {
+        ink.meanX /= ink.inside;
+        ink.meanY /= ink.inside;
+    }
+    return ink;
+}
+
+// Where two pictures differ: the count of differing pixels and the first of them, for a message
+// that shows the fault.
+std::string differences(const QImage& a, const QImage& b) {
+    int n = 0;
+    std::string first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return n == 0 ? "" : std::to_string(n) + " pixels differ," + first;
+}
+
+} // namespace
+
+// Each of these codes is drawn in its cell, in the text colour, and never handed to the font,
+// whose letters at these codes (Latin accented letters, quotes, dashes) mean nothing here.
+TEST_F(LessonPanelTest, AddedCodesAreDrawnInsideTheirCellAndNeverPrintedAsFontLetters) {
+    for (const DrawnCase& c : kDrawnCases) {
+        SCOPED_TRACE(c.shows);
+        panel().Cls();
+        SetColor(vbYellow);
+        Locate(10, 5);
+        isPrints(chr(c.code));
+        const Ink ink = inkOf(panel(), vbBlue, vbYellow);
+        EXPECT_GT(ink.inside, 4);
+        EXPECT_EQ(ink.outside, 0);
+        EXPECT_EQ(ink.inColor, ink.inside);
+        for (const auto& run : inked())
+            EXPECT_EQ(run.text.find(char(c.code)), std::string::npos);
+        // The writer leaves the panel's font, colour and pen as the text after it needs them.
+        EXPECT_EQ(panel().Font().size, 20);
+        EXPECT_EQ(panel().ForeColor(), vbYellow);
+        EXPECT_EQ(panel().DrawWidth(), 1);
+        EXPECT_EQ(gCurX, kCellX + 16);
+    }
+}
+
+// A raised code shows what the exponent printer shows for its character at the size the word
+// wrap raises exponents in, so "x" and code 145 look like x^2^; two rows lower, so that the
+// tallest of them stay inside their cell.
+TEST_F(LessonPanelTest, RaisedCodesLookLikeTheExponentPrintersCharacters) {
+    const struct {
+        unsigned char code;
+        const char* exponent;
+    } cases[] = {{143, "0"},
+                 {145, "2"},
+                 {149, "6"},
+                 {152, "9"},
+                 {glyph::RaisedM, "m"},
+                 {glyph::RaisedN, "n"},
+                 {glyph::RaisedP, "p"},
+                 {glyph::RaisedX, "x"},
+                 {glyph::RaisedOpenParen, "("},
+                 {glyph::RaisedCloseParen, ")"},
+                 {glyph::RaisedDot, "."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        panel().Cls();
+        Locate(10, 4);
+        isPrints("x" + chr(c.code));
+        const QImage drawn = panel().image().copy();
+        panel().Cls();
+        Locate(10, 4);
+        isPrints("x");
+        isPrintExponent1(c.exponent, 14, 2.0 / 25);
+        EXPECT_EQ(differences(panel().image(), drawn), "");
+    }
+    // Both raised minus codes are the same two short lines.
+    panel().Cls();
+    Locate(10, 4);
+    isPrints(chr(glyph::RaisedMinus));
+    const QImage first = panel().image().copy();
+    panel().Cls();
+    Locate(10, 4);
+    isPrints(chr(glyph::RaisedMinus2));
+    EXPECT_EQ(differences(panel().image(), first), "");
+}
+
+// The raised characters stand higher than the lesson font's, and are smaller.
+TEST_F(LessonPanelTest, RaisedCharactersStandHighInTheirCell) {
+    Locate(10, 5);
+    isPrints("2");
+    const Ink digit = inkOf(panel(), vbBlue);
+    for (unsigned char code : {glyph::RaisedZero, glyph::RaisedNine, glyph::RaisedX, glyph::RaisedDot}) {
+        panel().Cls();
+        Locate(10, 5);
+        isPrints(chr(code));
+        const Ink raised = inkOf(panel(), vbBlue);
+        EXPECT_LE(raised.bottom, digit.bottom - 4) << int(code);
+        EXPECT_LT(raised.bottom - raised.top, digit.bottom - digit.top) << int(code);
+    }
+}
+
+// An arrow's head is the heavy end: the mean of its ink lies toward the way it points.
+TEST_F(LessonPanelTest, ArrowsPointTheirWay) {
+    const struct {
+        unsigned char code;
+        int dx, dy;
+    } cases[] = {{glyph::DownArrow, 0, 1},     {glyph::UpArrow, 0, -1},       {glyph::UpRightArrow, 1, -1},
+                 {glyph::UpLeftArrow, -1, -1}, {glyph::DownLeftArrow, -1, 1}, {glyph::DownRightArrow, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        panel().Cls();
+        Locate(10, 5);
+        isPrints(chr(c.code));
+        const Ink ink = inkOf(panel(), vbBlue);
+        // Measured from the middle of the ink's own extent, along each axis the arrow points.
+        const double midX = (ink.left + ink.right) / 2.0, midY = (ink.top + ink.bottom) / 2.0;
+        if (c.dx != 0) {
+            EXPECT_GT((ink.meanX - midX) * c.dx, 0.5);
+        }
+        if (c.dy != 0) {
+            EXPECT_GT((ink.meanY - midY) * c.dy, 0.5);
+        }
+    }
+}
+
+// The top loop at the foot of one line and the bottom loop at the head of the next, in one
+// column, close into a single loop across the line break.
+TEST_F(LessonPanelTest, TopAndBottomLoopCloseIntoOneLoopOnTwoLines) {
+    Locate(10, 5);
+    isPrint(chr(glyph::TopLoop));
+    Locate(11, 5);
+    isPrint(chr(glyph::BottomLoop));
+    // Down the loop's left side from the arch to the cup, with no break at the line boundary.
+    const int side = kCellX + 2;
+    for (int y = kCellTop + 22; y <= kCellTop + 25 + 10; ++y)
+        EXPECT_EQ(pixel(side, y), vbWhite) << y;
+    EXPECT_EQ(pixel(kCellX + 7, kCellTop + 18), vbWhite);      // the arch's top
+    EXPECT_EQ(pixel(kCellX + 7, kCellTop + 25 + 14), vbWhite); // the cup's bottom
+    EXPECT_EQ(pixel(kCellX + 7, kCellTop + 28), vbBlue);       // open inside
 }
