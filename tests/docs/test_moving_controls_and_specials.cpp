@@ -240,13 +240,18 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
 }
 
 TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
-    std::vector<TextRun> exponents;
-    QImage sizes, codePanel, beforeWipe, afterWipe;
+    std::vector<TextRun> exponents, fontRuns;
+    QImage fontImage, sizes, codePanel, beforeWipe, afterWipe;
     std::string fontWay, panel1, panel2, panel3, examples2, examples3, last;
     TextRun code, note;
     const int pauses =
         runReading(DocsExponents, {
-                                      {4, [&] { fontWay = Runs(frmPR->pnlLesson); }},
+                                      {4,
+                                       [&] {
+                                           fontWay = Runs(frmPR->pnlLesson);
+                                           fontRuns = frmPR->pnlLesson.transcript();
+                                           fontImage = frmPR->pnlLesson.image().copy();
+                                       }},
                                       {5,
                                        [&] {
                                            for (const TextRun& run : frmPR->pnlLesson.transcript())
@@ -274,13 +279,19 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
                                   });
     EXPECT_EQ(pauses, 20);
 
-    // After the x, code 216 is drawn (a small raised o) and the codes 144 to 152 come from the
-    // font, one cell each.
-    std::string codes;
-    for (int c = 144; c <= 152; ++c)
-        codes += Ch(c);
+    // After the x, code 216 is drawn (a small raised o) and the codes 144 to 152 are the raised
+    // digits 1 to 9, one cell each, in the exponents' smaller size; the font never prints the
+    // codes themselves.
     EXPECT_TRUE(Has(fontWay, At(14, 1, "     x")));
-    EXPECT_TRUE(Has(fontWay, At(14, 8, codes)));
+    for (int digit = 1; digit <= 9; ++digit) {
+        EXPECT_TRUE(Has(fontWay, At(14 + 2.0 / 25, 7 + digit, std::to_string(digit)))) << digit;
+        EXPECT_FALSE(Has(fontWay, Ch(143 + digit))) << digit;
+    }
+    int raised = 0;
+    for (const TextRun& run : fontRuns)
+        if (run.y == PixelRound(5 + 25 * 12 + 2)) raised += run.font.size == 14;
+    EXPECT_EQ(raised, 9);
+    EXPECT_LT(InkRows(fontImage, 14, 8, 16).second, InkRows(fontImage, 14, 6, 6).second - 3);
 
     // isPrintExponent1: "23" raised twice on one line, the left pair larger than the right.
     ASSERT_EQ(exponents.size(), 4u);

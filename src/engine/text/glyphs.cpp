@@ -166,7 +166,8 @@ std::vector<Step> stepsOf(unsigned char code) {
         return {pen(2), {Op::Circle, 8, 15, 6}, pen(1)};
     case glyph::OneHalf:
         return {small(10, 0, 2, "1"), pen(2), line(12, 5, 3, 23), pen(1), small(10, 8, 12, "2")};
-    // The ray drawing's lines end at (6, 7), (5, 7), (7, 7) and (8, 11) of these cells.
+    // Each head stands where the ray drawing's line ends in its cell, (6, 7), (5, 7), (7, 7) and
+    // (8, 11), so that the line runs into the head's shaft.
     case glyph::UpRightArrow:
         return diagonalArrow(10, 4, 1, -1);
     case glyph::UpLeftArrow:

@@ -1,7 +1,8 @@
 #pragma once
 // The glyph writer of the lesson panel: draws one line of text at the cursor, painting the
-// special characters (codes 127 to 255 that the lesson font lacks) with lines, points, the
-// Symbol font or cells of the glyph sheet. It never moves the cursor.
+// special characters (codes 127 to 255 that the lesson font lacks) with lines, points, filled
+// boxes, the lesson font in a smaller size, the Symbol font or cells of the glyph sheet. It never
+// moves the cursor.
 #include <cstdint>
 #include <functional>
 #include <string>

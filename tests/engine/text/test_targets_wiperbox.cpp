@@ -150,6 +150,21 @@ TEST_F(WiperBoxTest, SymbolGlyphRestoresBlack) {
     if (const char* dir = std::getenv("TARGETS_PNG")) wb().image().save(QString(dir) + "/wiper.png");
 }
 
+// The wiper box draws the raised characters and arrows as the panel does, in its own black, and
+// its font is the wiper box's own again afterwards.
+TEST_F(WiperBoxTest, RaisedCharactersAndArrowsAreDrawnInBlack) {
+    wbisPrints("x" + std::string(1, char(145)) + char(glyph::UpArrow));
+    const auto runs = inkedWb();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].text, "2");
+    EXPECT_EQ(runs[1].font.size, 14);
+    EXPECT_EQ(runs[1].x, 32);
+    EXPECT_EQ(wb().Font().size, 20);
+    // The up arrow's head, wide near the top of the third cell, black on the box's white.
+    EXPECT_EQ(wb().Point(48 + 1, 5 + 12), platform::vbBlack);
+    EXPECT_EQ(wb().Point(48 + 1, 5 + 20), platform::vbWhite);
+}
+
 // Chr(250) marks lowered spans only on the lesson panel; in the wiper box it is one cell like
 // any other character, so it neither hides a cell from the line fit nor glues words together.
 TEST_F(WiperBoxTest, Chr250IsAnOrdinaryCellInTheWrap) {
