@@ -13,9 +13,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
-#include "platform/random.h"
-
-#include <cmath>
 
 namespace dividing_fractions {
 
@@ -133,10 +130,6 @@ void screenToExamples() {
 
 // ---- Problem ----------------------------------------------------------------------------------
 
-int32_t IntRnd(double scale) {
-    return int32_t(std::floor(scale * platform::Rnd()));
-}
-
 void printProblem() {
     const Problem& p = gProblem;
     Locate(5, 1);
@@ -211,13 +204,9 @@ const LessonScript kScript = [] {
 
 Problem GenerateProblem() {
     for (;;) {
-        Problem p;
-        p.Den1 = IntRnd(29) + 2;
-        p.Num1 = IntRnd(p.Den1 - 1) + 1;
-        p.Den2 = IntRnd(29) + 2;
-        p.Num2 = IntRnd(p.Den2 - 1) + 1;
-        const fc::Frac a = fc::Reduced(p.Num1, p.Den1), b = fc::Reduced(p.Num2, p.Den2);
-        p = {a.num, a.den, b.num, b.den};
+        const fc::Frac a = fc::RandomProperFraction();
+        const fc::Frac b = fc::RandomProperFraction();
+        const Problem p{a.num, a.den, b.num, b.den};
         const int64_t top = int64_t(p.Num1) * p.Den2, bottom = int64_t(p.Den1) * p.Num2;
         if (p.Den1 == p.Den2 || top % bottom == 0 || top < bottom) continue;
         return p;

@@ -13,7 +13,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
-#include "platform/random.h"
 
 #include <cmath>
 
@@ -182,16 +181,6 @@ void conceptScreen() {
 
 // ---- Problem ----------------------------------------------------------------------------------
 
-int32_t IntRnd(double scale) {
-    return int32_t(std::floor(scale * platform::Rnd()));
-}
-
-fc::Frac drawProper() {
-    const int32_t den = IntRnd(29) + 2;
-    const int32_t n = IntRnd(den - 1) + 1;
-    return {n, den};
-}
-
 // One fraction of the problem line at PrintCol, then its sign; numerator on row.
 void printTerm(double row, int32_t n, int32_t d, const std::string& sign) {
     const double w = double(std::max(num(n).size(), num(d).size()));
@@ -298,10 +287,9 @@ const LessonScript kScript = [] {
 } // namespace
 
 Problem GenerateProblem() {
-    const fc::Frac a = drawProper();
-    const fc::Frac b = drawProper();
-    const fc::Frac ra = fc::Reduced(a.num, a.den), rb = fc::Reduced(b.num, b.den);
-    return {ra.num, ra.den, rb.num, rb.den};
+    const fc::Frac a = fc::RandomProperFraction();
+    const fc::Frac b = fc::RandomProperFraction();
+    return {a.num, a.den, b.num, b.den};
 }
 
 fc::FiveChoices BuildChoices(const Problem& p) {
