@@ -15,6 +15,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
+#include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -47,26 +48,16 @@ std::string num(int64_t v) {
 
 // ---- Concept screen ---------------------------------------------------------------------------
 
-void yellowAt(double row, const std::string& text) {
-    LocateRC(row, 2);
-    isColorPrint(text, kYellow);
-}
+const mixed_number_steps::RulesScreen kRules = {
+    "In this lesson we will practice dividing fractions and mixed numbers.",
+    "   TO DIVIDE TWO MIXED NUMBERS",
+    18,
+    {{15, {"2. Proceed as in division of", "   fractions."}}},
+    20,
+};
 
 void conceptScreen() {
-    WrapAt(3, 1, "In this lesson we will practice dividing fractions and mixed numbers.");
-    StepPause();
-    PrintAt(7, 1, "Here are the rules:");
-    StepPause();
-    isDrawBox(9, 1, 18, 39, kYellow, 2);
-    yellowAt(10, "   TO DIVIDE TWO MIXED NUMBERS");
-    yellowAt(12, "1. Change the mixed numbers to");
-    yellowAt(13, "   improper fractions.");
-    StepPause();
-    yellowAt(15, "2. Proceed as in division of");
-    yellowAt(16, "   fractions.");
-    StepPause();
-    PrintAt(20, 1, "Now let's look at some examples.");
-    StepPause();
+    mixed_number_steps::ShowRules(kRules);
 }
 
 // ---- Problem ----------------------------------------------------------------------------------
@@ -103,20 +94,9 @@ void printProblem() {
     printTerm(5, p.Whole2, p.Num2, p.Den2, "=");
 }
 
-// Prints text on row 9 from column 1, pauses, then slides its last number v to column 2.
-void printAndSlide(const std::string& text, int64_t v) {
-    PrintAt(9, 1, text);
-    StepPause();
-    const double t = double(text.size()), len = double(num(v).size());
-    Anim(9, t - len + 1, len, 1, kLeft, t - len - 1, 100, 1);
-}
-
 // Turns whole n/d into the improper fraction on rows 9 to 11, columns 1 to 3.
 void improperFraction(int32_t whole, int32_t n, int32_t d) {
-    const int32_t product = whole * d, improper = product + n;
-    printAndSlide(" " + num(d) + " " + kDot + " " + num(whole) + " = " + num(product), product);
-    StepPause();
-    printAndSlide(" " + num(product) + " + " + num(n) + " = " + num(improper), improper);
+    const int32_t improper = mixed_number_steps::WorkImproperNumerator(9, whole, n, d);
     PrintCol = 2;
     printTerm(9, 0, improper, d, "");
     PrintAt(10, 4, " ");

@@ -11,6 +11,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
+#include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -26,7 +27,6 @@ constexpr int16_t kWipeSpeed = 75;
 namespace fc = fraction_choices;
 
 constexpr platform::Color kBlack = 0;
-constexpr platform::Color kYellow = 0x00FFFF;
 constexpr platform::Color kLightYellow = 0xC0FFFF;
 constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
 
@@ -42,29 +42,20 @@ std::string num(int64_t v) {
 
 // ---- Concept screen ---------------------------------------------------------------------------
 
-void yellowAt(double row, const std::string& text) {
-    LocateRC(row, 2);
-    isColorPrint(text, kYellow);
-}
+const mixed_number_steps::RulesScreen kRules = {
+    "In this lesson we will practice multiplying fractions and mixed numbers.",
+    "TO MULTIPLY TWO OR MORE MIXED NUMBERS",
+    20,
+    {
+        {15, {"2. Multiply the numerators."}},
+        {17, {"3. Multiply the denominators."}},
+        {19, {"4. Simplify the answer."}},
+    },
+    21.5,
+};
 
 void conceptScreen() {
-    WrapAt(3, 1, "In this lesson we will practice multiplying fractions and mixed numbers.");
-    StepPause();
-    PrintAt(7, 1, "Here are the rules:");
-    StepPause();
-    isDrawBox(9, 1, 20, 39, kYellow, 2);
-    yellowAt(10, "TO MULTIPLY TWO OR MORE MIXED NUMBERS");
-    yellowAt(12, "1. Change the mixed numbers to");
-    yellowAt(13, "   improper fractions.");
-    StepPause();
-    yellowAt(15, "2. Multiply the numerators.");
-    StepPause();
-    yellowAt(17, "3. Multiply the denominators.");
-    StepPause();
-    yellowAt(19, "4. Simplify the answer.");
-    StepPause();
-    PrintAt(21.5, 1, "Now let's look at some examples.");
-    StepPause();
+    mixed_number_steps::ShowRules(kRules);
 }
 
 // ---- Problem ----------------------------------------------------------------------------------
@@ -94,19 +85,10 @@ void printProblem() {
     isPrints("?");
 }
 
-// Writes the improper fraction of whole num/den on row 10: den . whole = P, P moves to column 2,
-// P + num = N, N moves to column 2 and stands over den.
+// Writes the improper fraction of whole num/den on row 10: its numerator worked out and moved to
+// column 2, where it stands over den.
 void rewriteAsFraction(int32_t whole, int32_t n, int32_t d) {
-    const int32_t p = d * whole, improper = p + n;
-    const std::string product = " " + num(d) + " " + kDot + " " + num(whole) + " = ";
-    PrintAt(10, 1, product + num(p));
-    StepPause();
-    Anim(10, double(product.size()) + 1, double(num(p).size()), 1, kLeft, double(product.size()) - 1, 100, 1);
-    StepPause();
-    const std::string sum = " " + num(p) + " + " + num(n) + " = ";
-    PrintAt(10, 1, sum + num(improper));
-    StepPause();
-    Anim(10, double(sum.size()) + 1, double(num(improper).size()), 1, kLeft, double(sum.size()) - 1, 100, 1);
+    const int32_t improper = mixed_number_steps::WorkImproperNumerator(10, whole, n, d);
     Locate(11, 2);
     isPrintFraction(num(improper), num(d));
     StepPause();
