@@ -3,64 +3,38 @@
 // scripted student.
 #include "lessons/unit05/Dividing_Fractions.h"
 
-#include "engine/draw/activity.h"
-#include "lessons/fraction_run.h"
+#include "lessons/unit05/fraction_lesson_checks.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
-#include <set>
 
 namespace dv = dividing_fractions;
 namespace fc = fraction_choices;
 using namespace frametest;
+using namespace unit05test;
 
 namespace {
 
 fc::Frac Quotient(const dv::Problem& p) {
-    const long n = long(p.Num1) * p.Den2, d = long(p.Den1) * p.Num2, g = std::gcd(n, d);
-    return {int32_t(n / g), int32_t(d / g)};
+    return Lowest(long(p.Num1) * p.Den2, long(p.Den1) * p.Num2);
 }
 
 } // namespace
 
 TEST(DividingFractionsSweep, AThousandSeedsPoseMixedQuotientsAndSoundChoices) {
-    int withheld = 0;
-    for (int16_t seed = 0; seed < 1000; ++seed) {
-        SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        const dv::Problem p = dv::GenerateProblem();
-        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
-            ASSERT_TRUE(n >= 1 && n < d && d <= 30);
-            ASSERT_EQ(std::gcd(n, d), 1);
-        }
+    SweepSeeds(dv::GenerateProblem, dv::BuildChoices, [](const dv::Problem& p, const fc::FiveChoices& c) {
+        ASSERT_NO_FATAL_FAILURE(ExpectProperInLowestTerms(p, 30));
         ASSERT_NE(p.Den1, p.Den2);
         const fc::Frac q = Quotient(p);
         ASSERT_GT(q.num, q.den);
         ASSERT_NE(q.den, 1);
-        const fc::FiveChoices c = dv::BuildChoices(p);
-        std::set<std::string> shown;
-        int right = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const bool isRight = c.order[size_t(k)] == c.CorrectChoice;
-            right += isRight;
-            if (k == 5) continue;
+        ASSERT_NO_FATAL_FAILURE(ExpectSoundChoices(c, q));
+        for (int k = 1; k <= 4; ++k) {
             const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
-            shown.insert(fc::MixedText(f));
-            ASSERT_EQ(f == q, isRight);
-            if (!isRight) {
+            if (c.order[size_t(k)] != c.CorrectChoice) {
                 ASSERT_LT(f.num, f.den); // the wrong choices are all below 1
             }
         }
-        ASSERT_EQ(shown.size(), 4u);
-        ASSERT_EQ(right, 1);
-        withheld += c.CorrectChoice == 5;
-        SeedRandom(seed);
-        const fc::FiveChoices again = dv::BuildChoices(dv::GenerateProblem());
-        ASSERT_EQ(again.slot, c.slot);
-        ASSERT_EQ(again.order, c.order);
-    }
-    EXPECT_GT(withheld, 140);
-    EXPECT_LT(withheld, 260);
+    });
 }
 
 class DividingFractionsRun : public lessontest::LessonRun {};
@@ -75,12 +49,7 @@ TEST_F(DividingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
         std::string::npos)
         << seen.exampleMessages;
     EXPECT_NE(seen.exampleMessages.find("This is our final answer.|"), std::string::npos);
-    EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine.substr(0, 60), seen.answeredLine.substr(0, 60));
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ExpectPracticeKeptTheProblem(seen, 60);
 }
 
 // Screen 2 started from the strip draws its figure afresh; after the first factor is simplified

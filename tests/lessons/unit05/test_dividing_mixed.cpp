@@ -2,61 +2,29 @@
 // against std::gcd, the worked quotients on screen, and the lesson taught to a scripted student.
 #include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
 
-#include "engine/draw/activity.h"
-#include "lessons/fraction_run.h"
 #include "lessons/registry.h"
+#include "lessons/unit05/fraction_lesson_checks.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
-#include <set>
 
 namespace dm = dividing_mixed;
 namespace fc = fraction_choices;
 using namespace frametest;
+using namespace unit05test;
 
 namespace {
 
 fc::Frac Quotient(const dm::Problem& p) {
-    const long n = long(p.Den2) * (p.Whole1 * p.Den1 + p.Num1),
-               d = long(p.Den1) * (p.Whole2 * p.Den2 + p.Num2);
-    const long g = std::gcd(n, d);
-    return {int32_t(n / g), int32_t(d / g)};
+    return Lowest(long(p.Den2) * (p.Whole1 * p.Den1 + p.Num1), long(p.Den1) * (p.Whole2 * p.Den2 + p.Num2));
 }
 
 } // namespace
 
 TEST(DividingMixedSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
-    int withheld = 0;
-    for (int16_t seed = 0; seed < 1000; ++seed) {
-        SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        const dm::Problem p = dm::GenerateProblem();
-        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
-            ASSERT_TRUE(n >= 1 && n < d && d <= 20);
-            ASSERT_EQ(std::gcd(n, d), 1);
-        }
-        const fc::FiveChoices c = dm::BuildChoices(p);
-        const fc::Frac q = Quotient(p);
-        std::set<std::string> shown;
-        int right = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const bool isRight = c.order[size_t(k)] == c.CorrectChoice;
-            right += isRight;
-            if (k == 5) continue;
-            const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
-            shown.insert(fc::MixedText(f));
-            ASSERT_EQ(f == q, isRight);
-        }
-        ASSERT_EQ(shown.size(), 4u);
-        ASSERT_EQ(right, 1);
-        withheld += c.CorrectChoice == 5;
-        SeedRandom(seed);
-        const fc::FiveChoices again = dm::BuildChoices(dm::GenerateProblem());
-        ASSERT_EQ(again.slot, c.slot);
-        ASSERT_EQ(again.order, c.order);
-    }
-    EXPECT_GT(withheld, 140);
-    EXPECT_LT(withheld, 260);
+    SweepSeeds(dm::GenerateProblem, dm::BuildChoices, [](const dm::Problem& p, const fc::FiveChoices& c) {
+        ASSERT_NO_FATAL_FAILURE(ExpectProperInLowestTerms(p, 20));
+        ExpectSoundChoices(c, Quotient(p));
+    });
 }
 
 TEST(DividingMixedSweep, TheDispatcherKnowsTheLessonByItsFullTitle) {
@@ -78,12 +46,7 @@ TEST_F(DividingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
         << seen.conceptPauses[3];
     EXPECT_NE(seen.exampleMessages.find("The box above shows the general rule for dividing fractions.|"),
               std::string::npos);
-    EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ExpectPracticeKeptTheProblem(seen);
 }
 
 // The worked line ends in the quotient in lowest terms, as a mixed number when it exceeds 1.

@@ -3,72 +3,23 @@
 // student.
 #include "lessons/unit05/Multiplying_Fractions.h"
 
-#include "engine/draw/activity.h"
-#include "lessons/fraction_run.h"
+#include "lessons/unit05/fraction_lesson_checks.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
 #include <set>
 
 namespace mf = multiplying_fractions;
 namespace fc = fraction_choices;
 using namespace frametest;
-
-namespace {
-
-fc::Frac Lowest(long n, long d) {
-    const long g = std::gcd(n, d);
-    return {int32_t(n / g), int32_t(d / g)};
-}
-
-// The shown boxes of a choice set: four distinct texts, one right box, and the right box shows
-// the answer (or none does when box 5 is right).
-void ExpectSoundChoices(const fc::FiveChoices& c, const fc::Frac& answer) {
-    std::set<std::string> shown;
-    std::set<int16_t> shownSlots;
-    int right = 0;
-    for (int k = 1; k <= 5; ++k) {
-        right += c.order[size_t(k)] == c.CorrectChoice;
-        if (k == 5) continue;
-        const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
-        ASSERT_EQ(std::gcd(f.num, f.den), 1);
-        shown.insert(fc::MixedText(f));
-        shownSlots.insert(c.order[size_t(k)]);
-        ASSERT_EQ(f == answer, c.order[size_t(k)] == c.CorrectChoice) << fc::MixedText(f);
-    }
-    ASSERT_EQ(shown.size(), 4u);
-    ASSERT_EQ(shownSlots, (std::set<int16_t>{1, 2, 3, 4}));
-    ASSERT_EQ(c.order[5], 5);
-    ASSERT_EQ(right, 1);
-}
-
-} // namespace
+using namespace unit05test;
 
 TEST(MultiplyingFractionsSweep, AThousandSeedsPoseProperFactorsAndSoundChoices) {
-    int withheld = 0;
-    for (int16_t seed = 0; seed < 1000; ++seed) {
-        SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        const mf::Problem p = mf::GenerateProblem();
-        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
-            ASSERT_TRUE(n >= 1 && n < d && d <= 30);
-            ASSERT_EQ(std::gcd(n, d), 1);
-        }
-        const fc::FiveChoices c = mf::BuildChoices(p);
-        ASSERT_NO_FATAL_FAILURE(ExpectSoundChoices(c, Lowest(long(p.Num1) * p.Num2, long(p.Den1) * p.Den2)));
-        withheld += c.CorrectChoice == 5;
-        SeedRandom(seed);
-        const mf::Problem again = mf::GenerateProblem();
-        const fc::FiveChoices c2 = mf::BuildChoices(again);
-        ASSERT_EQ(c2.slot, c.slot);
-        ASSERT_EQ(c2.order, c.order);
-    }
-    EXPECT_GT(withheld, 140);
-    EXPECT_LT(withheld, 260);
+    SweepSeeds(mf::GenerateProblem, mf::BuildChoices, [](const mf::Problem& p, const fc::FiveChoices& c) {
+        ASSERT_NO_FATAL_FAILURE(ExpectProperInLowestTerms(p, 30));
+        ExpectSoundChoices(c, Lowest(long(p.Num1) * p.Num2, long(p.Den1) * p.Den2));
+    });
 }
 
-// 1/2 . 1/2: the added slot 2/4 is 1/2 and the quotient 1/1, neither equal to 1/4; shownSlots equal in
-// value to an earlier one are drawn again.
 TEST(MultiplyingFractionsSweep, SlotsKeepTheirMistakesUnlessTheyRepeatAValue) {
     SeedRandom(5);
     const fc::FiveChoices c = mf::BuildChoices({1, 2, 1, 2});
@@ -110,12 +61,7 @@ TEST_F(MultiplyingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
               std::string::npos);
     EXPECT_NE(seen.exampleMessages.find("Now let's carry out the multiplication.|"), std::string::npos);
     EXPECT_NE(seen.exampleMessages.find("Is it reduced to lowest terms?|"), std::string::npos);
-    EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ExpectPracticeKeptTheProblem(seen);
 }
 
 // Step 4 of the screen cross-hatches exactly the two sixths between 330 and 90 degrees: a pixel

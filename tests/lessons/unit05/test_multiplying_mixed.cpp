@@ -2,60 +2,29 @@
 // against std::gcd, the worked products on screen, and the lesson taught to a scripted student.
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 
-#include "engine/draw/activity.h"
-#include "lessons/fraction_run.h"
+#include "lessons/unit05/fraction_lesson_checks.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
-#include <set>
 
 namespace mm = multiplying_mixed;
 namespace fc = fraction_choices;
 using namespace frametest;
+using namespace unit05test;
 
 namespace {
 
 fc::Frac Product(const mm::Problem& p) {
-    const long n = long(p.Num1 + p.Den1 * p.Whole1) * (p.Num2 + p.Den2 * p.Whole2), d = long(p.Den1) * p.Den2;
-    const long g = std::gcd(n, d);
-    return {int32_t(n / g), int32_t(d / g)};
+    return Lowest(long(p.Num1 + p.Den1 * p.Whole1) * (p.Num2 + p.Den2 * p.Whole2), long(p.Den1) * p.Den2);
 }
 
 } // namespace
 
 TEST(MultiplyingMixedSweep, AThousandSeedsPoseSoundProblemsAndChoices) {
-    int withheld = 0;
-    for (int16_t seed = 0; seed < 1000; ++seed) {
-        SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        const mm::Problem p = mm::GenerateProblem();
+    SweepSeeds(mm::GenerateProblem, mm::BuildChoices, [](const mm::Problem& p, const fc::FiveChoices& c) {
         ASSERT_TRUE(p.Whole1 >= 1 && p.Whole1 <= 3 && p.Whole2 >= 1 && p.Whole2 <= 3);
-        for (auto [n, d] : {std::pair{p.Num1, p.Den1}, std::pair{p.Num2, p.Den2}}) {
-            ASSERT_TRUE(n >= 1 && n < d && d <= 20);
-            ASSERT_EQ(std::gcd(n, d), 1);
-        }
-        const fc::FiveChoices c = mm::BuildChoices(p);
-        const fc::Frac answer = Product(p);
-        std::set<std::string> shown;
-        int right = 0;
-        for (int k = 1; k <= 5; ++k) {
-            const bool isRight = c.order[size_t(k)] == c.CorrectChoice;
-            right += isRight;
-            if (k == 5) continue;
-            const fc::Frac& f = c.slot[size_t(c.order[size_t(k)])];
-            shown.insert(fc::MixedText(f));
-            ASSERT_EQ(f == answer, isRight);
-        }
-        ASSERT_EQ(shown.size(), 4u);
-        ASSERT_EQ(right, 1);
-        withheld += c.CorrectChoice == 5;
-        SeedRandom(seed);
-        const fc::FiveChoices again = mm::BuildChoices(mm::GenerateProblem());
-        ASSERT_EQ(again.slot, c.slot);
-        ASSERT_EQ(again.order, c.order);
-    }
-    EXPECT_GT(withheld, 140);
-    EXPECT_LT(withheld, 260);
+        ASSERT_NO_FATAL_FAILURE(ExpectProperInLowestTerms(p, 20));
+        ExpectSoundChoices(c, Product(p));
+    });
 }
 
 // 2 1/2 . 3 4/9 = 155/18: the near candidates lie within half a whole of 8, the far ones half a
@@ -98,12 +67,7 @@ TEST_F(MultiplyingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
               std::string::npos);
     EXPECT_NE(seen.exampleMessages.find("Let's rewrite the second mixed number as a fraction.|"),
               std::string::npos);
-    EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ExpectPracticeKeptTheProblem(seen);
 }
 
 // The worked line ends in the product as a mixed number in lowest terms.
