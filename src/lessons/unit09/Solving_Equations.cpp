@@ -12,6 +12,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/solving_line.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -69,7 +70,7 @@ void GenerateEquation() {
 }
 
 SideText BuildSideText(int32_t k, int32_t n) {
-    return EquationSideText(VarLetter, k, (n > 0) - (n < 0), StrNoBlank(std::abs(n)));
+    return SolvingSideText(VarLetter, k, n);
 }
 
 void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
@@ -100,7 +101,6 @@ constexpr platform::Color kCyan = 0xFFFF00;
 constexpr platform::Color kWhite = 0xFFFFFF;
 constexpr platform::Color kBlack = 0;
 
-const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kJoin(1, char(glyph::BlankCell));
 
@@ -212,21 +212,7 @@ void ScreenEquivalentEquations() {
 
 // ---- The working equation ------------------------------------------------------------------
 
-int32_t WorkA = 1, WorkB = 0, WorkD = 0;
-double LineRow = 2;
-int LeftStart = 0, LeftCoefLen = 0, LeftRestLen = 0, RightRestLen = 0, LeftTermEnd = 0;
-
-// The working equation on row PassRow: the left side ends in column 17, "=" stands in column
-// 19 and the right side starts in column 21.
-void PrintEquationLine() {
-    const SideText left = BuildSideText(WorkA, WorkB), right = BuildSideText(0, WorkD);
-    LeftCoefLen = left.coefLen;
-    LeftRestLen = left.restLen;
-    RightRestLen = right.restLen;
-    LeftStart = 18 - int(left.text.size());
-    PrintAt(PassRow, LeftStart, left.text + " = " + right.text);
-    LeftTermEnd = LeftStart + LeftCoefLen;
-}
+SolvingLine gLine;
 
 void ShowEquation() {
     // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
@@ -236,10 +222,8 @@ void ShowEquation() {
         std::find(std::begin(kProblemModes), std::end(kProblemModes), gLessonMode) != std::end(kProblemModes)
             ? 7
             : 5;
-    WorkA = EqA;
-    WorkB = EqB;
-    WorkD = EqD;
-    PrintEquationLine();
+    gLine = {.letter = VarLetter, .a = EqA, .b = EqB, .d = double(EqD)};
+    PrintSolvingLine(gLine, PassRow);
 }
 
 // ---- Problems ------------------------------------------------------------------------------
@@ -261,106 +245,55 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-std::string QuotedLetter() {
-    return std::string("\"") + VarLetter + "\"";
-}
-
-void CopyLineDown() {
-    ::CopyLineDown(LineRow, 150);
-}
-
-// Brackets and simplifies part of the current line; brackets of a coefficient step end short of
-// the next cell so they do not touch the letter.
-void SimplifyUnderBracket(int col, int span, const std::string& result, int target) {
-    ::SimplifyUnderBracket(LineRow, col, span, result, target, float(span) + (EqA == 1 ? 1.0f : 0.7f), 250);
-}
-
-void ConstantStep() {
-    WipeAndSay("Let's isolate the variable on the left side of our equation.");
-    CopyLineDown();
-    const std::string opposite = StrNoBlank(-WorkB);
-    const std::string addTerm = " + " + opposite;
-    const int addLen = int(addTerm.size());
+void SayAdditionLaw(const std::string& opposite) {
     wbWipe();
     wbWordWrap("To isolate the variable, let's add " + opposite +
                " to both sides.  We can do this because of the addition law of equality which states:");
     wbWordWrap("\\rIf a = b," + kJoin + "then" + kJoin + "a + c = b + c\\z");
     StepPause();
-    Anim(LineRow, LeftStart, 18 - LeftStart, 2, 3, addLen, 150, 0);
-    PrintAt(LineRow, 21 + RightRestLen + 1, addTerm);
-    PrintAt(LineRow, 18 - addLen, addTerm);
-    StepPause();
-    WipeAndSay("Let's simplify both sides of the equation:");
-    CopyLineDown();
-    BulletRemark(3, " " + StrNoBlank(WorkB) + addTerm + " = Zero.");
-    SimplifyUnderBracket(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
-    BulletRemark(4, std::string(" The left side simplifies to ") + VarLetter + ".");
-    const int leftCol = LeftStart - addLen;
-    SimplifyUnderBracket(leftCol, 17 - leftCol, std::string(1, VarLetter), 18);
-    const std::string sum = StrNoBlank(WorkD - WorkB);
-    BulletRemark(5, " " + StrNoBlank(WorkD) + addTerm + " = " + sum + ".");
-    SimplifyUnderBracket(21, RightRestLen + addLen, sum, 21);
-    WorkD -= WorkB;
-    WorkB = 0;
-    PassRow = LineRow;
-    PrintEquationLine();
 }
 
-void CoefficientStep() {
-    const std::string recip = StrNoBlank(WorkA > 0 ? 1 : -1) + "/" + StrNoBlank(std::abs(WorkA));
-    const int recipLen = int(recip.size());
-    WipeAndSay("Since we want the left side to equal " + QuotedLetter() +
+void SayMultiplier(const std::string& recip) {
+    WipeAndSay("Since we want the left side to equal \"" + std::string(1, VarLetter) + "\"" +
                ", we can multiply both sides by the multiplicative inverse of the coefficient of " +
                VarLetter + ".");
     WipeAndSay("The multiplicative inverse is equal to " + recip +
                ". After multiplying we should have our equation in the form: " + VarLetter + "=b, where " +
                "\"b\" is a constant.");
-    CopyLineDown();
-    PrintMultiplierBothSides(LineRow, LeftStart, RightRestLen, recip);
-    StepPause();
-    WipeAndSay("Now simplify both sides of our equation.");
-    CopyLineDown();
-    StepPause();
-    ParenthesizeBothSides(LineRow, LeftStart, RightRestLen, recipLen, 150);
-    StepPause();
-    BulletRemark(3, " " + recip + kDot + StrNoBlank(WorkA) + " = 1.");
-    const int leftCol = LeftStart - recipLen - 3;
-    SimplifyUnderBracket(leftCol, 16 - leftCol, "1", 17);
-    const std::string quotient = StrNoBlank(WorkD / WorkA);
-    BulletRemark(4, " " + StrNoBlank(WorkD) + kDot + recip + " = " + quotient + ".");
-    SimplifyUnderBracket(21, 3 + RightRestLen + recipLen, quotient, 21);
-    BulletRemark(5, std::string(" We know that 1") + VarLetter + " is equal to just " + VarLetter + ".");
-    StepPause();
-    PrintAt(LineRow, 16, " ");
-    WorkD /= WorkA;
-    WorkA = 1;
-    PassRow = LineRow;
-    PrintEquationLine();
-    StepPause();
 }
 
-void MarkSolution() {
-    MarkSolutionLine(LineRow, RightRestLen);
-    WipeAndSay("We are done now since we have isolated the variable " + QuotedLetter() +
-               " on one side of the equation.");
+SolvingTalk Talk() {
+    return {.noun = "equation",
+            .quote = '"',
+            .slideSpeed = 150,
+            .simplifySpeed = 250,
+            // Brackets of a coefficient step end short of the next cell so they do not touch the letter.
+            .bracketExtra = EqA == 1 ? 1.0f : 0.7f,
+            .constantOpening = "Let's isolate the variable on the left side of our equation.",
+            .sayAdditionLaw = SayAdditionLaw,
+            .sayMultiplier = SayMultiplier,
+            .oneLetterRemark =
+                std::string(" We know that 1") + VarLetter + " is equal to just " + VarLetter + ".",
+            .doneEnding = " on one side of the equation."};
 }
 
 void WorkedSolution() {
+    const SolvingTalk talk = Talk();
     PrintAt(3.2, 1, std::string("Solve the following equation for ") + VarLetter + ".");
     isDrawHorizLineWithColor(4.1f, 1, 40, 2, kWhite);
     ShowEquation();
     StepPause();
     wbPrepare(18, 39, 6, kWhite, kBlack);
     wbShow();
-    wbWordWrap("Let's try to solve our equation for " + QuotedLetter() +
+    wbWordWrap("Let's try to solve our equation for " + QuotedLetter(gLine, talk) +
                " by replacing the equation with equivalent equations until we reach a solution.");
     StepPause();
     Anim(5, 1, 40, 1, 1, 3, 100, 1);
-    LineRow = 2;
-    WipeAndSay("Now let's try to solve our equation for " + QuotedLetter() + ".");
-    if (WorkB != 0) ConstantStep();
-    if (WorkA != 1) CoefficientStep();
-    MarkSolution();
+    gLine.row = 2;
+    WipeAndSay("Now let's try to solve our equation for " + QuotedLetter(gLine, talk) + ".");
+    if (gLine.b != 0) MoveConstantRight(gLine, talk);
+    if (gLine.a != 1) MultiplyByInverse(gLine, talk);
+    MarkSolvedLine(gLine, talk);
 }
 
 const LessonScript kScript = [] {

@@ -13,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/solving_line.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -75,32 +76,8 @@ Inequality GenerateInequality() {
     }
 }
 
-SplitText SplitValue(double x) {
-    SplitText s;
-    if (std::trunc(std::fabs(x)) != 0) {
-        const double whole = (x < 0 ? -1 : 1) * std::trunc(std::fabs(x));
-        s.whole = StrNoBlank(int32_t(whole));
-        x = std::fabs(x - whole);
-    }
-    int k = 0;
-    for (int j = 1; j <= 18 && k == 0; ++j)
-        if (std::fabs(x * j - std::floor(x * j + 0.5)) < 0.0001) k = j;
-    if (!Same(x, 0)) {
-        s.num = StrNoBlank(int32_t(std::floor(x * k + 0.5)));
-        s.den = StrNoBlank(k);
-    }
-    return s;
-}
-
-std::string ExactText(double x, char joiner) {
-    const SplitText s = SplitValue(x);
-    if (s.num.empty()) return s.whole.empty() ? "0" : s.whole;
-    const std::string fraction = s.num + "/" + s.den;
-    return s.whole.empty() ? fraction : s.whole + joiner + fraction;
-}
-
 SideText BuildSideText(char letter, int32_t k, double n) {
-    return EquationSideText(letter, k, Same(n, 0) ? 0 : (n > 0 ? 1 : -1), ExactText(std::fabs(n)));
+    return SolvingSideText(letter, k, n);
 }
 
 Choices5 BuildChoices(const Inequality& q) {
@@ -169,7 +146,6 @@ constexpr platform::Color kYellow = 0x00FFFF;
 constexpr platform::Color kWhite = 0xFFFFFF;
 constexpr platform::Color kBlack = 0;
 
-const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
 
 Choices5 gChoices;
@@ -244,39 +220,22 @@ void ScreenDivide() {
 
 // ---- The working inequality ----------------------------------------------------------------
 
-int32_t A = 0, B = 0, C = 0;
-double D = 0;
-char Rel = '<', RevRel = '>';
-double LineRow = 2;
-int LeftStart = 0, LeftCoefLen = 0, LeftRestLen = 0, RightCoefLen = 0, RightRestLen = 0, LeftTermEnd = 0,
-    RightTermEnd = 0, RightLen = 0;
-
-// The working inequality on row PassRow: the left side ends in column 17, the relation stands in
-// column 19 and the right side starts in column 21.
-void PrintInequalityLine() {
-    const SideText left = BuildSideText(gDrawn.letter, A, B), right = BuildSideText(gDrawn.letter, C, D);
-    LeftCoefLen = left.coefLen;
-    LeftRestLen = left.restLen;
-    RightCoefLen = right.coefLen;
-    RightRestLen = right.restLen;
-    RightLen = int(right.text.size());
-    LeftStart = 18 - int(left.text.size());
-    PrintAt(PassRow, LeftStart, left.text + " " + Rel + " " + right.text);
-    LeftTermEnd = LeftStart + LeftCoefLen;
-    RightTermEnd = 21 + RightCoefLen;
-}
+SolvingLine gLine;
 
 std::string QuestionText() {
     return std::string("Solve for \"") + gDrawn.letter + "\" in the inequality below:";
 }
 
-void TakeDraw() {
-    A = gDrawn.a;
-    B = gDrawn.b;
-    C = gDrawn.c;
-    D = gDrawn.d;
-    Rel = RelGlyph(gDrawn.relIndex);
-    RevRel = RevRelGlyph(gDrawn.relIndex);
+// The drawn inequality as the working line, printed on row.
+void ShowInequality(double row) {
+    gLine = {.letter = gDrawn.letter,
+             .a = gDrawn.a,
+             .b = gDrawn.b,
+             .c = gDrawn.c,
+             .d = double(gDrawn.d),
+             .rel = RelGlyph(gDrawn.relIndex),
+             .reversedRel = RevRelGlyph(gDrawn.relIndex)};
+    PrintSolvingLine(gLine, row);
 }
 
 // ---- Problems ------------------------------------------------------------------------------
@@ -291,9 +250,8 @@ void DrawProblem() {
 }
 
 void ProblemQuestion() {
-    TakeDraw();
     PassRow = 7;
-    PrintInequalityLine();
+    ShowInequality(PassRow);
     PrintAt(4, 1, QuestionText());
 }
 
@@ -322,126 +280,70 @@ void FillBoxes() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-void CopyLineDown() {
-    ::CopyLineDown(LineRow, 60);
-}
-
-void Simplify(int col, int span, const std::string& result, int target) {
-    SimplifyUnderBracket(LineRow, col, span, result, target, float(span) + 1, 125);
-}
-
-std::string Term(int32_t k) {
-    return BuildSideText(gDrawn.letter, k, 0).text;
-}
-
 std::string Letter() {
-    return std::string("'") + gDrawn.letter + "'";
+    return std::string("'") + gLine.letter + "'";
 }
 
-void VariableStep() {
+std::string AdditionLaw() {
+    return std::string("the addition law of inequality which states: If a") + gLine.rel + "b, then a+c" +
+           gLine.rel + "b+c.";
+}
+
+void SayAdditionLaw(const std::string& opposite) {
+    WipeAndSay("To isolate the constant, let's add " + opposite +
+               " to both sides.  We can do this because of " + AdditionLaw());
+}
+
+void SayMultiplier(const std::string& recip) {
+    WipeAndSay("Since we want the left side to equal " + Letter() +
+               ", we can multiply both sides by the reciprocal of the coefficient of " + gLine.letter + ".");
+    WipeAndSay("The reciprocal is equal to " + recip +
+               ".  After multiplying we should have our inequality in the form: " + gLine.letter + gLine.rel +
+               "b, where 'b' is a constant.");
+}
+
+SolvingTalk Talk() {
+    return {.noun = "inequality",
+            .quote = '\'',
+            .slideSpeed = 60,
+            .simplifySpeed = 125,
+            .bracketExtra = 1,
+            .constantOpening = "Let's isolate the constant on to the right hand side of our inequality.",
+            .sayAdditionLaw = SayAdditionLaw,
+            .sayMultiplier = SayMultiplier,
+            .oneLetterRemark = std::string(" Note: 1") + gLine.letter + " simplifies to " + Letter() + ".",
+            .doneEnding = "."};
+}
+
+// The letter terms gathered on the left: the opposite of c·v is added to both sides.
+void GatherLetterTerms(const SolvingTalk& talk) {
     WipeAndSay("Our first step is to isolate the variable " + Letter() +
                " to one side. We will use the left side.");
-    std::string addTerm = Term(-C);
+    std::string addTerm = LetterTerm(gLine, -gLine.c);
     WipeAndSay("To isolate " + Letter() + " to the left side let's add " + addTerm +
-               " to each side.  We can do this because of the addition law of inequality which states: If a" +
-               Rel + "b, then a+c" + Rel + "b+c.");
-    CopyLineDown();
+               " to each side.  We can do this because of " + AdditionLaw());
+    CopySolvingLineDown(gLine, talk);
     addTerm = " + " + addTerm;
     const int addLen = int(addTerm.size());
-    Anim(LineRow, RightTermEnd, 40 - RightTermEnd - addLen, 1, 4, addLen, 130, 0);
-    Anim(LineRow, LeftStart, LeftCoefLen, 1, 3, addLen, 130, 0);
-    PrintAt(LineRow, RightTermEnd, addTerm);
-    PrintAt(LineRow, LeftTermEnd - addLen, addTerm);
+    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, 4, addLen, 130, 0);
+    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, 3, addLen, 130, 0);
+    PrintAt(gLine.row, gLine.rightTermEnd, addTerm);
+    PrintAt(gLine.row, gLine.leftTermEnd - addLen, addTerm);
     StepPause();
     WipeAndSay("Let's simplify both the right and left side of our inequality.");
-    CopyLineDown();
-    const std::string result = Term(A - C);
-    BulletRemark(3, " " + Term(A) + addTerm + " = " + result + ".");
-    Simplify(LeftStart - addLen, LeftCoefLen + addLen - 1, result, 17 - LeftRestLen);
-    BulletRemark(4, " " + Term(C) + addTerm + " = Zero.");
-    Simplify(21, RightCoefLen + addLen - 1, "0", 0);
-    BulletRemark(5, " The right side reduces to " + ExactText(D) + ".");
-    Simplify(21, RightLen + addLen - 1, ExactText(D), 21);
-    A -= C;
-    C = 0;
-    PassRow = LineRow;
-    PrintInequalityLine();
-}
-
-void ConstantStep() {
-    WipeAndSay("Let's isolate the constant on to the right hand side of our inequality.");
-    CopyLineDown();
-    const std::string opposite = StrNoBlank(-B);
-    const std::string addTerm = " + " + opposite;
-    const int addLen = int(addTerm.size());
-    WipeAndSay(
-        "To isolate the constant, let's add " + opposite +
-        " to both sides.  We can do this because of the addition law of inequality which states: If a" + Rel +
-        "b, then a+c" + Rel + "b+c.");
-    Anim(LineRow, LeftStart, 18 - LeftStart, 2, 3, addLen, 60, 0);
-    PrintAt(LineRow, 21 + RightRestLen + 1, addTerm);
-    PrintAt(LineRow, 18 - addLen, addTerm);
-    StepPause();
-    WipeAndSay("Let's simplify both sides of the inequality:");
-    CopyLineDown();
-    BulletRemark(3, " " + StrNoBlank(B) + addTerm + " = Zero.");
-    Simplify(LeftTermEnd - addLen + 1, LeftRestLen + addLen - 1, " + 0", 0);
-    const std::string left = Term(A);
-    BulletRemark(4, " The left side simplifies to " + left + ".");
-    const int leftCol = LeftStart - addLen;
-    Simplify(leftCol, 17 - leftCol, left, 18);
-    const std::string sum = ExactText(D - B);
-    BulletRemark(5, " " + ExactText(D) + addTerm + " = " + sum + ".");
-    Simplify(21, RightRestLen + addLen, sum, 21);
-    D -= B;
-    B = 0;
-    PassRow = LineRow;
-    PrintInequalityLine();
-}
-
-void CoefficientStep() {
-    const std::string recip = StrNoBlank(A > 0 ? 1 : -1) + "/" + StrNoBlank(std::abs(A));
-    const int recipLen = int(recip.size());
-    WipeAndSay("Since we want the left side to equal " + Letter() +
-               ", we can multiply both sides by the reciprocal of the coefficient of " + gDrawn.letter + ".");
-    WipeAndSay("The reciprocal is equal to " + recip +
-               ".  After multiplying we should have our inequality in the form: " + gDrawn.letter + Rel +
-               "b, where 'b' is a constant.");
-    CopyLineDown();
-    PrintMultiplierBothSides(LineRow, LeftStart, RightRestLen, recip);
-    StepPause();
-    if (A < 0) {
-        Rel = RevRel;
-        WipeAndSay("Remember when multiplying by a negative, we reverse the direction of the inequality.");
-        PrintAt(LineRow, 19, std::string(1, RevRel));
-        wbLocate(4, 19);
-        wbWordWrap(std::string(1, RevRel));
-        StepPause();
-    }
-    WipeAndSay("Now simplify both sides of our inequality.");
-    CopyLineDown();
-    StepPause();
-    ParenthesizeBothSides(LineRow, LeftStart, RightRestLen, recipLen, 60);
-    StepPause();
-    BulletRemark(3, " " + recip + kDot + StrNoBlank(A) + " = 1.");
-    const int leftCol = LeftStart - recipLen - 3;
-    Simplify(leftCol, 16 - leftCol, "1", 17);
-    const std::string quotient = ExactText(D / A, char(glyph::BlankCell));
-    BulletRemark(4, " " + ExactText(D) + kDot + recip + " = " + quotient + ".");
-    Simplify(21, 3 + RightRestLen + recipLen, quotient, 21);
-    BulletRemark(5, std::string(" Note: 1") + gDrawn.letter + " simplifies to " + Letter() + ".");
-    StepPause();
-    PrintAt(LineRow, 16, " ");
-    D /= A;
-    A = 1;
-    PassRow = LineRow;
-    PrintInequalityLine();
-    StepPause();
-}
-
-void MarkSolution() {
-    MarkSolutionLine(LineRow, RightRestLen);
-    WipeAndSay("We are done now since we have isolated the variable " + Letter() + ".");
+    CopySolvingLineDown(gLine, talk);
+    const std::string result = LetterTerm(gLine, gLine.a - gLine.c);
+    BulletRemark(3, " " + LetterTerm(gLine, gLine.a) + addTerm + " = " + result + ".");
+    SimplifyOnLine(gLine, talk, gLine.leftStart - addLen, gLine.leftCoefLen + addLen - 1, result,
+                   17 - gLine.leftRestLen);
+    BulletRemark(4, " " + LetterTerm(gLine, gLine.c) + addTerm + " = Zero.");
+    SimplifyOnLine(gLine, talk, 21, gLine.rightCoefLen + addLen - 1, "0", 0);
+    BulletRemark(5, " The right side reduces to " + ExactText(gLine.d) + ".");
+    SimplifyOnLine(gLine, talk, 21, gLine.rightLen + addLen - 1, ExactText(gLine.d), 21);
+    gLine.a -= gLine.c;
+    gLine.c = 0;
+    PassRow = gLine.row;
+    PrintSolvingLine(gLine, PassRow);
 }
 
 void GenerateForExample() {
@@ -454,22 +356,22 @@ void GenerateForExample() {
 }
 
 void WorkedSolution() {
-    TakeDraw();
     PassRow = 5;
-    PrintInequalityLine();
+    ShowInequality(PassRow);
+    const SolvingTalk talk = Talk();
     PrintAt(2, 1, QuestionText());
     isDrawHorizLineWithColor(3, 1, 40, 2, kCyan);
     StepPause();
-    LineRow = 2;
+    gLine.row = 2;
     Anim(5, 1, 40, 1, 1, 3, 0, 1);
     wbPrepare(18, 37, 5.9f, kWhite, kBlack);
     wbShow();
     wbWordWrap("Now let's try to solve our inequality for " + Letter() + ".");
     StepPause();
-    if (C != 0) VariableStep();
-    if (B != 0) ConstantStep();
-    CoefficientStep();
-    MarkSolution();
+    if (gLine.c != 0) GatherLetterTerms(talk);
+    if (gLine.b != 0) MoveConstantRight(gLine, talk);
+    MultiplyByInverse(gLine, talk);
+    MarkSolvedLine(gLine, talk);
 }
 
 const LessonScript kScript = [] {

@@ -3,7 +3,7 @@
 // both sides are multiplied by a negative number. The draw, the side texts and the choices are
 // plain arithmetic here, testable on their own.
 #include "engine/draw/choices.h"
-#include "lessons/frame/steps.h"
+#include "lessons/frame/solving_line.h"
 
 #include <array>
 #include <cstdint>
@@ -32,14 +32,10 @@ extern Inequality gDrawn;
 // One draw by the rules of the current DrawCount (raised by one).
 Inequality GenerateInequality();
 
-// Whole part, numerator and denominator (up to 18) of a number, as texts.
-struct SplitText {
-    std::string whole, num, den;
-};
-SplitText SplitValue(double x);
-// A number written exactly: the whole part, then the fraction joined by joiner ("2 1/3",
-// "-1/3").
-std::string ExactText(double x, char joiner = ' ');
+// Whole part, numerator and denominator of a number, and the number written exactly.
+using ::ExactText;
+using ::SplitText;
+using ::SplitValue;
 
 // A side written from its coefficient k and constant n, the constant exact: "3x + 5", "-x - 4",
 // "x + 1 2/3", "7" or "0".
