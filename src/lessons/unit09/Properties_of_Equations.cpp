@@ -376,6 +376,15 @@ void ConcludeEquivalent() {
     BoxSay("We can conclude, then, that the original two equations were equivalent.");
 }
 
+// The cells of equation #2 from col, width cells wide, are bracketed and what they make is shown
+// below from textCol; after a pause it rises into their place.
+void ResultOverBracket(float col, float width, double textCol, const std::string& result) {
+    Bracket(10, col, width, 2);
+    PrintAt(11, textCol, result);
+    StepPause();
+    Anim(11, col, width, 1, 1, 2, 100, 1);
+}
+
 void ScreenTwoComparisons() {
     LinesPause(3, 1,
                {"Let's use what we have learned to try", "to determine if two equations are", "equivalent."});
@@ -388,17 +397,11 @@ void ScreenTwoComparisons() {
     PrintAt(9, 23, "+ 4");
     SetColor(kWhite);
     StepPause();
-    Bracket(10, 13, 5, 2);
-    PrintAt(11, 15, "9");
-    StepPause();
-    Anim(11, 13, 5, 1, 1, 2, 100, 1);
+    ResultOverBracket(13, 5, 15, "9");
     Anim(9, 9, 3, 1, 4, 2, 100, 1);
     Anim(9, 11, 5, 1, 4, 2, 100, 1);
     StepPause();
-    Bracket(10, 21, 5, 2);
-    PrintAt(11, 23, "11");
-    StepPause();
-    Anim(11, 21, 5, 1, 1, 2, 100, 1);
+    ResultOverBracket(21, 5, 23, "11");
     Anim(9, 23, 2, 1, 3, 2, 100, 1);
     StepPause();
     gSmallArrowHeads = -1;
@@ -420,16 +423,10 @@ void ScreenTwoComparisons() {
     PrintAt(9, 24, kDot + " 5");
     SetColor(kWhite);
     StepPause();
-    Bracket(10, 12, 6, 2);
-    PrintAt(11, 13, "35w");
-    StepPause();
-    Anim(11, 12, 6, 1, 1, 2, 100, 1);
+    ResultOverBracket(12, 6, 13, "35w");
     Anim(9, 13, 3, 1, 4, 2, 100, 1);
     StepPause();
-    Bracket(10, 21, 6, 2);
-    PrintAt(11, 23, "70");
-    StepPause();
-    Anim(11, 21, 6, 1, 1, 2, 100, 1);
+    ResultOverBracket(21, 6, 23, "70");
     Anim(9, 23, 2, 1, 3, 2, 100, 1);
     Anim(9, 15, 8, 1, 4, 1, 100, 1);
     StepPause();
