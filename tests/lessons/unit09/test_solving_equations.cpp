@@ -9,6 +9,7 @@
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -101,30 +102,21 @@ TEST(SolvingEquationsModel, AThousandSeedsGiveWholeSolutionsAndOneRightBox) {
 using SolvingEquationsRun = LessonRunWithoutRules;
 
 TEST_F(SolvingEquationsRun, ConceptScreensRunInOrderIntoTheExamples) {
-    std::map<int, int> pauses;
-    std::map<int, std::string> words;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtPause()) return false;
-        ++pauses[gScreenNumber];
-        words[gScreenNumber] = Words(frmPR->pnlLesson);
-        if (gScreenNumber == 3 && pauses[3] == 11) SaveWindow("solving_screen3_inverse");
-        if (gScreenNumber == 2 && pauses[2] == 2) {
-            for (double row : {12, 13})
-                EXPECT_EQ(PanelRow(row)[18], '=') << PanelRow(row);
-        }
-        const bool last = gScreenNumber == 3 && pauses[3] == 15;
-        frmPR->cmdNavigate[2].click();
-        return last;
-    });
-    RunOnePass(SolvingEquationsLesson);
-    EXPECT_TRUE(student.done());
+    const ConceptScreensSeen seen =
+        RunConceptScreens(SolvingEquationsLesson, 3, 15, [](int screen, int pause) {
+            if (screen == 3 && pause == 11) SaveWindow("solving_screen3_inverse");
+            if (screen == 2 && pause == 2) {
+                for (double row : {12, 13})
+                    EXPECT_EQ(PanelRow(row)[18], '=') << PanelRow(row);
+            }
+        });
+    EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 5}, {2, 5}, {3, 15}};
-    EXPECT_EQ(pauses, expected);
+    EXPECT_EQ(seen.pauses, expected);
     EXPECT_EQ(gActivity, 2);
-    EXPECT_TRUE(Has(words[1], "3x+4=7"));
-    EXPECT_TRUE(Has(words[2], "TheequationaboveisNOTsolved"));
-    EXPECT_TRUE(Has(words[3], "MultiplicativeInverseProperty"));
+    EXPECT_TRUE(Has(seen.words.at(1), "3x+4=7"));
+    EXPECT_TRUE(Has(seen.words.at(2), "TheequationaboveisNOTsolved"));
+    EXPECT_TRUE(Has(seen.words.at(3), "MultiplicativeInverseProperty"));
 }
 
 // The first seed whose equation is of the given kind and coefficient.
@@ -144,20 +136,12 @@ struct Worked {
 };
 
 Worked RunExample(int16_t seed, const std::string& grab) {
-    gActivity = 2;
-    gRepeatExample = 1;
-    gProblemSeed = seed;
     Worked w;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([] { return platform::openBox().has_value(); },
-                            [&] {
-                                w.messages.push_back(Message());
-                                w.shown = frmPR->pnlLesson.image().copy();
-                                w.finalRow = PanelRow(6);
-                            }))
-        .answer(platform::vbNo);
-    RunOnePass(SolvingEquationsLesson);
+    RunWorkedExample(SolvingEquationsLesson, seed, [&] {
+        w.messages.push_back(Message());
+        w.shown = frmPR->pnlLesson.image().copy();
+        w.finalRow = PanelRow(6);
+    });
     SaveWindow(grab);
     return w;
 }
@@ -201,41 +185,27 @@ TEST_F(SolvingEquationsRun, WorkedSolutionsEndOnTheSolvedLine) {
 }
 
 TEST_F(SolvingEquationsRun, PracticeRetryAndExplanationKeepTheProblem) {
-    gActivity = 3;
     ChoiceTexts seen{};
     int32_t d = 0;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        seen = Choices;
-        d = se::EqD;
-        SaveWindow("solving_problem");
-        EXPECT_TRUE(Has(PanelRow(7), "= " + std::to_string(se::EqD)));
-        EXPECT_EQ(PanelRow(7)[18], '=');
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(SolvingEquationsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(Choices, seen);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(SolvingEquationsLesson);
-
     std::vector<std::string> messages;
-    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { messages.push_back(Message()); }))
-        .then(ChooseMode(5));
-    RunOnePass(SolvingEquationsLesson);
-    EXPECT_EQ(SeenMode, 3);
+    RunPracticeRetryExplanation(SolvingEquationsLesson,
+                                {.atProblem =
+                                     [&] {
+                                         seen = Choices;
+                                         d = se::EqD;
+                                         SaveWindow("solving_problem");
+                                         EXPECT_TRUE(Has(PanelRow(7), "= " + std::to_string(se::EqD)));
+                                         EXPECT_EQ(PanelRow(7)[18], '=');
+                                     },
+                                 .retryBox =
+                                     [&] {
+                                         EXPECT_EQ(Choices, seen);
+                                         return CorrectBox();
+                                     },
+                                 .atExplanationPause = [&] { messages.push_back(Message()); }});
     EXPECT_EQ(se::EqD, d);
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(Has(messages.back(), "We are done now"));
-    EXPECT_EQ(gReturnToMenu, 1);
 }
 
 } // namespace

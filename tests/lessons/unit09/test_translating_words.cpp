@@ -9,6 +9,7 @@
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -198,45 +199,28 @@ TEST(TranslatingWordsModel, AThousandSeedsTranslateExactlyWithOneRightBox) {
 using TranslatingWordsRun = LessonRunWithoutRules;
 
 TEST_F(TranslatingWordsRun, ConceptScreensRunInOrderIntoTheExamples) {
-    std::map<int, int> pauses;
-    std::map<int, std::string> words;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtPause()) return false;
-        ++pauses[gScreenNumber];
-        words[gScreenNumber] = Words(frmPR->pnlLesson);
-        if (gScreenNumber == 4) SaveWindow("translating_screen4");
-        const bool last = gScreenNumber == 6 && pauses[6] == 2;
-        frmPR->cmdNavigate[2].click();
-        return last;
-    });
-    RunOnePass(TranslatingWordsIntoExpressionsLesson);
-    EXPECT_TRUE(student.done());
+    const ConceptScreensSeen seen =
+        RunConceptScreens(TranslatingWordsIntoExpressionsLesson, 6, 2, [](int screen, int) {
+            if (screen == 4) SaveWindow("translating_screen4");
+        });
+    EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 3}, {2, 5}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
-    EXPECT_EQ(pauses, expected);
+    EXPECT_EQ(seen.pauses, expected);
     EXPECT_EQ(gActivity, 2);
-    EXPECT_TRUE(Has(words[2], "TotranslateanEnglishphraseintoalgebrayoushouldfollowthesesteps:"));
+    EXPECT_TRUE(Has(seen.words.at(2), "TotranslateanEnglishphraseintoalgebrayoushouldfollowthesesteps:"));
     // Bullets on rows 9, 11, 13, 15 and 17 of the subtraction screen.
-    EXPECT_TRUE(Has(words[4], "9fewerthanx"));
-    EXPECT_TRUE(Has(words[4], "expression\"x-9\"."));
+    EXPECT_TRUE(Has(seen.words.at(4), "9fewerthanx"));
+    EXPECT_TRUE(Has(seen.words.at(4), "expression\"x-9\"."));
 }
 
 TEST_F(TranslatingWordsRun, WorkedExampleTranslatesInnerThenOuter) {
-    gActivity = 2;
-    gRepeatExample = 1;
-    gProblemSeed = 77;
     std::vector<std::string> messages;
     std::vector<std::string> soFar;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([] { return platform::openBox().has_value(); },
-                            [&] {
-                                messages.push_back(Message());
-                                soFar.push_back(NoBlanks(PanelRow(22)));
-                                if (messages.size() == 6) SaveWindow("translating_example");
-                            }))
-        .answer(platform::vbNo);
-    RunOnePass(TranslatingWordsIntoExpressionsLesson);
+    RunWorkedExample(TranslatingWordsIntoExpressionsLesson, 77, [&] {
+        messages.push_back(Message());
+        soFar.push_back(NoBlanks(PanelRow(22)));
+        if (messages.size() == 6) SaveWindow("translating_example");
+    });
     tw::FillPhraseTemplates();
     SeedRandom(77);
     const tw::Problem p = tw::GenerateProblem(true);
@@ -253,41 +237,27 @@ TEST_F(TranslatingWordsRun, WorkedExampleTranslatesInnerThenOuter) {
 }
 
 TEST_F(TranslatingWordsRun, PracticeRetryAndExplanationKeepTheProblem) {
-    gActivity = 3;
     ChoiceTexts seen{};
     ChoiceOrder order{};
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        seen = Choices;
-        order = Order;
-        SaveWindow("translating_problem");
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(TranslatingWordsIntoExpressionsLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(Choices, seen);
-        EXPECT_EQ(Order, order);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(TranslatingWordsIntoExpressionsLesson);
-
     std::string lastRow;
-    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { lastRow = NoBlanks(PanelRow(22)); }))
-        .then(ChooseMode(5));
-    RunOnePass(TranslatingWordsIntoExpressionsLesson);
-    EXPECT_EQ(SeenMode, 3);
+    RunPracticeRetryExplanation(TranslatingWordsIntoExpressionsLesson,
+                                {.atProblem =
+                                     [&] {
+                                         seen = Choices;
+                                         order = Order;
+                                         SaveWindow("translating_problem");
+                                     },
+                                 .retryBox =
+                                     [&] {
+                                         EXPECT_EQ(Choices, seen);
+                                         EXPECT_EQ(Order, order);
+                                         return CorrectBox();
+                                     },
+                                 .atExplanationPause = [&] { lastRow = NoBlanks(PanelRow(22)); }});
     // The panel's transcript holds the letters and signs; the dot and division sign are drawn.
     std::string expected = seen[size_t(CorrectChoice)];
     std::erase_if(expected, [](char c) { return c == kDot || c == kDivide; });
     EXPECT_EQ(lastRow, expected);
-    EXPECT_EQ(gReturnToMenu, 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -85,24 +86,13 @@ TEST(SimpleInequalitiesModel, ChoicesWriteTheBoundaryWithItsSign) {
 using SimpleInequalitiesRun = LessonRunWithoutRules;
 
 TEST_F(SimpleInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
-    std::map<int, int> pauses;
-    std::map<int, std::string> words;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtPause()) return false;
-        ++pauses[gScreenNumber];
-        words[gScreenNumber] = Words(frmPR->pnlLesson);
-        const bool last = gScreenNumber == 2 && pauses[2] == 6;
-        frmPR->cmdNavigate[2].click();
-        return last;
-    });
-    RunOnePass(SimpleInequalitiesLesson);
-    EXPECT_TRUE(student.done());
+    const ConceptScreensSeen seen = RunConceptScreens(SimpleInequalitiesLesson, 2, 6);
+    EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 5}, {2, 6}};
-    EXPECT_EQ(pauses, expected);
+    EXPECT_EQ(seen.pauses, expected);
     EXPECT_EQ(gActivity, 2);
-    EXPECT_TRUE(Has(words[1], "examples:5>3,-4>-6,and2>-7."));
-    EXPECT_TRUE(Has(words[2], "rightof6and6itself."));
+    EXPECT_TRUE(Has(seen.words.at(1), "examples:5>3,-4>-6,and2>-7."));
+    EXPECT_TRUE(Has(seen.words.at(2), "rightof6and6itself."));
 }
 
 int16_t SeedOf(int32_t boundary, bool filled, int16_t direction) {
@@ -132,20 +122,12 @@ TEST_F(SimpleInequalitiesRun, WorkedExampleDrawsTheGraphAndWritesItsInequality) 
                           Case{4, false, 8, "Thearrow'srangeincludesallnumbersgreaterthan4."}}) {
         const int16_t seed = SeedOf(c.n, c.filled, c.direction);
         ASSERT_NE(seed, 0);
-        gActivity = 2;
-        gRepeatExample = 1;
-        gProblemSeed = seed;
         std::string words;
         QImage graph;
-        testsupport::ScriptedStudent student;
-        student
-            .then(ContinueUntil([] { return platform::openBox().has_value(); },
-                                [&] {
-                                    words += Words(frmPR->pnlLesson) + "|";
-                                    if (graph.isNull()) graph = frmPR->picGraph2D(1).image().copy();
-                                }))
-            .answer(platform::vbNo);
-        RunOnePass(SimpleInequalitiesLesson);
+        RunWorkedExample(SimpleInequalitiesLesson, seed, [&] {
+            words += Words(frmPR->pnlLesson) + "|";
+            if (graph.isNull()) graph = frmPR->picGraph2D(1).image().copy();
+        });
         SaveWindow("inequality_example_" + std::to_string(c.n));
         EXPECT_TRUE(Has(words, c.range)) << words;
         // "x", the sign and the boundary from column 17 (the sign is a drawn glyph for <= and >=).
@@ -162,37 +144,24 @@ TEST_F(SimpleInequalitiesRun, WorkedExampleDrawsTheGraphAndWritesItsInequality) 
 }
 
 TEST_F(SimpleInequalitiesRun, PracticeRetryAndExplanationKeepTheGraph) {
-    gActivity = 3;
     ChoiceTexts seen{};
     int16_t right = 0;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        seen = Choices;
-        right = CorrectChoice;
-        SaveWindow("inequality_problem");
-        EXPECT_TRUE(frmPR->picGraph2D(1).Visible());
-        EXPECT_FALSE(frmPR->picAnswer[5].Visible());
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(SimpleInequalitiesLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(Choices, seen);
-        return right;
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(SimpleInequalitiesLesson);
-
-    student.then(ContinueUntil([] { return Showing(frmCorrect); })).then(ChooseMode(5));
-    RunOnePass(SimpleInequalitiesLesson);
-    EXPECT_EQ(SeenMode, 3);
+    RunPracticeRetryExplanation(SimpleInequalitiesLesson,
+                                {.atProblem =
+                                     [&] {
+                                         seen = Choices;
+                                         right = CorrectChoice;
+                                         SaveWindow("inequality_problem");
+                                         EXPECT_TRUE(frmPR->picGraph2D(1).Visible());
+                                         EXPECT_FALSE(frmPR->picAnswer[5].Visible());
+                                     },
+                                 .retryBox =
+                                     [&] {
+                                         EXPECT_EQ(Choices, seen);
+                                         return right;
+                                     },
+                                 .atExplanationPause = {}});
     EXPECT_TRUE(Has(PanelText(), "This is written as:"));
-    EXPECT_EQ(gReturnToMenu, 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "platform/random.h"
 
 #include <cmath>
@@ -147,25 +148,16 @@ TEST(SolvingInequalitiesModel, SideTextsAndExactNumbers) {
 using SolvingInequalitiesRun = LessonRunWithoutRules;
 
 TEST_F(SolvingInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
-    std::map<int, int> pauses;
-    std::map<int, std::string> words;
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtPause()) return false;
-        ++pauses[gScreenNumber];
-        words[gScreenNumber] = Words(frmPR->pnlLesson);
-        if (gScreenNumber == 2 && pauses[2] == 3) SaveWindow("solving_inequalities_screen2");
-        const bool last = gScreenNumber == 3 && pauses[3] == 2;
-        frmPR->cmdNavigate[2].click();
-        return last;
-    });
-    RunOnePass(SolvingInequalitiesLesson);
-    EXPECT_TRUE(student.done());
+    const ConceptScreensSeen seen =
+        RunConceptScreens(SolvingInequalitiesLesson, 3, 2, [](int screen, int pause) {
+            if (screen == 2 && pause == 3) SaveWindow("solving_inequalities_screen2");
+        });
+    EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 6}, {2, 3}, {3, 2}};
-    EXPECT_EQ(pauses, expected);
-    EXPECT_TRUE(Has(words[1], "x+3-3>5-3orx>2."));
-    EXPECT_TRUE(Has(words[2], "Ifcisnegativeanda<bthenac>bc"));
-    EXPECT_TRUE(Has(words[3], "Ifcisnegativeanda>bthena/c<b/c"));
+    EXPECT_EQ(seen.pauses, expected);
+    EXPECT_TRUE(Has(seen.words.at(1), "x+3-3>5-3orx>2."));
+    EXPECT_TRUE(Has(seen.words.at(2), "Ifcisnegativeanda<bthenac>bc"));
+    EXPECT_TRUE(Has(seen.words.at(3), "Ifcisnegativeanda>bthena/c<b/c"));
 }
 
 TEST_F(SolvingInequalitiesRun, WorkedExampleReversesTheRelationForANegativeCoefficient) {
@@ -179,16 +171,8 @@ TEST_F(SolvingInequalitiesRun, WorkedExampleReversesTheRelationForANegativeCoeff
         if (q.a < 0 && q.relIndex == 3) break;
     }
     ASSERT_LT(seed, 5000);
-    gActivity = 2;
-    gRepeatExample = 1;
-    gProblemSeed = seed;
     std::string messages;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([] { return platform::openBox().has_value(); },
-                            [&] { messages += Message() + "\n"; }))
-        .answer(platform::vbNo);
-    RunOnePass(SolvingInequalitiesLesson);
+    RunWorkedExample(SolvingInequalitiesLesson, seed, [&] { messages += Message() + "\n"; });
     SaveWindow("solving_inequalities_example");
     EXPECT_TRUE(Has(messages, "Remember when multiplying by a negative, we reverse")) << messages;
     EXPECT_FALSE(Has(messages, "isolate the constant"));
@@ -234,45 +218,31 @@ TEST_F(SolvingInequalitiesRun, ExplanationOfARedrawnProblemGathersTermsThenConst
 }
 
 TEST_F(SolvingInequalitiesRun, PracticeRetryAndExplanationKeepTheProblem) {
-    gActivity = 3;
     ChoiceTexts seen{};
     ChoiceOrder order{};
-    testsupport::ScriptedStudent student;
-    student.then([&] {
-        if (!AtAnswerWait()) return false;
-        seen = Choices;
-        order = Order;
-        SaveWindow("solving_inequalities_problem");
-        // The relation stands in column 19 of row 7 (column 1 of that row is blank).
-        const QImage shown = frmPR->pnlLesson.image();
-        EXPECT_NE(PanelCell(shown, 7, 19), PanelCell(shown, 7, 1));
-        EXPECT_EQ(PanelRow(7)[17], ' ');
-        EXPECT_EQ(PanelRow(7)[19], ' ');
-        frmPR->picAnswer[WrongBox()].click();
-        return true;
-    });
-    student.then(ChooseMode(1));
-    RunOnePass(SolvingInequalitiesLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-    EXPECT_EQ(gPracticeCorrect, 0);
-
-    student.then(ClickBox([&] {
-        EXPECT_EQ(Choices, seen);
-        EXPECT_EQ(Order, order);
-        return CorrectBox();
-    }));
-    student.then(ChooseMode(3));
-    RunOnePass(SolvingInequalitiesLesson);
-    EXPECT_EQ(gPracticeAttempted, 1);
-
     std::string last;
-    student.then(ContinueUntil([] { return Showing(frmCorrect); }, [&] { last = Message(); }))
-        .then(ChooseMode(5));
-    RunOnePass(SolvingInequalitiesLesson);
-    EXPECT_EQ(SeenMode, 3);
+    RunPracticeRetryExplanation(SolvingInequalitiesLesson,
+                                {.atProblem =
+                                     [&] {
+                                         seen = Choices;
+                                         order = Order;
+                                         SaveWindow("solving_inequalities_problem");
+                                         // The relation stands in column 19 of row 7 (column 1 of that
+                                         // row is blank).
+                                         const QImage shown = frmPR->pnlLesson.image();
+                                         EXPECT_NE(PanelCell(shown, 7, 19), PanelCell(shown, 7, 1));
+                                         EXPECT_EQ(PanelRow(7)[17], ' ');
+                                         EXPECT_EQ(PanelRow(7)[19], ' ');
+                                     },
+                                 .retryBox =
+                                     [&] {
+                                         EXPECT_EQ(Choices, seen);
+                                         EXPECT_EQ(Order, order);
+                                         return CorrectBox();
+                                     },
+                                 .atExplanationPause = [&] { last = Message(); }});
     EXPECT_EQ(Choices, seen);
     EXPECT_TRUE(Has(last, "We are done now")) << last;
-    EXPECT_EQ(gReturnToMenu, 1);
 }
 
 } // namespace

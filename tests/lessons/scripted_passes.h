@@ -1,0 +1,95 @@
+#pragma once
+// Passes that many lesson tests run with the scripted student: the concept screens to their
+// end, one worked example, and a practice problem answered wrong, retried and explained. Each
+// takes hooks for what a test reads on the way, so the test keeps only what is its own.
+#include "lessons/frame/lesson_student.h"
+#include "lessons/lesson_panel.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace lessontest {
+
+// What the student met in the concept screens: the pauses of each screen and its words at its
+// last pause; finished once the student reached the last pause asked for.
+struct ConceptScreensSeen {
+    std::map<int, int> pauses;
+    std::map<int, std::string> words;
+    bool finished = false;
+};
+
+// One pass with CONTINUE at every pause up to pause lastPause of screen lastScreen; atPause gets
+// the screen and the number of its pause first, at every pause.
+inline ConceptScreensSeen RunConceptScreens(void (*lesson)(), int lastScreen, int lastPause,
+                                            std::function<void(int screen, int pause)> atPause = {}) {
+    ConceptScreensSeen seen;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!frametest::AtPause()) return false;
+        const int pause = ++seen.pauses[gScreenNumber];
+        seen.words[gScreenNumber] = Words(frmPR->pnlLesson);
+        if (atPause) atPause(gScreenNumber, pause);
+        const bool last = gScreenNumber == lastScreen && pause == lastPause;
+        frmPR->cmdNavigate[2].click();
+        return last;
+    });
+    frametest::RunOnePass(lesson);
+    seen.finished = student.done();
+    return seen;
+}
+
+// The example pass of the given problem seed, with CONTINUE at every pause (atPause first) until
+// the example asks whether to see another, which is answered No.
+inline void RunWorkedExample(void (*lesson)(), int16_t seed, std::function<void()> atPause) {
+    gActivity = 2;
+    gRepeatExample = 1;
+    gProblemSeed = seed;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([] { return platform::openBox().has_value(); }, std::move(atPause)))
+        .answer(platform::vbNo);
+    frametest::RunOnePass(lesson);
+}
+
+// What a test reads during RunPracticeRetryExplanation.
+struct PracticeHooks {
+    // At the first answer wait, before a wrong box is picked.
+    std::function<void()> atProblem;
+    // On the retry: checks what is shown again and returns the box to pick (a right one).
+    std::function<int16_t()> retryBox = frametest::CorrectBox;
+    // At every pause of the explanation.
+    std::function<void()> atExplanationPause;
+};
+
+// Practice: a wrong box, then the same problem again; the retry answered right, then the
+// explanation of that problem, read to its end, then back to the menu. A wrong answer counts as
+// one attempt, the retry of that problem adds none, and the explanation is a pass of its own.
+inline void RunPracticeRetryExplanation(void (*lesson)(), const PracticeHooks& hooks) {
+    using namespace frametest;
+    gActivity = 3;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!AtAnswerWait()) return false;
+        if (hooks.atProblem) hooks.atProblem();
+        frmPR->picAnswer[WrongBox()].click();
+        return true;
+    });
+    student.then(ChooseMode(1));
+    RunOnePass(lesson);
+    EXPECT_EQ(gPracticeAttempted, 1);
+    EXPECT_EQ(gPracticeCorrect, 0);
+
+    student.then(ClickBox(hooks.retryBox));
+    student.then(ChooseMode(3));
+    RunOnePass(lesson);
+    EXPECT_EQ(gPracticeAttempted, 1);
+
+    student.then(ContinueUntil([] { return Showing(frmCorrect); }, hooks.atExplanationPause))
+        .then(ChooseMode(5));
+    RunOnePass(lesson);
+    EXPECT_EQ(SeenMode, 3);
+    EXPECT_EQ(gReturnToMenu, 1);
+}
+
+} // namespace lessontest
