@@ -6,13 +6,10 @@
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
-#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
-#include "engine/text/wiperbox.h"
-#include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit07/Sign_Rule_Steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -89,35 +86,12 @@ void BuildChoices() {
 
 namespace {
 
-using namespace palette;
 using namespace Division;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
 
-void ScreenSteps() {
-    WrapAt(3, 1, "When dividing positive and negative numbers, we do so in two steps.");
-    StepPause();
-    for (const auto& [row, text] : {std::pair{6.0, "We divide the absolute values of the two numbers."},
-                                    std::pair{9.0, "We choose a sign to give this value."}}) {
-        isDrawBullet(row, 1, kCyan);
-        LocateRC(row, 3);
-        WordWrapIndent(text, 3);
-        StepPause();
-    }
-    for (const char* text : {"Here's how we decide on the sign to give to the quotient:",
-                             "If the two numbers have the same sign, then the quotient is positive.",
-                             "If the two numbers have different signs, then the quotient is negative."}) {
-        isPrintBlankLines();
-        WordWrap(text);
-        StepPause();
-    }
-}
-
-void ScreenExamplesFollow() {
-    PrintAt(3, 1, "Let's look at some examples.");
-    StepPause();
-}
+constexpr SignRuleWords kWords{"divide", "dividing", "quotient", "the quotient", "the same sign"};
 
 void ShowProblem() {
     LocateRC(6, 1);
@@ -142,10 +116,7 @@ void WorkedQuotient() {
     ShowProblem();
     StepPause();
     OpenMessageBox(13.5, 38, 10);
-    BoxSay("Let's recall how we divide positive and negative numbers.");
-    wbLocate(3.5, 1);
-    wbWordWrapIndent("Step 1 - We divide the absolute values of the two numbers.", 10);
-    StepPause();
+    SayStepOne(kWords);
     double cN = 23 + (w - double(n.size())) / 2, wN = double(n.size());
     if (N < 0) ++cN, --wN;
     MultiAnim2(5, cN, wN, 1, "U01.0R06.0D05.0" + LeftLeg(cN + 5 - (w - wN) / 2), kSpeed, 0, 0);
@@ -161,15 +132,8 @@ void WorkedQuotient() {
     LocateRC(9, 9);
     AnimSigned(wq, 1, 4, 15, kSpeed, 0);
     PrintAt(9, 21, "=");
-    const std::string sign(1, char(Q > 0 ? glyph::RaisedPlus : glyph::RaisedMinus));
     StepPause();
-    wbLocate(6, 1);
-    wbWordWrapIndent("Step 2 - We give our answer its sign.  Since our numbers have " +
-                         std::string(Q < 0 ? "different signs, the quotient has a sign of '"
-                                           : "the same sign, the quotient has a sign of '") +
-                         sign + "'.",
-                     10);
-    StepPause();
+    const std::string sign = SayStepTwo(kWords, Q < 0);
     PrintAt(9, 23, sign);
     StepPause();
 }
@@ -177,7 +141,7 @@ void WorkedQuotient() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Division";
-    s.screens = {ScreenSteps, ScreenExamplesFollow};
+    s.screens = {[] { ShowTwoStepsScreen(kWords); }, ShowExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowProblem;

@@ -7,11 +7,9 @@
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
-#include "engine/text/wiperbox.h"
-#include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit07/Sign_Rule_Steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/random.h"
 
@@ -45,7 +43,8 @@ void BuildChoices() {
         do {
             v = p + DrawSigned20();
             text = SignedAnswer(v);
-        } while (v == 0 || std::find(Choices.begin() + 1, Choices.begin() + long(k), text) != Choices.begin() + long(k));
+        } while (v == 0 || std::find(Choices.begin() + 1, Choices.begin() + long(k), text) !=
+                               Choices.begin() + long(k));
         Choices[k] = text;
     }
     choiceMode = 2;
@@ -62,36 +61,13 @@ void BuildChoices() {
 
 namespace {
 
-using namespace palette;
 using namespace Multiplication;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
 constexpr double kProblemRow = 5.3;
 
-void ScreenSteps() {
-    WrapAt(3, 1, "When multiplying positive and negative numbers, we do so in two steps.");
-    StepPause();
-    for (const auto& [row, text] : {std::pair{6.0, "We multiply the absolute values of the two numbers."},
-                                    std::pair{9.0, "We choose a sign to give this value."}}) {
-        isDrawBullet(row, 1, kCyan);
-        LocateRC(row, 3);
-        WordWrapIndent(text, 3);
-        StepPause();
-    }
-    for (const char* text : {"Here's how we decide on the sign to give to the product:",
-                             "If the two numbers have the same sign, then the product is positive.",
-                             "If the two numbers have different signs, then the product is negative."}) {
-        isPrintBlankLines();
-        WordWrap(text);
-        StepPause();
-    }
-}
-
-void ScreenExamplesFollow() {
-    PrintAt(3, 1, "Let's look at some examples.");
-    StepPause();
-}
+constexpr SignRuleWords kWords{"multiply", "multiplying", "product", "our answer", "the same signs"};
 
 void ShowProblem() {
     PrintAt(3.8, 1, "Find the product:");
@@ -121,10 +97,7 @@ void WorkedProduct() {
     ShowProblem();
     StepPause();
     OpenMessageBox(14.5, 38, 10);
-    BoxSay("Let's recall how we multiply positive and negative numbers.");
-    wbLocate(3.5, 1);
-    wbWordWrapIndent("Step 1 - We multiply the absolute values of the two numbers.", 10);
-    StepPause();
+    SayStepOne(kWords);
     IntoTheColumn(c0, A, 8);
     IntoTheColumn(cb, B, 9);
     PrintAt(9, 5, std::string(1, char(glyph::Times)));
@@ -140,14 +113,7 @@ void WorkedProduct() {
     LocateRC(12, 20 - std::floor(w / 2));
     AnimSigned(w, 1, 1, 5, kSpeed, 1);
     StepPause();
-    const std::string sign(1, char(p < 0 ? glyph::RaisedMinus : glyph::RaisedPlus));
-    wbLocate(6, 1);
-    wbWordWrapIndent("Step 2 - We give our answer its sign.  Since our numbers have " +
-                         std::string(p < 0 ? "different signs, our answer has a sign of '"
-                                           : "the same signs, our answer has a sign of '") +
-                         sign + "'.",
-                     10);
-    StepPause();
+    const std::string sign = SayStepTwo(kWords, p < 0);
     PrintAt(7, 19 - std::floor(w / 2), sign);
     StepPause();
 }
@@ -155,7 +121,7 @@ void WorkedProduct() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplication";
-    s.screens = {ScreenSteps, ScreenExamplesFollow};
+    s.screens = {[] { ShowTwoStepsScreen(kWords); }, ShowExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowProblem;
