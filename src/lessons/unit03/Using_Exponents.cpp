@@ -5,9 +5,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
-#include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -15,11 +13,11 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
+#include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
-#include "platform/runtime.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
@@ -213,9 +211,7 @@ void ScreenReadingPowers() {
 // ---- Problems ------------------------------------------------------------------------------
 
 void DisplayProblem() {
-    LocateRC(kProblemRow, 3);
-    isPrintExponentExpression(ProblemText(), 15);
-    isPrint(" = ?");
+    ShowPowerQuestion(kProblemRow, ProblemText());
 }
 
 void BuildProblemChoices() {
@@ -225,27 +221,7 @@ void BuildProblemChoices() {
 
 void BoxLayout() {
     choiceMode = 2;
-    PassRow = 14;
-    picAnswerSetParameters({.col1 = 3, .col2 = 23, .height = 90});
-}
-
-// The power in a box as a number, a reciprocal as 1 over the power.
-void FillBoxes() {
-    RandomPermutation(4, 4, Order);
-    gChoiceCount = 4;
-    picAnswerPrepare();
-    for (int16_t i = 1; i <= 4; ++i) {
-        const std::string& t = Choices[size_t(Order[size_t(i)])];
-        const size_t slash = t.find('/');
-        if (slash == std::string::npos) {
-            picAnswerLocate(i, 2.2, 5.5);
-            picAnswerisPrint(i, t);
-        } else {
-            picAnswerLocate(i, 2.1, 5.5);
-            picAnswerisPrintMixedNumber(i, platform::Trim(t.substr(0, slash)),
-                                        platform::Trim(t.substr(slash + 1)), 0, 2);
-        }
-    }
+    PowerBoxLayout();
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
@@ -285,7 +261,7 @@ const LessonScript kScript = [] {
     s.buildChoices = BuildProblemChoices;
     s.question = DisplayProblem;
     s.boxLayout = BoxLayout;
-    s.fillOwnBoxes = FillBoxes;
+    s.fillOwnBoxes = FillPowerBoxes;
     s.workedSolution = WorkedPower;
     return s;
 }();

@@ -5,7 +5,6 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
@@ -14,11 +13,11 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
+#include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit03/Using_Exponents.h"
 #include "platform/color.h"
 #include "platform/random.h"
-#include "platform/runtime.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
@@ -173,33 +172,7 @@ double EqualsColumn() {
 }
 
 void ShowQuestion() {
-    LocateRC(kProblemRow, 3);
-    isPrintExponentExpression(ProblemText(), 15);
-    isPrint(" = ?");
-}
-
-void BoxLayout() {
-    PassRow = 14;
-    picAnswerSetParameters({.col1 = 3, .col2 = 23, .height = 90});
-}
-
-// A whole number in a box plainly, a reciprocal as a stacked fraction with its sign before it.
-void FillBoxes() {
-    RandomPermutation(4, 4, Order);
-    gChoiceCount = 4;
-    picAnswerPrepare();
-    for (int16_t i = 1; i <= 4; ++i) {
-        const std::string& t = Choices[size_t(Order[size_t(i)])];
-        const size_t slash = t.find('/');
-        if (slash == std::string::npos) {
-            picAnswerLocate(i, 2.2, 5.5);
-            picAnswerisPrint(i, t);
-        } else {
-            picAnswerLocate(i, 2.1, 5.5);
-            picAnswerisPrintMixedNumber(i, platform::Trim(t.substr(0, slash)),
-                                        platform::Trim(t.substr(slash + 1)), 0, 2);
-        }
-    }
+    ShowPowerQuestion(kProblemRow, ProblemText());
 }
 
 // ---- Worked example and explanation ----------------------------------------------------------
@@ -267,8 +240,8 @@ const LessonScript kScript = [] {
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowQuestion;
-    s.boxLayout = BoxLayout;
-    s.fillOwnBoxes = FillBoxes;
+    s.boxLayout = PowerBoxLayout;
+    s.fillOwnBoxes = FillPowerBoxes;
     s.workedSolution = WorkedPower;
     return s;
 }();
