@@ -5,7 +5,7 @@
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
+#include "lessons/unit02/Long_Division.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -47,8 +47,7 @@ void Question() {
 
 void Choose() {
     BuildChoices();
-    Choices = gChoices;
-    CorrectChoice = 1;
+    PoseQuotientChoices(gChoices);
 }
 
 const LessonScript kScript = [] {
@@ -80,11 +79,7 @@ void GenerateProblem() {
 }
 
 void BuildChoices() {
-    gChoices[1] = StrNoBlank(Quotient());
-    do
-        for (int i = 2; i <= 5; ++i)
-            gChoices[i] = Distractor();
-    while (AnyStringsEqual(5, std::vector<std::string>(gChoices.begin(), gChoices.end())) != 0);
+    FillQuotientChoices(gChoices, StrNoBlank(Quotient()), Distractor);
 }
 
 } // namespace Dividing_by_Whole_Numbers

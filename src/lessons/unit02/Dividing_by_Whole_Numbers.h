@@ -1,6 +1,7 @@
 #pragma once
 // Long division that comes out even, by a two- or three-digit divisor: the twin of
-// Dividing_By_1_and_2_Digit_Numbers with larger numbers, whose walk-through it shares.
+// Dividing_By_1_and_2_Digit_Numbers with larger numbers. Both run the walk-through of
+// Long_Division.h.
 #include "engine/draw/choices.h"
 
 #include <cstdint>

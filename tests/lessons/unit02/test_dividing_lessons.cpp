@@ -2,6 +2,7 @@
 // walk-through with its bring-downs, practice with a retry and an explanation, and a lesson test.
 #include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
 #include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Long_Division.h"
 
 #include "engine/draw/activity.h"
 #include "engine/draw/shapes.h"
