@@ -4,7 +4,6 @@
 #include "engine/draw/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -12,6 +11,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
+#include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 #include "platform/runtime.h"
 
@@ -144,8 +144,7 @@ void screenWeight() {
 }
 
 void screenExamples() {
-    WrapAt(3, 1, "Let's look at some examples.");
-    StepPause();
+    SayAt(3, 1, "Let's look at some examples.");
 }
 
 // ---- Problem ----------------------------------------------------------------------------------
@@ -156,14 +155,11 @@ void question() {
 }
 
 void buildChoices() {
-    Choices = MeasureChoices(gMeasure);
-    CorrectChoice = 1;
-    choiceMode = 1;
+    PoseFourChoices(MeasureChoices(gMeasure));
 }
 
 void boxLayout() {
-    PassRow = 11;
-    picAnswerSetParameters({.row = 18, .width = 17.5, .font = "Times New Roman", .size = 18});
+    FourChoiceBoxes(17.5);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

@@ -6,13 +6,13 @@
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
-#include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
+#include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
 #include <array>
@@ -138,8 +138,7 @@ void screenUnitRates() {
 }
 
 void screenExamples() {
-    WrapAt(3, 1, "Let's look at some examples.");
-    StepPause();
+    SayAt(3, 1, "Let's look at some examples.");
 }
 
 // ---- Problem ----------------------------------------------------------------------------------
@@ -149,14 +148,11 @@ void question() {
 }
 
 void buildChoices() {
-    Choices = RateChoices(gRate);
-    CorrectChoice = 1;
-    choiceMode = 1;
+    PoseFourChoices(RateChoices(gRate));
 }
 
 void boxLayout() {
-    PassRow = 11;
-    picAnswerSetParameters({.row = 18, .width = 19, .font = "Times New Roman", .size = 18});
+    FourChoiceBoxes(19);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
+#include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
 #include <set>
@@ -118,14 +119,11 @@ void question() {
 }
 
 void buildChoices() {
-    Choices = ProportionChoices(gTerms);
-    CorrectChoice = 1;
-    choiceMode = 1;
+    PoseFourChoices(ProportionChoices(gTerms));
 }
 
 void boxLayout() {
-    PassRow = 11;
-    picAnswerSetParameters({.row = 18, .width = 17.5, .font = "Times New Roman", .size = 18});
+    FourChoiceBoxes(17.5);
 }
 
 // ---- Worked example ---------------------------------------------------------------------------
