@@ -4,19 +4,15 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/finegrid.h"
 #include "engine/draw/mathutil.h"
-#include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/percent.h"
 #include "engine/text/answers.h"
-#include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
-#include "platform/random.h"
-#include "shell/frmPR.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -32,10 +28,6 @@ const char* const kUnknownName[4] = {"", "AMOUNT", "PERCENT", "BASE"};
 
 std::string num(float x) {
     return StrNoBlank(x);
-}
-
-float draw() {
-    return platform::Rnd();
 }
 
 void linesAt(double row, std::initializer_list<const char*> texts) {
@@ -82,12 +74,11 @@ void screenExamples() {
 // ---- Problem ----------------------------------------------------------------------------------
 
 void question() {
-    PrintAt(5, 1, ProportionQuestion(gProportion));
-    isDrawLineFine(0, 51, 279, 51);
+    percent::ShowPercentQuestion(gProportion);
 }
 
 void buildChoices() {
-    Choices = ProportionChoices(gProportion);
+    Choices = percent::PercentChoices(gProportion);
     percent::HideRightAnswer(Choices, CorrectChoice, true);
     choiceMode = 2;
 }
@@ -171,13 +162,6 @@ void knownAmountOrBase(int s, const std::string& text, const Texts& t) {
     placeKnownValue(s, t);
 }
 
-void answerNote() {
-    lblNotesPrepare(1, 22, 33, " Our Answer ", kCyan, platform::vbBlack, "", -1, 0, 12);
-    lblNotesShow(1);
-    ctrlGetCenterRowCol(frmPR->picNotes(1));
-    isDrawArrow1Segment(21.8, gCenterRowCol[2], 21.8, 30, kCyan, "NA", "A");
-}
-
 void workedSolution() {
     const ProportionProblem& pr = gProportion;
     const Texts t = texts(pr);
@@ -229,7 +213,7 @@ void workedSolution() {
         const std::string b = num(pr.b);
         PrintAt(22, 18 - double(b.size()), b + " = BASE");
     }
-    answerNote();
+    percent::ShowOurAnswer(22, 33, 21.8, 30);
     StepPause();
 }
 
@@ -247,63 +231,8 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-// The two-decimal test is made exactly (10000 a divisible by b), so that no percent with two
-// decimals is lost to rounding.
 void NewProportionProblem() {
-    ProportionProblem pr;
-    for (;;) {
-        const int a = int(std::floor(draw() * 90)) + 10;
-        const int b = int(std::floor(draw() * 90)) + 10;
-        if (a == b) continue;
-        if (10000 * a % b != 0) continue;
-        pr.k = int16_t(std::floor(draw() * 3) + 1);
-        if (a > b) continue;
-        pr.a = float(a);
-        pr.b = float(b);
-        pr.p = float(10000 * a / b) / 100;
-        break;
-    }
-    gProportion = pr;
-}
-
-ChoiceTexts ProportionChoices(const ProportionProblem& pr) {
-    const float a = pr.a, b = pr.b, p = pr.p;
-    auto withoutExponent = [](float x, float instead) {
-        return num(x).find('E') == std::string::npos ? num(x) : num(instead);
-    };
-    ChoiceTexts c;
-    switch (pr.k) {
-    case 1:
-        c[1] = num(a);
-        c[2] = num(b * p);
-        c[3] = withoutExponent(b / p / 100, b / p);
-        c[4] = num(b / p * 100);
-        break;
-    case 2:
-        c[1] = num(p);
-        c[2] = num(a / b);
-        c[3] = withoutExponent(a / 100 * b, a / 10 * b);
-        c[4] = num(a * 100 * b);
-        break;
-    default:
-        c[1] = num(b);
-        c[2] = num(a / p);
-        c[3] = num(a * p);
-        c[4] = withoutExponent(a * p / 100, a * p / 10);
-        break;
-    }
-    return c;
-}
-
-std::string ProportionQuestion(const ProportionProblem& pr) {
-    switch (pr.k) {
-    case 1:
-        return "What number is " + num(pr.p) + "% of " + num(pr.b) + "?";
-    case 2:
-        return num(pr.a) + " is what percent of " + num(pr.b) + "?";
-    default:
-        return num(pr.p) + "% of what number is " + num(pr.a) + "?";
-    }
+    gProportion = percent::DrawPercentProblem(percent::TwoDecimals::Exact);
 }
 
 std::string CrossMultiplied(const ProportionProblem& pr) {

@@ -4,22 +4,18 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/finegrid.h"
 #include "engine/draw/mathutil.h"
-#include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/percent.h"
 #include "engine/text/answers.h"
-#include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
+#include "lessons/unit10/percent_problem.h"
 #include "platform/color.h"
-#include "platform/random.h"
-#include "shell/frmPR.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace percent_equation {
@@ -36,9 +32,9 @@ std::string num(float x) {
     return StrNoBlank(x);
 }
 
-// A uniform draw in [0, 1) straight from the seeded generator.
-float draw() {
-    return platform::Rnd();
+// The problem in the form that the percent lessons share.
+percent::PercentProblem shared(const PercentEquationProblem& p) {
+    return {p.a, p.b, p.P, p.kind};
 }
 
 void lines(std::initializer_list<std::string> texts) {
@@ -122,8 +118,7 @@ void screenExamples() {
 // ---- Problem ----------------------------------------------------------------------------------
 
 void question() {
-    PrintAt(5, 1, QuestionText(gEquation));
-    isDrawLineFine(0, 51, 279, 51);
+    percent::ShowPercentQuestion(shared(gEquation));
 }
 
 void buildChoices() {
@@ -200,13 +195,6 @@ void knownPart(const PercentEquationProblem& p, int part, const std::string& pre
     LocateRC(r + 3, 1);
 }
 
-void answerNote(double row, double arrowRow) {
-    lblNotesPrepare(1, float(row), 32, " Our Answer ", kCyan, platform::vbBlack, "", -1, 0, 12);
-    lblNotesShow(1);
-    ctrlGetCenterRowCol(frmPR->picNotes(1));
-    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, 27, kCyan, "NA", "A");
-}
-
 void workedSolution() {
     const PercentEquationProblem& p = gEquation;
     question();
@@ -236,10 +224,10 @@ void workedSolution() {
         StepPause();
         PrintAt(21, 1, "Rewriting we get:");
         PrintAt(23, 10, "PERCENT = " + num(p.P) + "%");
-        answerNote(23, 22.8);
+        percent::ShowOurAnswer(23, 32, 22.8, 27);
     } else {
         isPrint(p.kind == 1 ? num(p.a) : num(p.b));
-        answerNote(19, 18.8);
+        percent::ShowOurAnswer(19, 32, 18.8, 27);
     }
     StepPause();
 }
@@ -258,47 +246,15 @@ const LessonScript kScript = [] {
 
 } // namespace
 
+// Two decimals are told in single precision: a pair whose percent misses by a rounding error (12
+// and 20 make 60.000004) is drawn again, so such percents are never posed here.
 void NewPercentEquationProblem() {
-    PercentEquationProblem p;
-    for (;;) {
-        p.a = float(std::floor(draw() * 90) + 10);
-        p.b = float(std::floor(draw() * 90) + 10);
-        if (p.a == p.b) continue;
-        p.P = p.a / p.b * 100;
-        const float hundredths = p.P * 100;
-        if (hundredths != std::floor(hundredths)) continue;
-        p.kind = int16_t(std::floor(draw() * 3) + 1);
-        if (p.P >= 100) continue;
-        break;
-    }
-    gEquation = p;
+    const percent::PercentProblem pr = percent::DrawPercentProblem(percent::TwoDecimals::SinglePrecision);
+    gEquation = {pr.a, pr.b, pr.p, pr.k};
 }
 
 ChoiceTexts PercentEquationChoices(const PercentEquationProblem& p) {
-    const float a = p.a, b = p.b, P = p.P;
-    ChoiceTexts c;
-    switch (p.kind) {
-    case 1:
-        c[1] = num(a);
-        c[2] = num(P * b);
-        c[3] = num(b / P / 100);
-        if (c[3].find('E') != std::string::npos) c[3] = num(b / P);
-        c[4] = num(b / P * 100);
-        break;
-    case 2:
-        c[1] = num(P);
-        c[2] = num(a / b);
-        c[3] = num(a / 100 * b);
-        c[4] = num(a * 100 * b);
-        break;
-    default:
-        c[1] = num(b);
-        c[2] = num(a / P);
-        c[3] = num(a * P);
-        c[4] = num(a * P / 100);
-        break;
-    }
-    return c;
+    return percent::PercentChoices(shared(p));
 }
 
 void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct) {
@@ -306,14 +262,7 @@ void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct) {
 }
 
 std::string QuestionText(const PercentEquationProblem& p) {
-    switch (p.kind) {
-    case 1:
-        return "What number is " + num(p.P) + "% of " + num(p.b) + "?";
-    case 2:
-        return num(p.a) + " is what percent of " + num(p.b) + "?";
-    default:
-        return num(p.P) + "% of what number is " + num(p.a) + "?";
-    }
+    return percent::PercentQuestion(shared(p));
 }
 
 } // namespace percent_equation

@@ -22,7 +22,7 @@ struct PercentEquationProblem {
 
 extern PercentEquationProblem gEquation;
 
-// Draws the problem from the seeded generator (pairs are drawn again until usable).
+// Draws the problem from the seeded generator, telling two decimals in single precision.
 void NewPercentEquationProblem();
 // The right answer at entry 1 and the three distractors, before any replacement.
 ChoiceTexts PercentEquationChoices(const PercentEquationProblem& p);

@@ -15,6 +15,8 @@
 using namespace frametest;
 using namespace lessontest;
 using namespace percent_proportions;
+using percent::PercentChoices;
+using percent::PercentQuestion;
 
 namespace {
 
@@ -39,7 +41,7 @@ struct Built {
 Built BuildFromSeed(int16_t seed) {
     SeedRandom(seed);
     NewProportionProblem();
-    Built built{gProportion, ProportionChoices(gProportion), 1, {}};
+    Built built{gProportion, PercentChoices(gProportion), 1, {}};
     percent::HideRightAnswer(built.choices, built.correct, true);
     for (int16_t k = 1; k <= 5; ++k)
         built.order[size_t(k)] = k;
@@ -64,7 +66,7 @@ TEST(ProportionsModel, AThousandSeedsGiveDistinctBoxesOneRightAnswerAndTheSameRe
         twoDecimals = twoDecimals || 10000 * a / b % 10 != 0;
         kinds.insert(pr.k);
 
-        const ChoiceTexts fresh = ProportionChoices(pr);
+        const ChoiceTexts fresh = PercentChoices(pr);
         const std::string right[4] = {"", std::to_string(a), PercentText(a, b), std::to_string(b)};
         ASSERT_EQ(fresh[1], right[pr.k]);
         std::set<std::string> shown{"None of the above"};
@@ -131,8 +133,8 @@ TEST(ProportionsModel, TheLessonsOwnCases) {
     };
     for (const Case& c : cases) {
         const ProportionProblem pr{c.a, c.b, c.p, c.k};
-        EXPECT_EQ(ProportionQuestion(pr), c.question);
-        const ChoiceTexts texts = ProportionChoices(pr);
+        EXPECT_EQ(PercentQuestion(pr), c.question);
+        const ChoiceTexts texts = PercentChoices(pr);
         EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 5), c.choices) << c.question;
         std::string cross = c.cross;
         std::replace(cross.begin(), cross.end(), '#', char(glyph::Dot));
@@ -187,7 +189,7 @@ TEST_F(ProportionsRun, ScreensExamplePracticeExplanationAndTest) {
     EXPECT_EQ(retried.b, answered.b);
     EXPECT_EQ(retried.k, answered.k);
     EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_TRUE(Has(explainedPanel, ProportionQuestion(answered))) << explainedPanel;
+    EXPECT_TRUE(Has(explainedPanel, PercentQuestion(answered))) << explainedPanel;
     // The transcript writes the multiplication dot as the middle dot.
     std::string cross = CrossMultiplied(answered);
     std::replace(cross.begin(), cross.end(), char(glyph::Dot), '\xB7');
