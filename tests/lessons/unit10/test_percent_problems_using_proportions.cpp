@@ -1,52 +1,26 @@
 // Percent Problems Using Proportions: the generator and its choices over many seeds against
 // whole-number arithmetic, the lesson's own cases, and a student who reads the screens,
 // watches the examples of each kind, practises and takes the lesson test.
-#include "lessons/frame/lesson_student.h"
-#include "lessons/lesson_panel.h"
 #include "lessons/unit10/Percent_Problems_Using_Proportions.h"
+#include "lessons/unit10/percent_lessons.h"
 
-#include "engine/draw/mathutil.h"
 #include "engine/math/percent.h"
 #include "engine/text/glyphs.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace frametest;
-using namespace lessontest;
+using namespace unit10test;
 using namespace percent_proportions;
 using percent::PercentChoices;
 using percent::PercentQuestion;
 
 namespace {
 
-// 100 a / b written from whole-number hundredths: "43.75", "55", "62.5".
-std::string PercentText(int a, int b) {
-    const int hundredths = 10000 * a / b;
-    std::string s = std::to_string(hundredths / 100);
-    const int fraction = hundredths % 100;
-    if (fraction != 0) {
-        s += "." + std::to_string(fraction / 10);
-        if (fraction % 10 != 0) s += std::to_string(fraction % 10);
-    }
-    return s;
-}
-
-struct Built {
-    ProportionProblem pr;
-    ChoiceTexts choices;
-    int16_t correct = 0;
-    ChoiceOrder order{};
-};
-Built BuildFromSeed(int16_t seed) {
-    SeedRandom(seed);
-    NewProportionProblem();
-    Built built{gProportion, PercentChoices(gProportion), 1, {}};
-    percent::HideRightAnswer(built.choices, built.correct, true);
-    for (int16_t k = 1; k <= 5; ++k)
-        built.order[size_t(k)] = k;
-    RandomPermutation(4, 4, built.order);
-    return built;
+Built<ProportionProblem> BuildFromSeed(int16_t seed) {
+    return BuildPassFromSeed(
+        seed, NewProportionProblem, gProportion, PercentChoices,
+        [](ChoiceTexts& choices, int16_t& correct) { percent::HideRightAnswer(choices, correct, true); });
 }
 
 TEST(ProportionsModel, AThousandSeedsGiveDistinctBoxesOneRightAnswerAndTheSameReplay) {
@@ -56,7 +30,7 @@ TEST(ProportionsModel, AThousandSeedsGiveDistinctBoxesOneRightAnswerAndTheSameRe
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         const Built built = BuildFromSeed(seed);
-        const ProportionProblem& pr = built.pr;
+        const ProportionProblem& pr = built.problem;
         const int a = int(pr.a), b = int(pr.b);
         ASSERT_GE(a, 10);
         ASSERT_LT(a, b);
@@ -146,54 +120,27 @@ class ProportionsRun : public LessonRun {};
 
 TEST_F(ProportionsRun, ScreensExamplePracticeExplanationAndTest) {
     std::string screens[3];
-    ProportionProblem answered{}, retried{};
-    std::string explainedPanel;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    PracticeSeen<ProportionProblem> seen;
     testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screens[gScreenNumber] += Flat(frmPR->pnlLesson);
-                SavePanel("proportion_screen" + std::to_string(gScreenNumber));
-            }
-            return gLessonMode == 4;
-        }))
+    student.then(ReadConceptScreens(screens, "proportion_screen"))
         .then(ContinueUntil([] { return platform::openBox().has_value(); }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = gProportion;
-            answeredOrder = Order;
-            SaveWindow("proportion_problem");
-            return WrongBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = gProportion;
-            retriedOrder = Order;
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!Showing(frmCorrect)) return false;
-            explainedPanel = Flat(frmPR->pnlLesson);
-            return true;
-        }))
-        .then(ChooseMode(5));
+        .answer(platform::vbNo);
+    AnswerWrongRetryRightExplain(student, seen, gProportion, "proportion_problem");
     RunPasses(PercentProblemsUsingProportionsLesson, 40);
     ASSERT_TRUE(student.done());
 
     EXPECT_TRUE(Has(screens[1], "the following proportion:")) << screens[1];
     EXPECT_TRUE(Has(screens[1], "Amount Percent")) << screens[1];
     EXPECT_TRUE(Has(screens[2], "Now let's look at some examples!"));
-    EXPECT_EQ(retried.a, answered.a);
-    EXPECT_EQ(retried.b, answered.b);
-    EXPECT_EQ(retried.k, answered.k);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_TRUE(Has(explainedPanel, PercentQuestion(answered))) << explainedPanel;
+    EXPECT_EQ(seen.retried.a, seen.answered.a);
+    EXPECT_EQ(seen.retried.b, seen.answered.b);
+    EXPECT_EQ(seen.retried.k, seen.answered.k);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_TRUE(Has(seen.explainedPanel, PercentQuestion(seen.answered))) << seen.explainedPanel;
     // The transcript writes the multiplication dot as the middle dot.
-    std::string cross = CrossMultiplied(answered);
+    std::string cross = CrossMultiplied(seen.answered);
     std::replace(cross.begin(), cross.end(), char(glyph::Dot), '\xB7');
-    EXPECT_TRUE(Has(explainedPanel, cross)) << explainedPanel;
+    EXPECT_TRUE(Has(seen.explainedPanel, cross)) << seen.explainedPanel;
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 0);
 }

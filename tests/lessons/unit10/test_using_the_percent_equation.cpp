@@ -1,49 +1,20 @@
 // Using the Percent Equation: the generator, its choices and the "None of the above"
 // replacement over many seeds against whole-number arithmetic, the lesson's own cases, and a
 // student who reads the screens, watches an example, practises and takes the lesson test.
-#include "lessons/frame/lesson_student.h"
-#include "lessons/lesson_panel.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
-
-#include "engine/draw/mathutil.h"
+#include "lessons/unit10/percent_lessons.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
-using namespace frametest;
-using namespace lessontest;
+using namespace unit10test;
 using namespace percent_equation;
 
 namespace {
 
-// 100 a / b written from whole-number hundredths: "43.75", "55", "62.5".
-std::string PercentText(int a, int b) {
-    const int hundredths = 10000 * a / b;
-    std::string s = std::to_string(hundredths / 100);
-    const int fraction = hundredths % 100;
-    if (fraction != 0) {
-        s += "." + std::to_string(fraction / 10);
-        if (fraction % 10 != 0) s += std::to_string(fraction % 10);
-    }
-    return s;
-}
-
-// The choices of a problem pass as the lesson builds them, and the boxes they go to.
-struct Built {
-    PercentEquationProblem p;
-    ChoiceTexts choices;
-    int16_t correct = 0;
-    ChoiceOrder order{};
-};
-Built BuildFromSeed(int16_t seed) {
-    SeedRandom(seed);
-    NewPercentEquationProblem();
-    Built built{gEquation, PercentEquationChoices(gEquation), 1, {}};
-    ReplaceWithNoneOfTheAbove(built.choices, built.correct);
-    for (int16_t k = 1; k <= 5; ++k)
-        built.order[size_t(k)] = k;
-    RandomPermutation(4, 4, built.order);
-    return built;
+Built<PercentEquationProblem> BuildFromSeed(int16_t seed) {
+    return BuildPassFromSeed(seed, NewPercentEquationProblem, gEquation, PercentEquationChoices,
+                             ReplaceWithNoneOfTheAbove);
 }
 
 TEST(PercentEquationModel, AThousandSeedsGiveDistinctBoxesOneRightAnswerAndTheSameReplay) {
@@ -52,7 +23,7 @@ TEST(PercentEquationModel, AThousandSeedsGiveDistinctBoxesOneRightAnswerAndTheSa
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         const Built built = BuildFromSeed(seed);
-        const PercentEquationProblem& p = built.p;
+        const PercentEquationProblem& p = built.problem;
         const int a = int(p.a), b = int(p.b);
         ASSERT_EQ(float(a), p.a);
         ASSERT_EQ(float(b), p.b);
@@ -131,19 +102,12 @@ class PercentEquationRun : public LessonRun {};
 
 TEST_F(PercentEquationRun, ScreensExamplePracticeExplanationAndTest) {
     std::string screens[3];
-    PercentEquationProblem example{}, answered{}, retried{};
-    std::string exampleEnd, explainedPanel;
-    ChoiceOrder answeredOrder{}, retriedOrder{};
+    PercentEquationProblem example{};
+    std::string exampleEnd;
+    PracticeSeen<PercentEquationProblem> seen;
     bool noteShown = false;
     testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screens[gScreenNumber] += Flat(frmPR->pnlLesson);
-                SavePanel("equation_screen" + std::to_string(gScreenNumber));
-            }
-            return gLessonMode == 4;
-        }))
+    student.then(ReadConceptScreens(screens, "equation_screen"))
         .then(ContinueUntil([&] {
             if (!platform::openBox().has_value()) return false;
             example = gEquation;
@@ -152,26 +116,8 @@ TEST_F(PercentEquationRun, ScreensExamplePracticeExplanationAndTest) {
             SaveWindow("equation_example");
             return true;
         }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = gEquation;
-            answeredOrder = Order;
-            SaveWindow("equation_problem");
-            return WrongBox();
-        }))
-        .then(ChooseMode(1))
-        .then(ClickBox([&] {
-            retried = gEquation;
-            retriedOrder = Order;
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!Showing(frmCorrect)) return false;
-            explainedPanel = Flat(frmPR->pnlLesson);
-            return true;
-        }))
-        .then(ChooseMode(5));
+        .answer(platform::vbNo);
+    AnswerWrongRetryRightExplain(student, seen, gEquation, "equation_problem");
     RunPasses(UsingThePercentEquationLesson, 40);
     ASSERT_TRUE(student.done());
 
@@ -187,11 +133,11 @@ TEST_F(PercentEquationRun, ScreensExamplePracticeExplanationAndTest) {
                                : example.kind == 2 ? StrNoBlank(example.P / 100) + " (as a decimal)"
                                                    : StrNoBlank(example.b);
     EXPECT_TRUE(Has(exampleEnd, label + " = " + answer)) << exampleEnd;
-    EXPECT_EQ(retried.a, answered.a);
-    EXPECT_EQ(retried.b, answered.b);
-    EXPECT_EQ(retried.kind, answered.kind);
-    EXPECT_EQ(retriedOrder, answeredOrder);
-    EXPECT_TRUE(Has(explainedPanel, QuestionText(answered))) << explainedPanel;
+    EXPECT_EQ(seen.retried.a, seen.answered.a);
+    EXPECT_EQ(seen.retried.b, seen.answered.b);
+    EXPECT_EQ(seen.retried.kind, seen.answered.kind);
+    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
+    EXPECT_TRUE(Has(seen.explainedPanel, QuestionText(seen.answered))) << seen.explainedPanel;
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 0);
 }
@@ -202,7 +148,7 @@ TEST_F(PercentEquationRun, NoneOfTheAboveIsRightAndTheExplanationShowsTheTrueAns
     int16_t seed = 0;
     for (;; ++seed) {
         const Built built = BuildFromSeed(seed);
-        if (built.correct == 5 && built.p.kind == 2) break;
+        if (built.correct == 5 && built.problem.kind == 2) break;
     }
     gActivity = 3;
     gRepeatProblem = 1;
