@@ -184,8 +184,8 @@ TEST_F(AnimationTypes, Anim3SwapsTheLettersAroundAnUnchangedPlusSign) {
     runReading({{25, [&] { before = Panel(); }},
                 {26, [&] { after = Panel(); }},
                 {27, [&] { noteShown = frmPR->picNotes(1).Visible(); }}});
-    // The moved cells start 6 pixels below the row, so only that part of a letter travels.
-    EXPECT_TRUE(CellsShow(after, 21, 18, "b + a", 6));
+    // Each letter arrives whole, ascender included.
+    EXPECT_TRUE(CellsShow(after, 21, 18, "b + a"));
     EXPECT_EQ(before.copy(Cells(21, 19, 21)), after.copy(Cells(21, 19, 21)));
     EXPECT_TRUE(Blue(after, Cells(20, 17, 23)));
     EXPECT_TRUE(Blue(after, Cells(22, 17, 23)));

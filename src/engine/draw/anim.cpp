@@ -142,8 +142,10 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double r
     asAnimation([&] {
         const bool vertical = dr1 <= 2;
         if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) draw::stopProgram();
-        Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er, 6);
-        Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er, 6);
+        // Like Anim's, each block starts where the lesson font's ink begins (4 pixels below the row),
+        // so a moved digit takes its top ink row along instead of leaving it behind.
+        Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er, 4);
+        Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er, 4);
         const int n = draw::rnd(ds * (vertical ? gCellHeight : gCellWidth));
         if (dsMult && !whole(*dsMult)) draw::failWithMessage("Invalid parameter: dsMult");
         const int perRound = dsMult ? int(*dsMult) : 1;

@@ -98,12 +98,12 @@ TEST_F(AnimTest, FractionalAnimArgumentsShowTheMessageBeforeAnything) {
 }
 
 TEST_F(AnimTest, TwoBlocksInTurnsTheSecondGoingTwiceAsFar) {
-    paintRows(16, 336, 16, 25);  // row 15 column 1, top 6 below the row
-    paintRows(160, 336, 16, 25); // row 15 column 10
+    paintRows(16, 334, 16, 25);  // row 15 column 1, top 4 below the row
+    paintRows(160, 334, 16, 25); // row 15 column 10
     const double t = timed([] { Anim3(15, 1, 1, 1, 2, 15, 10, 1, 1, 2, 1, 0, 1, 2); });
     EXPECT_NEAR(t, 25 * 3 * 0.005, 1e-6);
-    EXPECT_TRUE(rowsAre(16, 361, 16, 25));
-    EXPECT_TRUE(rowsAre(160, 386, 16, 25));
+    EXPECT_TRUE(rowsAre(16, 359, 16, 25));
+    EXPECT_TRUE(rowsAre(160, 384, 16, 25));
     EXPECT_THROW(Anim3(15, 1, 1, 1, 2, 15, 10, 1, 1, 4, 1, 0, 1), platform::ProgramEnded);
 }
 
@@ -148,3 +148,20 @@ TEST_F(AnimTest, WipeBlanksTheRowsItPasses) {
 }
 
 } // namespace
+
+// Two digits trading places, as the addition lesson swaps them: each digit arrives whole and
+// nothing of it stays behind in the cell it left.
+TEST_F(DrawTest, DigitsSwappedByAnim3ArriveWholeAndLeaveNoInkBehind) {
+    const platform::Color blue = platform::RGB(0, 0, 255);
+    Locate(5, 16);
+    isPrint("6");
+    Locate(5, 20);
+    isPrint("3");
+    const QImage six = panel().image().copy(16 * 16, 80, 16, 25);
+    const QImage three = panel().image().copy(16 * 20, 80, 16, 25);
+    Anim3(5, 16, 1, 1, 2, 5, 20, 1, 1, 1, 1, 0, 1);
+    EXPECT_EQ(panel().image().copy(16 * 16, 105, 16, 25), six);
+    EXPECT_EQ(panel().image().copy(16 * 20, 55, 16, 25), three);
+    for (int x = 16 * 16; x < 16 * 21; ++x)
+        for (int y = 80; y < 105; ++y) ASSERT_EQ(px(x, y), blue) << x << "," << y;
+}
