@@ -93,15 +93,7 @@ void ResetSharedGlobals() {
     gPracticeCorrect = 0;
     gExampleRepeat = 0;
     gExampleRepeatCount = 0;
-    gLessonTest = 0;
-    gLessonTestProbNum = 0;
-    gLessonTestReviewProb = 0;
-    gLessonTestShowExplanation = 0;
-    gChapterTest = 0;
-    gChapterTestProbNum = 0;
-    gChapterTestStatus = 0;
-    gChapterTestReviewProb = 0;
-    gChapterTestShowExplanation = 0;
+    ClearTestState();
     gTestFromMenu = 0;
     gDiagnosticTest = 0;
     gDiagTestAbandoned = 0;
