@@ -2,6 +2,7 @@
 // Runs one documentation item on its own, as the documentation lesson does, with a scripted
 // student who presses CONTINUE at every pause.
 #include "engine/globals.h"
+#include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "engine/text/panel.h"
 #include "platform/controls.h"
@@ -10,6 +11,7 @@
 #include "shell/frmPR.h"
 #include "support/seams.h"
 
+#include <QDir>
 #include <QPoint>
 #include <QRect>
 #include <functional>
@@ -33,6 +35,36 @@ inline int RunItemReading(void (*item)(), std::map<int, std::function<void()>> r
     }));
     item();
     return pauses;
+}
+
+// How an item ended when the student continued through some pauses and then asked to leave.
+struct LeaveOutcome {
+    bool endedByLeave = false; // the item ended through PassEnd
+    int pausesContinued = 0;
+};
+
+// Continues through `continued` pauses, then asks to leave (Return to Menu) at the next one.
+inline LeaveOutcome LeaveAtPauseAfter(void (*item)(), int continued) {
+    gLessonMode = 9;
+    LeaveOutcome outcome;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([&] { return outcome.pausesContinued == continued; },
+                                          [&] { ++outcome.pausesContinued; }))
+        .then(frametest::LeaveAtPause());
+    try {
+        item();
+    } catch (const PassEnd&) {
+        outcome.endedByLeave = true;
+    }
+    return outcome;
+}
+
+// A reader that saves the lesson window as a PNG named `name` in DOCS_GRAB_DIR (the temporary
+// folder by default), for a person to look at.
+inline std::function<void()> GrabAs(const QString& name) {
+    return [name] {
+        frmPR->window()->grab().save(qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath()) + "/" + name);
+    };
 }
 
 // Where a control stands over the lesson panel, and its size, in pixels.

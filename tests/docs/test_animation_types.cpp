@@ -251,14 +251,10 @@ TEST_F(AnimationTypes, WipesClearTheExplanationsAndNeverReachTheList) {
 }
 
 TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 19; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsAnimationTypes(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsAnimationTypes, 19);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
-    EXPECT_EQ(pauses, 19);
+    EXPECT_EQ(left.pausesContinued, 19);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB Anim2 allows us"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "x+y"));
 }
@@ -266,9 +262,8 @@ TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
 // Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
 // set to a folder.
 TEST_F(AnimationTypes, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
     std::map<int, std::function<void()>> readers;
     for (int n : {8, 17, 22, 27, 30, 35})
-        readers[n] = [dir, n] { frmPR->window()->grab().save(dir + QString("/docs_anim_%1.png").arg(n)); };
+        readers[n] = docstest::GrabAs(QString("docs_anim_%1.png").arg(n));
     EXPECT_EQ(runReading(readers), 35);
 }

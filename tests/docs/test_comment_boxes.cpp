@@ -209,12 +209,8 @@ TEST_F(CommentBoxes, ShrunkBoxEndsAtItsTextWhileTheOtherKeepsItsSize) {
 }
 
 TEST_F(CommentBoxes, LeavingAtAMiddlePauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 11; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsCommentBoxes(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsCommentBoxes, 11);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "Here'sthecodethatproducedthecommentbox:"));
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "pros/cons"));
@@ -223,10 +219,8 @@ TEST_F(CommentBoxes, LeavingAtAMiddlePauseEndsTheItem) {
 // Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
 // to a folder.
 TEST_F(CommentBoxes, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    auto grab = [&](const char* name) { return [=] { frmPR->window()->grab().save(dir + "/" + name); }; };
-    runReading({{3, grab("docs_comment_boxes_0.png")},
-                {5, grab("docs_comment_boxes_1.png")},
-                {20, grab("docs_comment_boxes_5.png")},
-                {25, grab("docs_comment_boxes_6.png")}});
+    runReading({{3, docstest::GrabAs("docs_comment_boxes_0.png")},
+                {5, docstest::GrabAs("docs_comment_boxes_1.png")},
+                {20, docstest::GrabAs("docs_comment_boxes_5.png")},
+                {25, docstest::GrabAs("docs_comment_boxes_6.png")}});
 }

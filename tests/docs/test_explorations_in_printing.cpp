@@ -180,19 +180,14 @@ TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
 }
 
 TEST_F(ExplorationsInPrinting, LeavingAtAPauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 13; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsExplorationsInPrinting(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsExplorationsInPrinting, 13);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "SubWordWrap")); // the leave came on screen 4
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "(newscreen)"));
 }
 
 TEST_F(ExplorationsInPrinting, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    runReading({{16, [&] { frmPR->window()->grab().save(dir + "/docs_explorations_colours.png"); }},
-                {24, [&] { frmPR->window()->grab().save(dir + "/docs_explorations_box.png"); }}});
+    runReading({{16, docstest::GrabAs("docs_explorations_colours.png")},
+                {24, docstest::GrabAs("docs_explorations_box.png")}});
 }

@@ -362,11 +362,7 @@ TEST_F(MovingAndSpecials, LeavingAtAMiddlePauseEndsEachItem) {
 // Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
 // to a folder.
 TEST_F(MovingAndSpecials, DISABLED_SaveScreenGrabs) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    const auto grab = [&](const QString& name) {
-        return [=] { frmPR->window()->grab().save(dir + "/" + name); };
-    };
-    runReading(DocsMovingControls, {{7, grab("docs_moving_controls.png")}});
-    runReading(DocsSpecialCharacters, {{8, grab("docs_special_characters.png")}});
-    runReading(DocsExponents, {{4, grab("docs_exponents_font.png")}, {6, grab("docs_exponents.png")}});
+    runReading(DocsMovingControls, {{7, docstest::GrabAs("docs_moving_controls.png")}});
+    runReading(DocsSpecialCharacters, {{8, docstest::GrabAs("docs_special_characters.png")}});
+    runReading(DocsExponents, {{4, docstest::GrabAs("docs_exponents_font.png")}, {6, docstest::GrabAs("docs_exponents.png")}});
 }

@@ -222,14 +222,10 @@ TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
 }
 
 TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 7; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsPrintCells(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsPrintCells, 7);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
-    EXPECT_EQ(pauses, 7);
+    EXPECT_EQ(left.pausesContinued, 7);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxPrepare2"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxShow"));
 }
@@ -237,11 +233,8 @@ TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
 // Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
 // set to a folder.
 TEST_F(PrintCells, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
     std::map<int, std::function<void()>> readers;
     for (int n : {2, 5, 6, 8, 9, 10, 11, 12, 13})
-        readers[n] = [dir, n] {
-            frmPR->window()->grab().save(dir + QString("/docs_print_cells_%1.png").arg(n));
-        };
+        readers[n] = docstest::GrabAs(QString("docs_print_cells_%1.png").arg(n));
     runReading(readers);
 }

@@ -212,12 +212,8 @@ TEST_F(PrintingExperiments, WiperBoxBuildsTheExpressionPieceByPieceInRed) {
 }
 
 TEST_F(PrintingExperiments, LeavingAtAPauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 15; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsPrintingExperiments(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsPrintingExperiments, 15);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(frmPR->picCommentBox[1].Visible()); // the box of the exponent sizes
     EXPECT_FALSE(frmPR->picWiperBox.Visible());
@@ -225,7 +221,6 @@ TEST_F(PrintingExperiments, LeavingAtAPauseEndsTheItem) {
 }
 
 TEST_F(PrintingExperiments, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    runReading({{2, [&] { frmPR->window()->grab().save(dir + "/docs_experiments_table.png"); }},
-                {13, [&] { frmPR->window()->grab().save(dir + "/docs_experiments_boxes.png"); }}});
+    runReading({{2, docstest::GrabAs("docs_experiments_table.png")},
+                {13, docstest::GrabAs("docs_experiments_boxes.png")}});
 }

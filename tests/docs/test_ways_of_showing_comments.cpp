@@ -173,12 +173,8 @@ TEST_F(WaysOfShowingComments, PicturesAndCommentBoxesStandSideBySide) {
 }
 
 TEST_F(WaysOfShowingComments, LeavingAtAMiddlePauseEndsTheItem) {
-    gLessonMode = 9;
-    int pauses = 0;
-    testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return pauses == 9; }, [&] { ++pauses; }))
-        .then(frametest::LeaveAtPause());
-    EXPECT_THROW(DocsWaysOfShowingComments(), PassEnd);
+    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsWaysOfShowingComments, 9);
+    EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "lblNotes()control:"));
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "picGalleryImage()control:"));
@@ -187,7 +183,5 @@ TEST_F(WaysOfShowingComments, LeavingAtAMiddlePauseEndsTheItem) {
 // Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
 // to a folder.
 TEST_F(WaysOfShowingComments, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    auto grab = [&](const char* name) { return [=] { frmPR->window()->grab().save(dir + "/" + name); }; };
-    runReading({{7, grab("docs_ways_2.png")}, {10, grab("docs_ways_3.png")}, {20, grab("docs_ways_5.png")}});
+    runReading({{7, docstest::GrabAs("docs_ways_2.png")}, {10, docstest::GrabAs("docs_ways_3.png")}, {20, docstest::GrabAs("docs_ways_5.png")}});
 }

@@ -291,6 +291,18 @@ class WholeUnitTest : public UnitTest {
         return seen;
     }
 
+    // Three rows per lesson in plan order, each posed by its lesson, its student answering A and B
+    // in turn, and each with a letter scored.
+    void expectThreeRowsPerLessonInPlanOrder(const WholeTest& seen, int unit, int problems) {
+        for (int m = 1; m <= problems; ++m) {
+            SCOPED_TRACE(m);
+            EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[unit][(m - 1) / 3 + 1]);
+            EXPECT_EQ(gChapterTestProbs[m][5], gLessonShortTitle[unit][(m - 1) / 3 + 1]);
+            EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
+            EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
+        }
+    }
+
     // The test ended, its answers are scored in the results window and in one unit-test record.
     void expectRecorded(const WholeTest& seen, int unit, int lessonEntry, int16_t problems) {
         EXPECT_EQ(seen.rowsShown, problems);
@@ -425,13 +437,7 @@ TEST_F(WholeUnitTest, ThePercentLessonsPoseTheUnitTestProblems) {
     ASSERT_EQ(problems, 12);
     ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
     EXPECT_EQ(seen.picked, problems);
-    for (int m = 1; m <= problems; ++m) {
-        SCOPED_TRACE(m);
-        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[10][(m - 1) / 3 + 1]);
-        EXPECT_EQ(gChapterTestProbs[m][5], gLessonShortTitle[10][(m - 1) / 3 + 1]);
-        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
-        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
-    }
+    expectThreeRowsPerLessonInPlanOrder(seen, 10, problems);
     expectRecorded(seen, 10, 5, int16_t(problems));
     EXPECT_EQ(seen.resultsShown, 2);
     const std::array<std::string, 5> review = {"Unit Test Problem Review", "Using the Percent Equation", "5",
@@ -518,13 +524,7 @@ TEST_F(WholeUnitTest, TheRatioLessonsPoseTheUnitTestProblems) {
     ASSERT_EQ(problems, 15);
     ASSERT_EQ(seen.lessonsRun.size(), size_t(problems));
     EXPECT_EQ(seen.picked, problems);
-    for (int m = 1; m <= problems; ++m) {
-        SCOPED_TRACE(m);
-        EXPECT_EQ(seen.lessonsRun[size_t(m - 1)], gMenuLessonTitle[12][(m - 1) / 3 + 1]);
-        EXPECT_EQ(gChapterTestProbs[m][5], gLessonShortTitle[12][(m - 1) / 3 + 1]);
-        EXPECT_EQ(gChapterTestProbs[m][4], m % 2 == 1 ? "A" : "B");
-        EXPECT_NE(gChapterTestProbs[m][3].find_first_of("ABCDE"), std::string::npos);
-    }
+    expectThreeRowsPerLessonInPlanOrder(seen, 12, problems);
     expectRecorded(seen, 12, 6, int16_t(problems));
     EXPECT_EQ(seen.resultsShown, 2);
     const std::array<std::string, 5> review = {"Unit Test Problem Review", "Word Problems     ", "14",
