@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform {
 
@@ -421,9 +422,24 @@ void CommandButton::setDefault(bool d) {
     button()->setProperty(kDefaultButtonProperty, d);
 }
 
+namespace {
+
+// One icon per picture: a picture set again (its owner draws it once and hands out copies) gets
+// the icon it got before, and with it the pixmaps the toolkit cached for that icon, instead of a
+// new icon whose pixmaps would fill the toolkit's pixmap cache with copies. Kept for the whole
+// run, past the application object.
+const QIcon& iconOf(const QImage& pic) {
+    static auto* icons = new std::unordered_map<qint64, QIcon>;
+    auto [icon, added] = icons->try_emplace(pic.cacheKey());
+    if (added) icon->second = QIcon(QPixmap::fromImage(pic));
+    return icon->second;
+}
+
+} // namespace
+
 void CommandButton::setPicture(const QImage& pic) {
     picture_ = pic;
-    button()->setIcon(QIcon(QPixmap::fromImage(pic)));
+    button()->setIcon(iconOf(pic));
     button()->setIconSize(pic.size());
 }
 

@@ -1,6 +1,6 @@
 #include "records/frmChapterTestResults.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/events.h"
 #include "platform/screen.h"
@@ -117,7 +117,7 @@ void FrmChapterTestResults::Form_Load() {
     gChapterTestReviewProb = 0;
     gChapterTestShowExplanation = 0;
     const int16_t problems = gChapterTestNumProbs;
-    if (problems < 1 || problems > kUnitTestMaxProblems) draw::stopProgram();
+    if (problems < 1 || problems > kUnitTestMaxProblems) platform::stopProgram();
     int16_t correct = 0;
     for (int i = 1; i <= kUnitTestMaxProblems; ++i)
         showRow(i, false);

@@ -1,7 +1,7 @@
 #include "records/frmNetworkLogin.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/strings.h"
 #include "platform/msgbox.h"
@@ -58,7 +58,7 @@ FrmNetworkLogin::FrmNetworkLogin()
 }
 
 void FrmNetworkLogin::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     if (auto show = recordsLinks().showTitleWindow) show();
     ReadClasses();
     FillClassList();
@@ -70,7 +70,7 @@ void FrmNetworkLogin::ReadClasses() {
     for (int i = 1; i <= kMaxClasses; ++i)
         gClassList[i].clear();
     const auto rows = ReadClassRows();
-    if (!rows) draw::failWithMessage("Failed in attempt to read file CLASSES.DAT");
+    if (!rows) platform::failWithMessage("Failed in attempt to read file CLASSES.DAT");
     classCount_ = int16_t(rows->size());
     for (int i = 1; i <= classCount_; ++i)
         gClassList[i] = (*rows)[size_t(i - 1)];
@@ -82,7 +82,7 @@ void FrmNetworkLogin::ReadStudents(int16_t classNum) {
     for (int i = 1; i <= kMaxStudents; ++i)
         gStudentList[i].clear();
     const auto rows = ReadNetworkStudentRows(classNum);
-    if (!rows) draw::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+    if (!rows) platform::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
     studentCount_ = int16_t(rows->size());
     for (int i = 1; i <= studentCount_; ++i)
         gStudentList[i] = (*rows)[size_t(i - 1)];

@@ -1,6 +1,6 @@
 #include "records/frmStudents.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/frmAddStudent.h"
@@ -47,7 +47,7 @@ FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this
 }
 
 void FrmStudents::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     UpdateStudentList();
 }
 

@@ -1,7 +1,7 @@
 #include "records/frmTestProbReview.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/events.h"
 #include "records/frmLessonTestResults.h"
@@ -20,7 +20,7 @@ constexpr int kLessonTestProblems = 5;
 constexpr int kPlanRows = 30;
 
 int16_t CheckedProblem(int16_t problem, int rows) {
-    if (problem < 1 || problem > rows) draw::stopProgram();
+    if (problem < 1 || problem > rows) platform::stopProgram();
     return problem;
 }
 
@@ -48,8 +48,8 @@ FrmTestProbReview::FrmTestProbReview() {
 }
 
 void FrmTestProbReview::Form_Load() {
-    CenterForm(*this);
-    if (gLessonTest != 1 && gChapterTest != 1) draw::stopProgram();
+    platform::CenterForm(*this);
+    if (gLessonTest != 1 && gChapterTest != 1) platform::stopProgram();
     gLessonTestShowExplanation = 0;
     gChapterTestShowExplanation = 0;
     if (gLessonTest == 1) {

@@ -1,7 +1,8 @@
 #include "records/sharedfolder.h"
 
-#include "engine/draw/timing.h"
+#include "engine/globals.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 
@@ -68,12 +69,20 @@ int openLockable(const std::string& path) {
     return fd;
 }
 
+// The wait between two attempts on a lock, window events running. The program counts as busy
+// meanwhile, as in a lesson's Delay, so the lesson window ignores clicks while a record waits.
+void pauseBeforeRetry(double seconds) {
+    gDelayBusy = 1;
+    platform::Wait(seconds);
+    gDelayBusy = 0;
+}
+
 // Takes an flock on the file, trying again for a few seconds; false when it stays held.
 bool lockSoon(int fd) {
     const double start = platform::clockSeconds();
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (platform::clockSeconds() - start >= kPendingWaitSeconds) return false;
-        Delay(kRetryPause);
+        pauseBeforeRetry(kRetryPause);
     }
     return true;
 }
@@ -138,7 +147,7 @@ bool RetryLocked(const std::function<bool(std::string& error)>& work, std::strin
             }
         }
         if (platform::clockSeconds() - start >= seconds) break;
-        Delay(pause);
+        pauseBeforeRetry(pause);
         pause = std::min(pause * 2, kLongestRetryPause);
     }
     if (error) *error = last;

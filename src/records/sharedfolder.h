@@ -33,7 +33,7 @@ class FolderLock {
     std::string error_;
 };
 
-// Runs `work` with the folder's lock held, again and again with a short Delay between attempts
+// Runs `work` with the folder's lock held, again and again with a short wait between attempts
 // (window events keep being handled, and the lock is free meanwhile), until it succeeds or
 // `seconds` have passed. `work` writes the text of its failure into the string it is given.
 // True on success; `error` receives the last failure.

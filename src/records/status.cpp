@@ -1,6 +1,6 @@
 #include "records/status.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "records/curriculumview.h"
@@ -17,7 +17,7 @@ namespace {
 RecordsCurriculum gCurriculum;
 
 [[noreturn]] void failRead() {
-    draw::failWithMessage("Failed in attempt to read file RECORDS.DAT");
+    platform::failWithMessage("Failed in attempt to read file RECORDS.DAT");
 }
 
 constexpr size_t kMaxListedDamaged = 10;

@@ -1,7 +1,7 @@
 #include "engine/draw/rules.h"
 
 #include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
 #include "engine/surfaces.h"

@@ -1,6 +1,6 @@
 #include "engine/text/panel.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "platform/runtime.h"
@@ -106,7 +106,7 @@ bool movesAtSize(int16_t size) {
 }
 
 void printShifted(const std::string& text, int16_t size, double rowOffset, Shift (*shiftOf)(int16_t, char)) {
-    if (size < 10 || size > 15) draw::stopProgram();
+    if (size < 10 || size > 15) platform::stopProgram();
     if (text.empty()) return;
     UpdateRowCol();
     const double row0 = gCurRow, col0 = gCurCol;
