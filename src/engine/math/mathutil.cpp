@@ -4,7 +4,6 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 
-
 using platform::CLng;
 using platform::Int;
 

@@ -252,7 +252,7 @@ void picAnswerisTextOut(int16_t box, const std::string& text) {
 void picAnswerisPrintExponentExpression(int16_t box, const std::string& text, int16_t size) {
     if (CountChar(text, "^") % 2 != 0)
         platform::failWithMessage("An incorrect number of ^ characters appears in the string \r\n"
-                              "supplied to SUB isPrintExponentExpression");
+                                  "supplied to SUB isPrintExponentExpression");
     if (text.find('^') == std::string::npos) {
         picAnswerisPrint(box, text);
         return;

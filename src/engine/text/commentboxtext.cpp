@@ -109,7 +109,8 @@ double& field(int16_t index, int16_t f) {
 // A row that was never prepared has no grid to print on.
 void requirePrepared(int16_t index) {
     if (field(index, kCharWidth) == 0)
-        platform::failWithMessage("Print target " + std::to_string(index) + " was used before it was prepared");
+        platform::failWithMessage("Print target " + std::to_string(index) +
+                                  " was used before it was prepared");
 }
 
 double cursorColumn(int16_t index) {

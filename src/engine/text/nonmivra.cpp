@@ -147,7 +147,8 @@ void NonMivraWordWrapSetup(const std::string& fontName, int16_t bold, int16_t fo
 
 void NonMivraWordWrap(const std::string& s) {
     if (gNonMivraWordWrapSet == 0)
-        platform::failWithMessage("You are calling NonMivraWordWrap\rbut haven't called NonMivraWordWrapSetup");
+        platform::failWithMessage(
+            "You are calling NonMivraWordWrap\rbut haven't called NonMivraWordWrapSetup");
     if (gWrapSegmentLevel != 0) {
         wrapPiece(s);
         return;

@@ -424,7 +424,8 @@ void WordWrapNarrow38(const std::string& s) {
 
 void isPrintExponentExpression(const std::string& s, int16_t size, double rowOffset) {
     if (!ExponentMarksValid(s))
-        platform::failWithMessage(exponentMessage("An incorrect number of ^ or Chr$(250) characters appears "));
+        platform::failWithMessage(
+            exponentMessage("An incorrect number of ^ or Chr$(250) characters appears "));
     for (const MarkedRun& run : SplitMarkedRuns(s)) {
         if (run.text.empty() && s.size() > 0)
             platform::failWithMessage(exponentMessage("An empty pair of ^ or Chr$(250) characters appears "));

@@ -83,7 +83,8 @@ int32_t DrawInt(double lo, double hi) {
 }
 
 void CheckStory(const Story& story) {
-    if (story.kind < 1 || story.kind > 3 || story.operation < 1 || story.operation > 2) platform::stopProgram();
+    if (story.kind < 1 || story.kind > 3 || story.operation < 1 || story.operation > 2)
+        platform::stopProgram();
 }
 
 std::string ValueOf(const std::string& name, const Story& story) {

@@ -40,7 +40,8 @@ std::string num(int64_t v) {
 }
 
 void checkKinds(const Story& s) {
-    if (s.StoryKind < 1 || s.StoryKind > 3 || s.OperationKind < 1 || s.OperationKind > 2) platform::stopProgram();
+    if (s.StoryKind < 1 || s.StoryKind > 3 || s.OperationKind < 1 || s.OperationKind > 2)
+        platform::stopProgram();
 }
 
 std::string storeName(const Story& s) {
