@@ -229,6 +229,7 @@ void FrmDiagnostics::PrintDiagnosticData() {
 void FrmDiagnostics::EraseDiagnosticDataAll() {
     if (ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
         ::EraseDiagnosticData(-1);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -238,6 +239,7 @@ void FrmDiagnostics::EraseDiagnosticData() {
     if (ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
                      kCrLf + name))
         ::EraseDiagnosticData(number);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 

@@ -9,6 +9,7 @@
 #include "records/frmPassword.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/status.h"
 #include "records/students.h"
 #include "records/shelllinks.h"
 
@@ -141,6 +142,15 @@ void FrmNetworkLogin::cmdLogin_Click() {
     gStudentNum = FieldNumber(Mid(studentRow, kStudentNumberPos, 2));
     gStudentPassword = password;
     if (!gStudentPassword.empty()) frmPassword->Show(vbModal);
+    // The progress marks are read while the log-in is still on screen, so a wait shows there and
+    // Cancel leaves the student at the log-in; a busy class folder never ends the program.
+    if (!LoadLessonStatusAtLogIn()) {
+        gClassName.clear();
+        gStudentName.clear();
+        gStudentNum = 0;
+        gClassNum = FieldNumber(Right(classRow, 2));
+        return;
+    }
     frmNetworkLogin.Unload();
 }
 

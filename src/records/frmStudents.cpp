@@ -6,6 +6,7 @@
 #include "records/frmAddStudent.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 
 using namespace platform;
@@ -103,18 +104,21 @@ bool FrmStudents::askName(const std::string& caption, const std::string& prompt)
 
 void FrmStudents::AddStudent() {
     if (!askName("Add Student", "In the box below, enter name of student to add")) return;
-    switch (FileAddStudent(gAddStudentName)) {
+    const std::string name = gAddStudentName;
+    std::string error;
+    switch (FileAddStudent(name, &error)) {
     case AddResult::ListFull:
         MsgBox(std::string("The student list is full.") + kCrLf + kCrLf +
                    "It can hold 99 students; delete a student before adding another.",
                vbExclamation);
         break;
     case AddResult::WriteFailed:
-        records::ShowRewriteFailure(kStudentsFile);
+        records::ShowRewriteFailure(kStudentsFile, error);
         break;
     case AddResult::Added:
         break;
     }
+    records::ReportPendingWritten();
     UpdateStudentList();
     SetButtonStates(1, 0, 0, 1);
 }
@@ -129,7 +133,10 @@ void FrmStudents::EditStudent() {
     const std::string oldName = Trim(platform::Left(row, kNameWidth));
     const int16_t number = FieldNumber(Right(row, 2));
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
-    if (!FileEditStudent(number, gAddStudentName)) records::ShowRewriteFailure(kStudentsFile);
+    const std::string name = gAddStudentName;
+    std::string error;
+    if (!FileEditStudent(number, name, &error)) records::ShowRewriteFailure(kStudentsFile, error);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -149,11 +156,14 @@ void FrmStudents::DeleteStudent() {
         return;
     }
     // The records go first: a student whose records could not be erased stays in the list.
-    if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1))
+    std::string error;
+    if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1, &error))
         MsgBox("The student's records were erased, but the file " + kStudentsFile +
-                   " could not be written, so the name stays in the list." + kCrLf + kCrLf +
-                   "Check that the data folder can be written to, then delete the student again.",
+                   " could not be written (" + error + "), so the name stays in the list." + kCrLf + kCrLf +
+                   "Check that the " + records::FolderWord() +
+                   " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -161,8 +171,11 @@ void FrmStudents::EraseAllStudents() {
     if (MsgBox("Are you sure you want to clear ALL student names?", vbYesNo | vbExclamation, "") != vbYes)
         return;
     if (!EraseStudentRecords(0, 2)) return;
-    if (!FileDeleteStudent(0, 2)) {
-        records::ShowRewriteFailure(kStudentsFile);
+    std::string error;
+    const bool cleared = FileDeleteStudent(0, 2, &error);
+    records::ReportPendingWritten();
+    if (!cleared) {
+        records::ShowRewriteFailure(kStudentsFile, error);
         return;
     }
     lstStudents.Clear();

@@ -29,13 +29,14 @@ std::string StudentRow(const std::string& record);
 std::optional<std::vector<std::string>> ReadStudentRows();
 
 enum class AddResult { Added, ListFull, WriteFailed };
-// Adds the student at the end of the file with the lowest number not in use.
-AddResult FileAddStudent(const std::string& studentnam);
+// Adds the student at the end of the file with the lowest number not in use. Each change of the
+// file waits while another program holds the folder; `error` receives the cause of a failure.
+AddResult FileAddStudent(const std::string& studentnam, std::string* error = nullptr);
 // deletecase 1 removes every record with that number, 2 empties the file, any other value does
 // nothing. False when the file could not be rewritten (it is then unchanged).
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase);
+bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, std::string* error = nullptr);
 // Gives every record with that number the new name. False when the file could not be rewritten.
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam);
+bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, std::string* error = nullptr);
 
 // Network lists. A class row: class name (25), 100 spaces, passing percent (3), class number
 // (2). A student row: name (21), 100 spaces, number (2), stored password field (6).

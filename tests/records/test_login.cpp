@@ -1,5 +1,6 @@
 #include "records_fixture.h"
 
+#include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/frmAddStudent.h"
@@ -8,11 +9,16 @@
 #include "records/frmPassword.h"
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -332,6 +338,52 @@ TEST_F(NetworkLogin, OnlyTheChosenClassesStudentsAreListed) {
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_EQ(gClassNum, 0);
     EXPECT_EQ(gTestPassingPercent, 75);
+}
+
+TEST_F(NetworkLogin, ABusyClassFolderIsSaidWithRetryOrCancelAndNeverEndsTheProgram) {
+    writeFile(kRecordsFile, "C112021014090304012009005");
+    int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(held, LOCK_EX);
+    std::string lineSeen;
+    const auto busyBox = [] {
+        const auto box = platform::openBox();
+        return box && box->prompt.rfind("The class folder is busy", 0) == 0;
+    };
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(choose(0, 1))
+        .then([&] {
+            // While the progress marks wait, the log-in window says so.
+            const auto* line = frmNetworkLogin->window()->findChild<QLabel*>(platform::kBusyLineName);
+            if (!line) return false;
+            lineSeen = line->text().toStdString();
+            return true;
+        })
+        .then([&] {
+            if (!busyBox()) return false;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmNetworkLogin,
+                          [] {
+                              // Cancel went back to the log-in; nobody is logged in.
+                              EXPECT_EQ(gStudentNum, 0);
+                              EXPECT_EQ(gStudentName, "");
+                              frmNetworkLogin->lstStudents.setListIndex(1);
+                              frmNetworkLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            if (!busyBox()) return false;
+            ::close(held);
+            platform::answerBox(platform::vbRetry);
+            return true;
+        });
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(lineSeen, "Waiting for the class folder...");
+    EXPECT_EQ(gStudentName, PadField("Bob", 21));
+    EXPECT_EQ(gStudentNum, 2);
+    EXPECT_EQ(gLessonStatus[3][4], "W");
 }
 
 TEST_F(NetworkLogin, AMissingClassFileIsEmptyAndADamagedOneEndsTheProgram) {
