@@ -124,7 +124,7 @@ bool EraseDiagnosticData(int16_t student) {
         return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student,
                                               failedFile, error);
     });
-    if (!outcome.done) records::ShowRewriteFailure(failedFile, outcome.error);
+    if (!outcome.done) records::ShowRewriteFailure(failedFile, outcome);
     return outcome.done;
 }
 

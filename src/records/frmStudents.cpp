@@ -105,15 +105,15 @@ bool FrmStudents::askName(const std::string& caption, const std::string& prompt)
 void FrmStudents::AddStudent() {
     if (!askName("Add Student", "In the box below, enter name of student to add")) return;
     const std::string name = gAddStudentName;
-    std::string error;
-    switch (FileAddStudent(name, &error)) {
+    records::LockedOutcome outcome;
+    switch (FileAddStudent(name, &outcome)) {
     case AddResult::ListFull:
         MsgBox(std::string("The student list is full.") + kCrLf + kCrLf +
                    "It can hold 99 students; delete a student before adding another.",
                vbExclamation);
         break;
     case AddResult::WriteFailed:
-        records::ShowRewriteFailure(kStudentsFile, error);
+        records::ShowRewriteFailure(kStudentsFile, outcome);
         break;
     case AddResult::Added:
         break;
@@ -134,8 +134,8 @@ void FrmStudents::EditStudent() {
     const int16_t number = FieldNumber(Right(row, 2));
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
     const std::string name = gAddStudentName;
-    std::string error;
-    if (!FileEditStudent(number, name, &error)) records::ShowRewriteFailure(kStudentsFile, error);
+    records::LockedOutcome outcome;
+    if (!FileEditStudent(number, name, &outcome)) records::ShowRewriteFailure(kStudentsFile, outcome);
     records::ReportPendingWritten();
     UpdateStudentList();
 }
@@ -156,11 +156,11 @@ void FrmStudents::DeleteStudent() {
         return;
     }
     // The records go first: a student whose records could not be erased stays in the list.
-    std::string error;
-    if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1, &error))
+    records::LockedOutcome outcome;
+    if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1, &outcome))
         MsgBox("The student's records were erased, but the file " + kStudentsFile +
-                   " could not be written (" + error + "), so the name stays in the list." + kCrLf + kCrLf +
-                   "Check that the " + records::FolderWord() +
+                   " could not be written (" + outcome.error + "), so the name stays in the list." + kCrLf +
+                   kCrLf + "Check that the " + records::FolderWord() +
                    " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
     records::ReportPendingWritten();
@@ -171,11 +171,11 @@ void FrmStudents::EraseAllStudents() {
     if (MsgBox("Are you sure you want to clear ALL student names?", vbYesNo | vbExclamation, "") != vbYes)
         return;
     if (!EraseStudentRecords(0, 2)) return;
-    std::string error;
-    const bool cleared = FileDeleteStudent(0, 2, &error);
+    records::LockedOutcome outcome;
+    const bool cleared = FileDeleteStudent(0, 2, &outcome);
     records::ReportPendingWritten();
     if (!cleared) {
-        records::ShowRewriteFailure(kStudentsFile, error);
+        records::ShowRewriteFailure(kStudentsFile, outcome);
         return;
     }
     lstStudents.Clear();

@@ -224,7 +224,7 @@ bool EraseStudentRecords(int16_t student, int16_t mode) {
                        : emptyRecordsFile(error);
         });
         if (!outcome.done) {
-            records::ShowRewriteFailure(failedFile, outcome.error);
+            records::ShowRewriteFailure(failedFile, outcome);
             return false;
         }
     }
@@ -429,10 +429,16 @@ int WriteFaultFor(const std::string& path) {
 }
 
 void ShowRewriteFailure(const std::string& fileName, const std::string& cause) {
+    ShowRewriteFailure(fileName, LockedOutcome{false, false, cause});
+}
+
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome) {
+    const std::string advice =
+        outcome.busy ? "Try again when the other program has finished with the " + FolderWord() + "."
+                     : "Check that the " + FolderWord() + " can be written to, then try again.";
     platform::MsgBox("The file " + fileName + " could not be written" +
-                         (cause.empty() ? "" : " (" + cause + ")") + "." + kCrLf + kCrLf +
-                         "Nothing was changed. Check that the " + FolderWord() +
-                         " can be written to, then try again.",
+                         (outcome.error.empty() ? "" : " (" + outcome.error + ")") + "." + kCrLf + kCrLf +
+                         "Nothing was changed. " + advice,
                      platform::vbOKOnly | platform::vbExclamation);
 }
 

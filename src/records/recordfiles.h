@@ -163,8 +163,11 @@ int WriteFaultFor(const std::string& path);
 bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
                            int16_t student, std::string& failedFile, std::string& error);
 
+struct LockedOutcome;
 // Message of a failed rewrite of a data file, with the cause when known, shown before the caller
 // gives up.
 void ShowRewriteFailure(const std::string& fileName, const std::string& cause = {});
+// The same for a change that waited in vain for the folder, or failed for another cause.
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome);
 
 } // namespace records

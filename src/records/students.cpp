@@ -29,6 +29,13 @@ bool allDigits(const std::string& s) {
     return true;
 }
 
+// Runs the change with the folder's lock held and hands its outcome to a caller that asks for it.
+bool changeLocked(const std::function<bool(std::string& error)>& work, records::LockedOutcome* outcome) {
+    const records::LockedOutcome result = records::RunLocked(work);
+    if (outcome) *outcome = result;
+    return result.done;
+}
+
 } // namespace
 
 std::string MakeStudentRecord(const std::string& name, int16_t number) {
@@ -59,11 +66,11 @@ std::optional<std::vector<std::string>> ReadStudentRows() {
     return rows;
 }
 
-AddResult FileAddStudent(const std::string& studentnam, std::string* error) {
+AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome) {
     AddResult result = AddResult::WriteFailed;
     // The number is chosen and written under the folder's lock, so two programs adding at once
     // never give out the same number.
-    records::RetryLocked(
+    changeLocked(
         [&](std::string& failure) {
             records::RecordFile file;
             if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared)) {
@@ -94,13 +101,13 @@ AddResult FileAddStudent(const std::string& studentnam, std::string* error) {
             result = AddResult::Added;
             return true;
         },
-        error);
+        outcome);
     return result;
 }
 
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, std::string* error) {
+bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOutcome* outcome) {
     if (deletecase != 1 && deletecase != 2) return true;
-    return records::RetryLocked(
+    return changeLocked(
         [&](std::string& failure) {
             if (deletecase == 2)
                 return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength, &failure);
@@ -115,11 +122,11 @@ bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, std::string* erro
                                                 &failure) &&
                    records::ReplaceFile(studentsPath(), kept, kStudentRecordLength, &failure);
         },
-        error);
+        outcome);
 }
 
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, std::string* error) {
-    return records::RetryLocked(
+bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, records::LockedOutcome* outcome) {
+    return changeLocked(
         [&](std::string& failure) {
             auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength, records::Access::Shared,
                                                &failure);
@@ -129,7 +136,7 @@ bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, std::
                     r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
             return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength, &failure);
         },
-        error);
+        outcome);
 }
 
 std::optional<std::vector<std::string>> ReadClassRows() {

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -162,6 +163,37 @@ TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
         EXPECT_EQ(gRecordKeepingEnabled, 0);
         TearDown();
     }
+}
+
+TEST_F(SingleUserLogin, AnUnreadableRecordsFileIsSaidAtOnceAndCancelStaysAtTheLogIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3));
+    ::mkdir(path(kRecordsFile).c_str(), 0755);
+    double asked = 0;
+    std::string prompt;
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmLogin,
+                          [] {
+                              frmLogin->lstStudents.setListIndex(0);
+                              frmLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            const auto box = platform::openBox();
+            if (!box) return false;
+            asked = platform::clockSeconds();
+            prompt = box->prompt;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmLogin, [] { frmLogin->cmdSkip.click(); }));
+    const double start = platform::clockSeconds();
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_LT(asked - start, 1);
+    EXPECT_EQ(prompt, "Failed in attempt to read file RECORDS.DAT (Is a directory).\r\n\r\nClick Retry "
+                      "to try again, or Cancel to return to the log-in.");
+    EXPECT_EQ(gStudentName, "");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
 }
 
 TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {

@@ -15,16 +15,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -194,7 +194,8 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
         {"rename a student", [] { return FileEditStudent(3, "Bo"); }, "STUDENTS.DAT",
          studentRecord("Ann", 1) + studentRecord("Bo", 3)},
         {"delete a student", [] { return FileDeleteStudent(1, 1); }, "STUDENTS.DAT", studentRecord("Bob", 3)},
-        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat", diagRecord(99, 2, 'A')},
+        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat",
+         diagRecord(99, 2, 'A')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +226,10 @@ TEST_F(SharedFolder, ARewriteOfAFolderHeldPastTheWaitChangesNothingAndSaysSo) {
     EXPECT_FALSE(EraseStudentRecords(7, 1));
     EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1) + appendedRecord(1, 2, 7));
     ASSERT_EQ(student.boxesSeen().size(), 1u);
-    EXPECT_NE(student.boxesSeen()[0].find("Nothing was changed."), std::string::npos);
+    EXPECT_EQ(student.boxesSeen()[0],
+              "The file RECORDS.DAT could not be written (the data folder is in use by another program or "
+              "computer).\r\n\r\nNothing was changed. Try again when the other program has finished with the "
+              "data folder.");
 }
 
 TEST_F(SharedFolder, ARewrittenFileKeepsItsModeAndNoWorkFileStays) {
@@ -318,9 +322,9 @@ const Change kChanges[] = {
     {"add a student",
      [] {
          // As the student-name window does.
-         std::string error;
-         if (FileAddStudent("Cy", &error) == AddResult::WriteFailed)
-             records::ShowRewriteFailure(kStudentsFile, error);
+         records::LockedOutcome outcome;
+         if (FileAddStudent("Cy", &outcome) == AddResult::WriteFailed)
+             records::ShowRewriteFailure(kStudentsFile, outcome);
      },
      "STUDENTS.DAT"},
     {"erase diagnostic results", [] { EraseDiagnosticData(-1); }, "Diag.dat"},
