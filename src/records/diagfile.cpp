@@ -99,7 +99,8 @@ void WriteDiagnosticRecord(const std::string& record, int16_t number) {
     for (;;) {
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
             failureNumber = kOpenFailed;
-            return placeRecords({buffer}, number, failureNumber, error);
+            return WritePendingFirst(kDiagPendingFile, error) &&
+                   placeRecords({buffer}, number, failureNumber, error);
         });
         if (outcome.done) break;
         const std::string failure = (outcome.busy ? std::string("We have tried to save your data, ") + kCrLf +

@@ -186,8 +186,9 @@ void AppendRecord(const std::string& record) {
     using namespace records;
     const std::string buffer = PadField(record, kActivityRecordLength);
     for (;;) {
-        const LockedOutcome outcome =
-            RunLocked([&](std::string& error) { return AppendActivityRecords({buffer}, error); });
+        const LockedOutcome outcome = RunLocked([&](std::string& error) {
+            return WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error);
+        });
         if (outcome.done) break;
         if (AskToRetryWrite(saveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
         if (!KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength)) break;

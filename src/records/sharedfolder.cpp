@@ -64,17 +64,33 @@ const std::vector<PendingKind>& pendingKinds() {
 // Records written from each pending file since the teacher was last told.
 std::map<std::string, int> gPendingWritten;
 
-// With the folder's lock held: every pending file written into its data file.
-bool writePendingFiles(std::string& error) {
-    for (const PendingKind& kind : pendingKinds()) {
-        const auto written = FlushPending(kind.pendingName, kind.length, kind.write, error);
-        if (!written) {
-            error = kind.dataName + ": " + error;
-            return false;
-        }
-        if (*written > 0) gPendingWritten[kind.pendingName] += *written;
+const PendingKind& pendingKind(const std::string& pendingName) {
+    for (const PendingKind& kind : pendingKinds())
+        if (kind.pendingName == pendingName) return kind;
+    return pendingKinds().front();
+}
+
+// With the folder's lock held: the records of one pending file written into its data file.
+bool writePending(const PendingKind& kind, std::string& error) {
+    const auto written = FlushPending(kind.pendingName, kind.length, kind.write, error);
+    if (!written) {
+        error = kind.dataName + ": " + error;
+        return false;
     }
+    if (*written > 0) gPendingWritten[kind.pendingName] += *written;
     return true;
+}
+
+// With the folder's lock held: every pending file written into its data file, as far as it can
+// be. A pending file that cannot be written now stays for the next time: it must not keep a
+// student from logging in, or the teacher from changing another file.
+void writePendingFiles() {
+    const bool foundHeld = gLockFoundHeld;
+    for (const PendingKind& kind : pendingKinds()) {
+        std::string ignored;
+        writePending(kind, ignored);
+    }
+    gLockFoundHeld = foundHeld;
 }
 
 // Work files of rewrites: a data file's name, a dot and six letters or digits.
@@ -218,11 +234,14 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, dou
         std::string failure;
         {
             FolderLock lock;
-            if (!lock.held())
+            if (!lock.held()) {
                 failure = lock.error();
-            else if (writePendingFiles(failure) && work(failure)) {
-                gLockFoundHeld = outerFoundHeld;
-                return {true, false, {}};
+            } else {
+                writePendingFiles();
+                if (work(failure)) {
+                    gLockFoundHeld = outerFoundHeld;
+                    return {true, false, {}};
+                }
             }
         }
         const bool busy = gLockFoundHeld;
@@ -238,6 +257,10 @@ bool RetryLocked(const std::function<bool(std::string& error)>& work, std::strin
     const LockedOutcome outcome = RunLocked(work, seconds);
     if (!outcome.done && error) *error = outcome.error;
     return outcome.done;
+}
+
+bool WritePendingFirst(const std::string& pendingName, std::string& error) {
+    return writePending(pendingKind(pendingName), error);
 }
 
 void NoteHeldLock() {

@@ -44,7 +44,7 @@ struct LockedOutcome {
 };
 
 // Runs `work` with the folder's lock held. First the records kept in the pending files are
-// written (RECORDS.PND, Diag.PND), so that they reach the folder with the next change of it.
+// written (RECORDS.PND, Diag.PND) where they can be, so they reach the folder with its next change.
 // Waiting is for a held lock only: while another program holds the folder (or a file the work
 // opens for itself alone), the work is tried again with a short Delay between attempts until it
 // succeeds or `seconds` have passed; meanwhile the active window says that it waits, the pointer
@@ -56,6 +56,11 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work,
 // RunLocked for callers that need only success; `error` receives the last failure.
 bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error = nullptr,
                  double seconds = kDataWaitSeconds);
+
+// With the folder's lock held: writes the records waiting in that pending file (RECORDS.PND or
+// Diag.PND) into its data file. A writer of the data file calls it before writing a new record,
+// so that records reach the file in the order they were made; false when they could not be.
+bool WritePendingFirst(const std::string& pendingName, std::string& error);
 
 // Called by the code that takes a lock when another program or computer holds it: the running
 // attempt failed for a reason that waiting can cure.

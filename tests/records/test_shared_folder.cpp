@@ -435,6 +435,24 @@ TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStar
     }
 }
 
+TEST_F(SharedFolder, APendingFileThatCannotBeWrittenYetKeepsNobodyFromLoggingInOrChangingAnotherFile) {
+    const std::string pendingRecord = appendedRecord(2, 9, 3);
+    writeFile(kRecordsFile, appendedRecord(1, 1, 7));
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    writeFile(records::kRecordsPendingFile, pendingRecord);
+    records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? ENOSPC : 0; });
+    testsupport::ScriptedStudent student;
+    EXPECT_TRUE(LoadLessonStatus(gClassNum, gStudentNum).done);
+    EXPECT_EQ(FileAddStudent("Cy"), AddResult::Added);
+    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7));
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), pendingRecord);
+    // Once the file can be written, the waiting record goes first.
+    records::setWriteFault({});
+    AppendRecord(kRecord);
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7) + pendingRecord + kRecord);
+}
+
 TEST_F(SharedFolder, TheTeachersWindowIsToldOfPendingRecordsWrittenAndErasesThemWithTheRest) {
     writeFile(kStudentsFile, studentRecord("Ann", 7));
     writeFile(kRecordsFile, appendedRecord(1, 1, 7) + appendedRecord(1, 2, 3));
