@@ -10,6 +10,7 @@
 #include "records/reset.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
