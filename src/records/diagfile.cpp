@@ -73,6 +73,12 @@ bool placeRecords(const std::vector<std::string>& list, int16_t number, int& fai
     return true;
 }
 
+// With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: none).
+bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error) {
+    return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student, failedFile,
+                                          error);
+}
+
 } // namespace
 
 std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::string& correctAnswers) {
@@ -126,12 +132,17 @@ void WriteDiagnosticRecord(const std::string& record, int16_t number) {
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const bool done = records::RetryLocked([&](std::string& error) {
-        return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student,
-                                              failedFile, error);
-    });
+    const bool done = records::RetryLocked(
+        [&](std::string& error) { return rewriteDiagnosticsWithout(student, failedFile, error); });
     if (!done) records::ShowRewriteFailure(failedFile);
     return done;
+}
+
+bool EraseStudentData(int16_t student, int16_t mode) {
+    const int16_t diagStudent = mode == 2 ? int16_t(-1) : student;
+    return EraseStudentRecords(student, mode, [diagStudent](std::string& failedFile, std::string& error) {
+        return rewriteDiagnosticsWithout(diagStudent, failedFile, error);
+    });
 }
 
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {

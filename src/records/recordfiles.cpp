@@ -103,6 +103,14 @@ bool emptyRecordsFile(std::string& error) {
     return false;
 }
 
+// The records were erased but a file that goes with them was not rewritten: says which changed.
+void showErasedAloneFailure(const std::string& fileName) {
+    platform::MsgBox("The records in " + kRecordsFile + " were erased, but the file " + fileName +
+                         " could not be written, so it is unchanged." + kCrLf + kCrLf +
+                         "Check that the data folder can be written to, then try again.",
+                     platform::vbOKOnly | platform::vbExclamation);
+}
+
 } // namespace
 
 // ---- Names, fields and folders ----------------------------------------------------------------
@@ -214,24 +222,32 @@ void AppendRecord(const std::string& record) {
     ReportPendingWritten(written, kRecordsPendingFile, kRecordsFile);
 }
 
-bool EraseStudentRecords(int16_t student, int16_t mode) {
+bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
+    bool done = true;
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
-        const bool done = records::RetryLocked([&](std::string& error) {
-            return mode == 1
-                       ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile, kActivityRecordLength,
-                                                        student, failedFile, error)
-                       : emptyRecordsFile(error);
+        bool recordsErased = false;
+        done = records::RetryLocked([&](std::string& error) {
+            failedFile = kRecordsFile;
+            const bool erased =
+                mode == 1 ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile,
+                                                           kActivityRecordLength, student, failedFile, error)
+                          : emptyRecordsFile(error);
+            // An attempt that erased the records has changed the file, whatever later attempts do.
+            recordsErased = recordsErased || erased;
+            return erased && (!alongside || alongside(failedFile, error));
         });
-        if (!done) {
+        if (!done && !recordsErased) {
             records::ShowRewriteFailure(failedFile);
             return false;
         }
+        if (!done) showErasedAloneFailure(failedFile);
     }
+    // Records that were erased no longer count in the status, even when what goes with them failed.
     if (gRecordKeepingEnabled == 1) LoadLessonStatus(gClassNum, gStudentNum);
     SummarizeUnitStatus();
     if (gRefreshLessonDisplay) gRefreshLessonDisplay();
-    return true;
+    return done;
 }
 
 void SetLessonDisplayRefresher(std::function<void()> refresh) {
