@@ -73,6 +73,12 @@ bool placeRecords(const std::vector<std::string>& list, int16_t number, int& fai
     return true;
 }
 
+// With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: none).
+bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error) {
+    return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student, failedFile,
+                                          error);
+}
+
 } // namespace
 
 std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::string& correctAnswers) {
@@ -121,12 +127,17 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
-        return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student,
-                                              failedFile, error);
-    });
+    const records::LockedOutcome outcome = records::RunLocked(
+        [&](std::string& error) { return rewriteDiagnosticsWithout(student, failedFile, error); });
     if (!outcome.done) records::ShowRewriteFailure(failedFile, outcome);
     return outcome.done;
+}
+
+bool EraseStudentData(int16_t student, int16_t mode) {
+    const int16_t diagStudent = mode == 2 ? int16_t(-1) : student;
+    return EraseStudentRecords(student, mode, [diagStudent](std::string& failedFile, std::string& error) {
+        return rewriteDiagnosticsWithout(diagStudent, failedFile, error);
+    });
 }
 
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {

@@ -37,6 +37,11 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
 // -1 removes every record; 1 or more removes every record with that student number. False when
 // the file could not be rewritten (it is then unchanged and a message has been shown).
 bool EraseDiagnosticData(int16_t student);
+// Erases the activity records and the diagnostic result of one student (mode 1) or of every
+// student (mode 2) under one hold of the folder's lock, for deleting students: the next student
+// given a freed number starts with neither. False when a file could not be rewritten (a message
+// has been shown).
+bool EraseStudentData(int16_t student, int16_t mode);
 // The record number of the student's earlier result (code "C1", that class and student), -1
 // when there is none, read with the folder's lock held and tried again while it is held
 // elsewhere. Nothing when the file could not be read and the student gave up.

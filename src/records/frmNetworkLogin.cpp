@@ -9,9 +9,9 @@
 #include "records/frmPassword.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
 #include "records/students.h"
-#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -70,8 +70,9 @@ void FrmNetworkLogin::ReadClasses() {
     gClassNum = 0;
     for (int i = 1; i <= kMaxClasses; ++i)
         gClassList[i].clear();
-    const auto rows = ReadClassRows();
-    if (!rows) draw::failWithMessage("Failed in attempt to read file CLASSES.DAT");
+    std::string problem;
+    const auto rows = ReadClassRows(problem);
+    if (!rows) draw::failWithMessage(problem);
     classCount_ = int16_t(rows->size());
     for (int i = 1; i <= classCount_; ++i)
         gClassList[i] = (*rows)[size_t(i - 1)];
@@ -82,8 +83,9 @@ void FrmNetworkLogin::ReadStudents(int16_t classNum) {
     gStudentNum = 0;
     for (int i = 1; i <= kMaxStudents; ++i)
         gStudentList[i].clear();
-    const auto rows = ReadNetworkStudentRows(classNum);
-    if (!rows) draw::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+    std::string problem;
+    const auto rows = ReadNetworkStudentRows(classNum, problem);
+    if (!rows) draw::failWithMessage(problem);
     studentCount_ = int16_t(rows->size());
     for (int i = 1; i <= studentCount_; ++i)
         gStudentList[i] = (*rows)[size_t(i - 1)];

@@ -3,6 +3,7 @@
 #include "engine/draw/screens.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "records/diagfile.h"
 #include "records/frmAddStudent.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
@@ -155,22 +156,26 @@ void FrmStudents::DeleteStudent() {
         SetButtonStates(1, 0, 0, 1);
         return;
     }
-    // The records go first: a student whose records could not be erased stays in the list.
+    // The records and the diagnostic result go first: a student whose records could not be erased
+    // stays in the list, and a number is never given out again while results of its last owner
+    // remain.
     records::LockedOutcome outcome;
-    if (EraseStudentRecords(number, 1) && !FileDeleteStudent(number, 1, &outcome))
-        MsgBox("The student's records were erased, but the file " + kStudentsFile +
-                   " could not be written (" + outcome.error + "), so the name stays in the list." + kCrLf +
-                   kCrLf + "Check that the " + records::FolderWord() +
-                   " can be written to, then delete the student again.",
+    if (EraseStudentData(number, 1) && !FileDeleteStudent(number, 1, &outcome))
+        MsgBox("The student's records and diagnostic test results were erased, but the file " +
+                   kStudentsFile + " could not be written (" + outcome.error +
+                   "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
+                   records::FolderWord() + " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
     records::ReportPendingWritten();
     UpdateStudentList();
 }
 
 void FrmStudents::EraseAllStudents() {
-    if (MsgBox("Are you sure you want to clear ALL student names?", vbYesNo | vbExclamation, "") != vbYes)
-        return;
-    if (!EraseStudentRecords(0, 2)) return;
+    const std::string question = std::string("Are you sure you want to clear ALL student names?") + kCrLf +
+                                 kCrLf +
+                                 "The records and diagnostic test results of every student are erased too.";
+    if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
+    if (!EraseStudentData(0, 2)) return;
     records::LockedOutcome outcome;
     const bool cleared = FileDeleteStudent(0, 2, &outcome);
     records::ReportPendingWritten();

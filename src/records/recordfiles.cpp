@@ -92,6 +92,15 @@ std::string saveFailure(const records::LockedOutcome& outcome, const std::string
     return "Your data could not be saved in " + dataName + " (" + outcome.error + ").";
 }
 
+// The records were erased but a file that goes with them was not rewritten: says which changed,
+// and why the other file was not.
+void showErasedAloneFailure(const std::string& fileName, const std::string& cause) {
+    platform::MsgBox("The records in " + kRecordsFile + " were erased, but the file " + fileName +
+                         " could not be written (" + cause + "), so it is unchanged." + kCrLf + kCrLf +
+                         "Check that the " + records::FolderWord() + " can be written to, then try again.",
+                     platform::vbOKOnly | platform::vbExclamation);
+}
+
 } // namespace
 
 // ---- Names, fields and folders ----------------------------------------------------------------
@@ -215,20 +224,29 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
     return true;
 }
 
-bool EraseStudentRecords(int16_t student, int16_t mode) {
+bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
+    bool done = true;
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
+        bool recordsErased = false;
         const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
-            return mode == 1
-                       ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile, kActivityRecordLength,
-                                                        student, failedFile, error)
-                       : emptyRecordsFile(error);
+            failedFile = kRecordsFile;
+            const bool erased =
+                mode == 1 ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile,
+                                                           kActivityRecordLength, student, failedFile, error)
+                          : emptyRecordsFile(error);
+            // An attempt that erased the records has changed the file, whatever later attempts do.
+            recordsErased = recordsErased || erased;
+            return erased && (!alongside || alongside(failedFile, error));
         });
-        if (!outcome.done) {
+        done = outcome.done;
+        if (!done && !recordsErased) {
             records::ShowRewriteFailure(failedFile, outcome);
             return false;
         }
+        if (!done) showErasedAloneFailure(failedFile, outcome.error);
     }
+    // Records that were erased no longer count in the status, even when what goes with them failed.
     if (gRecordKeepingEnabled == 1) {
         const records::LockedOutcome reread = LoadLessonStatus(gClassNum, gStudentNum);
         if (!reread.done)
@@ -239,7 +257,7 @@ bool EraseStudentRecords(int16_t student, int16_t mode) {
     }
     SummarizeUnitStatus();
     if (gRefreshLessonDisplay) gRefreshLessonDisplay();
-    return true;
+    return done;
 }
 
 void SetLessonDisplayRefresher(std::function<void()> refresh) {

@@ -73,11 +73,16 @@ void AppendRecord(const std::string& record);
 // a failure leaves no part of them behind.
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error);
 
+// A rewrite made while the caller holds the data folder's lock; it names the file that it could
+// not write and why.
+using LockedRewrite = std::function<bool(std::string& failedFile, std::string& error)>;
 // Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT
 // with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
-// lesson side. Returns false when the records file could not be rewritten (it is then as it was
-// and a message with the cause has been shown).
-bool EraseStudentRecords(int16_t student, int16_t mode);
+// lesson side. `alongside`, when given, is made under the same hold of the lock, so that the
+// records and what goes with them are erased together. Returns false when a file could not be
+// rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
+// `alongside` failed after it was rewritten).
+bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
 // What the menu runs to redraw its lesson list and marks after records were erased.
 void SetLessonDisplayRefresher(std::function<void()> refresh);
 

@@ -42,9 +42,12 @@ bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
                      records::LockedOutcome* outcome = nullptr);
 
 // Network lists. A class row: class name (25), 100 spaces, passing percent (3), class number
-// (2). A student row: name (21), 100 spaces, number (2), stored password field (6).
-std::optional<std::vector<std::string>> ReadClassRows();
-std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum);
+// (2). A student row: name (21), 100 spaces, number (2), stored password field (6). The files are
+// read as the administrator left them, never created: nothing, with `problem` the message that
+// says which file is wrong, where it was looked for and what is wrong (missing, unreadable,
+// holding line ends, not a whole number of records, too many rows).
+std::optional<std::vector<std::string>> ReadClassRows(std::string& problem);
+std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum, std::string& problem);
 // Whether a student-number field can key a student's records: a number from 1 to 99.
 bool StudentNumberUsable(const std::string& field);
 // Tells the student that the chosen record's number cannot be read, so nobody is logged in.

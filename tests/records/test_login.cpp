@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -418,15 +420,80 @@ TEST_F(NetworkLogin, ABusyClassFolderIsSaidWithRetryOrCancelAndNeverEndsTheProgr
     EXPECT_EQ(gLessonStatus[3][4], "W");
 }
 
-TEST_F(NetworkLogin, AMissingClassFileIsEmptyAndADamagedOneEndsTheProgram) {
+// The lists the administrator prepares are read as they stand, from the class folder above the
+// program's folder: a missing file is named with the place it was looked for and never made, and
+// a file typed with line ends or cut short is named with what is wrong. Each ends the log-in.
+TEST_F(NetworkLogin, AMissingOrMalformedClassListIsNamedWithWhereAndWhat) {
+    const std::string typed =
+        classRecord("Room 12", "075", 12) + "\r\n" + classRecord("Room 14", "060", 14) + "\r\n";
     std::string many;
     for (int i = 1; i <= 100; ++i)
         many += classRecord("C", "060", i % 100);
-    writeFile(kClassesFile, many);
-    ScriptedStudent s;
-    s.then(passLogo()).answer(platform::vbOK);
-    EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
-    EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file CLASSES.DAT");
+    const struct {
+        const char* name;
+        std::optional<std::string> classes;
+        std::string message; // with {path} for the file's full path
+    } cases[] = {
+        {"missing", std::nullopt,
+         "The file CLASSES.DAT was not found.\r\n\r\nIt was looked for at:\r\n{path}\r\n\r\n"
+         "The school's administrator prepares this file; the program does not create it."},
+        {"typed with line ends", typed,
+         "The file CLASSES.DAT cannot be read: it holds line ends (CR or LF characters). Its records must "
+         "follow one another with no line ends.\r\n\r\nFile: {path}"},
+        {"cut short", classRecord("Room 12", "075", 12) + "Room 14",
+         "The file CLASSES.DAT cannot be read: its length, 39 bytes, is not a whole number of 32-byte "
+         "records.\r\n\r\nFile: {path}"},
+        {"more than 99 classes", many, "Failed in attempt to read file CLASSES.DAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string classFolder = gDataPath;
+        std::filesystem::create_directory(classFolder + "calvexa");
+        gDataPath = classFolder + "calvexa/../";
+        std::filesystem::remove(path(kClassesFile));
+        if (c.classes) writeFile(kClassesFile, *c.classes);
+        ScriptedStudent s;
+        s.then(passLogo()).answer(platform::vbOK);
+        EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+        const std::string full = (std::filesystem::canonical(classFolder) / kClassesFile).string();
+        std::string expected = c.message;
+        if (const auto at = expected.find("{path}"); at != std::string::npos) expected.replace(at, 6, full);
+        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{expected});
+        EXPECT_EQ(std::filesystem::exists(full), c.classes.has_value());
+        TearDown();
+    }
+}
+
+// STUDENTS.DAT typed in an editor, each student on a line of its own: read as records it would
+// list one student of four; it is named instead, and a missing one is not made.
+TEST_F(NetworkLogin, AStudentListTypedWithLineEndsOrMissingIsNamedWhenAClassIsChosen) {
+    std::string typed;
+    for (int i = 1; i <= 4; ++i)
+        typed += networkStudent("Student " + std::to_string(i), i, 12, "") + "\r\n";
+    for (const std::optional<std::string>& students :
+         {std::optional<std::string>(typed), std::optional<std::string>()}) {
+        SCOPED_TRACE(students ? "typed" : "missing");
+        SetUp();
+        std::filesystem::remove(path(kStudentsFile));
+        if (students) writeFile(kStudentsFile, *students);
+        ScriptedStudent s;
+        s.then(passLogo())
+            .then(whenShowing(frmNetworkLogin, [] { frmNetworkLogin->lstClasses.setListIndex(0); }))
+            .answer(platform::vbOK);
+        EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        const std::string shown = s.boxesSeen()[0];
+        EXPECT_EQ(shown.rfind(students ? "The file STUDENTS.DAT cannot be read: it holds line ends"
+                                       : "The file STUDENTS.DAT was not found.",
+                              0),
+                  0u)
+            << shown;
+        EXPECT_NE(shown.find((std::filesystem::canonical(gDataPath) / kStudentsFile).string()),
+                  std::string::npos);
+        EXPECT_EQ(exists(kStudentsFile), students.has_value());
+        TearDown();
+    }
 }
 
 } // namespace
