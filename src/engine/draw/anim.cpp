@@ -48,35 +48,40 @@ bool startsBand(const Block& b, int y) {
 // The lesson font's tall letters ink the row above their band (TallTopsAbove). A block of text
 // lines takes the tops of its first line along, and those of the lines it comes to cover go; the
 // tops of the line under it, which stand in its last row, stay where they are unless the block
-// comes to cover their line.
+// goes down over their line.
 class TallTopsOfBlock {
   public:
     // The block as it starts, the way it goes and how many steps it makes.
     TallTopsOfBlock(const Block& b, Color ground, int steps)
-        : from_(b), own_(tops(b, 0, 0, ground)), below_(tops(b, 0, b.h, ground)) {
+        : from_(b), own_(tops(b, 0, ground)), below_(tops(b, b.h, ground)) {
         if (b.mode != Mode::Copy) LiftTallTops(*b.surface, own_);
         LiftTallTops(*b.surface, below_);
         const int dx = b.dr == 3 ? -steps : b.dr == 4 ? steps : 0;
         const int dy = b.dr == 1 ? -steps : b.dr == 2 ? steps : 0;
-        covered_ = tops(b, dx, dy, ground);
+        // A block that goes sideways passes over every cell between its start and its end.
+        Block swept = b;
+        swept.x = std::min(b.x, b.x + dx);
+        swept.w = b.w + std::abs(dx);
+        covered_ = tops(swept, dy, ground);
     }
     void settle(const Block& moved) const {
         if (from_.bandOrigin < 0) return;
         LiftTallTops(*moved.surface, covered_);
         PutTallTops(*moved.surface, own_, moved.x - from_.x, moved.y - from_.y);
-        // A top stays unless the block now covers the band it stands on.
-        PutTallTops(*moved.surface, below_, 0, 0, QRect(moved.x, moved.y - 1, moved.w, moved.h));
+        // A block that went down passed over the line under it, tops and all; otherwise those
+        // tops stay.
+        if (moved.y <= from_.y) PutTallTops(*moved.surface, below_, 0, 0);
         moved.surface->Refresh(QRect(std::min(from_.x, moved.x), std::min(from_.y, moved.y) - 1,
                                      from_.w + std::abs(moved.x - from_.x),
                                      from_.h + std::abs(moved.y - from_.y) + 2));
     }
 
   private:
-    // The tops above the band that starts dy below the block's top edge, moved by dx; none where
-    // no band starts (a block cut through the middle of a line).
-    static std::vector<TallTop> tops(const Block& b, int dx, int dy, Color ground) {
+    // The tops above the band that starts dy below the block's top edge; none where no band starts
+    // (a block cut through the middle of a line).
+    static std::vector<TallTop> tops(const Block& b, int dy, Color ground) {
         if (b.mode == Mode::None || !startsBand(b, b.y + dy)) return {};
-        return TallTopsAbove(*b.surface, b.y + dy, b.x + dx, b.x + dx + b.w, ground);
+        return TallTopsAbove(*b.surface, b.y + dy, b.x, b.x + b.w, ground);
     }
     Block from_;
     std::vector<TallTop> own_, below_, covered_;

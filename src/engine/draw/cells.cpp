@@ -3,6 +3,7 @@
 #include "engine/draw/cellgrid.h"
 #include "engine/draw/stop.h"
 #include "engine/surfaces.h"
+#include "engine/text/glyphs.h"
 
 #include <cmath>
 
@@ -140,7 +141,13 @@ void isDrawBoxFilled(float rp1, float cp1, float rp2, float cp2, Color colr) {
         x2 = rnd(targetX(cp2) + gCellWidth - 1);
         y2 = rnd(targetY(rp2) + 4 + gCellHeight - 1);
     }
-    fillBox(targetSurface(), x1, y1, x2, y2, colr);
+    // Whole lines of text cells go with the tops of their tall letters (EraseCellBand).
+    const bool wholeLines =
+        currentTarget() != Target::Comment && std::floor(rp1) == rp1 && std::floor(rp2) == rp2 && rp2 >= rp1;
+    if (wholeLines)
+        EraseCellBand(targetSurface(), x1, y1, x2 + 1, colr, int(rp2 - rp1) + 1);
+    else
+        fillBox(targetSurface(), x1, y1, x2, y2, colr);
     gDrawTarget = 0;
 }
 

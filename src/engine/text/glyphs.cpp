@@ -410,14 +410,16 @@ void PutTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops, in
     }
 }
 
-void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour) {
+void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour,
+                   int rows) {
+    const int bottom = top + rows * gCellHeight;
     const auto own = TallTopsAbove(box, top, left, right, colour);
-    const auto below = TallTopsAbove(box, top + gCellHeight, left, right, colour);
+    const auto below = TallTopsAbove(box, bottom, left, right, colour);
     LiftTallTops(box, own);
     {
         auto brush = platform::gdi::CreateSolidBrush(colour);
         auto dc = box.hDC();
-        platform::gdi::FillRect(dc, {left, top, right, top + gCellHeight}, brush);
+        platform::gdi::FillRect(dc, {left, top, right, bottom}, brush);
     }
     PutTallTops(box, below, 0, 0);
 }

@@ -131,10 +131,11 @@ void LiftTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops);
 void PutTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops, int dx, int dy,
                  const QRect& keepOut = QRect());
 
-// Fills a band of cells [left, right) x [top, top + cell height) as the text writers erase before
-// printing: the tops of this line's tall letters above it go too, and those of the line below,
-// which stand in the band's last row, stay.
-void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour);
+// Fills bands of cells [left, right) x [top, top + rows cell heights) as the text writers erase
+// before printing: the tops of the first line's tall letters above it go too, and those of the
+// line below, which stand in the last band's last row, stay.
+void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour,
+                   int rows = 1);
 
 // One special character with its cell's top-left corner at (x, y), in the box's fore colour.
 void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y);
