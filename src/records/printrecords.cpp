@@ -58,10 +58,11 @@ bool printLine(const std::string& text) {
     return PrintAt(gPrintLeftMargin, Printer().CurrentY(), text);
 }
 
-bool printReportHeader(const std::string& reportName) {
+// The header of a page; `note`, when not empty, is printed under its first line.
+bool printReportHeader(const std::string& reportName, const std::string& note = "") {
     const std::string first = "STUDENT RECORDS: " + Trim(reportName) + std::string(10, ' ') +
                               "Test Passing Grade: " + std::to_string(gTestPassingPercent) + "%";
-    if (!printLine(first) || !printLine("")) return false;
+    if (!printLine(first) || (!note.empty() && !printLine(note)) || !printLine("")) return false;
     for (const std::string& heading : kReportHeadings)
         if (!printLine(heading)) return false;
     return true;
@@ -180,9 +181,10 @@ void PrintStudentRecords(int16_t student) {
         MsgBox("No records found.");
         return;
     }
-    if (read->more)
-        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are printed.",
-               vbInformation);
+    // The paper says it as well as the screen: whoever reads the report later sees no message.
+    const std::string note =
+        read->more ? "Only the newest " + std::to_string(kMaxRecordListItems) + " records are printed." : "";
+    if (!note.empty()) MsgBox(note, vbInformation);
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];
         gRecordListKeys[i] = gRecordListItems[i];
@@ -192,7 +194,8 @@ void PrintStudentRecords(int16_t student) {
     ChooseReportOutput(kRecordsReportTitle, "Student Records - " + Trim(reportName));
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
-    if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;
+    if (!PrintPageHeader() || !printReportHeader(reportName, note) || !printRecordLines(reportName, n))
+        return;
     FinishReport(kRecordsReportTitle);
 }
 
