@@ -554,52 +554,6 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     EXPECT_EQ(gLessonTest, 0);
 }
 
-// Each seed's problem is posed in practice with sound boxes, and its explanation explains it.
-TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
-    const LessonRow& row = GetParam();
-    for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
-        std::string posed;
-        std::vector<std::string> boxes, explained;
-        int16_t correctBox = 0;
-        {
-            gActivity = 3;
-            gRepeatProblem = 1;
-            gProblemSeed = seed;
-            ScriptedStudent student;
-            student.then([&] {
-                if (!AtAnswerWait()) return false;
-                posed = row.problem();
-                boxes = BoxWords(row.boxesByInk);
-                correctBox = CorrectBox();
-                frmPR->cmdNavigate[3].click();
-                return true;
-            });
-            RunOnePass(row.lesson);
-            EXPECT_TRUE(student.done()) << seed;
-        }
-        ResetWorld();
-        {
-            gActivity = 3;
-            gExplainPrevProblem = 1;
-            gProblemSeed = seed;
-            // Continues until a pause shows the problem posed, then leaves.
-            ScriptedStudent student;
-            student.then([&] {
-                if (gReturnToMenu == 1 || Showing(frmCorrect)) return true;
-                if (!AtPause()) return false;
-                explained.push_back(row.problem());
-                frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
-                return false;
-            });
-            RunOnePass(row.lesson);
-        }
-        ResetWorld();
-        ASSERT_FALSE(posed.empty()) << seed;
-        ExpectSoundBoxes(boxes, correctBox, posed);
-        EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
-    }
-}
-
 // Ink left where no text or drawing stands: a speck of a pixel or two, or a stroke one pixel thin
 // and no longer than half a cell, apart from every other ink (8-connected). No glyph of the lesson
 // font nor any drawing of a lesson is that small; what erases or slides leave behind is.
@@ -635,6 +589,55 @@ std::string TraceOnPanel() {
                        std::to_string(box.y()) + ")";
         }
     return "";
+}
+
+// Each seed's problem is posed in practice with sound boxes, and its explanation explains it and
+// leaves no trace at any pause.
+TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
+    const LessonRow& row = GetParam();
+    for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
+        std::string posed;
+        std::vector<std::string> boxes, explained, traces;
+        int16_t correctBox = 0;
+        {
+            gActivity = 3;
+            gRepeatProblem = 1;
+            gProblemSeed = seed;
+            ScriptedStudent student;
+            student.then([&] {
+                if (!AtAnswerWait()) return false;
+                posed = row.problem();
+                boxes = BoxWords(row.boxesByInk);
+                correctBox = CorrectBox();
+                frmPR->cmdNavigate[3].click();
+                return true;
+            });
+            RunOnePass(row.lesson);
+            EXPECT_TRUE(student.done()) << seed;
+        }
+        ResetWorld();
+        {
+            gActivity = 3;
+            gExplainPrevProblem = 1;
+            gProblemSeed = seed;
+            // Continues until a pause shows the problem posed, then leaves.
+            ScriptedStudent student;
+            student.then([&] {
+                if (gReturnToMenu == 1 || Showing(frmCorrect)) return true;
+                if (!AtPause()) return false;
+                explained.push_back(row.problem());
+                if (const std::string trace = TraceOnPanel(); !trace.empty()) traces.push_back(trace);
+                frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
+                return false;
+            });
+            RunOnePass(row.lesson);
+        }
+        ResetWorld();
+        ASSERT_FALSE(posed.empty()) << seed;
+        ExpectSoundBoxes(boxes, correctBox, posed);
+        EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
+        EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
+    }
 }
 
 // The worked examples of a few seeds, read at every pause: no trace of what moved, slid or was
