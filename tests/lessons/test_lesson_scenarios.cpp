@@ -555,8 +555,31 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
 }
 
 // Ink left where no text or drawing stands: a speck of a pixel or two, or a stroke one pixel thin
-// and no longer than half a cell, apart from every other ink (8-connected). No glyph of the lesson
-// font nor any drawing of a lesson is that small; what erases or slides leave behind is.
+// and no longer than half a cell, apart from every other ink (8-connected) and not enclosed by it.
+// No glyph of the lesson font nor any drawing of a lesson is that small; what erases or slides
+// leave behind is.
+// True when ink stands within half a cell on all four sides of the area, as around the dot of a
+// small dotted zero.
+bool Enclosed(const QImage& img, const QRect& area, QRgb back) {
+    const QPoint c = area.center();
+    const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const QPoint& d : steps) {
+        QPoint p(d.x() > 0   ? area.right()
+                 : d.x() < 0 ? area.left()
+                             : c.x(),
+                 d.y() > 0   ? area.bottom()
+                 : d.y() < 0 ? area.top()
+                             : c.y());
+        bool hit = false;
+        for (int k = 0; k < 8 && !hit; ++k) {
+            p += d;
+            hit = img.rect().contains(p) && img.pixel(p) != back;
+        }
+        if (!hit) return false;
+    }
+    return true;
+}
+
 std::string TraceOnPanel() {
     const QImage& img = frmPR->pnlLesson.image();
     const QRgb back = img.pixel(0, 0);
@@ -584,7 +607,7 @@ std::string TraceOnPanel() {
             }
             const bool thin =
                 (box.height() == 1 || box.width() == 1) && std::max(box.width(), box.height()) <= 8;
-            if (count <= 2 || thin)
+            if ((count <= 2 || thin) && !Enclosed(img, box, back))
                 return std::to_string(count) + " pixels at (" + std::to_string(box.x()) + ", " +
                        std::to_string(box.y()) + ")";
         }
