@@ -2,7 +2,6 @@
 #include "engine/globals.h"
 #include "platform/form.h"
 #include "platform/screen.h"
-#include "program_support/skip_login.h"
 #include "records/frmAddStudent.h"
 #include "records/frmChapterTestResults.h"
 #include "records/frmChapterTestStart.h"
@@ -31,6 +30,7 @@
 #include "shell/frmRulesAndHints.h"
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
+#include "program_support/skip_login.h"
 #include "support/captions.h"
 #include "support/seams.h"
 
@@ -51,12 +51,12 @@ class Captions : public testing::Test {
     QTemporaryDir dir_;
 };
 
-template <class T> void expectWhole(const char* name, platform::FormRef<T>& ref) {
+template <class T>
+void expectWhole(const char* name, platform::FormRef<T>& ref) {
     try {
         if (std::getenv("CALVEXA_SAVE_SCREENS")) ref->window()->grab().save(QString(name) + ".png");
         const auto clipped = testsupport::clippedCaptions(ref->window());
-        for (const std::string& c : clipped)
-            ADD_FAILURE() << name << ": " << c;
+        for (const std::string& c : clipped) ADD_FAILURE() << name << ": " << c;
         ref.Unload();
     } catch (...) {
         ADD_FAILURE() << name << " threw";
@@ -73,8 +73,7 @@ TEST_F(Captions, EveryWindowShowsItsCaptionsWhole) {
         frmHelp->sstabHelp.setTab(tab);
         for (const std::string& c : testsupport::clippedCaptions(frmHelp->window()))
             ADD_FAILURE() << "frmHelp tab " << tab << ": " << c;
-        if (std::getenv("CALVEXA_SAVE_SCREENS"))
-            frmHelp->window()->grab().save(QString("frmHelp%1.png").arg(tab));
+        if (std::getenv("CALVEXA_SAVE_SCREENS")) frmHelp->window()->grab().save(QString("frmHelp%1.png").arg(tab));
     }
     frmHelp.Unload();
     expectWhole("frmDPIAlert", frmDPIAlert);
@@ -117,8 +116,7 @@ TEST_F(Captions, MenuAndLoginShowTheirCaptionsWhole) {
     });
     student.then(testsupport::SkipLogin());
     if (!frmMenu.isLoaded()) frmMenu->Show();
-    for (const std::string& c : testsupport::clippedCaptions(frmMenu->window()))
-        ADD_FAILURE() << "frmMenu: " << c;
+    for (const std::string& c : testsupport::clippedCaptions(frmMenu->window())) ADD_FAILURE() << "frmMenu: " << c;
     if (std::getenv("CALVEXA_SAVE_SCREENS")) frmMenu->window()->grab().save("frmMenu.png");
 }
 
@@ -159,8 +157,7 @@ TEST_F(Captions, LongestTitlesFitTheirLabels) {
     frmPR.Unload();
     gChapterTestNumProbs = 0;
     for (int i = 1; i <= 20; ++i)
-        for (int c = 1; c <= 6; ++c)
-            gChapterTestProbs[i][c].clear();
+        for (int c = 1; c <= 6; ++c) gChapterTestProbs[i][c].clear();
     gUnit = 0;
     gLessonTitle.clear();
 }
