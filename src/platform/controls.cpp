@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/busy.h"
 #include "platform/codepage.h"
 #include "platform/screen.h"
 
@@ -151,7 +152,7 @@ void Control::ZOrder(int position) {
 }
 
 void Control::click() {
-    if (enabled_ && onClick) onClick();
+    if (enabled_ && onClick && !InputRefused()) onClick();
 }
 
 // ---- TextControl -----------------------------------------------------------------------
@@ -473,7 +474,7 @@ void OptionButton::setValue(bool v) {
 }
 
 void OptionButton::click() {
-    if (enabled_) setValue(true);
+    if (enabled_ && !InputRefused()) setValue(true);
 }
 
 void OptionButton::setCaption(const std::string& c) {
@@ -498,7 +499,7 @@ void CheckBox::setValue(int v) {
     if (was != (v != 0) && onClick) onClick();
 }
 void CheckBox::click() {
-    if (enabled_) setValue(Value() ? 0 : 1);
+    if (enabled_ && !InputRefused()) setValue(Value() ? 0 : 1);
 }
 
 void CheckBox::setCaption(const std::string& c) {

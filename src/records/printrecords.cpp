@@ -61,10 +61,11 @@ bool printLine(const std::string& text) {
     return PrintAt(gPrintLeftMargin, Printer().CurrentY(), text);
 }
 
-bool printReportHeader(const std::string& reportName) {
+// The header of a page; `note`, when not empty, is printed under its first line.
+bool printReportHeader(const std::string& reportName, const std::string& note = "") {
     const std::string first = "STUDENT RECORDS: " + Trim(reportName) + std::string(10, ' ') +
                               "Test Passing Grade: " + std::to_string(gTestPassingPercent) + "%";
-    if (!printLine(first) || !printLine("")) return false;
+    if (!printLine(first) || (!note.empty() && !printLine(note)) || !printLine("")) return false;
     for (const std::string& heading : kReportHeadings)
         if (!printLine(heading)) return false;
     return true;
@@ -195,9 +196,10 @@ void PrintStudentRecords(int16_t student) {
         MsgBox("No records found.");
         return;
     }
-    if (read->more)
-        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are printed.",
-               vbInformation);
+    // The paper says it as well as the screen: whoever reads the report later sees no message.
+    const std::string note =
+        read->more ? "Only the newest " + std::to_string(kMaxRecordListItems) + " records are printed." : "";
+    if (!note.empty()) MsgBox(note, vbInformation);
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];
         gRecordListKeys[i] = gRecordListItems[i];
@@ -208,7 +210,8 @@ void PrintStudentRecords(int16_t student) {
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
     FitPrinterFont(kReportHeadings[1]);
-    if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;
+    if (!PrintPageHeader() || !printReportHeader(reportName, note) || !printRecordLines(reportName, n))
+        return;
     FinishReport(kRecordsReportTitle);
 }
 

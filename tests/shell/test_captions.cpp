@@ -36,6 +36,7 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,8 +121,11 @@ TEST_F(Captions, MenuAndLoginShowTheirCaptionsWhole) {
     if (std::getenv("CALVEXA_SAVE_SCREENS")) frmMenu->window()->grab().save("frmMenu.png");
 }
 
-// The network log-in, with the title window that its loading shows closed.
+// The network log-in of a class folder, with the title window that its loading shows closed.
 TEST_F(Captions, NetworkLoginShowsItsCaptionsWhole) {
+    std::ofstream(gDataPath + kClassesFile, std::ios::binary) << "Room 12 Mathematics        07001";
+    std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << "Ann Smith            0101WK^RA "
+                                                                  "Ben Jones            0201      ";
     testsupport::ScriptedStudent student;
     student.then([] {
         if (!frmLogo.isLoaded() || !frmLogo->Visible()) return false;
