@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <cmath>
 
@@ -648,6 +650,18 @@ int ListBox::FirstRowTopPx(const Control& other) const {
     const int rowTop = list()->count() > 0 ? list()->visualItemRect(list()->item(0)).top() : 0;
     const QPoint global = list()->viewport()->mapToGlobal(QPoint(0, rowTop));
     return other.widget()->mapFromGlobal(global).y();
+}
+
+void ListBox::setScrollsSideways(bool on) {
+    list()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool ListBox::RowFits(const std::string& text) const {
+    const QListWidget* l = list();
+    // A row's text keeps the item view's margin on either side.
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    const int room = l->maximumViewportSize().width() - l->verticalScrollBar()->sizeHint().width();
+    return QFontMetrics(l->font()).horizontalAdvance(fromCp1252(text)) + 2 * margin <= room;
 }
 
 // ---- TextBox -------------------------------------------------------------------------
