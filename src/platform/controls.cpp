@@ -565,6 +565,16 @@ protected:
         }
         blockSignals(false);
     }
+
+    // A list reached by Tab before any row is chosen has no current row to carry the focus mark;
+    // a dotted frame along its edge shows the student where the arrow keys will act.
+    void paintEvent(QPaintEvent* e) override {
+        QListWidget::paintEvent(e);
+        if (!hasFocus() || currentRow() >= 0) return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
 };
 
 } // namespace
