@@ -14,7 +14,7 @@ platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;
 
 namespace {
 
-constexpr Color kChartBack = 0xFFFFC0; // light cyan
+constexpr Color kChartBack = kPaleCyan;
 constexpr double kChartWidth = 200;    // user units across: four columns of 50
 constexpr double kColumnWidth = 50;
 // Twips: a row holds a 20-point character. The chart starts 840 twips down and keeps a margin

@@ -193,7 +193,7 @@ void TextControl::applyStyle() {
     pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
     pal.setColor(QPalette::Text, toQColor(foreColor_));
     // A disabled control greys its caption whatever its own text colour.
-    const QColor grey(0x80, 0x80, 0x80);
+    const QColor grey = toQColor(kGrey128);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, grey);
     widget_->setPalette(pal);
@@ -213,9 +213,9 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (border > 0) {
-            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-            p.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
-            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40));
+            p.fillRect(rect(), toQColor(kGrey128));
+            p.fillRect(rect().adjusted(1, 1, 0, 0), toQColor(vbWhite));
+            p.fillRect(rect().adjusted(1, 1, -1, -1), toQColor(kGrey64));
         }
         // Only the area asked for: an animation step changes a few thousand pixels, not the panel.
         const Surface& s = *surface_;

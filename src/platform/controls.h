@@ -122,7 +122,7 @@ public:
 
 protected:
     virtual void applyStyle();
-    Color backColor_ = 0xC0C0C0;
+    Color backColor_ = kGrey192;
     Color foreColor_ = vbBlack;
     bool transparentBack_ = false;
     FontSpec font_;

@@ -18,7 +18,7 @@ namespace {
 } // namespace
 
 namespace {
-constexpr Color kBackColour = RGB(207, 213, 237);
+constexpr Color kBackColour = kPeriwinkle;
 }
 
 FrmLogo::FrmLogo()

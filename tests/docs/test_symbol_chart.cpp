@@ -107,7 +107,7 @@ TEST_F(SymbolChart, EveryRowShowsTheGlyphWritersCharacter) {
             }
     }
     const QImage image = pic.image();
-    const Color ground(0xFFFFC0);
+    const Color ground(platform::kPaleCyan);
     // The filled box (column 4 row 15): the writer's filled square, in black.
     const int x = pic.xToPixels(150 + 42), y = pic.yToPixels(15 - 1.1);
     EXPECT_EQ(raster::pixel(image, x + 4, y + 12), vbBlack);

@@ -477,7 +477,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
                                     explanationHeading || Has(PanelText(), "Explanation of previous problem");
                             }))
         .then(ChooseMode(5));
-    RunPassesFrom(row.lesson, 3);
+    RunPassesFrom(row.lesson, kActivityPractice);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -547,7 +547,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         std::vector<std::string> boxes, explained;
         int16_t correctBox = 0;
         {
-            gActivity = 3;
+            gActivity = kActivityPractice;
             gRepeatProblem = 1;
             gProblemSeed = seed;
             ScriptedStudent student;
@@ -556,7 +556,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 posed = row.problem();
                 boxes = BoxWords(row.boxesByInk);
                 correctBox = CorrectBox();
-                frmPR->cmdNavigate[3].click();
+                frmPR->cmdNavigate[kNavReturnToMenu].click();
                 return true;
             });
             RunOnePass(row.lesson);
@@ -564,7 +564,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         }
         ResetWorld();
         {
-            gActivity = 3;
+            gActivity = kActivityPractice;
             gExplainPrevProblem = 1;
             gProblemSeed = seed;
             // Continues until a pause shows the problem posed, then leaves.
@@ -573,7 +573,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 if (gReturnToMenu == 1 || Showing(frmCorrect)) return true;
                 if (!AtPause()) return false;
                 explained.push_back(row.problem());
-                frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
+                frmPR->cmdNavigate[Seen(explained, posed) ? kNavReturnToMenu : kNavContinue].click();
                 return false;
             });
             RunOnePass(row.lesson);

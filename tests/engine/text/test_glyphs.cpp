@@ -137,8 +137,8 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
              isPrints(std::string(size_t(n), ' '));
          },
          0},
-        {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, 12},
-        {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, 10},
+        {"slid down", [&] { Anim(10, 3, n, 1, kDown, 2, 0, kErase); }, 12},
+        {"slid right", [&] { Anim(10, 3, n, 1, kRight, 3, 0, kErase); }, 10},
         {"wiped up", [&] { WipeAndErase("U", 11, 1, 0); }, 0},
     };
     for (const Case& c : cases) {

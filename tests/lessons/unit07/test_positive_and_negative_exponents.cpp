@@ -90,7 +90,7 @@ TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
         Pose(seed);
         if (pe::gBase == 5 && pe::gExponent == -2) break;
     }
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::string said;
@@ -110,7 +110,7 @@ TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
     EXPECT_EQ(PanelRow(15).substr(8, 2), "25");
     EXPECT_TRUE(Has(said, "Let's rewrite the expression using a positive exponent."));
     EXPECT_TRUE(Has(said, "And this is our final answer."));
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 } // namespace
