@@ -660,7 +660,7 @@ void FrmPR::mnuFileRestart_Click() {
     gContinue = 1;
     clearTestState();
     gNavRequest = 1;
-    gActivity = 1;
+    gActivity = kActivityConcept;
 }
 
 void FrmPR::mnuFileReturn_Click() {
