@@ -12,8 +12,7 @@ using namespace platform;
 platform::FormRef<FrmDisplay> frmDisplay;
 
 namespace {
-
-constexpr Color kLightGrey = 0xC0C0C0;
+using namespace platform::colors;
 const char* const kSortCaptions[] = {"", "Name", "Percent", "Date", "Lesson"};
 const char* const kSortDirCaptions[] = {"", "Increasing", "Decreasing"};
 
@@ -71,7 +70,7 @@ FrmDisplay::FrmDisplay()
       lstRecords(*this), Frame2(*this), optSort(Frame2, 1, 4), Frame3(*this), optSortDir(Frame3, 1, 2),
       lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
     setClientSize(12615, 8160);
-    setBackColor(kLightGrey);
+    setBackColor(kGrey192);
     struct Heading {
         Label& label;
         const char* caption;
@@ -89,7 +88,7 @@ FrmDisplay::FrmDisplay()
           Heading{lblPassTest, "Pass Test?**", 10800, 120, 735, 390},
           Heading{lblMinutes, "Mins.", 11640, 315, 450, 255}}) {
         h.label.Move(h.left, h.top, h.width, h.height);
-        h.label.setBackColor(kLightGrey);
+        h.label.setBackColor(kGrey192);
         h.label.setFont({"MS Sans Serif", 8.25, true});
         h.label.setWordWrap(true);
         h.label.setCaption(h.caption);
@@ -113,14 +112,14 @@ FrmDisplay::FrmDisplay()
     optSort(1).setValue(true);
     optSortDir(1).setValue(true);
     for (Frame* f : {&Frame2, &Frame3})
-        f->setBackColor(kLightGrey);
-    optSort.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
-    optSortDir.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
+        f->setBackColor(kGrey192);
+    optSort.forEach([](int, OptionButton& o) { o.setBackColor(kGrey192); });
+    optSortDir.forEach([](int, OptionButton& o) { o.setBackColor(kGrey192); });
 
     lblPracticeGradeComment.Move(120, 7680, 6135, 255);
     lblTestPassingGradeComment.Move(6360, 7680, 4695, 255);
     for (Label* l : {&lblPracticeGradeComment, &lblTestPassingGradeComment})
-        l->setBackColor(kLightGrey);
+        l->setBackColor(kGrey192);
     cmdOK.Move(11160, 7440, 1215, 495);
     cmdOK.setCaption("Close");
 

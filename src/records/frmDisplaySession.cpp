@@ -9,14 +9,14 @@ using namespace platform;
 platform::FormRef<FrmDisplaySession> frmDisplaySession;
 
 namespace {
-constexpr Color kLightGrey = 0xC0C0C0;
+using namespace platform::colors;
 }
 
 FrmDisplaySession::FrmDisplaySession()
     : Label1(*this), Label11(*this), lblTopic(*this), lblActivity(*this), lblAttempted(*this),
       lblCorrect(*this), lblPercent(*this), lstRecords(*this), cmdOK(*this) {
     setClientSize(10680, 7455);
-    setBackColor(kLightGrey);
+    setBackColor(kGrey192);
     Label1.Move(240, 120, 3015, 615);
     Label1.setBackColor(vbWhite);
     Label1.setBorderStyle(1);
@@ -35,7 +35,7 @@ FrmDisplaySession::FrmDisplaySession()
                              Heading{lblCorrect, "# of Correct Answers", 7680, 720, 1245, 495},
                              Heading{lblPercent, " Percent Correct", 9000, 720, 1035, 480}}) {
         h.label.Move(h.left, h.top, h.width, h.height);
-        h.label.setBackColor(kLightGrey);
+        h.label.setBackColor(kGrey192);
         h.label.setFont({"MS Sans Serif", 8.25, true});
         h.label.setWordWrap(true);
         h.label.setCaption(h.caption);

@@ -146,7 +146,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
     EXPECT_TRUE(Has(panel, At(18, 4, "Exponents")));
     EXPECT_TRUE(Has(panel, At(18, 23, "Exponents")));
     const int y1 = 5 + 25 * 16, y2 = y1 + 24;
-    for (auto [x, fill] : {std::pair{16 + 16 * 3, RGB(224, 224, 224)}, {16 + 16 * 22, vbCyan}}) {
+    for (auto [x, fill] : {std::pair{16 + 16 * 3, kGrey224}, {16 + 16 * 22, vbCyan}}) {
         const int all = 9 * 16 * 25;
         EXPECT_EQ(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, fill) +
                       CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack),
@@ -154,7 +154,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
         EXPECT_GT(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack), 100);
     }
     // The shadow shows below and right of the box.
-    EXPECT_EQ(fromQRgb(lower.pixel(16 + 16 * 35 + 1, 5 + 25 * 14 + 14)), RGB(224, 224, 224));
+    EXPECT_EQ(fromQRgb(lower.pixel(16 + 16 * 35 + 1, 5 + 25 * 14 + 14)), kGrey224);
 }
 
 TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter) {

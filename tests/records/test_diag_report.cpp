@@ -3,11 +3,11 @@
 
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "printed_margins.h"
 #include "records/diagfile.h"
 #include "records/diagreport.h"
 #include "records/frmDiagnostics.h"
 #include "records/printrecords.h"
-#include "printed_margins.h"
 
 #include <QFile>
 #include <QProcess>
@@ -229,7 +229,8 @@ TEST_F(PrintedDiagReport, EveryLineStaysInsideThePrintableArea) {
     s.answer(platform::vbOK);
     frmDiagnostics->cmdSelected[1].click();
     ASSERT_TRUE(QFile::exists(pdf_));
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR")) QFile::copy(pdf_, QString(dir) + "/diag_report.pdf");
+    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
+        QFile::copy(pdf_, QString(dir) + "/diag_report.pdf");
     for (const std::string& word : printedtest::wordsInTheBorder(pdf_))
         ADD_FAILURE() << word;
     const QStringList pages = printedPages(pdf_);

@@ -1,8 +1,8 @@
 #include "test_records_list_fixture.h"
 
 #include "platform/printer.h"
-#include "records/printrecords.h"
 #include "printed_margins.h"
+#include "records/printrecords.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,7 +173,9 @@ TEST_F(PrintedRecords, EveryPageBeginsWithBothHeaders) {
 // passing grade of 100% and three-digit counts) keep every line inside the half-inch border.
 TEST_F(PrintedRecords, EveryLineStaysInsideThePrintableArea) {
     RecordsCurriculum c;
-    c.lessonShortTitle = [](int16_t, int16_t) { return std::string("Word Problems Involving Ratio and Proportion"); };
+    c.lessonShortTitle = [](int16_t, int16_t) {
+        return std::string("Word Problems Involving Ratio and Proportion");
+    };
     c.unitTitle = [](int16_t) { return std::string("Fractions and Mixed Numbers: Mult/Div"); };
     SetRecordsCurriculum(c);
     gTestPassingPercent = 100;

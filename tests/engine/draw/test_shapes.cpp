@@ -14,6 +14,7 @@ using platform::vbCyan;
 using platform::vbRed;
 using platform::vbWhite;
 using platform::vbYellow;
+using namespace platform::colors;
 
 bool printedAt(const std::string& text, int x, int y) {
     for (const auto& run : frmPR->pnlLesson.transcript())
@@ -191,7 +192,7 @@ TEST_F(DrawTest, RaysEndInAnArrowheadPointingTheirWay) {
 }
 
 TEST_F(DrawTest, FilledBarSlidesDownAndVanishes) {
-    const platform::Color back = platform::RGB(255, 255, 192);
+    const platform::Color back = kPaleYellow;
     panel().setBackColor(back);
     testsupport::ScriptedStudent student;
     int16_t busy = 0;
