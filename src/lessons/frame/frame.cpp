@@ -10,7 +10,6 @@
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
-#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"

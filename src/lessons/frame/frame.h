@@ -145,3 +145,6 @@ void ReseedWithNewProblem();
 // ---- Test-window services the frame shows modally ---------------------------------------------
 void ShowLessonTestResults();
 void ShowTestProbReview();
+
+// Puts the frame's own variables back to their start values.
+void ResetFrameState();

@@ -11,7 +11,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 
 namespace {
 
@@ -196,4 +195,11 @@ void MarkSolutionLine(double lineRow, int rightRestLen) {
 // Puts this module's globals back to their values at start-up.
 void ResetStepsState() {
     gFirstBoxMessage = true;
+}
+
+std::string DescribeValues(std::initializer_list<double> values) {
+    std::string s;
+    for (double v : values)
+        s += std::to_string(v) + " ";
+    return s;
 }

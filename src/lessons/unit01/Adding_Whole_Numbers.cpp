@@ -9,7 +9,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -287,7 +286,7 @@ void AddingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetAddingWholeNumbersState() {
+void Adding_Whole_Numbers::ResetState() {
     for (auto& cell : Adding_Whole_Numbers::gPlaceName)
         cell = {};
     for (auto& row : Adding_Whole_Numbers::gDigit)
@@ -297,4 +296,14 @@ void ResetAddingWholeNumbersState() {
         for (auto& cell : row)
             cell = {};
     gProblem = {};
+}
+
+std::string Adding_Whole_Numbers::DescribeProblem() {
+    std::string s;
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= gProblem.n; ++j)
+            s += gDigitText[i][j];
+        s += " ";
+    }
+    return s;
 }

@@ -56,4 +56,9 @@ std::string CarryReminderMessage(const AdditionColumn& col);
 std::string PutSumMessage(const AdditionColumn& col);
 std::string FinalAnswerMessage(int32_t S);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Adding_Whole_Numbers

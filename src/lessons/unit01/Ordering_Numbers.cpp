@@ -11,7 +11,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
@@ -268,8 +267,12 @@ void OrderingNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetOrderingNumbersState() {
+void ordering_numbers::ResetState() {
     ordering_numbers::gFirstNumber.clear();
     ordering_numbers::gSecondNumber.clear();
     ordering_numbers::gPairDigit = {};
+}
+
+std::string ordering_numbers::DescribeProblem() {
+    return gFirstNumber + " " + gSecondNumber;
 }

@@ -22,4 +22,9 @@ void GenerateNumbers();
 // shows statement order[b]. Draws after the pair.
 void BuildStatements(std::array<std::string, 6>& boxText, std::array<int16_t, 6>& order);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace ordering_numbers

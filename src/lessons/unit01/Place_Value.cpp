@@ -11,7 +11,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -324,8 +323,12 @@ void PlaceValueLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPlaceValueState() {
+void place_value::ResetState() {
     place_value::gPlaceValueName = {};
     place_value::gDigitValues = {};
     place_value::gProblem = {};
+}
+
+std::string place_value::DescribeProblem() {
+    return gProblem.digits + " " + DescribeValues({double(gProblem.t), double(gProblem.k)});
 }

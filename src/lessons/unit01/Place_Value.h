@@ -33,4 +33,9 @@ std::string QuestionText(const Problem& p);
 // Column of the digit of place index k when the ones digit stands in column 10.
 int16_t DigitColumn(int16_t k);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace place_value

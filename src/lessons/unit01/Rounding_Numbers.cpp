@@ -11,7 +11,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -256,11 +255,15 @@ void RoundingNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetRoundingNumbersState() {
+void rounding_numbers::ResetState() {
     rounding_numbers::gRoundPlaceName = {};
     rounding_numbers::gRoundNumber.clear();
     rounding_numbers::gRoundValue = 0;
     rounding_numbers::gRoundPlace = 1;
     rounding_numbers::gRoundChoice = {};
     rounding_numbers::gRoundCorrectChoice = 1;
+}
+
+std::string rounding_numbers::DescribeProblem() {
+    return gRoundNumber + " " + std::to_string(gRoundPlace);
 }

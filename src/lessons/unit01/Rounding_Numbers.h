@@ -30,4 +30,9 @@ double RoundedTo(double N, int16_t k);
 double CutTo(double N, int16_t k);
 double NextAbove(double N, int16_t k);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace rounding_numbers

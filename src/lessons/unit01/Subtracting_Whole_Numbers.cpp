@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -309,8 +308,12 @@ void SubtractingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSubtractingWholeNumbersState() {
+void Subtracting_Whole_Numbers::ResetState() {
     Subtracting_Whole_Numbers::gMinuend.clear();
     Subtracting_Whole_Numbers::gSubtrahend.clear();
     gDigitCount = 0;
+}
+
+std::string Subtracting_Whole_Numbers::DescribeProblem() {
+    return gMinuend + " " + gSubtrahend;
 }

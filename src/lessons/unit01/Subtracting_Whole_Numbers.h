@@ -42,4 +42,9 @@ std::vector<SubtractionColumn> SubtractionColumns(const std::string& minuend, co
 std::string BorrowMessage(char s, char m);
 std::string FinalAnswerMessage(int32_t difference);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Subtracting_Whole_Numbers

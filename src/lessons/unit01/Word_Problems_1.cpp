@@ -11,7 +11,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cstdlib>
@@ -331,7 +330,7 @@ void WordProblems1Lesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblems1State() {
+void Word_Problems_1::ResetState() {
     for (auto& cell : Word_Problems_1::gFamilyName)
         cell = {};
     for (auto& cell : Word_Problems_1::gCompanyName)
@@ -345,4 +344,11 @@ void ResetWordProblems1State() {
     for (auto& cell : Word_Problems_1::gPeriodName)
         cell = {};
     gStory = {};
+}
+
+std::string Word_Problems_1::DescribeProblem() {
+    const Story& s = gStory;
+    return DescribeValues({double(s.kind), double(s.operation), double(s.a), double(s.b), double(s.day),
+                           double(s.yearPair)}) +
+           s.event + s.company + s.product + s.family;
 }

@@ -62,4 +62,9 @@ struct SolutionTexts {
 };
 SolutionTexts WorkedSolution(const Story& story);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Word_Problems_1

@@ -5,7 +5,6 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/unit02/Long_Division.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -89,10 +88,14 @@ void DividingBy1And2DigitNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDividingBy1And2DigitNumbersState() {
+void Dividing_By_1_and_2_Digit_Numbers::ResetState() {
     Dividing_By_1_and_2_Digit_Numbers::gDivisor = 0;
     Dividing_By_1_and_2_Digit_Numbers::gDividend = 0;
     Dividing_By_1_and_2_Digit_Numbers::gDivisorText.clear();
     Dividing_By_1_and_2_Digit_Numbers::gDividendText.clear();
     Dividing_By_1_and_2_Digit_Numbers::gChoices = {};
+}
+
+std::string Dividing_By_1_and_2_Digit_Numbers::DescribeProblem() {
+    return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

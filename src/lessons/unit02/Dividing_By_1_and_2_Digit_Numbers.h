@@ -20,6 +20,12 @@ void GenerateProblem();
 void BuildChoices();
 // The worked example or explanation of the current problem, after its heading.
 void WorkedSolution();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Dividing_By_1_and_2_Digit_Numbers
 
 void DividingBy1And2DigitNumbersLesson();

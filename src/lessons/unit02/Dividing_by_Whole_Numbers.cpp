@@ -4,7 +4,6 @@
 #include "engine/globals.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/unit02/Long_Division.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -89,10 +88,14 @@ void DividingByWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDividingByWholeNumbersState() {
+void Dividing_by_Whole_Numbers::ResetState() {
     Dividing_by_Whole_Numbers::gDivisor = 0;
     Dividing_by_Whole_Numbers::gDividend = 0;
     Dividing_by_Whole_Numbers::gDivisorText.clear();
     Dividing_by_Whole_Numbers::gDividendText.clear();
     Dividing_by_Whole_Numbers::gChoices = {};
+}
+
+std::string Dividing_by_Whole_Numbers::DescribeProblem() {
+    return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

@@ -11,7 +11,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <initializer_list>
@@ -353,7 +352,7 @@ void MultiplyingBy1DigitNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMultiplyingBy1DigitNumbersState() {
+void Multiplying_By_1_Digit_Numbers::ResetState() {
     Multiplying_By_1_Digit_Numbers::gPlaceName = {};
     for (auto& row : Multiplying_By_1_Digit_Numbers::gDigit)
         for (auto& cell : row)
@@ -362,4 +361,8 @@ void ResetMultiplyingBy1DigitNumbersState() {
         for (auto& cell : row)
             cell = {};
     gDot.clear();
+}
+
+std::string Multiplying_By_1_Digit_Numbers::DescribeProblem() {
+    return std::to_string(Product());
 }

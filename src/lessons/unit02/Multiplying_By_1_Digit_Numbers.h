@@ -45,4 +45,9 @@ std::vector<ColumnWork> WorkColumns();
 // none), from column 17 to 21.
 std::string AnswerRowAfterExample(const std::vector<ColumnWork>& work);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Multiplying_By_1_Digit_Numbers

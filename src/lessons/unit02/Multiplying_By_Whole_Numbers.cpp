@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -395,7 +394,11 @@ void MultiplyingByWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMultiplyingByWholeNumbersState() {
+void Multiplying_By_Whole_Numbers::ResetState() {
     Multiplying_By_Whole_Numbers::gTopNumber.clear();
     Multiplying_By_Whole_Numbers::gBottomNumber.clear();
+}
+
+std::string Multiplying_By_Whole_Numbers::DescribeProblem() {
+    return gTopNumber + " " + gBottomNumber;
 }

@@ -65,4 +65,9 @@ constexpr int16_t kAdditionCarryRow = 14;
 std::string PartialProductRow(const std::vector<DigitStep>& steps, int16_t row);
 std::string SumRow(const std::vector<AdditionColumn>& columns);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Multiplying_By_Whole_Numbers

@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 namespace Word_Problems_2 {
 
@@ -311,7 +310,7 @@ void WordProblems2Lesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblems2State() {
+void Word_Problems_2::ResetState() {
     Word_Problems_2::gFamilyName = {};
     Word_Problems_2::gCompanyName = {};
     Word_Problems_2::gProductName = {};
@@ -319,4 +318,11 @@ void ResetWordProblems2State() {
     Word_Problems_2::gEventName = {};
     Word_Problems_2::gPeriodName = {};
     Word_Problems_2::gStory = {};
+}
+
+std::string Word_Problems_2::DescribeProblem() {
+    const Story& s = gStory;
+    return DescribeValues(
+               {double(s.kind), double(s.operation), double(s.n), double(s.m), double(s.yearPair)}) +
+           s.event + s.company + s.product + s.family;
 }

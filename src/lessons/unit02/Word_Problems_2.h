@@ -73,6 +73,11 @@ struct Calculation {
 };
 Calculation StoryCalculation(const Story& story);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Word_Problems_2
 
 void WordProblems2Lesson();

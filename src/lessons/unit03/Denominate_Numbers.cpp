@@ -12,7 +12,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 namespace denominate_numbers {
@@ -414,8 +413,12 @@ void DenominateNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDenominateNumbersState() {
+void denominate_numbers::ResetState() {
     denominate_numbers::DenomFamilyName = {};
     denominate_numbers::DenomBuildingName = {};
     denominate_numbers::gDenom = {};
+}
+
+std::string denominate_numbers::DescribeProblem() {
+    return DenomStoryText(gDenom);
 }

@@ -40,4 +40,9 @@ ChoiceTexts BuildDenomChoices(const DenomProblem& p);
 // Small units in one large unit: 60, 3 or 4.
 int16_t SmallPerLarge(int16_t measureKind);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace denominate_numbers

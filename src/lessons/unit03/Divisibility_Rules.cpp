@@ -14,7 +14,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "shell/frmPR.h"
 
@@ -324,6 +323,10 @@ void DivisibilityRulesLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDivisibilityRulesState() {
+void divisibility_rules::ResetState() {
     divisibility_rules::gDivisibility = {};
+}
+
+std::string divisibility_rules::DescribeProblem() {
+    return std::to_string(gDivisibility.number) + " " + std::to_string(gDivisibility.divisor);
 }

@@ -31,4 +31,9 @@ void NewDivisibilityProblem();
 // Clears and fills the rules list of the lesson window.
 void FillDivisibilityRulesList();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace divisibility_rules

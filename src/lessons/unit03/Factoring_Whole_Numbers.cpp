@@ -15,7 +15,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -454,7 +453,7 @@ void FactoringWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFactoringWholeNumbersState() {
+void Factoring_Whole_Numbers::ResetState() {
     Factoring_Whole_Numbers::FactorPrimes = {};
     Factoring_Whole_Numbers::FactorText = {};
     Factoring_Whole_Numbers::FactorNumber = 0;
@@ -462,4 +461,8 @@ void ResetFactoringWholeNumbersState() {
     Factoring_Whole_Numbers::FactorCorrectProduct = 0;
     Factoring_Whole_Numbers::FactorChoiceProduct = 0;
     Factoring_Whole_Numbers::FactorChoicesValid = 0;
+}
+
+std::string Factoring_Whole_Numbers::DescribeProblem() {
+    return std::to_string(FactorNumber);
 }

@@ -59,4 +59,9 @@ struct Branch {
 // The branches from the line of stage k - 1 (at row prevRow) to the line of stage k.
 std::vector<Branch> TreeBranches(const std::vector<int32_t>& terms, int k, double prevRow);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Factoring_Whole_Numbers

@@ -12,7 +12,6 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -433,7 +432,11 @@ void FindingTheGCFAndLCMLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFindingTheGCFAndLCMState() {
+void Finding_the_GCF_and_LCM::ResetState() {
     Finding_the_GCF_and_LCM::Problem = {};
     Finding_the_GCF_and_LCM::Cell = {};
+}
+
+std::string Finding_the_GCF_and_LCM::DescribeProblem() {
+    return std::to_string(Problem.w0) + " " + std::to_string(Problem.a) + " " + std::to_string(Problem.b);
 }

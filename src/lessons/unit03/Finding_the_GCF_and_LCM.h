@@ -40,4 +40,9 @@ ChoiceTexts BuildGcfLcmChoices(int16_t& correct);
 // The question of the problem.
 std::string QuestionText(int16_t w0, int32_t a, int32_t b, bool diagnostic);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Finding_the_GCF_and_LCM

@@ -15,7 +15,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -551,7 +551,7 @@ void OrderOfOperationsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetOrderOfOperationsState() {
+void Order_of_Operations::ResetState() {
     Order_of_Operations::OrigTerms = {};
     Order_of_Operations::OrigOps = {};
     Order_of_Operations::OrigCount = 0;
@@ -562,4 +562,14 @@ void ResetOrderOfOperationsState() {
     Order_of_Operations::PowerUsed = 0;
     Order_of_Operations::ParenUsed = 0;
     gFirstComment = true;
+}
+
+std::string Order_of_Operations::DescribeProblem() {
+    std::string s;
+    for (int k = 1; k <= OrigCount; ++k) {
+        const ExprTerm& t = OrigTerms[size_t(k)];
+        s += "(" + DescribeValues({double(t.First), double(t.Second), double(t.Power)}) + t.InnerOp + ")";
+        if (k < OrigCount) s += OrigOps[size_t(k)];
+    }
+    return s;
 }

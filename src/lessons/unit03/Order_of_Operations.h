@@ -49,4 +49,9 @@ void ShowExpression(double r, double c);
 // then four numbers around it, all shown ones distinct.
 void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Order_of_Operations

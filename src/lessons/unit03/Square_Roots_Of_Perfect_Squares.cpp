@@ -10,7 +10,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <string>
@@ -222,6 +221,10 @@ void SquareRootsOfPerfectSquaresLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSquareRootsState() {
+void square_roots::ResetState() {
     square_roots::gSquareRoot = {};
+}
+
+std::string square_roots::DescribeProblem() {
+    return std::to_string(gSquareRoot.square);
 }

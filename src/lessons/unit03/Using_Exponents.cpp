@@ -15,7 +15,6 @@
 #include "lessons/frame/palette.h"
 #include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -273,7 +272,7 @@ void UsingExponentsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUsingExponentsState() {
+void Using_Exponents::ResetState() {
     Using_Exponents::gExponentLimit = {};
     Using_Exponents::gBase = 2;
     Using_Exponents::gExponent = 2;
@@ -330,3 +329,7 @@ void ScreenBaseExponentPower() {
 }
 
 } // namespace Using_Exponents
+
+std::string Using_Exponents::DescribeProblem() {
+    return std::to_string(gBase) + "^" + std::to_string(gExponent);
+}

@@ -34,4 +34,9 @@ int16_t EqualsColumn();
 // signed-number exponents lesson reviews it with the same screen.
 void ScreenBaseExponentPower();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Using_Exponents

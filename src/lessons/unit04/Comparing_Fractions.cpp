@@ -16,7 +16,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -488,7 +487,7 @@ void ComparingFractionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetComparingFractionsState() {
+void comparing_fractions::ResetState() {
     comparing_fractions::gFactorTable = {};
     comparing_fractions::gFactorRow = 0;
     comparing_fractions::Num1 = 1;
@@ -497,4 +496,8 @@ void ResetComparingFractionsState() {
     comparing_fractions::Den2 = 2;
     comparing_fractions::AnswerLetter = 'C';
     comparing_fractions::WorkCell = {};
+}
+
+std::string comparing_fractions::DescribeProblem() {
+    return DescribeValues({Num1, Den1, Num2, Den2});
 }

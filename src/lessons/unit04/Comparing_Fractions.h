@@ -51,4 +51,9 @@ inline std::string ExponentMarkup(const std::string& display) {
 // WorkCell 0 ends as the LCD and WorkCell 1 as the column after the last factor.
 std::vector<LcdFactor> BuildLcd();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace comparing_fractions

@@ -16,7 +16,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -415,11 +414,17 @@ void EquivalentFractionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetEquivalentFractionsState() {
+void equivalent_fractions::ResetState() {
     equivalent_fractions::gAnswerText = {};
     equivalent_fractions::gGiven = {};
     equivalent_fractions::gFraction = {};
     equivalent_fractions::gEquivalent = {};
     equivalent_fractions::gAnswerCode = 0;
     equivalent_fractions::gCommonFactors.clear();
+}
+
+std::string equivalent_fractions::DescribeProblem() {
+    const auto& f = gFraction;
+    return DescribeValues(
+        {gGiven.num, gGiven.den, f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den});
 }

@@ -41,4 +41,9 @@ struct Conversion {
 };
 Conversion ConversionOf(const Fraction& f);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace equivalent_fractions

@@ -16,7 +16,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -372,7 +371,7 @@ void FractionsAndMixedNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFractionsAndMixedNumbersState() {
+void fractions_and_mixed_numbers::ResetState() {
     gLastPieDenominator = 0;
     fractions_and_mixed_numbers::gStoryWords = {};
     fractions_and_mixed_numbers::gProbText = {};
@@ -380,4 +379,8 @@ void ResetFractionsAndMixedNumbersState() {
     fractions_and_mixed_numbers::D = 0;
     fractions_and_mixed_numbers::N = 0;
     fractions_and_mixed_numbers::gPiePi = 0;
+}
+
+std::string fractions_and_mixed_numbers::DescribeProblem() {
+    return DescribeValues({double(N), double(D)});
 }

@@ -47,4 +47,9 @@ int16_t PieCentreY();
 int16_t PieRadius();
 PiePixel PieShadingSeed(int16_t p, int16_t k);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace fractions_and_mixed_numbers

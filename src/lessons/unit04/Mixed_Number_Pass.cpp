@@ -169,8 +169,14 @@ LessonScript MixedScript(const MixedSetup& s) {
 } // namespace mixed_numbers
 
 // Puts this module's globals back to their values at start-up.
-void ResetMixedNumberPassState() {
+void mixed_numbers::ResetState() {
     mixed_numbers::gProblem = {};
     mixed_numbers::gChoices = {};
     mixed_numbers::ResetLocals();
+}
+
+std::string mixed_numbers::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.N1), double(p.D1), double(p.Whole2), double(p.N2), double(p.D2)});
 }

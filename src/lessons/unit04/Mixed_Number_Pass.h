@@ -39,4 +39,9 @@ extern AnswerChoices gChoices;
 // it (where " ?" was printed).
 double PrintProblem(const MixedProblem& p, const std::string& sign);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace mixed_numbers

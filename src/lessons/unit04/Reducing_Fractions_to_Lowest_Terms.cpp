@@ -14,7 +14,6 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <algorithm>
@@ -258,7 +257,7 @@ void ReducingFractionsToLowestTermsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetReducingFractionsState() {
+void reducing_fractions::ResetState() {
     reducing_fractions::gReducePrimes = {};
     reducing_fractions::gNumeratorFactors = {};
     reducing_fractions::gDenominatorFactors = {};
@@ -272,4 +271,8 @@ void ResetReducingFractionsState() {
     reducing_fractions::ReducedNumerator = 0;
     reducing_fractions::ReducedDenominator = 0;
     reducing_fractions::gCommonFactors.clear();
+}
+
+std::string reducing_fractions::DescribeProblem() {
+    return DescribeValues({double(Numerator), double(Denominator)});
 }

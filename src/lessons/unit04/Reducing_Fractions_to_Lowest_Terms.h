@@ -40,4 +40,9 @@ std::string FactorLine(int16_t number, const std::array<int16_t, 11>& factors, i
 // "GCF = p · q = g".
 std::string GCFLine();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace reducing_fractions

@@ -15,7 +15,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -321,7 +320,7 @@ LessonScript TwoFractionScript(const TwoFractionSetup& setup) {
 } // namespace two_fractions
 
 // Puts the pass's globals back to their values at start-up.
-void ResetTwoFractionPassState() {
+void two_fractions::ResetState() {
     two_fractions::gTables = {};
     two_fractions::gCorrectAnswer.clear();
     two_fractions::N1 = 1;
@@ -329,4 +328,8 @@ void ResetTwoFractionPassState() {
     two_fractions::N2 = 1;
     two_fractions::D2 = 3;
     two_fractions::ResetLocals();
+}
+
+std::string two_fractions::DescribeProblem() {
+    return DescribeValues({N1, D1, N2, D2});
 }

@@ -47,4 +47,9 @@ void BuildChoices();
 // The text of choice slot m (1 to 4).
 std::string SlotText(int16_t m);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace two_fractions

@@ -12,7 +12,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 namespace dividing_fractions {
 
@@ -225,7 +224,12 @@ void DividingFractionsLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetDividingFractionsState() {
+void dividing_fractions::ResetState() {
     dividing_fractions::gProblem = {};
     dividing_fractions::resetLocals();
+}
+
+std::string dividing_fractions::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
 }

@@ -14,7 +14,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
@@ -223,7 +222,13 @@ void DividingFractionsAndMixedNosLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetDividingMixedState() {
+void dividing_mixed::ResetState() {
     dividing_mixed::gProblem = {};
     dividing_mixed::resetLocals();
+}
+
+std::string dividing_mixed::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2), double(p.Den2)});
 }

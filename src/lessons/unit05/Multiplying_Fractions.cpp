@@ -12,7 +12,6 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 #include <cmath>
 
@@ -304,7 +303,12 @@ void MultiplyingFractionsLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetMultiplyingFractionsState() {
+void multiplying_fractions::ResetState() {
     multiplying_fractions::gProblem = {};
     multiplying_fractions::resetLocals();
+}
+
+std::string multiplying_fractions::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
 }

@@ -10,7 +10,6 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
@@ -225,7 +224,13 @@ void MultiplyingFractionsAndMixedNumbersLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetMultiplyingMixedState() {
+void multiplying_mixed::ResetState() {
     multiplying_mixed::gProblem = {};
     multiplying_mixed::resetLocals();
+}
+
+std::string multiplying_mixed::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2), double(p.Den2)});
 }

@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 namespace word_problems_4 {
 
@@ -384,6 +383,10 @@ void WordProblems4Lesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetWordProblems4State() {
+void word_problems_4::ResetState() {
     word_problems_4::gStory = {};
+}
+
+std::string word_problems_4::DescribeProblem() {
+    return Statement(gStory);
 }

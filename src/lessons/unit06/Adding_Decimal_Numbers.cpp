@@ -210,3 +210,7 @@ const LessonScript kScript = [] {
 void AddingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Adding_Decimal_Numbers::DescribeProblem() {
+    return AddendText(gProblem.a) + " + " + AddendText(gProblem.b);
+}

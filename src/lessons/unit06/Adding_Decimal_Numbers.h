@@ -41,4 +41,7 @@ std::string AddendText(decimals::Decimal d);
 // Entry 1 the sum, then the sum - 2, - 1 and + 1.
 void MakeChoices(const Problem& p, ChoiceTexts& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Adding_Decimal_Numbers

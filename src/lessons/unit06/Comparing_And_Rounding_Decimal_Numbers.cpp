@@ -404,3 +404,7 @@ const LessonScript kScript = [] {
 void ComparingAndRoundingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Comparing_And_Rounding_Decimal_Numbers::DescribeProblem() {
+    return gProblem.A + " " + gProblem.B + " " + std::to_string(gProblem.place);
+}

@@ -43,4 +43,7 @@ void MakeRoundingChoices(const Problem& p, ChoiceTexts& choices);
 std::string InsertThousandsCommas(const std::string& s, int16_t& w);
 std::string InsertThousandsCommas(const std::string& s, int16_t&& w);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Comparing_And_Rounding_Decimal_Numbers

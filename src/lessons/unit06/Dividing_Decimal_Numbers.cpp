@@ -399,3 +399,8 @@ const LessonScript kScript = [] {
 void DividingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Dividing_Decimal_Numbers::DescribeProblem() {
+    return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
+           InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
+}

@@ -34,4 +34,7 @@ std::string QuotientText();
 // five different in text and in value and above 0. Draws after the problem.
 void MakeChoices(ChoiceTexts& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Dividing_Decimal_Numbers

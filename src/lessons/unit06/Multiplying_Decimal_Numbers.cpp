@@ -327,3 +327,7 @@ const LessonScript kScript = [] {
 void MultiplyingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Multiplying_Decimal_Numbers::DescribeProblem() {
+    return DigitsWithPoint(gProblem.t, gProblem.dt, 0) + " x " + DigitsWithPoint(gProblem.b, gProblem.db, 0);
+}

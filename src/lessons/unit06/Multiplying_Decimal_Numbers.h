@@ -34,4 +34,7 @@ std::string ProductText(const Problem& p);
 // boxes shows the product. Draws after the problem.
 int16_t MakeChoices(const Problem& p, ChoiceTexts& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Multiplying_Decimal_Numbers

@@ -311,3 +311,7 @@ const LessonScript kScript = [] {
 void PlaceValueAndDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Place_Value_and_Decimal_Numbers::DescribeProblem() {
+    return gProblem.N + " " + std::to_string(gProblem.T) + " " + std::to_string(gProblem.q);
+}

@@ -41,4 +41,7 @@ std::string QuestionText(const Problem& p);
 // Columns of the layout whose ones digit stands in column 10.
 int16_t DigitColumn(int16_t place);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Place_Value_and_Decimal_Numbers

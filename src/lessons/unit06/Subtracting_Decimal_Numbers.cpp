@@ -315,3 +315,8 @@ const LessonScript kScript = [] {
 void SubtractingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Subtracting_Decimal_Numbers::DescribeProblem() {
+    return gTopDigits + " " + gBottomDigits + " " +
+           DescribeValues({double(gTopPointPos), double(gBottomPointPos)});
+}

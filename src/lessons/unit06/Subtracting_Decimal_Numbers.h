@@ -28,4 +28,7 @@ std::string DifferenceText();
 // five differ and none is negative. Draws after the problem.
 void MakeChoices(ChoiceTexts& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Subtracting_Decimal_Numbers

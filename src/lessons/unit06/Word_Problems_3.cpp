@@ -262,3 +262,7 @@ const LessonScript kScript = [] {
 void WordProblems3Lesson() {
     RunLessonPass(kScript);
 }
+
+std::string Word_Problems_3::DescribeProblem() {
+    return ProblemText(gProblem);
+}

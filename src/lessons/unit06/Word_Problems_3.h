@@ -39,4 +39,7 @@ decimals::Decimal Answer(const Problem& p);
 // Entry 1 the answer, then the answer - 2, - 1 and + 1.
 void MakeChoices(const Problem& p, ChoiceTexts& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Word_Problems_3

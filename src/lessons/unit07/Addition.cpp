@@ -155,3 +155,7 @@ const LessonScript kScript = [] {
 void AdditionLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Addition::DescribeProblem() {
+    return DescribeValues({A, B});
+}

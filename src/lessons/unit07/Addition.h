@@ -16,4 +16,7 @@ std::string Expression();
 // Choices (sum first, then its opposite, a - b and b - a), CorrectChoice and choiceMode.
 void BuildChoices();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Addition

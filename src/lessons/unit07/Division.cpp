@@ -155,3 +155,7 @@ const LessonScript kScript = [] {
 void DivisionLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Division::DescribeProblem() {
+    return DescribeValues({D, Q});
+}

@@ -17,4 +17,7 @@ void BuildChoices();
 // The width of the fraction bar: one more than the wider of numerator and denominator.
 double BarWidth();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Division

@@ -135,3 +135,7 @@ const LessonScript kScript = [] {
 void MultiplicationLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Multiplication::DescribeProblem() {
+    return DescribeValues({A, B});
+}

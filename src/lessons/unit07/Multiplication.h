@@ -17,4 +17,7 @@ std::string Expression();
 // ten the product is left out and "None of the above" is right.
 void BuildChoices();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Multiplication

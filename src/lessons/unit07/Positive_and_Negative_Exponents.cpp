@@ -251,3 +251,7 @@ const LessonScript kScript = [] {
 void PositiveAndNegativeExponentsLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Positive_and_Negative_Exponents::DescribeProblem() {
+    return DescribeValues({double(gBase), double(gExponent)});
+}

@@ -27,4 +27,7 @@ double Power(int16_t base, int16_t exponent);
 // neighbouring exponent, 3 and 4 their reciprocals or powers; CorrectChoice is 1.
 void BuildChoices();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Positive_and_Negative_Exponents

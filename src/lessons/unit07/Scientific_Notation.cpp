@@ -432,3 +432,7 @@ const LessonScript kScript = [] {
 void ScientificNotationLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Scientific_Notation::DescribeProblem() {
+    return gProblem.question;
+}

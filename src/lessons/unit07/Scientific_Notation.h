@@ -38,4 +38,7 @@ std::string RaiseExponentText(const std::string& text);
 // The power of ten's raised exponent: a raised minus when negative, then the raised digits.
 std::string RaisedExponent(int value);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Scientific_Notation

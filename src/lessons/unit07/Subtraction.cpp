@@ -7,6 +7,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 
 #include <cmath>
@@ -130,4 +131,8 @@ const LessonScript kScript = [] {
 
 void SubtractionLesson() {
     RunLessonPass(kScript);
+}
+
+std::string Subtraction::DescribeProblem() {
+    return DescribeValues({A, B});
 }

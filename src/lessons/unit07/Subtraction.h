@@ -16,4 +16,7 @@ std::string Expression();
 // Choices (a - b first, then b - a, a + b and -a - b), CorrectChoice and choiceMode.
 void BuildChoices();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Subtraction

@@ -315,3 +315,9 @@ const LessonScript kScript = [] {
 void TheNumberLineLesson() {
     RunLessonPass(kScript);
 }
+
+std::string The_Number_Line::DescribeProblem() {
+    const auto& p = gProblem;
+    return p.letters[1] +
+           DescribeValues({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+}

@@ -36,4 +36,7 @@ bool LettersOverlap(double v1, double v2, double scale);
 // Choices, CorrectChoice and choiceMode of the problem.
 void BuildChoices();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace The_Number_Line

@@ -4,14 +4,13 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
 #include "engine/draw/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 
@@ -309,7 +308,11 @@ void LikeTermsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetLikeTermsState() {
+void Like_Terms::ResetState() {
     Like_Terms::StatementCombo = {};
     Like_Terms::Like = {};
+}
+
+std::string Like_Terms::DescribeProblem() {
+    return Like.text;
 }

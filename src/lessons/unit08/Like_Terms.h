@@ -48,4 +48,9 @@ void MakeStatements();
 // box A, B or C, or in D or E.
 void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Like_Terms

@@ -3,16 +3,15 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -305,6 +304,10 @@ void SimplifyingExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSimplifyingExpressionsState() {
+void Simplifying_Expressions::ResetState() {
     Simplifying_Expressions::Simp = {};
+}
+
+std::string Simplifying_Expressions::DescribeProblem() {
+    return Simp.expr;
 }

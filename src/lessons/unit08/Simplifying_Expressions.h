@@ -39,4 +39,9 @@ std::string BuildSimplified(int coef, int constant, char letter);
 // "None of the above" right (correct 5) text 1 is replaced by text 5. Draws one number.
 void BuildSimpChoices(ChoiceTexts& choices, int16_t& correct);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Simplifying_Expressions

@@ -1,13 +1,13 @@
 #include "lessons/unit08/Variables_and_Expressions.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/activity.h"
 #include "engine/draw/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -15,7 +15,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -480,8 +479,15 @@ void VariablesAndExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetVariablesAndExpressionsState() {
+void Variables_and_Expressions::ResetState() {
     Variables_and_Expressions::Var = {};
     WorkExpr.clear();
     Speed = 125;
+}
+
+std::string Variables_and_Expressions::DescribeProblem() {
+    std::string s = Var.text;
+    for (int j = 1; j <= 3; ++j)
+        s += "/ " + ValueLine(j);
+    return s;
 }

@@ -37,4 +37,9 @@ void MakeValueChoices(ChoiceTexts& choices, int16_t& correct);
 // "x =  5" or "x = -5": the line of one variable's value.
 std::string ValueLine(int j);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Variables_and_Expressions

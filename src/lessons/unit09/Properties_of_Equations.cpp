@@ -579,3 +579,9 @@ const LessonScript kScript = [] {
 void PropertiesOfEquationsLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Properties_of_Equations::DescribeProblem() {
+    return DescribeValues({double(EqGivenConst), double(EqGivenRightCoef), double(EqGivenCoefDiff),
+                           double(EqCandSolution[1]), double(EqSelector)}) +
+           EqLetter;
+}

@@ -48,4 +48,7 @@ int FindVariantAtBox(int16_t b);
 // Whether variant k keeps the given equation's solution.
 bool VariantIsEquivalent(int k);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Properties_of_Equations

@@ -315,3 +315,7 @@ const LessonScript kScript = [] {
 void SolvingEquationsLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Solving_Equations::DescribeProblem() {
+    return DescribeValues({double(EqA), double(EqB), double(EqD)}) + VarLetter;
+}

@@ -29,4 +29,7 @@ SideText BuildSideText(int32_t k, int32_t n);
 // problem in five the solution changes places with choice 5, so "None of the above" is right.
 void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Solving_Equations

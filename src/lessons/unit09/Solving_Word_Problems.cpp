@@ -357,3 +357,7 @@ const LessonScript kScript = [] {
 void SolvingWordProblemsLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Solving_Word_Problems::DescribeProblem() {
+    return gProblem.question;
+}

@@ -39,4 +39,7 @@ void FillAgeNames();
 // Draws a problem; redraws while two compared choices are equal.
 AgeProblem GenerateAgeProblem();
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Solving_Word_Problems

@@ -334,3 +334,7 @@ const LessonScript kScript = [] {
 void TranslatingWordsIntoExpressionsLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Translating_Words_Into_Expressions::DescribeProblem() {
+    return gProblem.question;
+}

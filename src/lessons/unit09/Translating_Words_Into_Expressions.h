@@ -49,4 +49,7 @@ Problem GenerateProblem(bool workedExample);
 // A level's phrase and expression with the inner part shown as "...".
 std::string PartialText(const std::string& text);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Translating_Words_Into_Expressions

@@ -11,7 +11,7 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -248,6 +248,10 @@ void PercentProblemsUsingProportionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPercentProblemsUsingProportionsState() {
+void percent_proportions::ResetState() {
     percent_proportions::gProportion = {};
+}
+
+std::string percent_proportions::DescribeProblem() {
+    return DescribeValues({gProportion.a, gProportion.b, double(gProportion.k)});
 }

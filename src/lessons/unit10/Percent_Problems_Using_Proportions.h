@@ -21,4 +21,9 @@ void NewProportionProblem();
 // The cross-multiplied equation, the unknown shown by its name: "AMOUNT · 100 = 16 · 62.5".
 std::string CrossMultiplied(const ProportionProblem& pr);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace percent_proportions

@@ -12,7 +12,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -224,6 +223,10 @@ void PercentsAndDecimalNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPercentsAndDecimalNumbersState() {
+void percents_decimals::ResetState() {
     percents_decimals::gPercent = {};
+}
+
+std::string percents_decimals::DescribeProblem() {
+    return std::to_string(gPercent.kind) + ":" + gPercent.display;
 }

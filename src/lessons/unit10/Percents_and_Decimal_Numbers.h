@@ -34,4 +34,9 @@ ChoiceTexts PercentChoices(const PercentProblem& p);
 // The right answer as the last line of the worked example says it.
 std::string AnswerText(const PercentProblem& p);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace percents_decimals

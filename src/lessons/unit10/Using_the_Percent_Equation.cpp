@@ -12,7 +12,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit10/percent_problem.h"
 #include "platform/color.h"
 
@@ -272,6 +272,10 @@ void UsingThePercentEquationLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUsingThePercentEquationState() {
+void percent_equation::ResetState() {
     percent_equation::gEquation = {};
+}
+
+std::string percent_equation::DescribeProblem() {
+    return DescribeValues({gEquation.a, gEquation.b, double(gEquation.kind)});
 }

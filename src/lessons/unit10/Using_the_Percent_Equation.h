@@ -33,4 +33,9 @@ void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct);
 // The question as printed under the heading.
 std::string QuestionText(const PercentEquationProblem& p);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace percent_equation

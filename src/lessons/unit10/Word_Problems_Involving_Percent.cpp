@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -320,7 +319,12 @@ void WordProblemsInvolvingPercentLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblemsInvolvingPercentState() {
+void percent_words::ResetState() {
     percent_words::gDiscount = {};
     percent_words::ResetWordTables();
+}
+
+std::string percent_words::DescribeProblem() {
+    return gDiscount.name + " " + gDiscount.item + " " +
+           DescribeValues({double(gDiscount.priceCents), double(gDiscount.discount)});
 }

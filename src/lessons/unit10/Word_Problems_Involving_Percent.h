@@ -36,4 +36,9 @@ std::string DiscountQuestion(const DiscountProblem& p);
 // Empties the word tables, as at start-up.
 void ResetWordTables();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace percent_words

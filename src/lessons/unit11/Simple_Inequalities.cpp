@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
 
@@ -210,4 +211,8 @@ const LessonScript kScript = [] {
 
 void SimpleInequalitiesLesson() {
     RunLessonPass(kScript);
+}
+
+std::string Simple_Inequalities::DescribeProblem() {
+    return DescribeValues({double(gGraph.boundary), double(gGraph.filled), double(gGraph.direction)});
 }

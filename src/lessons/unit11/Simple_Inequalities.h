@@ -27,4 +27,7 @@ InequalityGraph GenerateGraph();
 ChoiceTexts InequalityChoices(const InequalityGraph& g);
 int16_t CorrectInequality(const InequalityGraph& g);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Simple_Inequalities

@@ -398,3 +398,9 @@ const LessonScript kScript = [] {
 void SolvingInequalitiesLesson() {
     RunLessonPass(kScript);
 }
+
+std::string Solving_Inequalities::DescribeProblem() {
+    const auto& q = gDrawn;
+    return DescribeValues({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) +
+           q.letter;
+}

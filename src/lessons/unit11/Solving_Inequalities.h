@@ -55,4 +55,7 @@ Choices5 BuildChoices(const Inequality& q);
 // Draws until the choices are kept, as the problem pass and its explanation do.
 Inequality DrawKeptProblem(Choices5& choices);
 
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace Solving_Inequalities

@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 #include "platform/runtime.h"
@@ -281,7 +280,11 @@ void MeasurementLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMeasurementState() {
+void measurement::ResetState() {
     measurement::gMeasure = {};
     measurement::ResetConversionTable();
+}
+
+std::string measurement::DescribeProblem() {
+    return MeasureQuestion(gMeasure);
 }

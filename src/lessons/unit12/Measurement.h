@@ -34,4 +34,9 @@ std::string MeasureQuestion(const MeasureProblem& p);
 // Empties the conversion table, as at start-up.
 void ResetConversionTable();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace measurement

@@ -11,7 +11,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
@@ -330,7 +329,12 @@ void RatiosAndRatesLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetRatiosAndRatesState() {
+void ratios_rates::ResetState() {
     ratios_rates::gRate = {};
     ratios_rates::ResetRateWordTables();
+}
+
+std::string ratios_rates::DescribeProblem() {
+    return gRate.item + gRate.piece + gRate.family + gRate.verb + " " +
+           DescribeValues({double(gRate.n), gRate.r});
 }

@@ -31,4 +31,9 @@ std::string RateQuestion(const RateProblem& p);
 // Empties the word tables, as at start-up.
 void ResetRateWordTables();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace ratios_rates

@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
@@ -299,6 +298,10 @@ void SolvingProportionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSolvingProportionsState() {
+void solving_proportions::ResetState() {
     solving_proportions::gTerms = {};
+}
+
+std::string solving_proportions::DescribeProblem() {
+    return gTerms.a + "/" + gTerms.b + "=" + gTerms.c + "/" + gTerms.d;
 }

@@ -33,4 +33,9 @@ std::string FractionText(int32_t numerator, int32_t denominator);
 // the same.
 ChoiceTexts ProportionChoices(const ProportionTerms& t);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace solving_proportions

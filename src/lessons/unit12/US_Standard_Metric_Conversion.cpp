@@ -3,8 +3,12 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/graph.h"
+#include "engine/draw/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/draw/stop.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
+#include "engine/surfaces.h"
 #include "engine/text/answers.h"
 #include "engine/text/fractions.h"
 #include "engine/text/glyphs.h"
@@ -14,11 +18,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "engine/draw/mathutil.h"
-#include "engine/math/arith.h"
-#include "engine/draw/stop.h"
-#include "engine/surfaces.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -780,7 +779,7 @@ void USStandardMetricConversionLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUSStandardMetricConversionState() {
+void us_metric::ResetState() {
     using namespace us_metric;
     gMeasure.clear();
     gConversionKind.clear();
@@ -792,4 +791,8 @@ void ResetUSStandardMetricConversionState() {
     gNumUnitOffset = gNumUnitWidth = gDenUnitOffset = gDenUnitWidth = 0;
     gProblem = {};
     gAnswerKind.clear();
+}
+
+std::string us_metric::DescribeProblem() {
+    return gMeasure + " " + ConversionQuestion(gProblem);
 }

@@ -69,4 +69,9 @@ void ShowConversionChart();
 // at once. The measure is not used.
 void ShowChartLine(const std::string& measure, int16_t n, platform::Color colour);
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace us_metric

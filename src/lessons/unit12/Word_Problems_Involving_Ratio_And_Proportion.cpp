@@ -12,7 +12,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -228,7 +227,12 @@ void WordProblemsInvolvingRatioAndProportionLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblemsRatioState() {
+void ratio_words::ResetState() {
     ratio_words::gCrops = {};
     ratio_words::ResetCropTable();
+}
+
+std::string ratio_words::DescribeProblem() {
+    return gCrops.crop1 + " " + gCrops.crop2 + " " +
+           DescribeValues({double(gCrops.a), double(gCrops.b), double(gCrops.total)});
 }

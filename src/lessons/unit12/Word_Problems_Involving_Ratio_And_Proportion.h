@@ -30,4 +30,9 @@ std::string CropQuestion(const CropProblem& p);
 // Empties the crop table, as at start-up.
 void ResetCropTable();
 
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
 } // namespace ratio_words
