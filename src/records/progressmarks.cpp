@@ -9,8 +9,15 @@
 
 namespace {
 
-platform::PictureBox* gLessonColumn = nullptr;
-platform::PictureBox* gUnitColumn = nullptr;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    platform::PictureBox* gLessonColumn = nullptr;
+    platform::PictureBox* gUnitColumn = nullptr;
+};
+State state;
+
+auto& gLessonColumn = state.gLessonColumn;
+auto& gUnitColumn = state.gUnitColumn;
 
 constexpr platform::Color kCheckBlue = 0xFF0000; // RGB(0, 0, 255)
 constexpr platform::Color kLetterRed = 0x0000FF; // RGB(255, 0, 0)
@@ -76,6 +83,5 @@ void DrawProgressMarks(int16_t unit) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetProgressMarksState() {
-    gLessonColumn = nullptr;
-    gUnitColumn = nullptr;
+    state = State();
 }

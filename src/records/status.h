@@ -10,7 +10,7 @@ class PictureBox;
 
 // gLessonStatus[unit][lesson]: "" nothing, "W" worked, "T" last test failed, "C" last test
 // passed; lesson 0 holds the unit's summary mark. Units and lessons 1 to 20.
-extern std::string gLessonStatus[21][21];
+extern std::string (&gLessonStatus)[21][21];
 
 // Rebuilds the grid for that student from RECORDS.DAT; an unreadable file or an unusable
 // record ends the program after a message.

@@ -10,10 +10,20 @@ using platform::Color;
 using platform::LineKind;
 using platform::RGB;
 
-int16_t gDrawTarget = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gDrawTarget = 0;
+};
+State state;
+
+} // namespace
+
+int16_t& gDrawTarget = state.gDrawTarget;
 
 void ResetCellsState() {
-    gDrawTarget = 0;
+    state = State();
 }
 
 namespace draw {

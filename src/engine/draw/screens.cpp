@@ -5,12 +5,22 @@
 #include "platform/screen.h"
 #include "engine/surfaces.h"
 
-int32_t gScreenDPI = 0;
-std::string gWindowsVersion;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int32_t gScreenDPI = 0;
+    std::string gWindowsVersion{};
+};
+State state;
+
+} // namespace
+
+int32_t& gScreenDPI = state.gScreenDPI;
+std::string& gWindowsVersion = state.gWindowsVersion;
 
 void ResetScreensState() {
-    gScreenDPI = 0;
-    gWindowsVersion.clear();
+    state = State();
 }
 
 void CenterForm(platform::Form& frm) {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-extern int32_t gScreenDPI;
+extern int32_t& gScreenDPI;
 // "XP", "VISTA", "7" or "NOTA"; written by GetWindowsVersion.
-extern std::string gWindowsVersion;
+extern std::string& gWindowsVersion;
 
 // Puts this module's globals back to their values at start-up.
 void ResetScreensState();
