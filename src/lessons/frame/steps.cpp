@@ -14,7 +14,13 @@
 
 namespace {
 
-bool gFirstBoxMessage = true;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    bool gFirstBoxMessage = true;
+};
+State state;
+
+auto& gFirstBoxMessage = state.gFirstBoxMessage;
 
 } // namespace
 
@@ -194,7 +200,7 @@ void MarkSolutionLine(double lineRow, int rightRestLen) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetStepsState() {
-    gFirstBoxMessage = true;
+    state = State();
 }
 
 std::string DescribeValues(std::initializer_list<double> values) {

@@ -15,9 +15,22 @@
 
 namespace Adding_Whole_Numbers {
 
-std::string gPlaceName[4];
-double gDigit[11][11];
-std::string gDigitText[11][11];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gPlaceName[4]{};
+    double gDigit[11][11]{};
+    std::string gDigitText[11][11]{};
+    AdditionProblem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::string (&gPlaceName)[4] = state.gPlaceName;
+double (&gDigit)[11][11] = state.gDigit;
+std::string (&gDigitText)[11][11] = state.gDigitText;
 
 void FillPlaceNames() {
     gPlaceName[1] = "ones";
@@ -185,7 +198,7 @@ void BridgeScreen() {
 
 // ---- Problems and worked examples ------------------------------------------------------------
 
-AdditionProblem gProblem;
+auto& gProblem = Adding_Whole_Numbers::state.gProblem;
 
 void Generate() {
     gProblem = GenerateAddition();
@@ -287,15 +300,7 @@ void AddingWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Adding_Whole_Numbers::ResetState() {
-    for (auto& cell : Adding_Whole_Numbers::gPlaceName)
-        cell = {};
-    for (auto& row : Adding_Whole_Numbers::gDigit)
-        for (auto& cell : row)
-            cell = {};
-    for (auto& row : Adding_Whole_Numbers::gDigitText)
-        for (auto& cell : row)
-            cell = {};
-    gProblem = {};
+    Adding_Whole_Numbers::state = Adding_Whole_Numbers::State();
 }
 
 std::string Adding_Whole_Numbers::DescribeProblem() {

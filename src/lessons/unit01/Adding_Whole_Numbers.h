@@ -13,11 +13,11 @@ void AddingWholeNumbersLesson();
 namespace Adding_Whole_Numbers {
 
 // Column names, entries 1 to 3: "ones", "tens", "hundreds".
-extern std::string gPlaceName[4];
+extern std::string (&gPlaceName)[4];
 // The addends digit by digit: first index the addend (1 upper, 2 lower), second the position
 // from the left (1 to n, n being the ones column). Texts without a leading blank.
-extern double gDigit[11][11];
-extern std::string gDigitText[11][11];
+extern double (&gDigit)[11][11];
+extern std::string (&gDigitText)[11][11];
 
 void FillPlaceNames();
 

@@ -19,10 +19,22 @@
 
 namespace ordering_numbers {
 
-std::string gFirstNumber;
-std::string gSecondNumber;
-// Digits of the same-length case, entries 1 to the length.
-std::array<int16_t, 11> gPairDigit{};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gFirstNumber{};
+    std::string gSecondNumber{};
+    // Digits of the same-length case, entries 1 to the length.
+    std::array<int16_t, 11> gPairDigit{};
+};
+State state;
+
+} // namespace
+
+std::string& gFirstNumber = state.gFirstNumber;
+std::string& gSecondNumber = state.gSecondNumber;
+auto& gPairDigit = state.gPairDigit;
 
 namespace {
 
@@ -268,9 +280,7 @@ void OrderingNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void ordering_numbers::ResetState() {
-    ordering_numbers::gFirstNumber.clear();
-    ordering_numbers::gSecondNumber.clear();
-    ordering_numbers::gPairDigit = {};
+    ordering_numbers::state = ordering_numbers::State();
 }
 
 std::string ordering_numbers::DescribeProblem() {

@@ -11,8 +11,8 @@ void OrderingNumbersLesson();
 namespace ordering_numbers {
 
 // The two numbers of the current problem as digit strings.
-extern std::string gFirstNumber;
-extern std::string gSecondNumber;
+extern std::string& gFirstNumber;
+extern std::string& gSecondNumber;
 
 // A random rearrangement of the characters of s, which holds no "0".
 std::string ShuffleDigits(const std::string& s);

@@ -11,9 +11,9 @@ void PlaceValueLesson();
 namespace place_value {
 
 // Place names by index, 1 = hundred thousands .. 6 = ones (entry 0 unused).
-extern std::array<std::string, 7> gPlaceValueName;
+extern std::array<std::string, 7>& gPlaceValueName;
 // Values of the digits of the screen-3 number with commas, by place index.
-extern std::array<std::string, 7> gDigitValues;
+extern std::array<std::string, 7>& gDigitValues;
 
 struct Problem {
     int16_t t = 1;              // 1 digit in a given place, 2 place of a given digit

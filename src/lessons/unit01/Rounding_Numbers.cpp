@@ -19,12 +19,27 @@
 
 namespace rounding_numbers {
 
-std::array<std::string, 8> gRoundPlaceName;
-std::string gRoundNumber;
-int32_t gRoundValue = 0;
-int16_t gRoundPlace = 1;
-std::array<std::string, 6> gRoundChoice;
-int16_t gRoundCorrectChoice = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 8> gRoundPlaceName{};
+    std::string gRoundNumber{};
+    int32_t gRoundValue = 0;
+    int16_t gRoundPlace = 1;
+    std::array<std::string, 6> gRoundChoice{};
+    int16_t gRoundCorrectChoice = 1;
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 8>& gRoundPlaceName = state.gRoundPlaceName;
+std::string& gRoundNumber = state.gRoundNumber;
+int32_t& gRoundValue = state.gRoundValue;
+int16_t& gRoundPlace = state.gRoundPlace;
+std::array<std::string, 6>& gRoundChoice = state.gRoundChoice;
+int16_t& gRoundCorrectChoice = state.gRoundCorrectChoice;
 
 namespace {
 
@@ -256,12 +271,7 @@ void RoundingNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void rounding_numbers::ResetState() {
-    rounding_numbers::gRoundPlaceName = {};
-    rounding_numbers::gRoundNumber.clear();
-    rounding_numbers::gRoundValue = 0;
-    rounding_numbers::gRoundPlace = 1;
-    rounding_numbers::gRoundChoice = {};
-    rounding_numbers::gRoundCorrectChoice = 1;
+    rounding_numbers::state = rounding_numbers::State();
 }
 
 std::string rounding_numbers::DescribeProblem() {

@@ -11,13 +11,13 @@ void RoundingNumbersLesson();
 namespace rounding_numbers {
 
 // Place names 1 "ten" .. 7 "ten-million" (entry 0 unused).
-extern std::array<std::string, 8> gRoundPlaceName;
-extern std::string gRoundNumber;
-extern int32_t gRoundValue;
-extern int16_t gRoundPlace;
+extern std::array<std::string, 8>& gRoundPlaceName;
+extern std::string& gRoundNumber;
+extern int32_t& gRoundValue;
+extern int16_t& gRoundPlace;
 // Choices 1 to 4 with commas (0 and 5 stay empty); choice 1 is the correct one.
-extern std::array<std::string, 6> gRoundChoice;
-extern int16_t gRoundCorrectChoice;
+extern std::array<std::string, 6>& gRoundChoice;
+extern int16_t& gRoundCorrectChoice;
 
 void FillPlaceNames();
 // Draws the number and the place from the seeded generator.

@@ -16,8 +16,20 @@
 
 namespace Subtracting_Whole_Numbers {
 
-std::string gMinuend;
-std::string gSubtrahend;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gMinuend{};
+    std::string gSubtrahend{};
+    int16_t gDigitCount{};
+};
+State state;
+
+} // namespace
+
+std::string& gMinuend = state.gMinuend;
+std::string& gSubtrahend = state.gSubtrahend;
 
 namespace {
 
@@ -148,7 +160,7 @@ void ConceptScreen() {
 
 // ---- The problem pass ------------------------------------------------------------------------
 
-int16_t gDigitCount;
+auto& gDigitCount = Subtracting_Whole_Numbers::state.gDigitCount;
 
 void Generate() {
     gDigitCount = GenerateSubtraction();
@@ -309,9 +321,7 @@ void SubtractingWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Subtracting_Whole_Numbers::ResetState() {
-    Subtracting_Whole_Numbers::gMinuend.clear();
-    Subtracting_Whole_Numbers::gSubtrahend.clear();
-    gDigitCount = 0;
+    Subtracting_Whole_Numbers::state = Subtracting_Whole_Numbers::State();
 }
 
 std::string Subtracting_Whole_Numbers::DescribeProblem() {

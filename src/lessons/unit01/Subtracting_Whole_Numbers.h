@@ -14,8 +14,8 @@ namespace Subtracting_Whole_Numbers {
 
 // The two numbers of the problem as n digit characters; a worked example lowers the tens
 // digit of the minuend in place while it borrows.
-extern std::string gMinuend;
-extern std::string gSubtrahend;
+extern std::string& gMinuend;
+extern std::string& gSubtrahend;
 
 // Draws a problem into gMinuend and gSubtrahend and returns its digit count (2 or 3). The draws
 // follow a fixed order straight from the generator, so the same seed gives the same problem.

@@ -17,12 +17,28 @@
 
 namespace Word_Problems_1 {
 
-std::string gFamilyName[11];
-std::string gCompanyName[6];
-std::string gProductName[6];
-std::string gDayName[9];
-std::string gEventName[5];
-std::string gPeriodName[3];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gFamilyName[11]{};
+    std::string gCompanyName[6]{};
+    std::string gProductName[6]{};
+    std::string gDayName[9]{};
+    std::string gEventName[5]{};
+    std::string gPeriodName[3]{};
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+std::string (&gFamilyName)[11] = state.gFamilyName;
+std::string (&gCompanyName)[6] = state.gCompanyName;
+std::string (&gProductName)[6] = state.gProductName;
+std::string (&gDayName)[9] = state.gDayName;
+std::string (&gEventName)[5] = state.gEventName;
+std::string (&gPeriodName)[3] = state.gPeriodName;
 
 namespace {
 
@@ -259,7 +275,7 @@ void ConceptScreen() {
     StepPause();
 }
 
-Story gStory;
+auto& gStory = Word_Problems_1::state.gStory;
 
 void Generate() {
     gStory = GenerateStory();
@@ -331,19 +347,7 @@ void WordProblems1Lesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Word_Problems_1::ResetState() {
-    for (auto& cell : Word_Problems_1::gFamilyName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gCompanyName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gProductName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gDayName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gEventName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gPeriodName)
-        cell = {};
-    gStory = {};
+    Word_Problems_1::state = Word_Problems_1::State();
 }
 
 std::string Word_Problems_1::DescribeProblem() {

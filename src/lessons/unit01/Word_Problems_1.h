@@ -13,13 +13,13 @@ namespace Word_Problems_1 {
 
 // Story tables, filled at every entry; entry 0 unused. Day 8 repeats Monday, so that day d + 1
 // always follows day d.
-extern std::string gFamilyName[11];
-extern std::string gCompanyName[6];
-extern std::string gProductName[6];
-extern std::string gDayName[9];
-extern std::string gEventName[5];
+extern std::string (&gFamilyName)[11];
+extern std::string (&gCompanyName)[6];
+extern std::string (&gProductName)[6];
+extern std::string (&gDayName)[9];
+extern std::string (&gEventName)[5];
 // The two periods of the current story: consecutive days or consecutive years.
-extern std::string gPeriodName[3];
+extern std::string (&gPeriodName)[3];
 
 void FillStoryTables();
 

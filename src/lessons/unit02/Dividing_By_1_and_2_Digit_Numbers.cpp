@@ -11,11 +11,25 @@
 
 namespace Dividing_By_1_and_2_Digit_Numbers {
 
-int16_t gDivisor;
-int16_t gDividend;
-std::string gDivisorText;
-std::string gDividendText;
-ChoiceTexts gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gDivisor{};
+    int16_t gDividend{};
+    std::string gDivisorText{};
+    std::string gDividendText{};
+    ChoiceTexts gChoices{};
+};
+State state;
+
+} // namespace
+
+int16_t& gDivisor = state.gDivisor;
+int16_t& gDividend = state.gDividend;
+std::string& gDivisorText = state.gDivisorText;
+std::string& gDividendText = state.gDividendText;
+ChoiceTexts& gChoices = state.gChoices;
 
 namespace {
 
@@ -89,11 +103,7 @@ void DividingBy1And2DigitNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Dividing_By_1_and_2_Digit_Numbers::ResetState() {
-    Dividing_By_1_and_2_Digit_Numbers::gDivisor = 0;
-    Dividing_By_1_and_2_Digit_Numbers::gDividend = 0;
-    Dividing_By_1_and_2_Digit_Numbers::gDivisorText.clear();
-    Dividing_By_1_and_2_Digit_Numbers::gDividendText.clear();
-    Dividing_By_1_and_2_Digit_Numbers::gChoices = {};
+    Dividing_By_1_and_2_Digit_Numbers::state = Dividing_By_1_and_2_Digit_Numbers::State();
 }
 
 std::string Dividing_By_1_and_2_Digit_Numbers::DescribeProblem() {

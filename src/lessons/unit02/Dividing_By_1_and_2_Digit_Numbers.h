@@ -8,12 +8,12 @@
 
 namespace Dividing_By_1_and_2_Digit_Numbers {
 // The current problem, rewritten by every pass.
-extern int16_t gDivisor;
-extern int16_t gDividend;
-extern std::string gDivisorText;
-extern std::string gDividendText;
+extern int16_t& gDivisor;
+extern int16_t& gDividend;
+extern std::string& gDivisorText;
+extern std::string& gDividendText;
 // Choice 1 is the quotient; 2 to 5 are distractors, all different as text.
-extern ChoiceTexts gChoices;
+extern ChoiceTexts& gChoices;
 
 // Divisor 2 to 49, a two-digit quotient without a zero digit, no remainder; three draws a try.
 void GenerateProblem();

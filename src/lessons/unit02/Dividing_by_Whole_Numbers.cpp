@@ -10,11 +10,25 @@
 
 namespace Dividing_by_Whole_Numbers {
 
-int32_t gDivisor;
-int32_t gDividend;
-std::string gDivisorText;
-std::string gDividendText;
-ChoiceTexts gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int32_t gDivisor{};
+    int32_t gDividend{};
+    std::string gDivisorText{};
+    std::string gDividendText{};
+    ChoiceTexts gChoices{};
+};
+State state;
+
+} // namespace
+
+int32_t& gDivisor = state.gDivisor;
+int32_t& gDividend = state.gDividend;
+std::string& gDivisorText = state.gDivisorText;
+std::string& gDividendText = state.gDividendText;
+ChoiceTexts& gChoices = state.gChoices;
 
 namespace {
 
@@ -89,11 +103,7 @@ void DividingByWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Dividing_by_Whole_Numbers::ResetState() {
-    Dividing_by_Whole_Numbers::gDivisor = 0;
-    Dividing_by_Whole_Numbers::gDividend = 0;
-    Dividing_by_Whole_Numbers::gDivisorText.clear();
-    Dividing_by_Whole_Numbers::gDividendText.clear();
-    Dividing_by_Whole_Numbers::gChoices = {};
+    Dividing_by_Whole_Numbers::state = Dividing_by_Whole_Numbers::State();
 }
 
 std::string Dividing_by_Whole_Numbers::DescribeProblem() {

@@ -9,12 +9,12 @@
 
 namespace Dividing_by_Whole_Numbers {
 // The current problem, rewritten by every pass.
-extern int32_t gDivisor;
-extern int32_t gDividend;
-extern std::string gDivisorText;
-extern std::string gDividendText;
+extern int32_t& gDivisor;
+extern int32_t& gDividend;
+extern std::string& gDivisorText;
+extern std::string& gDividendText;
 // Choice 1 is the quotient; 2 to 5 are positive distractors, all different as text.
-extern ChoiceTexts gChoices;
+extern ChoiceTexts& gChoices;
 
 // Divisor 10 to 999, quotient 11 to 999 without a zero digit, dividend at most 99999, no
 // remainder; three draws a try.

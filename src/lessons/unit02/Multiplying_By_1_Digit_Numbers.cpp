@@ -18,9 +18,23 @@
 
 namespace Multiplying_By_1_Digit_Numbers {
 
-std::array<std::string, 4> gPlaceName;
-double gDigit[11][11];
-std::string gDigitText[11][11];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 4> gPlaceName{};
+    double gDigit[11][11]{};
+    std::string gDigitText[11][11]{};
+    // The dot of the example equations, joined with literal pieces of each equation.
+    std::string gDot{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 4>& gPlaceName = state.gPlaceName;
+double (&gDigit)[11][11] = state.gDigit;
+std::string (&gDigitText)[11][11] = state.gDigitText;
 
 namespace {
 constexpr int kRows = 2;
@@ -111,8 +125,7 @@ using namespace Multiplying_By_1_Digit_Numbers;
 
 const std::string kCross(1, char(glyph::Times));
 
-// The dot of the example equations, joined with literal pieces of each equation.
-std::string gDot;
+auto& gDot = Multiplying_By_1_Digit_Numbers::state.gDot;
 
 void SetUp() {
     FillTables();
@@ -353,14 +366,7 @@ void MultiplyingBy1DigitNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Multiplying_By_1_Digit_Numbers::ResetState() {
-    Multiplying_By_1_Digit_Numbers::gPlaceName = {};
-    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigit)
-        for (auto& cell : row)
-            cell = {};
-    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigitText)
-        for (auto& cell : row)
-            cell = {};
-    gDot.clear();
+    Multiplying_By_1_Digit_Numbers::state = Multiplying_By_1_Digit_Numbers::State();
 }
 
 std::string Multiplying_By_1_Digit_Numbers::DescribeProblem() {

@@ -15,10 +15,10 @@ void MultiplyingBy1DigitNumbersLesson();
 namespace Multiplying_By_1_Digit_Numbers {
 
 // Place names by place, 1 ones to 3 hundreds.
-extern std::array<std::string, 4> gPlaceName;
+extern std::array<std::string, 4>& gPlaceName;
 // First index 1 the multiplicand, 2 the multiplier; second index 1 the tens, 2 the ones digit.
-extern double gDigit[11][11];
-extern std::string gDigitText[11][11];
+extern double (&gDigit)[11][11];
+extern std::string (&gDigitText)[11][11];
 
 void FillTables();
 // Draws the problem: a multiplicand of 11 to 99 without a zero digit, a multiplier of 2 to 9.

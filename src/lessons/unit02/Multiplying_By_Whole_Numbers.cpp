@@ -21,8 +21,19 @@
 
 namespace Multiplying_By_Whole_Numbers {
 
-std::string gTopNumber;
-std::string gBottomNumber;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gTopNumber{};
+    std::string gBottomNumber{};
+};
+State state;
+
+} // namespace
+
+std::string& gTopNumber = state.gTopNumber;
+std::string& gBottomNumber = state.gBottomNumber;
 
 namespace {
 
@@ -395,8 +406,7 @@ void MultiplyingByWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Multiplying_By_Whole_Numbers::ResetState() {
-    Multiplying_By_Whole_Numbers::gTopNumber.clear();
-    Multiplying_By_Whole_Numbers::gBottomNumber.clear();
+    Multiplying_By_Whole_Numbers::state = Multiplying_By_Whole_Numbers::State();
 }
 
 std::string Multiplying_By_Whole_Numbers::DescribeProblem() {

@@ -16,8 +16,8 @@ namespace Multiplying_By_Whole_Numbers {
 
 // The factors as digit strings: the upper one 2 or 3 digits not starting with 0, the lower
 // one 2 digits from 1 to 9.
-extern std::string gTopNumber;
-extern std::string gBottomNumber;
+extern std::string& gTopNumber;
+extern std::string& gBottomNumber;
 
 // Draws the two factors: n + 3 values of the random generator.
 void GenerateProblem();

@@ -13,12 +13,28 @@
 
 namespace Word_Problems_2 {
 
-std::array<std::string, 11> gFamilyName;
-std::array<std::string, 6> gCompanyName;
-std::array<std::string, 6> gProductName;
-std::array<std::string, 9> gDayName;
-std::array<std::string, 5> gEventName;
-std::array<std::string, 3> gPeriodName;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 11> gFamilyName{};
+    std::array<std::string, 6> gCompanyName{};
+    std::array<std::string, 6> gProductName{};
+    std::array<std::string, 9> gDayName{};
+    std::array<std::string, 5> gEventName{};
+    std::array<std::string, 3> gPeriodName{};
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 11>& gFamilyName = state.gFamilyName;
+std::array<std::string, 6>& gCompanyName = state.gCompanyName;
+std::array<std::string, 6>& gProductName = state.gProductName;
+std::array<std::string, 9>& gDayName = state.gDayName;
+std::array<std::string, 5>& gEventName = state.gEventName;
+std::array<std::string, 3>& gPeriodName = state.gPeriodName;
 
 namespace {
 
@@ -118,7 +134,7 @@ void NameYears(const Story& story) {
 
 // ---- The lesson's steps ----
 
-Story gStory;
+auto& gStory = Word_Problems_2::state.gStory;
 
 void ConceptScreen() {
     WrapAt(3, 1, "In this lesson we will use multiplication and division to solve word problems.");
@@ -311,13 +327,7 @@ void WordProblems2Lesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Word_Problems_2::ResetState() {
-    Word_Problems_2::gFamilyName = {};
-    Word_Problems_2::gCompanyName = {};
-    Word_Problems_2::gProductName = {};
-    Word_Problems_2::gDayName = {};
-    Word_Problems_2::gEventName = {};
-    Word_Problems_2::gPeriodName = {};
-    Word_Problems_2::gStory = {};
+    Word_Problems_2::state = Word_Problems_2::State();
 }
 
 std::string Word_Problems_2::DescribeProblem() {

@@ -14,13 +14,13 @@ namespace Word_Problems_2 {
 
 // Fixed tables, row 0 unused. Company and product rows go together; day row 8 repeats Monday
 // so that row d + 1 always names the day after row d.
-extern std::array<std::string, 11> gFamilyName;
-extern std::array<std::string, 6> gCompanyName;
-extern std::array<std::string, 6> gProductName;
-extern std::array<std::string, 9> gDayName;
-extern std::array<std::string, 5> gEventName;
+extern std::array<std::string, 11>& gFamilyName;
+extern std::array<std::string, 6>& gCompanyName;
+extern std::array<std::string, 6>& gProductName;
+extern std::array<std::string, 9>& gDayName;
+extern std::array<std::string, 5>& gEventName;
 // The two periods of the current story: consecutive days (kind 1) or years (kind 2).
-extern std::array<std::string, 3> gPeriodName;
+extern std::array<std::string, 3>& gPeriodName;
 
 void FillTables();
 

@@ -16,9 +16,21 @@
 
 namespace denominate_numbers {
 
-std::array<std::string, 12> DenomFamilyName;
-std::array<std::string, 5> DenomBuildingName;
-DenomProblem gDenom;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 12> DenomFamilyName{};
+    std::array<std::string, 5> DenomBuildingName{};
+    DenomProblem gDenom{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 12>& DenomFamilyName = state.DenomFamilyName;
+std::array<std::string, 5>& DenomBuildingName = state.DenomBuildingName;
+DenomProblem& gDenom = state.gDenom;
 
 namespace {
 
@@ -414,9 +426,7 @@ void DenominateNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void denominate_numbers::ResetState() {
-    denominate_numbers::DenomFamilyName = {};
-    denominate_numbers::DenomBuildingName = {};
-    denominate_numbers::gDenom = {};
+    denominate_numbers::state = denominate_numbers::State();
 }
 
 std::string denominate_numbers::DescribeProblem() {

@@ -25,7 +25,17 @@ namespace {
 const std::string kBreak(1, '\r');
 } // namespace
 
-DivisibilityProblem gDivisibility;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    DivisibilityProblem gDivisibility{};
+};
+State state;
+
+} // namespace
+
+DivisibilityProblem& gDivisibility = state.gDivisibility;
 const std::string RuleBullet = "\\y" + std::string(1, char(glyph::FilledBox)) + "\\w ";
 const std::string ConclusionLead = kBreak + kBreak + "\\r";
 
@@ -324,7 +334,7 @@ void DivisibilityRulesLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void divisibility_rules::ResetState() {
-    divisibility_rules::gDivisibility = {};
+    divisibility_rules::state = divisibility_rules::State();
 }
 
 std::string divisibility_rules::DescribeProblem() {

@@ -18,7 +18,7 @@ struct DivisibilityProblem {
     int16_t digitSum = 0;
 };
 
-extern DivisibilityProblem gDivisibility;
+extern DivisibilityProblem& gDivisibility;
 
 // A yellow box, then white text: the start of every rule line.
 extern const std::string RuleBullet;

@@ -29,13 +29,29 @@ const std::string kTimes{' ', char(glyph::Dot), ' '};
 
 namespace Factoring_Whole_Numbers {
 
-std::array<std::string, 48> FactorPrimes;
-std::array<std::string, 31> FactorText;
-int32_t FactorNumber = 0;
-int16_t FactorCount = 0;
-int32_t FactorCorrectProduct = 0;
-int32_t FactorChoiceProduct = 0;
-int16_t FactorChoicesValid = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 48> FactorPrimes{};
+    std::array<std::string, 31> FactorText{};
+    int32_t FactorNumber = 0;
+    int16_t FactorCount = 0;
+    int32_t FactorCorrectProduct = 0;
+    int32_t FactorChoiceProduct = 0;
+    int16_t FactorChoicesValid = 0;
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 48>& FactorPrimes = state.FactorPrimes;
+std::array<std::string, 31>& FactorText = state.FactorText;
+int32_t& FactorNumber = state.FactorNumber;
+int16_t& FactorCount = state.FactorCount;
+int32_t& FactorCorrectProduct = state.FactorCorrectProduct;
+int32_t& FactorChoiceProduct = state.FactorChoiceProduct;
+int16_t& FactorChoicesValid = state.FactorChoicesValid;
 
 namespace {
 
@@ -454,13 +470,7 @@ void FactoringWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Factoring_Whole_Numbers::ResetState() {
-    Factoring_Whole_Numbers::FactorPrimes = {};
-    Factoring_Whole_Numbers::FactorText = {};
-    Factoring_Whole_Numbers::FactorNumber = 0;
-    Factoring_Whole_Numbers::FactorCount = 0;
-    Factoring_Whole_Numbers::FactorCorrectProduct = 0;
-    Factoring_Whole_Numbers::FactorChoiceProduct = 0;
-    Factoring_Whole_Numbers::FactorChoicesValid = 0;
+    Factoring_Whole_Numbers::state = Factoring_Whole_Numbers::State();
 }
 
 std::string Factoring_Whole_Numbers::DescribeProblem() {

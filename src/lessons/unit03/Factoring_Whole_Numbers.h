@@ -15,17 +15,17 @@ void FactoringWholeNumbersLesson();
 namespace Factoring_Whole_Numbers {
 
 // Elements 1..47: the first 47 primes as digits.
-extern std::array<std::string, 48> FactorPrimes;
+extern std::array<std::string, 48>& FactorPrimes;
 // Element 10: the packed prime table (47 fields of 3 characters); element 1: the problem's
 // factor index string, one character per prime factor whose code is the prime's field number.
-extern std::array<std::string, 31> FactorText;
+extern std::array<std::string, 31>& FactorText;
 // The problem number and its count of prime factors (4 or 5).
-extern int32_t FactorNumber;
-extern int16_t FactorCount;
+extern int32_t& FactorNumber;
+extern int16_t& FactorCount;
 // Check values of BuildFactorChoices.
-extern int32_t FactorCorrectProduct;
-extern int32_t FactorChoiceProduct;
-extern int16_t FactorChoicesValid;
+extern int32_t& FactorCorrectProduct;
+extern int32_t& FactorChoiceProduct;
+extern int16_t& FactorChoicesValid;
 
 // The set-up of every pass: FactorPrimes and the packed table FactorText(10).
 void LoadFactorPrimes();

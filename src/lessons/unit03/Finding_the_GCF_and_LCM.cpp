@@ -26,8 +26,19 @@ const std::string kTimes{' ', char(glyph::Dot), ' '};
 
 namespace Finding_the_GCF_and_LCM {
 
-GcfLcmProblem Problem;
-std::array<std::string, 31> Cell;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    GcfLcmProblem Problem{};
+    std::array<std::string, 31> Cell{};
+};
+State state;
+
+} // namespace
+
+GcfLcmProblem& Problem = state.Problem;
+std::array<std::string, 31>& Cell = state.Cell;
 
 namespace {
 
@@ -433,8 +444,7 @@ void FindingTheGCFAndLCMLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Finding_the_GCF_and_LCM::ResetState() {
-    Finding_the_GCF_and_LCM::Problem = {};
-    Finding_the_GCF_and_LCM::Cell = {};
+    Finding_the_GCF_and_LCM::state = Finding_the_GCF_and_LCM::State();
 }
 
 std::string Finding_the_GCF_and_LCM::DescribeProblem() {

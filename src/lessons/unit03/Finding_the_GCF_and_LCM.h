@@ -19,9 +19,9 @@ struct GcfLcmProblem {
     int32_t a = 0, b = 0;
     int32_t g = 1, m = 1;
 };
-extern GcfLcmProblem Problem;
+extern GcfLcmProblem& Problem;
 // Cell 0 the current factor string, cell 30 the prime table.
-extern std::array<std::string, 31> Cell;
+extern std::array<std::string, 31>& Cell;
 
 // The set-up of every pass: w0 = 0 and the prime table in cell 30.
 void StorePrimeTable();

@@ -24,22 +24,41 @@
 
 namespace Order_of_Operations {
 
-std::array<ExprTerm, 11> OrigTerms;
-std::array<std::string, 11> OrigOps;
-int16_t OrigCount = 0;
-std::array<ExprTerm, 11> WorkTerms;
-std::array<std::string, 11> WorkOps;
-int16_t WorkCount = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<ExprTerm, 11> OrigTerms{};
+    std::array<std::string, 11> OrigOps{};
+    int16_t OrigCount = 0;
+    std::array<ExprTerm, 11> WorkTerms{};
+    std::array<std::string, 11> WorkOps{};
+    int16_t WorkCount = 0;
+    // Generator flags, set at the start of GenerateExpression.
+    int16_t AllowPower = 0;
+    int16_t PowerUsed = 0;
+    int16_t ParenUsed = 0;
+    bool gFirstComment = true;
+};
+State state;
+
+} // namespace
+
+std::array<ExprTerm, 11>& OrigTerms = state.OrigTerms;
+std::array<std::string, 11>& OrigOps = state.OrigOps;
+int16_t& OrigCount = state.OrigCount;
+std::array<ExprTerm, 11>& WorkTerms = state.WorkTerms;
+std::array<std::string, 11>& WorkOps = state.WorkOps;
+int16_t& WorkCount = state.WorkCount;
 
 const std::string kTimesOp(1, char(glyph::Times));
 const std::string kDivideOp(1, char(glyph::Division));
 
 namespace {
 
-// Generator flags, set at the start of GenerateExpression.
-int16_t AllowPower = 0;
-int16_t PowerUsed = 0;
-int16_t ParenUsed = 0;
+auto& AllowPower = Order_of_Operations::state.AllowPower;
+auto& PowerUsed = Order_of_Operations::state.PowerUsed;
+auto& ParenUsed = Order_of_Operations::state.ParenUsed;
 
 constexpr unsigned char kRaisedZero = 143;
 
@@ -376,7 +395,7 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-bool gFirstComment = true;
+auto& gFirstComment = Order_of_Operations::state.gFirstComment;
 
 void Comment(const std::string& text) {
     if (!gFirstComment) wbWipe(25);
@@ -552,16 +571,7 @@ void OrderOfOperationsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Order_of_Operations::ResetState() {
-    Order_of_Operations::OrigTerms = {};
-    Order_of_Operations::OrigOps = {};
-    Order_of_Operations::OrigCount = 0;
-    Order_of_Operations::WorkTerms = {};
-    Order_of_Operations::WorkOps = {};
-    Order_of_Operations::WorkCount = 0;
-    Order_of_Operations::AllowPower = 0;
-    Order_of_Operations::PowerUsed = 0;
-    Order_of_Operations::ParenUsed = 0;
-    gFirstComment = true;
+    Order_of_Operations::state = Order_of_Operations::State();
 }
 
 std::string Order_of_Operations::DescribeProblem() {

@@ -22,12 +22,12 @@ struct ExprTerm {
 };
 
 // Indexes 1 to 4 are used; Ops(k) stands between term k and term k + 1.
-extern std::array<ExprTerm, 11> OrigTerms;
-extern std::array<std::string, 11> OrigOps;
-extern int16_t OrigCount;
-extern std::array<ExprTerm, 11> WorkTerms;
-extern std::array<std::string, 11> WorkOps;
-extern int16_t WorkCount;
+extern std::array<ExprTerm, 11>& OrigTerms;
+extern std::array<std::string, 11>& OrigOps;
+extern int16_t& OrigCount;
+extern std::array<ExprTerm, 11>& WorkTerms;
+extern std::array<std::string, 11>& WorkOps;
+extern int16_t& WorkCount;
 
 extern const std::string kTimesOp;
 extern const std::string kDivideOp;

@@ -16,7 +16,17 @@
 
 namespace square_roots {
 
-SquareRootProblem gSquareRoot;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    SquareRootProblem gSquareRoot{};
+};
+State state;
+
+} // namespace
+
+SquareRootProblem& gSquareRoot = state.gSquareRoot;
 
 namespace {
 
@@ -222,7 +232,7 @@ void SquareRootsOfPerfectSquaresLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void square_roots::ResetState() {
-    square_roots::gSquareRoot = {};
+    square_roots::state = square_roots::State();
 }
 
 std::string square_roots::DescribeProblem() {

@@ -23,7 +23,7 @@ struct SquareRootProblem {
 };
 
 // The problem of the pass.
-extern SquareRootProblem gSquareRoot;
+extern SquareRootProblem& gSquareRoot;
 
 // Draws the root from the seeded generator (and again while it is a multiple of ten).
 void NewSquareRootProblem();

@@ -23,12 +23,25 @@
 
 namespace Using_Exponents {
 
-std::array<int16_t, 10> gExponentLimit{};
-int16_t gBase = 2;
-int16_t gExponent = 2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<int16_t, 10> gExponentLimit{};
+    int16_t gBase = 2;
+    int16_t gExponent = 2;
+    int16_t gNeighbourExponent = 1;
+};
+State state;
+
+} // namespace
+
+std::array<int16_t, 10>& gExponentLimit = state.gExponentLimit;
+int16_t& gBase = state.gBase;
+int16_t& gExponent = state.gExponent;
 
 namespace {
-int16_t gNeighbourExponent = 1;
+auto& gNeighbourExponent = Using_Exponents::state.gNeighbourExponent;
 } // namespace
 
 void FillExponentLimits() {
@@ -273,10 +286,7 @@ void UsingExponentsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Using_Exponents::ResetState() {
-    Using_Exponents::gExponentLimit = {};
-    Using_Exponents::gBase = 2;
-    Using_Exponents::gExponent = 2;
-    Using_Exponents::gNeighbourExponent = 1;
+    Using_Exponents::state = Using_Exponents::State();
 }
 
 namespace Using_Exponents {

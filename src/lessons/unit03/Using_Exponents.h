@@ -13,9 +13,9 @@ void UsingExponentsLesson();
 namespace Using_Exponents {
 
 // The largest exponent of each base (entries 2 to 9 are read).
-extern std::array<int16_t, 10> gExponentLimit;
-extern int16_t gBase;
-extern int16_t gExponent;
+extern std::array<int16_t, 10>& gExponentLimit;
+extern int16_t& gBase;
+extern int16_t& gExponent;
 
 void FillExponentLimits();
 // One discarded draw, then the base and the exponent.

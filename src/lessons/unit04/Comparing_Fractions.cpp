@@ -24,16 +24,34 @@
 
 namespace comparing_fractions {
 
-fraction_denominators::DenominatorTables gTables = [] {
-    fraction_denominators::DenominatorTables t;
-    t.PrimeRow = 0;
-    t.FactorRow = 0;
-    return t;
-}();
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    fraction_denominators::DenominatorTables gTables = [] {
+        fraction_denominators::DenominatorTables t;
+        t.PrimeRow = 0;
+        t.FactorRow = 0;
+        return t;
+    }();
+    float Num1 = 1;
+    float Den1 = 2;
+    float Num2 = 1;
+    float Den2 = 2;
+    char AnswerLetter = 'C';
+};
+State state;
+
+} // namespace
+
+fraction_denominators::DenominatorTables& gTables = state.gTables;
 std::array<std::string, 31>& gFactorTable = gTables.ProbStr;
 double& gFactorRow = gTables.FactorRow;
-float Num1 = 1, Den1 = 2, Num2 = 1, Den2 = 2;
-char AnswerLetter = 'C';
+float& Num1 = state.Num1;
+float& Den1 = state.Den1;
+float& Num2 = state.Num2;
+float& Den2 = state.Den2;
+char& AnswerLetter = state.AnswerLetter;
 std::array<double, 31>& WorkCell = gTables.ProbVal;
 
 namespace {
@@ -488,14 +506,7 @@ void ComparingFractionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void comparing_fractions::ResetState() {
-    comparing_fractions::gFactorTable = {};
-    comparing_fractions::gFactorRow = 0;
-    comparing_fractions::Num1 = 1;
-    comparing_fractions::Den1 = 2;
-    comparing_fractions::Num2 = 1;
-    comparing_fractions::Den2 = 2;
-    comparing_fractions::AnswerLetter = 'C';
-    comparing_fractions::WorkCell = {};
+    comparing_fractions::state = comparing_fractions::State();
 }
 
 std::string comparing_fractions::DescribeProblem() {

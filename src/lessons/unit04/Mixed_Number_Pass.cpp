@@ -9,8 +9,22 @@
 
 namespace mixed_numbers {
 
-MixedProblem gProblem;
-AnswerChoices gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    MixedProblem gProblem{};
+    AnswerChoices gChoices{};
+    fraction_denominators::DenominatorTables gTables{};
+    double PrintCol = 2;
+    const MixedSetup* gSetup = nullptr;
+};
+State state;
+
+} // namespace
+
+MixedProblem& gProblem = state.gProblem;
+AnswerChoices& gChoices = state.gChoices;
 
 namespace {
 
@@ -22,9 +36,9 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 constexpr double kLineRow = 9; // the problem line's numerator row once it has moved down
 
-const MixedSetup* gSetup = nullptr;
-fd::DenominatorTables gTables;
-double PrintCol = 2;
+auto& gSetup = state.gSetup;
+auto& gTables = state.gTables;
+auto& PrintCol = state.PrintCol;
 
 const MixedSetup& setup() {
     return *gSetup;
@@ -143,12 +157,6 @@ double PrintProblem(const MixedProblem& p, const std::string& sign) {
     return second.nextCol;
 }
 
-void ResetLocals() {
-    gSetup = nullptr;
-    gTables = {};
-    PrintCol = 2;
-}
-
 LessonScript MixedScript(const MixedSetup& s) {
     LessonScript script;
     script.title = s.title;
@@ -170,9 +178,7 @@ LessonScript MixedScript(const MixedSetup& s) {
 
 // Puts this module's globals back to their values at start-up.
 void mixed_numbers::ResetState() {
-    mixed_numbers::gProblem = {};
-    mixed_numbers::gChoices = {};
-    mixed_numbers::ResetLocals();
+    mixed_numbers::state = mixed_numbers::State();
 }
 
 std::string mixed_numbers::DescribeProblem() {

@@ -21,9 +21,29 @@
 
 namespace two_fractions {
 
-fraction_denominators::DenominatorTables gTables;
-std::string gCorrectAnswer;
-double N1 = 1, D1 = 2, N2 = 1, D2 = 3;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    fraction_denominators::DenominatorTables gTables{};
+    std::string gCorrectAnswer{};
+    double N1 = 1;
+    double D1 = 2;
+    double N2 = 1;
+    double D2 = 3;
+    double PrintCol = 2;
+    const TwoFractionSetup* gSetup = nullptr;
+};
+State state;
+
+} // namespace
+
+fraction_denominators::DenominatorTables& gTables = state.gTables;
+std::string& gCorrectAnswer = state.gCorrectAnswer;
+double& N1 = state.N1;
+double& D1 = state.D1;
+double& N2 = state.N2;
+double& D2 = state.D2;
 
 namespace {
 
@@ -35,7 +55,7 @@ constexpr platform::Color kBlack = 0;
 constexpr platform::Color kWhite = 0xFFFFFF;
 constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 
-const TwoFractionSetup* gSetup = nullptr;
+auto& gSetup = state.gSetup;
 
 const TwoFractionSetup& setup() {
     return *gSetup;
@@ -43,7 +63,7 @@ const TwoFractionSetup& setup() {
 
 auto& gProbVal = gTables.ProbVal;
 auto& gProbStr = gTables.ProbStr;
-double PrintCol = 2;
+auto& PrintCol = state.PrintCol;
 
 using numbers::Fraction;
 
@@ -291,11 +311,6 @@ std::string SlotText(int16_t m) {
     return slotText(m);
 }
 
-void ResetLocals() {
-    gSetup = nullptr;
-    PrintCol = 2;
-}
-
 void Use(const TwoFractionSetup& s) {
     gSetup = &s;
 }
@@ -321,13 +336,7 @@ LessonScript TwoFractionScript(const TwoFractionSetup& setup) {
 
 // Puts the pass's globals back to their values at start-up.
 void two_fractions::ResetState() {
-    two_fractions::gTables = {};
-    two_fractions::gCorrectAnswer.clear();
-    two_fractions::N1 = 1;
-    two_fractions::D1 = 2;
-    two_fractions::N2 = 1;
-    two_fractions::D2 = 3;
-    two_fractions::ResetLocals();
+    two_fractions::state = two_fractions::State();
 }
 
 std::string two_fractions::DescribeProblem() {

@@ -15,7 +15,18 @@
 
 namespace dividing_fractions {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -31,7 +42,7 @@ const std::string kDivide(1, char(glyph::Division));
 const std::string kCross(1, char(glyph::Times));
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
+auto& gChoices = dividing_fractions::state.gChoices;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -182,10 +193,6 @@ void workedSolution() {
     WipeAndSay("This is our final answer.", kWipeSpeed);
 }
 
-void resetLocals() {
-    gChoices = {};
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions";
@@ -225,8 +232,7 @@ void DividingFractionsLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void dividing_fractions::ResetState() {
-    dividing_fractions::gProblem = {};
-    dividing_fractions::resetLocals();
+    dividing_fractions::state = dividing_fractions::State();
 }
 
 std::string dividing_fractions::DescribeProblem() {

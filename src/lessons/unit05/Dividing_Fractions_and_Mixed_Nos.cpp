@@ -21,7 +21,20 @@
 
 namespace dividing_mixed {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+    double LastCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -37,9 +50,9 @@ constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
 const std::string kDivide(1, char(glyph::Division));
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
-double LastCol = 1;
+auto& gChoices = dividing_mixed::state.gChoices;
+auto& PrintCol = dividing_mixed::state.PrintCol;
+auto& LastCol = dividing_mixed::state.LastCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -188,12 +201,6 @@ void workedSolution() {
     StepPause();
 }
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-    LastCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions and Mixed Nos.";
@@ -223,8 +230,7 @@ void DividingFractionsAndMixedNosLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void dividing_mixed::ResetState() {
-    dividing_mixed::gProblem = {};
-    dividing_mixed::resetLocals();
+    dividing_mixed::state = dividing_mixed::State();
 }
 
 std::string dividing_mixed::DescribeProblem() {

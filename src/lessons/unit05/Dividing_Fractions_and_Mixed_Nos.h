@@ -18,7 +18,7 @@ inline Problem GenerateProblem() {
 // distinct in value, the quotient withheld about one time in five.
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
 
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Puts the module's own variables back to their start values.
 void ResetState();

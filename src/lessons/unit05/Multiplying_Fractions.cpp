@@ -17,7 +17,19 @@
 
 namespace multiplying_fractions {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -34,8 +46,8 @@ constexpr double kPi = 3.14159265358979;
 
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
+auto& gChoices = multiplying_fractions::state.gChoices;
+auto& PrintCol = multiplying_fractions::state.PrintCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -264,11 +276,6 @@ void workedSolution() {
 
 void setUp() {}
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions";
@@ -304,8 +311,7 @@ void MultiplyingFractionsLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void multiplying_fractions::ResetState() {
-    multiplying_fractions::gProblem = {};
-    multiplying_fractions::resetLocals();
+    multiplying_fractions::state = multiplying_fractions::State();
 }
 
 std::string multiplying_fractions::DescribeProblem() {

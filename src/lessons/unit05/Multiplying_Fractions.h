@@ -20,7 +20,7 @@ Problem GenerateProblem();
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
 
 // The problem of the pass under way.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Puts the module's own variables back to their start values.
 void ResetState();

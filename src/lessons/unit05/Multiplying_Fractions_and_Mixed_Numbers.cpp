@@ -17,7 +17,19 @@
 
 namespace multiplying_mixed {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -32,8 +44,8 @@ constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
 const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
+auto& gChoices = multiplying_mixed::state.gChoices;
+auto& PrintCol = multiplying_mixed::state.PrintCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -176,11 +188,6 @@ void buildChoices() {
     gChoices = BuildChoices(gProblem);
 }
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions and Mixed Numbers";
@@ -225,8 +232,7 @@ void MultiplyingFractionsAndMixedNumbersLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void multiplying_mixed::ResetState() {
-    multiplying_mixed::gProblem = {};
-    multiplying_mixed::resetLocals();
+    multiplying_mixed::state = multiplying_mixed::State();
 }
 
 std::string multiplying_mixed::DescribeProblem() {

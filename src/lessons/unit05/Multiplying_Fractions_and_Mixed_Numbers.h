@@ -21,7 +21,7 @@ fraction_choices::FiveChoices BuildChoices(const Problem& p);
 // The worked solution's text on the greatest common factor of a product N/D that reduces by g.
 std::string GcfText(int32_t n, int32_t d, int32_t g);
 
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Puts the module's own variables back to their start values.
 void ResetState();

@@ -16,7 +16,17 @@
 
 namespace word_problems_4 {
 
-Story gStory;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+Story& gStory = state.gStory;
 
 namespace {
 
@@ -384,7 +394,7 @@ void WordProblems4Lesson() {
 
 // Puts this module's globals back to their values at start-up.
 void word_problems_4::ResetState() {
-    word_problems_4::gStory = {};
+    word_problems_4::state = word_problems_4::State();
 }
 
 std::string word_problems_4::DescribeProblem() {

@@ -36,7 +36,7 @@ struct Sentences {
 };
 Sentences SentencesOf(const Story& s);
 
-extern Story gStory;
+extern Story& gStory;
 
 // Puts the module's own variables back to their start values.
 void ResetState();

@@ -12,12 +12,24 @@
 
 namespace Adding_Decimal_Numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string DigitText[11][11]{};
+    double DigitValue[11][11]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string DigitText[11][11];
-double DigitValue[11][11];
+std::string (&DigitText)[11][11] = state.DigitText;
+double (&DigitValue)[11][11] = state.DigitValue;
 
 double RoundTenths(double x) {
     return decimals::ToDouble(decimals::RoundHalfUp(decimals::FromDouble(x), 1));
@@ -213,4 +225,8 @@ void AddingDecimalNumbersLesson() {
 
 std::string Adding_Decimal_Numbers::DescribeProblem() {
     return AddendText(gProblem.a) + " + " + AddendText(gProblem.b);
+}
+
+void Adding_Decimal_Numbers::ResetState() {
+    Adding_Decimal_Numbers::state = Adding_Decimal_Numbers::State();
 }

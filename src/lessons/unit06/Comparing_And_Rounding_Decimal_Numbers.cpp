@@ -20,11 +20,22 @@
 
 namespace Comparing_And_Rounding_Decimal_Numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gPlaceStem[6]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string gPlaceStem[6];
+std::string (&gPlaceStem)[6] = state.gPlaceStem;
 
 void FillPlaceStems() {
     static const char* const kStems[6] = {"",         "ten",          "hundred",
@@ -407,4 +418,8 @@ void ComparingAndRoundingDecimalNumbersLesson() {
 
 std::string Comparing_And_Rounding_Decimal_Numbers::DescribeProblem() {
     return gProblem.A + " " + gProblem.B + " " + std::to_string(gProblem.place);
+}
+
+void Comparing_And_Rounding_Decimal_Numbers::ResetState() {
+    Comparing_And_Rounding_Decimal_Numbers::state = Comparing_And_Rounding_Decimal_Numbers::State();
 }

@@ -13,7 +13,7 @@ void ComparingAndRoundingDecimalNumbersLesson();
 namespace Comparing_And_Rounding_Decimal_Numbers {
 
 // Place stems, entries 1 to 5: "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand".
-extern std::string gPlaceStem[6];
+extern std::string (&gPlaceStem)[6];
 void FillPlaceStems();
 
 struct Problem {
@@ -25,7 +25,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the kind, then the pair or the number to round.
 Problem MakeProblem();
@@ -45,5 +45,8 @@ std::string InsertThousandsCommas(const std::string& s, int16_t&& w);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Comparing_And_Rounding_Decimal_Numbers

@@ -19,13 +19,29 @@
 
 namespace Dividing_Decimal_Numbers {
 
-std::string gDivisorDigits;
-std::string gDividendDigits;
-int32_t gDivisorValue = 10;
-int32_t gDividendValue = 0;
-int16_t gDivisorIntDigits = 0;
-int16_t gDividendIntDigits = 0;
-int16_t gQuotientPointCol = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gDivisorDigits{};
+    std::string gDividendDigits{};
+    int32_t gDivisorValue = 10;
+    int32_t gDividendValue = 0;
+    int16_t gDivisorIntDigits = 0;
+    int16_t gDividendIntDigits = 0;
+    int16_t gQuotientPointCol = 0;
+};
+State state;
+
+} // namespace
+
+std::string& gDivisorDigits = state.gDivisorDigits;
+std::string& gDividendDigits = state.gDividendDigits;
+int32_t& gDivisorValue = state.gDivisorValue;
+int32_t& gDividendValue = state.gDividendValue;
+int16_t& gDivisorIntDigits = state.gDivisorIntDigits;
+int16_t& gDividendIntDigits = state.gDividendIntDigits;
+int16_t& gQuotientPointCol = state.gQuotientPointCol;
 
 namespace {
 
@@ -403,4 +419,8 @@ void DividingDecimalNumbersLesson() {
 std::string Dividing_Decimal_Numbers::DescribeProblem() {
     return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
            InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
+}
+
+void Dividing_Decimal_Numbers::ResetState() {
+    Dividing_Decimal_Numbers::state = Dividing_Decimal_Numbers::State();
 }

@@ -11,15 +11,15 @@ void DividingDecimalNumbersLesson();
 
 namespace Dividing_Decimal_Numbers {
 
-extern std::string gDivisorDigits;
-extern std::string gDividendDigits;
-extern int32_t gDivisorValue;
-extern int32_t gDividendValue;
+extern std::string& gDivisorDigits;
+extern std::string& gDividendDigits;
+extern int32_t& gDivisorValue;
+extern int32_t& gDividendValue;
 // Digits standing before each number's point (0: the point comes first).
-extern int16_t gDivisorIntDigits;
-extern int16_t gDividendIntDigits;
+extern int16_t& gDivisorIntDigits;
+extern int16_t& gDividendIntDigits;
 // Column of the quotient's point in the worked example.
-extern int16_t gQuotientPointCol;
+extern int16_t& gQuotientPointCol;
 
 // s with a point after its first n characters; no point when n is not below its length.
 std::string InsertDecimalPoint(const std::string& s, int16_t n);
@@ -36,5 +36,8 @@ void MakeChoices(ChoiceTexts& choices);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Dividing_Decimal_Numbers

@@ -18,7 +18,17 @@
 
 namespace Multiplying_Decimal_Numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
@@ -330,4 +340,8 @@ void MultiplyingDecimalNumbersLesson() {
 
 std::string Multiplying_Decimal_Numbers::DescribeProblem() {
     return DigitsWithPoint(gProblem.t, gProblem.dt, 0) + " x " + DigitsWithPoint(gProblem.b, gProblem.db, 0);
+}
+
+void Multiplying_Decimal_Numbers::ResetState() {
+    Multiplying_Decimal_Numbers::state = Multiplying_Decimal_Numbers::State();
 }

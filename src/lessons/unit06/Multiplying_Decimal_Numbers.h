@@ -23,7 +23,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 Problem MakeProblem();
 // The product with every digit of the digit product ("5.000").
@@ -36,5 +36,8 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Multiplying_Decimal_Numbers

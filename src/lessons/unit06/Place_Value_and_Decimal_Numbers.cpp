@@ -16,9 +16,20 @@
 
 namespace Place_Value_and_Decimal_Numbers {
 
-Problem gProblem;
+namespace {
 
-std::string gPlaceName[8];
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gPlaceName[8]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
+
+std::string (&gPlaceName)[8] = state.gPlaceName;
 
 void InitPlaceNames() {
     static const char* const kNames[8] = {"",     "thousands", "hundreds",   "tens",
@@ -314,4 +325,8 @@ void PlaceValueAndDecimalNumbersLesson() {
 
 std::string Place_Value_and_Decimal_Numbers::DescribeProblem() {
     return gProblem.N + " " + std::to_string(gProblem.T) + " " + std::to_string(gProblem.q);
+}
+
+void Place_Value_and_Decimal_Numbers::ResetState() {
+    Place_Value_and_Decimal_Numbers::state = Place_Value_and_Decimal_Numbers::State();
 }

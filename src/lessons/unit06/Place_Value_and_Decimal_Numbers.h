@@ -13,7 +13,7 @@ void PlaceValueAndDecimalNumbersLesson();
 namespace Place_Value_and_Decimal_Numbers {
 
 // Place names, entries 1 to 7: thousands .. thousandths.
-extern std::string gPlaceName[8];
+extern std::string (&gPlaceName)[8];
 void InitPlaceNames();
 
 // Int(n * Rnd) + 1: a whole number from 1 to n; one draw.
@@ -29,7 +29,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the problem from the seeded generator.
 Problem MakeProblem();
@@ -43,5 +43,8 @@ int16_t DigitColumn(int16_t place);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Place_Value_and_Decimal_Numbers

@@ -21,10 +21,23 @@ namespace Subtracting_Decimal_Numbers {
 
 using decimals::Decimal;
 
-std::string gTopDigits;
-std::string gBottomDigits;
-int16_t gTopPointPos = 1;
-int16_t gBottomPointPos = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gTopDigits{};
+    std::string gBottomDigits{};
+    int16_t gTopPointPos = 1;
+    int16_t gBottomPointPos = 1;
+};
+State state;
+
+} // namespace
+
+std::string& gTopDigits = state.gTopDigits;
+std::string& gBottomDigits = state.gBottomDigits;
+int16_t& gTopPointPos = state.gTopPointPos;
+int16_t& gBottomPointPos = state.gBottomPointPos;
 
 namespace {
 
@@ -319,4 +332,8 @@ void SubtractingDecimalNumbersLesson() {
 std::string Subtracting_Decimal_Numbers::DescribeProblem() {
     return gTopDigits + " " + gBottomDigits + " " +
            DescribeValues({double(gTopPointPos), double(gBottomPointPos)});
+}
+
+void Subtracting_Decimal_Numbers::ResetState() {
+    Subtracting_Decimal_Numbers::state = Subtracting_Decimal_Numbers::State();
 }

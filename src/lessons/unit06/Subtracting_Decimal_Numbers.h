@@ -13,10 +13,10 @@ namespace Subtracting_Decimal_Numbers {
 
 // The numbers as digit strings of equal length (2 or 3) and the 1-based index of the first
 // digit after each one's point.
-extern std::string gTopDigits;
-extern std::string gBottomDigits;
-extern int16_t gTopPointPos;
-extern int16_t gBottomPointPos;
+extern std::string& gTopDigits;
+extern std::string& gBottomDigits;
+extern int16_t& gTopPointPos;
+extern int16_t& gBottomPointPos;
 
 void MakeProblem();
 // The number of digit string s with its point before digit p, as the columns show it: a digit
@@ -30,5 +30,8 @@ void MakeChoices(ChoiceTexts& choices);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Subtracting_Decimal_Numbers

@@ -14,15 +14,30 @@
 
 namespace Word_Problems_3 {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gFamilyNames[11]{};
+    std::string gCompanyNames[5]{};
+    std::string gProductNames[5]{};
+    std::string gEventNames[5]{};
+    std::string gPeriodNames[3]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string gFamilyNames[11];
-std::string gCompanyNames[5];
-std::string gProductNames[5];
-std::string gEventNames[5];
-std::string gPeriodNames[3];
+std::string (&gFamilyNames)[11] = state.gFamilyNames;
+std::string (&gCompanyNames)[5] = state.gCompanyNames;
+std::string (&gProductNames)[5] = state.gProductNames;
+std::string (&gEventNames)[5] = state.gEventNames;
+std::string (&gPeriodNames)[3] = state.gPeriodNames;
 
 void FillTables() {
     static const char* const kFamilies[11] = {"",           "Baker",    "Ruiz",    "Wong",
@@ -265,4 +280,8 @@ void WordProblems3Lesson() {
 
 std::string Word_Problems_3::DescribeProblem() {
     return ProblemText(gProblem);
+}
+
+void Word_Problems_3::ResetState() {
+    Word_Problems_3::state = Word_Problems_3::State();
 }

@@ -12,11 +12,11 @@ void WordProblems3Lesson();
 
 namespace Word_Problems_3 {
 
-extern std::string gFamilyNames[11];
-extern std::string gCompanyNames[5];
-extern std::string gProductNames[5];
-extern std::string gEventNames[5];
-extern std::string gPeriodNames[3];
+extern std::string (&gFamilyNames)[11];
+extern std::string (&gCompanyNames)[5];
+extern std::string (&gProductNames)[5];
+extern std::string (&gEventNames)[5];
+extern std::string (&gPeriodNames)[3];
 void FillTables();
 
 struct Problem {
@@ -29,7 +29,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 Problem MakeProblem();
 // The story and its question as one text; a production story sets gPeriodNames.
@@ -41,5 +41,8 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Word_Problems_3

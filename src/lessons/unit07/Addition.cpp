@@ -20,7 +20,19 @@
 
 namespace Addition {
 
-double A = 1, B = -2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 1;
+    double B = -2;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -158,4 +170,8 @@ void AdditionLesson() {
 
 std::string Addition::DescribeProblem() {
     return DescribeValues({A, B});
+}
+
+void Addition::ResetState() {
+    Addition::state = Addition::State();
 }

@@ -19,7 +19,21 @@
 
 namespace Division {
 
-double D = -2, Q = 2, N = -4;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double D = -2;
+    double Q = 2;
+    double N = -4;
+};
+State state;
+
+} // namespace
+
+double& D = state.D;
+double& Q = state.Q;
+double& N = state.N;
 
 using namespace signed_numbers;
 
@@ -158,4 +172,8 @@ void DivisionLesson() {
 
 std::string Division::DescribeProblem() {
     return DescribeValues({D, Q});
+}
+
+void Division::ResetState() {
+    Division::state = Division::State();
 }

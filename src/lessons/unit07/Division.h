@@ -9,7 +9,9 @@ void DivisionLesson();
 namespace Division {
 
 // Divisor and quotient: 2 to 35 in size, never both positive; the dividend is their product.
-extern double D, Q, N;
+extern double& D;
+extern double& Q;
+extern double& N;
 void GenerateProblem();
 // Choices: the quotient, its opposite half of the time, random numbers from -35 to 35, all
 // different; in one problem in five "None of the above" is right.
@@ -19,5 +21,8 @@ double BarWidth();
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Division

@@ -18,7 +18,19 @@
 
 namespace Multiplication {
 
-double A = 2, B = 2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 2;
+    double B = 2;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -138,4 +150,8 @@ void MultiplicationLesson() {
 
 std::string Multiplication::DescribeProblem() {
     return DescribeValues({A, B});
+}
+
+void Multiplication::ResetState() {
+    Multiplication::state = Multiplication::State();
 }

@@ -9,7 +9,8 @@ void MultiplicationLesson();
 namespace Multiplication {
 
 // The factors: 2 to 20 in size, any signs.
-extern double A, B;
+extern double& A;
+extern double& B;
 void GenerateProblem();
 // The problem as printed: the terms joined by a multiplication dot.
 std::string Expression();
@@ -19,5 +20,8 @@ void BuildChoices();
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Multiplication

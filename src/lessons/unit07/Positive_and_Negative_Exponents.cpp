@@ -24,8 +24,19 @@
 
 namespace Positive_and_Negative_Exponents {
 
-int16_t gBase = 2;
-int16_t gExponent = 2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gBase = 2;
+    int16_t gExponent = 2;
+};
+State state;
+
+} // namespace
+
+int16_t& gBase = state.gBase;
+int16_t& gExponent = state.gExponent;
 
 void GenerateProblem() {
     for (;;) {
@@ -254,4 +265,8 @@ void PositiveAndNegativeExponentsLesson() {
 
 std::string Positive_and_Negative_Exponents::DescribeProblem() {
     return DescribeValues({double(gBase), double(gExponent)});
+}
+
+void Positive_and_Negative_Exponents::ResetState() {
+    Positive_and_Negative_Exponents::state = Positive_and_Negative_Exponents::State();
 }

@@ -19,7 +19,20 @@
 
 namespace Scientific_Notation {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    // The pause of the next message: above 0 it pauses after the message, and goes back to this
+    // value after every message.
+    double gMessagePause = 2000;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -160,9 +173,7 @@ const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kLessOrEqual(1, char(glyph::LessOrEqual));
 const std::string kPowerForm = "a " + kCross + " 10" + std::string(1, char(kRaisedN));
 
-// The pause of the next message: above 0 it pauses after the message, and goes back to this
-// value after every message.
-double gMessagePause = 2000;
+auto& gMessagePause = Scientific_Notation::state.gMessagePause;
 
 // Text whose raised characters are drawn raised by the exponent printer, each in its own cell.
 void PrintRaiseds(const std::string& text) {
@@ -435,4 +446,8 @@ void ScientificNotationLesson() {
 
 std::string Scientific_Notation::DescribeProblem() {
     return gProblem.question;
+}
+
+void Scientific_Notation::ResetState() {
+    Scientific_Notation::state = Scientific_Notation::State();
 }

@@ -27,7 +27,7 @@ struct Problem {
     std::string question;
     std::string choices[6]; // entries 1 to 5, the first the right one
 };
-extern Problem gProblem;
+extern Problem& gProblem;
 
 void GenerateProblem();
 // Choices, CorrectChoice and choiceMode of the problem, exponents in caret markup.
@@ -40,5 +40,8 @@ std::string RaisedExponent(int value);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Scientific_Notation

@@ -14,7 +14,19 @@
 
 namespace Subtraction {
 
-double A = 3, B = 12;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 3;
+    double B = 12;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -135,4 +147,8 @@ void SubtractionLesson() {
 
 std::string Subtraction::DescribeProblem() {
     return DescribeValues({A, B});
+}
+
+void Subtraction::ResetState() {
+    Subtraction::state = Subtraction::State();
 }

@@ -9,7 +9,8 @@ void SubtractionLesson();
 namespace Subtraction {
 
 // The two numbers: -20 to 20, never 0, of different sizes, any signs.
-extern double A, B;
+extern double& A;
+extern double& B;
 void GenerateProblem();
 // The problem as printed before " = ?": the terms joined by " - ".
 std::string Expression();
@@ -18,5 +19,8 @@ void BuildChoices();
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Subtraction

@@ -20,7 +20,17 @@
 
 namespace The_Number_Line {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -320,4 +330,8 @@ std::string The_Number_Line::DescribeProblem() {
     const auto& p = gProblem;
     return p.letters[1] +
            DescribeValues({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+}
+
+void The_Number_Line::ResetState() {
+    The_Number_Line::state = The_Number_Line::State();
 }

@@ -20,7 +20,7 @@ struct Problem {
     std::array<double, 6> values{};    // entries 1 to 5: the numbers of the points
     int16_t asked = 1;                // the point whose number the question names (type 1)
 };
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the problem: two pairs of opposites and one more number, shuffled over the letters,
 // redrawn until no two letters would be printed on top of each other.
@@ -38,5 +38,8 @@ void BuildChoices();
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace The_Number_Line

@@ -18,8 +18,19 @@
 
 namespace Like_Terms {
 
-std::array<std::string, 7> StatementCombo;
-LikeProblem Like;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 7> StatementCombo{};
+    LikeProblem Like{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 7>& StatementCombo = state.StatementCombo;
+LikeProblem& Like = state.Like;
 
 namespace {
 
@@ -309,8 +320,7 @@ void LikeTermsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Like_Terms::ResetState() {
-    Like_Terms::StatementCombo = {};
-    Like_Terms::Like = {};
+    Like_Terms::state = Like_Terms::State();
 }
 
 std::string Like_Terms::DescribeProblem() {

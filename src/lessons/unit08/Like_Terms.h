@@ -15,7 +15,7 @@ namespace Like_Terms {
 
 // The statements that are true, read as a bit mask (I = 1, II = 2, III = 4), as choice texts
 // (index 1 to 6).
-extern std::array<std::string, 7> StatementCombo;
+extern std::array<std::string, 7>& StatementCombo;
 void FillStatementCombos();
 
 // A whole number from 1 to n from the seeded generator; every draw of the lesson goes through it.
@@ -37,7 +37,7 @@ struct LikeProblem {
     int trueMask = 0;
 };
 
-extern LikeProblem Like;
+extern LikeProblem& Like;
 
 // Draws the letters and the expression (at most 30 characters) into Like and counts its sets
 // of like terms.

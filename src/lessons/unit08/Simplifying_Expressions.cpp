@@ -21,7 +21,17 @@
 
 namespace Simplifying_Expressions {
 
-SimpProblem Simp;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    SimpProblem Simp{};
+};
+State state;
+
+} // namespace
+
+SimpProblem& Simp = state.Simp;
 
 namespace {
 
@@ -305,7 +315,7 @@ void SimplifyingExpressionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Simplifying_Expressions::ResetState() {
-    Simplifying_Expressions::Simp = {};
+    Simplifying_Expressions::state = Simplifying_Expressions::State();
 }
 
 std::string Simplifying_Expressions::DescribeProblem() {

@@ -23,7 +23,7 @@ struct SimpProblem {
     std::array<int, 4> offset{};
 };
 
-extern SimpProblem Simp;
+extern SimpProblem& Simp;
 
 // Draws a problem from the seeded generator into Simp: c1, c2 and c3 a sign times 2 to 9, c4
 // in -9..9 but not 0, |c1 + c2| >= 2 and c3 + c4 not 0.

@@ -24,7 +24,21 @@
 
 namespace Variables_and_Expressions {
 
-VarProblem Var;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    VarProblem Var{};
+    // The working state of the walk-through: the expression as rewritten so far, and the speed of
+    // the block moves.
+    std::string WorkExpr{};
+    double Speed = 125;
+};
+State state;
+
+} // namespace
+
+VarProblem& Var = state.Var;
 
 namespace {
 
@@ -294,10 +308,8 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-// The working state of the walk-through: the expression as rewritten so far, and the speed of
-// the block moves.
-std::string WorkExpr;
-double Speed = 125;
+auto& WorkExpr = Variables_and_Expressions::state.WorkExpr;
+auto& Speed = Variables_and_Expressions::state.Speed;
 
 int X0() {
     return Int(20 - Len(WorkExpr) / 2.0);
@@ -480,9 +492,7 @@ void VariablesAndExpressionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Variables_and_Expressions::ResetState() {
-    Variables_and_Expressions::Var = {};
-    WorkExpr.clear();
-    Speed = 125;
+    Variables_and_Expressions::state = Variables_and_Expressions::State();
 }
 
 std::string Variables_and_Expressions::DescribeProblem() {

@@ -24,7 +24,7 @@ struct VarProblem {
     int Sum() const { return term[1] + term[2] + term[3]; }
 };
 
-extern VarProblem Var;
+extern VarProblem& Var;
 
 // Draws a problem from the seeded generator into Var. With `atLeastTen` the draw is repeated
 // until the value of the expression is 10 or more in size.

@@ -23,9 +23,26 @@
 
 namespace Solving_Equations {
 
-char VarLetter = 'x';
-int16_t EqKind = 1;
-int32_t EqA = 1, EqB = 0, EqD = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    char VarLetter = 'x';
+    int16_t EqKind = 1;
+    int32_t EqA = 1;
+    int32_t EqB = 0;
+    int32_t EqD = 1;
+    SolvingLine gLine{};
+};
+State state;
+
+} // namespace
+
+char& VarLetter = state.VarLetter;
+int16_t& EqKind = state.EqKind;
+int32_t& EqA = state.EqA;
+int32_t& EqB = state.EqB;
+int32_t& EqD = state.EqD;
 
 namespace {
 
@@ -212,7 +229,7 @@ void ScreenEquivalentEquations() {
 
 // ---- The working equation ------------------------------------------------------------------
 
-SolvingLine gLine;
+auto& gLine = Solving_Equations::state.gLine;
 
 void ShowEquation() {
     // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
@@ -318,4 +335,8 @@ void SolvingEquationsLesson() {
 
 std::string Solving_Equations::DescribeProblem() {
     return DescribeValues({double(EqA), double(EqB), double(EqD)}) + VarLetter;
+}
+
+void Solving_Equations::ResetState() {
+    Solving_Equations::state = Solving_Equations::State();
 }

@@ -14,9 +14,11 @@ void SolvingEquationsLesson();
 namespace Solving_Equations {
 
 // The drawn equation a·v + b = d and its letter; kind 1 is v + b = d, kind 2 is a·v = d.
-extern char VarLetter;
-extern int16_t EqKind;
-extern int32_t EqA, EqB, EqD;
+extern char& VarLetter;
+extern int16_t& EqKind;
+extern int32_t& EqA;
+extern int32_t& EqB;
+extern int32_t& EqD;
 
 // Draws the letter, then the equation, until its solution is a whole number other than 0.
 void GenerateEquation();
@@ -31,5 +33,8 @@ void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Solving_Equations

@@ -16,9 +16,21 @@
 
 namespace Solving_Word_Problems {
 
-std::array<std::string, 7> gAgeNames;
-int16_t gAgeCheckCount = 4;
-AgeProblem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 7> gAgeNames{};
+    int16_t gAgeCheckCount = 4;
+    AgeProblem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 7>& gAgeNames = state.gAgeNames;
+int16_t& gAgeCheckCount = state.gAgeCheckCount;
+AgeProblem& gProblem = state.gProblem;
 
 namespace {
 
@@ -360,4 +372,8 @@ void SolvingWordProblemsLesson() {
 
 std::string Solving_Word_Problems::DescribeProblem() {
     return gProblem.question;
+}
+
+void Solving_Word_Problems::ResetState() {
+    Solving_Word_Problems::state = Solving_Word_Problems::State();
 }

@@ -20,8 +20,19 @@
 
 namespace Translating_Words_Into_Expressions {
 
-std::array<std::string, 24> gPhraseTemplates;
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 24> gPhraseTemplates{};
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 24>& gPhraseTemplates = state.gPhraseTemplates;
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -337,4 +348,8 @@ void TranslatingWordsIntoExpressionsLesson() {
 
 std::string Translating_Words_Into_Expressions::DescribeProblem() {
     return gProblem.question;
+}
+
+void Translating_Words_Into_Expressions::ResetState() {
+    Translating_Words_Into_Expressions::state = Translating_Words_Into_Expressions::State();
 }

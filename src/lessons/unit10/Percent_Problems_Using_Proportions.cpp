@@ -19,7 +19,17 @@
 
 namespace percent_proportions {
 
-ProportionProblem gProportion;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    ProportionProblem gProportion{};
+};
+State state;
+
+} // namespace
+
+ProportionProblem& gProportion = state.gProportion;
 
 namespace {
 
@@ -249,7 +259,7 @@ void PercentProblemsUsingProportionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percent_proportions::ResetState() {
-    percent_proportions::gProportion = {};
+    percent_proportions::state = percent_proportions::State();
 }
 
 std::string percent_proportions::DescribeProblem() {

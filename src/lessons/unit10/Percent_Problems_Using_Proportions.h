@@ -14,7 +14,7 @@ namespace percent_proportions {
 
 using ProportionProblem = percent::PercentProblem;
 
-extern ProportionProblem gProportion;
+extern ProportionProblem& gProportion;
 
 // Draws the problem from the seeded generator; every percent with two decimals can be posed.
 void NewProportionProblem();

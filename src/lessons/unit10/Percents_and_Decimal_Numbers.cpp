@@ -18,7 +18,17 @@
 
 namespace percents_decimals {
 
-PercentProblem gPercent;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    PercentProblem gPercent{};
+};
+State state;
+
+} // namespace
+
+PercentProblem& gPercent = state.gPercent;
 
 namespace {
 
@@ -224,7 +234,7 @@ void PercentsAndDecimalNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percents_decimals::ResetState() {
-    percents_decimals::gPercent = {};
+    percents_decimals::state = percents_decimals::State();
 }
 
 std::string percents_decimals::DescribeProblem() {

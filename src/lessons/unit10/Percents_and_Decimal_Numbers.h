@@ -23,7 +23,7 @@ struct PercentProblem {
 };
 
 // The problem of the pass.
-extern PercentProblem gPercent;
+extern PercentProblem& gPercent;
 
 // Draws the problem from the seeded generator.
 void NewPercentProblem();

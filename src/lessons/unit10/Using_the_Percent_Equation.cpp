@@ -20,7 +20,17 @@
 
 namespace percent_equation {
 
-PercentEquationProblem gEquation;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    PercentEquationProblem gEquation{};
+};
+State state;
+
+} // namespace
+
+PercentEquationProblem& gEquation = state.gEquation;
 
 namespace {
 
@@ -273,7 +283,7 @@ void UsingThePercentEquationLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percent_equation::ResetState() {
-    percent_equation::gEquation = {};
+    percent_equation::state = percent_equation::State();
 }
 
 std::string percent_equation::DescribeProblem() {

@@ -20,7 +20,7 @@ struct PercentEquationProblem {
     int16_t kind = 1; // 1 find the AMOUNT, 2 find the PERCENT, 3 find the BASE
 };
 
-extern PercentEquationProblem gEquation;
+extern PercentEquationProblem& gEquation;
 
 // Draws the problem from the seeded generator, telling two decimals in single precision.
 void NewPercentEquationProblem();

@@ -18,7 +18,17 @@
 
 namespace Simple_Inequalities {
 
-InequalityGraph gGraph;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    InequalityGraph gGraph{};
+};
+State state;
+
+} // namespace
+
+InequalityGraph& gGraph = state.gGraph;
 InequalityGraph GenerateGraph() {
     InequalityGraph g;
     g.boundary = int32_t(std::floor(platform::Rnd() * 13)) - 6;
@@ -215,4 +225,8 @@ void SimpleInequalitiesLesson() {
 
 std::string Simple_Inequalities::DescribeProblem() {
     return DescribeValues({double(gGraph.boundary), double(gGraph.filled), double(gGraph.direction)});
+}
+
+void Simple_Inequalities::ResetState() {
+    Simple_Inequalities::state = Simple_Inequalities::State();
 }

@@ -18,7 +18,7 @@ struct InequalityGraph {
 };
 
 // The graph of the current pass.
-extern InequalityGraph gGraph;
+extern InequalityGraph& gGraph;
 
 // Three draws: the boundary, the side of the ray, filled or hollow.
 InequalityGraph GenerateGraph();
@@ -29,5 +29,8 @@ int16_t CorrectInequality(const InequalityGraph& g);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Simple_Inequalities

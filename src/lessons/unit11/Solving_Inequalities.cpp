@@ -23,8 +23,21 @@
 
 namespace Solving_Inequalities {
 
-int16_t DrawCount = -1;
-Inequality gDrawn;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t DrawCount = -1;
+    Inequality gDrawn{};
+    Choices5 gChoices{};
+    SolvingLine gLine{};
+};
+State state;
+
+} // namespace
+
+int16_t& DrawCount = state.DrawCount;
+Inequality& gDrawn = state.gDrawn;
 
 namespace {
 
@@ -148,7 +161,7 @@ constexpr platform::Color kBlack = 0;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 
-Choices5 gChoices;
+auto& gChoices = Solving_Inequalities::state.gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------
 
@@ -220,7 +233,7 @@ void ScreenDivide() {
 
 // ---- The working inequality ----------------------------------------------------------------
 
-SolvingLine gLine;
+auto& gLine = Solving_Inequalities::state.gLine;
 
 std::string QuestionText() {
     return std::string("Solve for \"") + gDrawn.letter + "\" in the inequality below:";
@@ -403,4 +416,8 @@ std::string Solving_Inequalities::DescribeProblem() {
     const auto& q = gDrawn;
     return DescribeValues({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) +
            q.letter;
+}
+
+void Solving_Inequalities::ResetState() {
+    Solving_Inequalities::state = Solving_Inequalities::State();
 }

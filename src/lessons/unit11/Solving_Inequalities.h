@@ -20,14 +20,14 @@ struct Inequality {
     char letter = 'x';
     int32_t a = 0, b = 0, c = 0, d = 0;
 };
-extern int16_t DrawCount;
+extern int16_t& DrawCount;
 
 // The relation glyph of relIndex and its reverse.
 char RelGlyph(int16_t relIndex);
 char RevRelGlyph(int16_t relIndex);
 
 // The inequality of the current pass, as drawn.
-extern Inequality gDrawn;
+extern Inequality& gDrawn;
 
 // One draw by the rules of the current DrawCount (raised by one).
 Inequality GenerateInequality();
@@ -57,5 +57,8 @@ Inequality DrawKeptProblem(Choices5& choices);
 
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
 
 } // namespace Solving_Inequalities

@@ -19,13 +19,24 @@
 
 namespace measurement {
 
-MeasureProblem gMeasure;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    MeasureProblem gMeasure{};
+    // Rows 1 to 12, columns 1 to 8: from, to, their abbreviations, the from-count and the to-count,
+    // and the fact as "... is the same as ..." and as "... is to ...". Filled at every entry.
+    std::array<std::array<std::string, 9>, 13> gMeasurementConversions{};
+};
+State state;
+
+} // namespace
+
+MeasureProblem& gMeasure = state.gMeasure;
 
 namespace {
 
-// Rows 1 to 12, columns 1 to 8: from, to, their abbreviations, the from-count and the to-count,
-// and the fact as "... is the same as ..." and as "... is to ...". Filled at every entry.
-std::array<std::array<std::string, 9>, 13> gMeasurementConversions;
+auto& gMeasurementConversions = measurement::state.gMeasurementConversions;
 
 void fillConversionTable() {
     struct Row {
@@ -218,10 +229,6 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-void ResetConversionTable() {
-    gMeasurementConversions = {};
-}
-
 MeasureProblem MeasureProblemFor(int16_t row, int32_t q) {
     if (gMeasurementConversions[1][1].empty()) fillConversionTable();
     const auto& c = gMeasurementConversions[size_t(row)];
@@ -281,8 +288,7 @@ void MeasurementLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void measurement::ResetState() {
-    measurement::gMeasure = {};
-    measurement::ResetConversionTable();
+    measurement::state = measurement::State();
 }
 
 std::string measurement::DescribeProblem() {

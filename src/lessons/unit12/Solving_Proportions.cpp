@@ -20,7 +20,17 @@
 
 namespace solving_proportions {
 
-ProportionTerms gTerms;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    ProportionTerms gTerms{};
+};
+State state;
+
+} // namespace
+
+ProportionTerms& gTerms = state.gTerms;
 
 namespace {
 
@@ -299,7 +309,7 @@ void SolvingProportionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void solving_proportions::ResetState() {
-    solving_proportions::gTerms = {};
+    solving_proportions::state = solving_proportions::State();
 }
 
 std::string solving_proportions::DescribeProblem() {

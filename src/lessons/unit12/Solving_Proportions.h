@@ -20,7 +20,7 @@ struct ProportionTerms {
     int32_t answer = 0;             // the value of the letter, a whole number above 1
 };
 
-extern ProportionTerms gTerms;
+extern ProportionTerms& gTerms;
 
 // Draws the problem from the seeded generator (drawn again until the answer is whole and not 1).
 void NewProportionTerms();

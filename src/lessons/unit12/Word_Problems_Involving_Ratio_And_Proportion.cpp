@@ -20,12 +20,23 @@
 
 namespace ratio_words {
 
-CropProblem gCrops;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    CropProblem gCrops{};
+    // Filled at every entry, before the activity mode is set.
+    std::array<std::string, 13> gCropName{};
+};
+State state;
+
+} // namespace
+
+CropProblem& gCrops = state.gCrops;
 
 namespace {
 
-// Filled at every entry, before the activity mode is set.
-std::array<std::string, 13> gCropName;
+auto& gCropName = ratio_words::state.gCropName;
 
 void fillCropTable() {
     gCropName = {"peas",    "beets",  "lettuce", "okra",   "beans", "corn",   "cabbage",
@@ -158,10 +169,6 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-void ResetCropTable() {
-    gCropName = {};
-}
-
 // The crops come from the first four rows of the table.
 void NewCropProblem() {
     // Called outside a pass (by a test or a benchmark), the generator fills the table itself.
@@ -228,8 +235,7 @@ void WordProblemsInvolvingRatioAndProportionLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void ratio_words::ResetState() {
-    ratio_words::gCrops = {};
-    ratio_words::ResetCropTable();
+    ratio_words::state = ratio_words::State();
 }
 
 std::string ratio_words::DescribeProblem() {
