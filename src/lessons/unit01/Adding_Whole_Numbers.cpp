@@ -300,7 +300,7 @@ void AddingWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Adding_Whole_Numbers::ResetState() {
-    Adding_Whole_Numbers::state = Adding_Whole_Numbers::State();
+    state = State();
 }
 
 std::string Adding_Whole_Numbers::DescribeProblem() {

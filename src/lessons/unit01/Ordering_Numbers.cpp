@@ -280,7 +280,7 @@ void OrderingNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void ordering_numbers::ResetState() {
-    ordering_numbers::state = ordering_numbers::State();
+    state = State();
 }
 
 std::string ordering_numbers::DescribeProblem() {

@@ -336,7 +336,7 @@ void PlaceValueLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void place_value::ResetState() {
-    place_value::state = place_value::State();
+    state = State();
 }
 
 std::string place_value::DescribeProblem() {

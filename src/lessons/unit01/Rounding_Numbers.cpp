@@ -271,7 +271,7 @@ void RoundingNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void rounding_numbers::ResetState() {
-    rounding_numbers::state = rounding_numbers::State();
+    state = State();
 }
 
 std::string rounding_numbers::DescribeProblem() {

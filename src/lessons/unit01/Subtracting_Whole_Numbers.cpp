@@ -321,7 +321,7 @@ void SubtractingWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Subtracting_Whole_Numbers::ResetState() {
-    Subtracting_Whole_Numbers::state = Subtracting_Whole_Numbers::State();
+    state = State();
 }
 
 std::string Subtracting_Whole_Numbers::DescribeProblem() {

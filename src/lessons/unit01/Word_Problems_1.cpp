@@ -347,7 +347,7 @@ void WordProblems1Lesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Word_Problems_1::ResetState() {
-    Word_Problems_1::state = Word_Problems_1::State();
+    state = State();
 }
 
 std::string Word_Problems_1::DescribeProblem() {

@@ -103,7 +103,7 @@ void DividingBy1And2DigitNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Dividing_By_1_and_2_Digit_Numbers::ResetState() {
-    Dividing_By_1_and_2_Digit_Numbers::state = Dividing_By_1_and_2_Digit_Numbers::State();
+    state = State();
 }
 
 std::string Dividing_By_1_and_2_Digit_Numbers::DescribeProblem() {

@@ -103,7 +103,7 @@ void DividingByWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Dividing_by_Whole_Numbers::ResetState() {
-    Dividing_by_Whole_Numbers::state = Dividing_by_Whole_Numbers::State();
+    state = State();
 }
 
 std::string Dividing_by_Whole_Numbers::DescribeProblem() {

@@ -366,7 +366,7 @@ void MultiplyingBy1DigitNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Multiplying_By_1_Digit_Numbers::ResetState() {
-    Multiplying_By_1_Digit_Numbers::state = Multiplying_By_1_Digit_Numbers::State();
+    state = State();
 }
 
 std::string Multiplying_By_1_Digit_Numbers::DescribeProblem() {

@@ -406,7 +406,7 @@ void MultiplyingByWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Multiplying_By_Whole_Numbers::ResetState() {
-    Multiplying_By_Whole_Numbers::state = Multiplying_By_Whole_Numbers::State();
+    state = State();
 }
 
 std::string Multiplying_By_Whole_Numbers::DescribeProblem() {

@@ -327,7 +327,7 @@ void WordProblems2Lesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Word_Problems_2::ResetState() {
-    Word_Problems_2::state = Word_Problems_2::State();
+    state = State();
 }
 
 std::string Word_Problems_2::DescribeProblem() {

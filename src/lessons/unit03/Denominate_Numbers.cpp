@@ -426,7 +426,7 @@ void DenominateNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void denominate_numbers::ResetState() {
-    denominate_numbers::state = denominate_numbers::State();
+    state = State();
 }
 
 std::string denominate_numbers::DescribeProblem() {

@@ -334,7 +334,7 @@ void DivisibilityRulesLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void divisibility_rules::ResetState() {
-    divisibility_rules::state = divisibility_rules::State();
+    state = State();
 }
 
 std::string divisibility_rules::DescribeProblem() {

@@ -470,7 +470,7 @@ void FactoringWholeNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Factoring_Whole_Numbers::ResetState() {
-    Factoring_Whole_Numbers::state = Factoring_Whole_Numbers::State();
+    state = State();
 }
 
 std::string Factoring_Whole_Numbers::DescribeProblem() {

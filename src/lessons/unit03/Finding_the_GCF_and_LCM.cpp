@@ -444,7 +444,7 @@ void FindingTheGCFAndLCMLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Finding_the_GCF_and_LCM::ResetState() {
-    Finding_the_GCF_and_LCM::state = Finding_the_GCF_and_LCM::State();
+    state = State();
 }
 
 std::string Finding_the_GCF_and_LCM::DescribeProblem() {

@@ -571,7 +571,7 @@ void OrderOfOperationsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Order_of_Operations::ResetState() {
-    Order_of_Operations::state = Order_of_Operations::State();
+    state = State();
 }
 
 std::string Order_of_Operations::DescribeProblem() {

@@ -232,7 +232,7 @@ void SquareRootsOfPerfectSquaresLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void square_roots::ResetState() {
-    square_roots::state = square_roots::State();
+    state = State();
 }
 
 std::string square_roots::DescribeProblem() {

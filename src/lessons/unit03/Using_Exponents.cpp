@@ -286,7 +286,7 @@ void UsingExponentsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Using_Exponents::ResetState() {
-    Using_Exponents::state = Using_Exponents::State();
+    state = State();
 }
 
 namespace Using_Exponents {

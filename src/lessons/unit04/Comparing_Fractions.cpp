@@ -506,7 +506,7 @@ void ComparingFractionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void comparing_fractions::ResetState() {
-    comparing_fractions::state = comparing_fractions::State();
+    state = State();
 }
 
 std::string comparing_fractions::DescribeProblem() {

@@ -430,7 +430,7 @@ void EquivalentFractionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void equivalent_fractions::ResetState() {
-    equivalent_fractions::state = equivalent_fractions::State();
+    state = State();
 }
 
 std::string equivalent_fractions::DescribeProblem() {

@@ -178,7 +178,7 @@ LessonScript MixedScript(const MixedSetup& s) {
 
 // Puts this module's globals back to their values at start-up.
 void mixed_numbers::ResetState() {
-    mixed_numbers::state = mixed_numbers::State();
+    state = State();
 }
 
 std::string mixed_numbers::DescribeProblem() {

@@ -280,7 +280,7 @@ void ReducingFractionsToLowestTermsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void reducing_fractions::ResetState() {
-    reducing_fractions::state = reducing_fractions::State();
+    state = State();
 }
 
 std::string reducing_fractions::DescribeProblem() {

@@ -336,7 +336,7 @@ LessonScript TwoFractionScript(const TwoFractionSetup& setup) {
 
 // Puts the pass's globals back to their values at start-up.
 void two_fractions::ResetState() {
-    two_fractions::state = two_fractions::State();
+    state = State();
 }
 
 std::string two_fractions::DescribeProblem() {

@@ -232,7 +232,7 @@ void DividingFractionsLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void dividing_fractions::ResetState() {
-    dividing_fractions::state = dividing_fractions::State();
+    state = State();
 }
 
 std::string dividing_fractions::DescribeProblem() {

@@ -230,7 +230,7 @@ void DividingFractionsAndMixedNosLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void dividing_mixed::ResetState() {
-    dividing_mixed::state = dividing_mixed::State();
+    state = State();
 }
 
 std::string dividing_mixed::DescribeProblem() {

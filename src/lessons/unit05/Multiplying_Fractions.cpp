@@ -311,7 +311,7 @@ void MultiplyingFractionsLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void multiplying_fractions::ResetState() {
-    multiplying_fractions::state = multiplying_fractions::State();
+    state = State();
 }
 
 std::string multiplying_fractions::DescribeProblem() {

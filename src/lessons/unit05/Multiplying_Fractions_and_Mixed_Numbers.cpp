@@ -232,7 +232,7 @@ void MultiplyingFractionsAndMixedNumbersLesson() {
 
 // Puts this module's globals back to their values at start-up.
 void multiplying_mixed::ResetState() {
-    multiplying_mixed::state = multiplying_mixed::State();
+    state = State();
 }
 
 std::string multiplying_mixed::DescribeProblem() {

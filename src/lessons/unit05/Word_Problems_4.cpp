@@ -394,7 +394,7 @@ void WordProblems4Lesson() {
 
 // Puts this module's globals back to their values at start-up.
 void word_problems_4::ResetState() {
-    word_problems_4::state = word_problems_4::State();
+    state = State();
 }
 
 std::string word_problems_4::DescribeProblem() {

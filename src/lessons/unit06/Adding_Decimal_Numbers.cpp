@@ -228,5 +228,5 @@ std::string Adding_Decimal_Numbers::DescribeProblem() {
 }
 
 void Adding_Decimal_Numbers::ResetState() {
-    Adding_Decimal_Numbers::state = Adding_Decimal_Numbers::State();
+    state = State();
 }

@@ -421,5 +421,5 @@ std::string Comparing_And_Rounding_Decimal_Numbers::DescribeProblem() {
 }
 
 void Comparing_And_Rounding_Decimal_Numbers::ResetState() {
-    Comparing_And_Rounding_Decimal_Numbers::state = Comparing_And_Rounding_Decimal_Numbers::State();
+    state = State();
 }

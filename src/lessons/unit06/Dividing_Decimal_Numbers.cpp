@@ -422,5 +422,5 @@ std::string Dividing_Decimal_Numbers::DescribeProblem() {
 }
 
 void Dividing_Decimal_Numbers::ResetState() {
-    Dividing_Decimal_Numbers::state = Dividing_Decimal_Numbers::State();
+    state = State();
 }

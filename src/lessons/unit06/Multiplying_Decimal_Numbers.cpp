@@ -343,5 +343,5 @@ std::string Multiplying_Decimal_Numbers::DescribeProblem() {
 }
 
 void Multiplying_Decimal_Numbers::ResetState() {
-    Multiplying_Decimal_Numbers::state = Multiplying_Decimal_Numbers::State();
+    state = State();
 }

@@ -328,5 +328,5 @@ std::string Place_Value_and_Decimal_Numbers::DescribeProblem() {
 }
 
 void Place_Value_and_Decimal_Numbers::ResetState() {
-    Place_Value_and_Decimal_Numbers::state = Place_Value_and_Decimal_Numbers::State();
+    state = State();
 }

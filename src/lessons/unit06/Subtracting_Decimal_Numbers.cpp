@@ -335,5 +335,5 @@ std::string Subtracting_Decimal_Numbers::DescribeProblem() {
 }
 
 void Subtracting_Decimal_Numbers::ResetState() {
-    Subtracting_Decimal_Numbers::state = Subtracting_Decimal_Numbers::State();
+    state = State();
 }

@@ -283,5 +283,5 @@ std::string Word_Problems_3::DescribeProblem() {
 }
 
 void Word_Problems_3::ResetState() {
-    Word_Problems_3::state = Word_Problems_3::State();
+    state = State();
 }

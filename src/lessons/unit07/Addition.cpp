@@ -173,5 +173,5 @@ std::string Addition::DescribeProblem() {
 }
 
 void Addition::ResetState() {
-    Addition::state = Addition::State();
+    state = State();
 }

@@ -175,5 +175,5 @@ std::string Division::DescribeProblem() {
 }
 
 void Division::ResetState() {
-    Division::state = Division::State();
+    state = State();
 }

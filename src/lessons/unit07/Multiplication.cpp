@@ -153,5 +153,5 @@ std::string Multiplication::DescribeProblem() {
 }
 
 void Multiplication::ResetState() {
-    Multiplication::state = Multiplication::State();
+    state = State();
 }

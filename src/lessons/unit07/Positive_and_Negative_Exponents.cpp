@@ -268,5 +268,5 @@ std::string Positive_and_Negative_Exponents::DescribeProblem() {
 }
 
 void Positive_and_Negative_Exponents::ResetState() {
-    Positive_and_Negative_Exponents::state = Positive_and_Negative_Exponents::State();
+    state = State();
 }

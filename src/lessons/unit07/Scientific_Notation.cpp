@@ -449,5 +449,5 @@ std::string Scientific_Notation::DescribeProblem() {
 }
 
 void Scientific_Notation::ResetState() {
-    Scientific_Notation::state = Scientific_Notation::State();
+    state = State();
 }

@@ -150,5 +150,5 @@ std::string Subtraction::DescribeProblem() {
 }
 
 void Subtraction::ResetState() {
-    Subtraction::state = Subtraction::State();
+    state = State();
 }

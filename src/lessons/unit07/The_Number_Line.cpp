@@ -333,5 +333,5 @@ std::string The_Number_Line::DescribeProblem() {
 }
 
 void The_Number_Line::ResetState() {
-    The_Number_Line::state = The_Number_Line::State();
+    state = State();
 }

@@ -320,7 +320,7 @@ void LikeTermsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Like_Terms::ResetState() {
-    Like_Terms::state = Like_Terms::State();
+    state = State();
 }
 
 std::string Like_Terms::DescribeProblem() {

@@ -315,7 +315,7 @@ void SimplifyingExpressionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Simplifying_Expressions::ResetState() {
-    Simplifying_Expressions::state = Simplifying_Expressions::State();
+    state = State();
 }
 
 std::string Simplifying_Expressions::DescribeProblem() {

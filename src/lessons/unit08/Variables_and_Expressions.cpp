@@ -492,7 +492,7 @@ void VariablesAndExpressionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void Variables_and_Expressions::ResetState() {
-    Variables_and_Expressions::state = Variables_and_Expressions::State();
+    state = State();
 }
 
 std::string Variables_and_Expressions::DescribeProblem() {

@@ -616,5 +616,5 @@ std::string Properties_of_Equations::DescribeProblem() {
 }
 
 void Properties_of_Equations::ResetState() {
-    Properties_of_Equations::state = Properties_of_Equations::State();
+    state = State();
 }

@@ -338,5 +338,5 @@ std::string Solving_Equations::DescribeProblem() {
 }
 
 void Solving_Equations::ResetState() {
-    Solving_Equations::state = Solving_Equations::State();
+    state = State();
 }

@@ -375,5 +375,5 @@ std::string Solving_Word_Problems::DescribeProblem() {
 }
 
 void Solving_Word_Problems::ResetState() {
-    Solving_Word_Problems::state = Solving_Word_Problems::State();
+    state = State();
 }

@@ -351,5 +351,5 @@ std::string Translating_Words_Into_Expressions::DescribeProblem() {
 }
 
 void Translating_Words_Into_Expressions::ResetState() {
-    Translating_Words_Into_Expressions::state = Translating_Words_Into_Expressions::State();
+    state = State();
 }

@@ -259,7 +259,7 @@ void PercentProblemsUsingProportionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percent_proportions::ResetState() {
-    percent_proportions::state = percent_proportions::State();
+    state = State();
 }
 
 std::string percent_proportions::DescribeProblem() {

@@ -234,7 +234,7 @@ void PercentsAndDecimalNumbersLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percents_decimals::ResetState() {
-    percents_decimals::state = percents_decimals::State();
+    state = State();
 }
 
 std::string percents_decimals::DescribeProblem() {

@@ -283,7 +283,7 @@ void UsingThePercentEquationLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percent_equation::ResetState() {
-    percent_equation::state = percent_equation::State();
+    state = State();
 }
 
 std::string percent_equation::DescribeProblem() {

@@ -329,7 +329,7 @@ void WordProblemsInvolvingPercentLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void percent_words::ResetState() {
-    percent_words::state = percent_words::State();
+    state = State();
 }
 
 std::string percent_words::DescribeProblem() {

@@ -228,5 +228,5 @@ std::string Simple_Inequalities::DescribeProblem() {
 }
 
 void Simple_Inequalities::ResetState() {
-    Simple_Inequalities::state = Simple_Inequalities::State();
+    state = State();
 }

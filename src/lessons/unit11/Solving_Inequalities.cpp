@@ -419,5 +419,5 @@ std::string Solving_Inequalities::DescribeProblem() {
 }
 
 void Solving_Inequalities::ResetState() {
-    Solving_Inequalities::state = Solving_Inequalities::State();
+    state = State();
 }

@@ -288,7 +288,7 @@ void MeasurementLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void measurement::ResetState() {
-    measurement::state = measurement::State();
+    state = State();
 }
 
 std::string measurement::DescribeProblem() {

@@ -339,7 +339,7 @@ void RatiosAndRatesLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void ratios_rates::ResetState() {
-    ratios_rates::state = ratios_rates::State();
+    state = State();
 }
 
 std::string ratios_rates::DescribeProblem() {

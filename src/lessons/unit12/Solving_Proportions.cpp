@@ -309,7 +309,7 @@ void SolvingProportionsLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void solving_proportions::ResetState() {
-    solving_proportions::state = solving_proportions::State();
+    state = State();
 }
 
 std::string solving_proportions::DescribeProblem() {

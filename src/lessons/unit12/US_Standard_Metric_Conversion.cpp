@@ -812,7 +812,7 @@ void USStandardMetricConversionLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void us_metric::ResetState() {
-    us_metric::state = us_metric::State();
+    state = State();
     using namespace us_metric;
 }
 

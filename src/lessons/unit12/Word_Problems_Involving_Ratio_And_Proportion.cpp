@@ -235,7 +235,7 @@ void WordProblemsInvolvingRatioAndProportionLesson() {
 
 // Puts this lesson's globals back to their values at start-up.
 void ratio_words::ResetState() {
-    ratio_words::state = ratio_words::State();
+    state = State();
 }
 
 std::string ratio_words::DescribeProblem() {
