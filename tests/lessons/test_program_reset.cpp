@@ -36,7 +36,7 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     gLesson = 5;
     gLessonTest = 1;
     rounding_numbers::gRoundPlace = 4;
-    Addition::A = 7;
+    addition::A = 7;
     CorrectChoice = 3;
 
     ResetProgramState();
@@ -57,7 +57,7 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     EXPECT_EQ(gLesson, 0);
     EXPECT_EQ(gLessonTest, 0);
     EXPECT_EQ(rounding_numbers::gRoundPlace, 1);
-    EXPECT_EQ(Addition::A, 1);
+    EXPECT_EQ(addition::A, 1);
     EXPECT_EQ(CorrectChoice, 0);
 }
 

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace Adding_Whole_Numbers {
+namespace adding_whole_numbers {
 
 namespace {
 
@@ -120,11 +120,11 @@ std::string FinalAnswerMessage(int32_t S) {
     return "The final answer is " + StrNoBlank(S) + ".";
 }
 
-} // namespace Adding_Whole_Numbers
+} // namespace adding_whole_numbers
 
 namespace {
 
-using namespace Adding_Whole_Numbers;
+using namespace adding_whole_numbers;
 
 // ---- Concept screens -------------------------------------------------------------------------
 
@@ -198,7 +198,7 @@ void BridgeScreen() {
 
 // ---- Problems and worked examples ------------------------------------------------------------
 
-auto& gProblem = Adding_Whole_Numbers::state.gProblem;
+auto& gProblem = adding_whole_numbers::state.gProblem;
 
 void Generate() {
     gProblem = GenerateAddition();
@@ -299,11 +299,11 @@ void AddingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Adding_Whole_Numbers::ResetState() {
+void adding_whole_numbers::ResetState() {
     state = State();
 }
 
-std::string Adding_Whole_Numbers::DescribeProblem() {
+std::string adding_whole_numbers::DescribeProblem() {
     std::string s;
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= gProblem.n; ++j)

@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void AddingWholeNumbersLesson();
 
-namespace Adding_Whole_Numbers {
+namespace adding_whole_numbers {
 
 // Column names, entries 1 to 3: "ones", "tens", "hundreds".
 extern std::string (&gPlaceName)[4];
@@ -61,4 +61,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Adding_Whole_Numbers
+} // namespace adding_whole_numbers

@@ -14,7 +14,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Subtracting_Whole_Numbers {
+namespace subtracting_whole_numbers {
 
 namespace {
 
@@ -140,11 +140,11 @@ std::string FinalAnswerMessage(int32_t difference) {
     return "So the final answer is" + platform::Str(difference) + ".";
 }
 
-} // namespace Subtracting_Whole_Numbers
+} // namespace subtracting_whole_numbers
 
 namespace {
 
-using namespace Subtracting_Whole_Numbers;
+using namespace subtracting_whole_numbers;
 
 // Panel rows of the worked example.
 constexpr double kMinuendRow = 10;
@@ -160,7 +160,7 @@ void ConceptScreen() {
 
 // ---- The problem pass ------------------------------------------------------------------------
 
-auto& gDigitCount = Subtracting_Whole_Numbers::state.gDigitCount;
+auto& gDigitCount = subtracting_whole_numbers::state.gDigitCount;
 
 void Generate() {
     gDigitCount = GenerateSubtraction();
@@ -320,10 +320,10 @@ void SubtractingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Subtracting_Whole_Numbers::ResetState() {
+void subtracting_whole_numbers::ResetState() {
     state = State();
 }
 
-std::string Subtracting_Whole_Numbers::DescribeProblem() {
+std::string subtracting_whole_numbers::DescribeProblem() {
     return gMinuend + " " + gSubtrahend;
 }

@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void SubtractingWholeNumbersLesson();
 
-namespace Subtracting_Whole_Numbers {
+namespace subtracting_whole_numbers {
 
 // The two numbers of the problem as n digit characters; a worked example lowers the tens
 // digit of the minuend in place while it borrows.
@@ -47,4 +47,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Subtracting_Whole_Numbers
+} // namespace subtracting_whole_numbers

@@ -15,7 +15,7 @@
 
 #include <cstdlib>
 
-namespace Word_Problems_1 {
+namespace word_problems_1 {
 
 namespace {
 
@@ -261,11 +261,11 @@ SolutionTexts WorkedSolution(const Story& s) {
     return t;
 }
 
-} // namespace Word_Problems_1
+} // namespace word_problems_1
 
 namespace {
 
-using namespace Word_Problems_1;
+using namespace word_problems_1;
 
 void ConceptScreen() {
     PrintAt(3, 1, "In this lesson we will use addition     ");
@@ -275,7 +275,7 @@ void ConceptScreen() {
     StepPause();
 }
 
-auto& gStory = Word_Problems_1::state.gStory;
+auto& gStory = word_problems_1::state.gStory;
 
 void Generate() {
     gStory = GenerateStory();
@@ -309,7 +309,7 @@ void TaggedNumber(int16_t note, double row, double col, int32_t value, float lab
 void WorkedSolution() {
     Question();
     StepPause();
-    const SolutionTexts t = Word_Problems_1::WorkedSolution(gStory);
+    const SolutionTexts t = word_problems_1::WorkedSolution(gStory);
     OpenMessageBox(20, 38, 4);
     wbWordWrap(t.goal);
     StepPause();
@@ -346,11 +346,11 @@ void WordProblems1Lesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Word_Problems_1::ResetState() {
+void word_problems_1::ResetState() {
     state = State();
 }
 
-std::string Word_Problems_1::DescribeProblem() {
+std::string word_problems_1::DescribeProblem() {
     const Story& s = gStory;
     return DescribeValues({double(s.kind), double(s.operation), double(s.a), double(s.b), double(s.day),
                            double(s.yearPair)}) +

@@ -9,7 +9,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void WordProblems1Lesson();
 
-namespace Word_Problems_1 {
+namespace word_problems_1 {
 
 // Story tables, filled at every entry; entry 0 unused. Day 8 repeats Monday, so that day d + 1
 // always follows day d.
@@ -67,4 +67,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Word_Problems_1
+} // namespace word_problems_1

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Dividing_By_1_and_2_Digit_Numbers {
+namespace dividing_by_1_and_2_digit_numbers {
 
 namespace {
 
@@ -95,17 +95,17 @@ void BuildChoices() {
     FillQuotientChoices(gChoices, StrNoBlank(Quotient()), Distractor);
 }
 
-} // namespace Dividing_By_1_and_2_Digit_Numbers
+} // namespace dividing_by_1_and_2_digit_numbers
 
 void DividingBy1And2DigitNumbersLesson() {
-    RunLessonPass(Dividing_By_1_and_2_Digit_Numbers::kScript);
+    RunLessonPass(dividing_by_1_and_2_digit_numbers::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Dividing_By_1_and_2_Digit_Numbers::ResetState() {
+void dividing_by_1_and_2_digit_numbers::ResetState() {
     state = State();
 }
 
-std::string Dividing_By_1_and_2_Digit_Numbers::DescribeProblem() {
+std::string dividing_by_1_and_2_digit_numbers::DescribeProblem() {
     return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

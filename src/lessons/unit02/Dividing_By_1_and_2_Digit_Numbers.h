@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Dividing_By_1_and_2_Digit_Numbers {
+namespace dividing_by_1_and_2_digit_numbers {
 // The current problem, rewritten by every pass.
 extern int16_t& gDivisor;
 extern int16_t& gDividend;
@@ -26,6 +26,6 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Dividing_By_1_and_2_Digit_Numbers
+} // namespace dividing_by_1_and_2_digit_numbers
 
 void DividingBy1And2DigitNumbersLesson();

@@ -8,7 +8,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Dividing_by_Whole_Numbers {
+namespace dividing_by_whole_numbers {
 
 namespace {
 
@@ -95,17 +95,17 @@ void BuildChoices() {
     FillQuotientChoices(gChoices, StrNoBlank(Quotient()), Distractor);
 }
 
-} // namespace Dividing_by_Whole_Numbers
+} // namespace dividing_by_whole_numbers
 
 void DividingByWholeNumbersLesson() {
-    RunLessonPass(Dividing_by_Whole_Numbers::kScript);
+    RunLessonPass(dividing_by_whole_numbers::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Dividing_by_Whole_Numbers::ResetState() {
+void dividing_by_whole_numbers::ResetState() {
     state = State();
 }
 
-std::string Dividing_by_Whole_Numbers::DescribeProblem() {
+std::string dividing_by_whole_numbers::DescribeProblem() {
     return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

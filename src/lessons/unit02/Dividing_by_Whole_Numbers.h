@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Dividing_by_Whole_Numbers {
+namespace dividing_by_whole_numbers {
 // The current problem, rewritten by every pass.
 extern int32_t& gDivisor;
 extern int32_t& gDividend;
@@ -28,6 +28,6 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Dividing_by_Whole_Numbers
+} // namespace dividing_by_whole_numbers
 
 void DividingByWholeNumbersLesson();

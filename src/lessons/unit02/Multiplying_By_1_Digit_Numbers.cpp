@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace Multiplying_By_1_Digit_Numbers {
+namespace multiplying_by_1_digit_numbers {
 
 namespace {
 
@@ -117,15 +117,15 @@ std::string AnswerRowAfterExample(const std::vector<ColumnWork>& work) {
     return row;
 }
 
-} // namespace Multiplying_By_1_Digit_Numbers
+} // namespace multiplying_by_1_digit_numbers
 
 namespace {
 
-using namespace Multiplying_By_1_Digit_Numbers;
+using namespace multiplying_by_1_digit_numbers;
 
 const std::string kCross(1, char(glyph::Times));
 
-auto& gDot = Multiplying_By_1_Digit_Numbers::state.gDot;
+auto& gDot = multiplying_by_1_digit_numbers::state.gDot;
 
 void SetUp() {
     FillTables();
@@ -365,10 +365,10 @@ void MultiplyingBy1DigitNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Multiplying_By_1_Digit_Numbers::ResetState() {
+void multiplying_by_1_digit_numbers::ResetState() {
     state = State();
 }
 
-std::string Multiplying_By_1_Digit_Numbers::DescribeProblem() {
+std::string multiplying_by_1_digit_numbers::DescribeProblem() {
     return std::to_string(Product());
 }

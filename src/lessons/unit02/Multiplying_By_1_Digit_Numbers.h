@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void MultiplyingBy1DigitNumbersLesson();
 
-namespace Multiplying_By_1_Digit_Numbers {
+namespace multiplying_by_1_digit_numbers {
 
 // Place names by place, 1 ones to 3 hundreds.
 extern std::array<std::string, 4>& gPlaceName;
@@ -50,4 +50,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Multiplying_By_1_Digit_Numbers
+} // namespace multiplying_by_1_digit_numbers

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace Multiplying_By_Whole_Numbers {
+namespace multiplying_by_whole_numbers {
 
 namespace {
 
@@ -207,11 +207,11 @@ std::string SumRow(const std::vector<AdditionColumn>& columns) {
     return cells;
 }
 
-} // namespace Multiplying_By_Whole_Numbers
+} // namespace multiplying_by_whole_numbers
 
 namespace {
 
-using namespace Multiplying_By_Whole_Numbers;
+using namespace multiplying_by_whole_numbers;
 
 const std::string kCross(1, char(glyph::Times));
 const std::string kQuestion = "What is the result when we perform the multiplication below?";
@@ -405,10 +405,10 @@ void MultiplyingByWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Multiplying_By_Whole_Numbers::ResetState() {
+void multiplying_by_whole_numbers::ResetState() {
     state = State();
 }
 
-std::string Multiplying_By_Whole_Numbers::DescribeProblem() {
+std::string multiplying_by_whole_numbers::DescribeProblem() {
     return gTopNumber + " " + gBottomNumber;
 }

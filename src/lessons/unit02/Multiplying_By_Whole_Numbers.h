@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screen, one example or explanation, or one problem).
 void MultiplyingByWholeNumbersLesson();
 
-namespace Multiplying_By_Whole_Numbers {
+namespace multiplying_by_whole_numbers {
 
 // The factors as digit strings: the upper one 2 or 3 digits not starting with 0, the lower
 // one 2 digits from 1 to 9.
@@ -70,4 +70,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Multiplying_By_Whole_Numbers
+} // namespace multiplying_by_whole_numbers

@@ -11,7 +11,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 
-namespace Word_Problems_2 {
+namespace word_problems_2 {
 
 namespace {
 
@@ -134,7 +134,7 @@ void NameYears(const Story& story) {
 
 // ---- The lesson's steps ----
 
-auto& gStory = Word_Problems_2::state.gStory;
+auto& gStory = word_problems_2::state.gStory;
 
 void ConceptScreen() {
     WrapAt(3, 1, "In this lesson we will use multiplication and division to solve word problems.");
@@ -319,18 +319,18 @@ Calculation StoryCalculation(const Story& story) {
     return {story.n * story.m, glyph::Division, story.m, story.n};
 }
 
-} // namespace Word_Problems_2
+} // namespace word_problems_2
 
 void WordProblems2Lesson() {
-    RunLessonPass(Word_Problems_2::kScript);
+    RunLessonPass(word_problems_2::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Word_Problems_2::ResetState() {
+void word_problems_2::ResetState() {
     state = State();
 }
 
-std::string Word_Problems_2::DescribeProblem() {
+std::string word_problems_2::DescribeProblem() {
     const Story& s = gStory;
     return DescribeValues(
                {double(s.kind), double(s.operation), double(s.n), double(s.m), double(s.yearPair)}) +

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Word_Problems_2 {
+namespace word_problems_2 {
 
 // Fixed tables, row 0 unused. Company and product rows go together; day row 8 repeats Monday
 // so that row d + 1 always names the day after row d.
@@ -78,6 +78,6 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Word_Problems_2
+} // namespace word_problems_2
 
 void WordProblems2Lesson();

@@ -27,7 +27,7 @@ const std::string kDot(1, char(glyph::Dot));
 const std::string kTimes{' ', char(glyph::Dot), ' '};
 } // namespace
 
-namespace Factoring_Whole_Numbers {
+namespace factoring_whole_numbers {
 
 namespace {
 
@@ -248,11 +248,11 @@ std::vector<Branch> TreeBranches(const std::vector<int32_t>& terms, int k, doubl
     return lines;
 }
 
-} // namespace Factoring_Whole_Numbers
+} // namespace factoring_whole_numbers
 
 namespace {
 
-using namespace Factoring_Whole_Numbers;
+using namespace factoring_whole_numbers;
 
 using namespace palette;
 
@@ -469,10 +469,10 @@ void FactoringWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Factoring_Whole_Numbers::ResetState() {
+void factoring_whole_numbers::ResetState() {
     state = State();
 }
 
-std::string Factoring_Whole_Numbers::DescribeProblem() {
+std::string factoring_whole_numbers::DescribeProblem() {
     return std::to_string(FactorNumber);
 }

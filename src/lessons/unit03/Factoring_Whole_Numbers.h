@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void FactoringWholeNumbersLesson();
 
-namespace Factoring_Whole_Numbers {
+namespace factoring_whole_numbers {
 
 // Elements 1..47: the first 47 primes as digits.
 extern std::array<std::string, 48>& FactorPrimes;
@@ -64,4 +64,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Factoring_Whole_Numbers
+} // namespace factoring_whole_numbers

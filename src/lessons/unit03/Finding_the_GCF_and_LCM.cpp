@@ -24,7 +24,7 @@ const std::string kDot(1, char(glyph::Dot));
 const std::string kTimes{' ', char(glyph::Dot), ' '};
 } // namespace
 
-namespace Finding_the_GCF_and_LCM {
+namespace finding_the_gcf_and_lcm {
 
 namespace {
 
@@ -143,11 +143,11 @@ std::string QuestionText(int16_t w0, int32_t a, int32_t b, bool diagnostic) {
     return "";
 }
 
-} // namespace Finding_the_GCF_and_LCM
+} // namespace finding_the_gcf_and_lcm
 
 namespace {
 
-using namespace Finding_the_GCF_and_LCM;
+using namespace finding_the_gcf_and_lcm;
 
 const std::string kBullet{' ', char(glyph::FilledBox)};
 
@@ -443,10 +443,10 @@ void FindingTheGCFAndLCMLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Finding_the_GCF_and_LCM::ResetState() {
+void finding_the_gcf_and_lcm::ResetState() {
     state = State();
 }
 
-std::string Finding_the_GCF_and_LCM::DescribeProblem() {
+std::string finding_the_gcf_and_lcm::DescribeProblem() {
     return std::to_string(Problem.w0) + " " + std::to_string(Problem.a) + " " + std::to_string(Problem.b);
 }

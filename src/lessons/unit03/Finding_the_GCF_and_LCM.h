@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void FindingTheGCFAndLCMLesson();
 
-namespace Finding_the_GCF_and_LCM {
+namespace finding_the_gcf_and_lcm {
 
 // The problem: w0 0 an LCM problem, 1 a GCF problem; the numbers a and b; their GCF g and LCM m.
 struct GcfLcmProblem {
@@ -45,4 +45,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Finding_the_GCF_and_LCM
+} // namespace finding_the_gcf_and_lcm

@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-namespace Order_of_Operations {
+namespace order_of_operations {
 
 namespace {
 
@@ -56,9 +56,9 @@ const std::string kDivideOp(1, char(glyph::Division));
 
 namespace {
 
-auto& AllowPower = Order_of_Operations::state.AllowPower;
-auto& PowerUsed = Order_of_Operations::state.PowerUsed;
-auto& ParenUsed = Order_of_Operations::state.ParenUsed;
+auto& AllowPower = order_of_operations::state.AllowPower;
+auto& PowerUsed = order_of_operations::state.PowerUsed;
+auto& ParenUsed = order_of_operations::state.ParenUsed;
 
 constexpr unsigned char kRaisedZero = 143;
 
@@ -289,13 +289,13 @@ void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct) {
             redraw(i);
 }
 
-} // namespace Order_of_Operations
+} // namespace order_of_operations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Order_of_Operations;
+using namespace order_of_operations;
 
 using namespace palette;
 constexpr double kSpeed = 100;
@@ -395,7 +395,7 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-auto& gFirstComment = Order_of_Operations::state.gFirstComment;
+auto& gFirstComment = order_of_operations::state.gFirstComment;
 
 void Comment(const std::string& text) {
     if (!gFirstComment) wbWipe(25);
@@ -570,11 +570,11 @@ void OrderOfOperationsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Order_of_Operations::ResetState() {
+void order_of_operations::ResetState() {
     state = State();
 }
 
-std::string Order_of_Operations::DescribeProblem() {
+std::string order_of_operations::DescribeProblem() {
     std::string s;
     for (int k = 1; k <= OrigCount; ++k) {
         const ExprTerm& t = OrigTerms[size_t(k)];

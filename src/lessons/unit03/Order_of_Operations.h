@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void OrderOfOperationsLesson();
 
-namespace Order_of_Operations {
+namespace order_of_operations {
 
 struct ExprTerm {
     int16_t First = 0;  // the plain number, or the first number inside the parentheses
@@ -54,4 +54,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Order_of_Operations
+} // namespace order_of_operations

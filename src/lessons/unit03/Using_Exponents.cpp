@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-namespace Using_Exponents {
+namespace using_exponents {
 
 namespace {
 
@@ -41,7 +41,7 @@ int16_t& gBase = state.gBase;
 int16_t& gExponent = state.gExponent;
 
 namespace {
-auto& gNeighbourExponent = Using_Exponents::state.gNeighbourExponent;
+auto& gNeighbourExponent = using_exponents::state.gNeighbourExponent;
 } // namespace
 
 void FillExponentLimits() {
@@ -78,13 +78,13 @@ int16_t EqualsColumn() {
     return int16_t(ProblemText().size() - 2 + 4);
 }
 
-} // namespace Using_Exponents
+} // namespace using_exponents
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Using_Exponents;
+using namespace using_exponents;
 
 using namespace palette;
 constexpr platform::Color kPaleGrey = 0xE0E0E0;
@@ -262,7 +262,7 @@ const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Using Exponents";
     s.screens = {ScreenIntroduction,
-                 Using_Exponents::ScreenBaseExponentPower,
+                 using_exponents::ScreenBaseExponentPower,
                  ScreenMultiplicationSymbol,
                  ScreenSummingUp,
                  ScreenTwoFacts,
@@ -285,11 +285,11 @@ void UsingExponentsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Using_Exponents::ResetState() {
+void using_exponents::ResetState() {
     state = State();
 }
 
-namespace Using_Exponents {
+namespace using_exponents {
 
 using namespace palette;
 
@@ -338,8 +338,8 @@ void ScreenBaseExponentPower() {
     StepPause();
 }
 
-} // namespace Using_Exponents
+} // namespace using_exponents
 
-std::string Using_Exponents::DescribeProblem() {
+std::string using_exponents::DescribeProblem() {
     return std::to_string(gBase) + "^" + std::to_string(gExponent);
 }

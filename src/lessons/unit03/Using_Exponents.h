@@ -10,7 +10,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void UsingExponentsLesson();
 
-namespace Using_Exponents {
+namespace using_exponents {
 
 // The largest exponent of each base (entries 2 to 9 are read).
 extern std::array<int16_t, 10>& gExponentLimit;
@@ -39,4 +39,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Using_Exponents
+} // namespace using_exponents

@@ -10,7 +10,7 @@
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 
-namespace Adding_Decimal_Numbers {
+namespace adding_decimal_numbers {
 
 namespace {
 
@@ -96,11 +96,11 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
             decimals::Text(decimals::RoundHalfUp(decimals::Add(S, Decimal{offsets[i], 0}), 2));
 }
 
-} // namespace Adding_Decimal_Numbers
+} // namespace adding_decimal_numbers
 
 namespace {
 
-using namespace Adding_Decimal_Numbers;
+using namespace adding_decimal_numbers;
 
 void ConceptScreen() {
     WrapAt(3, 1, "Now let's practice addition problems involving decimal numbers.");
@@ -223,10 +223,10 @@ void AddingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Adding_Decimal_Numbers::DescribeProblem() {
+std::string adding_decimal_numbers::DescribeProblem() {
     return AddendText(gProblem.a) + " + " + AddendText(gProblem.b);
 }
 
-void Adding_Decimal_Numbers::ResetState() {
+void adding_decimal_numbers::ResetState() {
     state = State();
 }

@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void AddingDecimalNumbersLesson();
 
-namespace Adding_Decimal_Numbers {
+namespace adding_decimal_numbers {
 
 // x rounded to tenths (hundredths), a half going to the higher value, also for negative values
 // (-2.25 gives -2.2). Worked on the decimal x is written as, so 1.15 gives 1.2.
@@ -47,4 +47,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Adding_Decimal_Numbers
+} // namespace adding_decimal_numbers

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Comparing_And_Rounding_Decimal_Numbers {
+namespace comparing_and_rounding_decimal_numbers {
 
 namespace {
 
@@ -174,11 +174,11 @@ std::string InsertThousandsCommas(const std::string& s, int16_t&& w) {
     return InsertThousandsCommas(s, w);
 }
 
-} // namespace Comparing_And_Rounding_Decimal_Numbers
+} // namespace comparing_and_rounding_decimal_numbers
 
 namespace {
 
-using namespace Comparing_And_Rounding_Decimal_Numbers;
+using namespace comparing_and_rounding_decimal_numbers;
 
 // ---- Concept screens -------------------------------------------------------------------------
 
@@ -416,10 +416,10 @@ void ComparingAndRoundingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Comparing_And_Rounding_Decimal_Numbers::DescribeProblem() {
+std::string comparing_and_rounding_decimal_numbers::DescribeProblem() {
     return gProblem.A + " " + gProblem.B + " " + std::to_string(gProblem.place);
 }
 
-void Comparing_And_Rounding_Decimal_Numbers::ResetState() {
+void comparing_and_rounding_decimal_numbers::ResetState() {
     state = State();
 }

@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void ComparingAndRoundingDecimalNumbersLesson();
 
-namespace Comparing_And_Rounding_Decimal_Numbers {
+namespace comparing_and_rounding_decimal_numbers {
 
 // Place stems, entries 1 to 5: "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand".
 extern std::string (&gPlaceStem)[6];
@@ -49,4 +49,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Comparing_And_Rounding_Decimal_Numbers
+} // namespace comparing_and_rounding_decimal_numbers

@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace Dividing_Decimal_Numbers {
+namespace dividing_decimal_numbers {
 
 namespace {
 
@@ -145,11 +145,11 @@ void MakeChoices(ChoiceTexts& choices) {
     }
 }
 
-} // namespace Dividing_Decimal_Numbers
+} // namespace dividing_decimal_numbers
 
 namespace {
 
-using namespace Dividing_Decimal_Numbers;
+using namespace dividing_decimal_numbers;
 
 // ---- Drawing that leaves the quotient point's column empty -----------------------------------
 
@@ -416,11 +416,11 @@ void DividingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Dividing_Decimal_Numbers::DescribeProblem() {
+std::string dividing_decimal_numbers::DescribeProblem() {
     return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
            InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
 }
 
-void Dividing_Decimal_Numbers::ResetState() {
+void dividing_decimal_numbers::ResetState() {
     state = State();
 }

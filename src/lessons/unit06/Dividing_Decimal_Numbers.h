@@ -9,7 +9,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void DividingDecimalNumbersLesson();
 
-namespace Dividing_Decimal_Numbers {
+namespace dividing_decimal_numbers {
 
 extern std::string& gDivisorDigits;
 extern std::string& gDividendDigits;
@@ -40,4 +40,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Dividing_Decimal_Numbers
+} // namespace dividing_decimal_numbers

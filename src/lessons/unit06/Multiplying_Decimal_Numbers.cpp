@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace Multiplying_Decimal_Numbers {
+namespace multiplying_decimal_numbers {
 
 namespace {
 
@@ -115,11 +115,11 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
     return 1;
 }
 
-} // namespace Multiplying_Decimal_Numbers
+} // namespace multiplying_decimal_numbers
 
 namespace {
 
-using namespace Multiplying_Decimal_Numbers;
+using namespace multiplying_decimal_numbers;
 
 // One multiplication of a digit of the bottom factor by a digit of the top factor.
 struct Step {
@@ -338,10 +338,10 @@ void MultiplyingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Multiplying_Decimal_Numbers::DescribeProblem() {
+std::string multiplying_decimal_numbers::DescribeProblem() {
     return DigitsWithPoint(gProblem.t, gProblem.dt, 0) + " x " + DigitsWithPoint(gProblem.b, gProblem.db, 0);
 }
 
-void Multiplying_Decimal_Numbers::ResetState() {
+void multiplying_decimal_numbers::ResetState() {
     state = State();
 }

@@ -9,7 +9,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void MultiplyingDecimalNumbersLesson();
 
-namespace Multiplying_Decimal_Numbers {
+namespace multiplying_decimal_numbers {
 
 // The digits of s with a point before its last `places` digits; every digit after the first
 // preceded by `gap` blanks unless the point stands there.
@@ -40,4 +40,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Multiplying_Decimal_Numbers
+} // namespace multiplying_decimal_numbers

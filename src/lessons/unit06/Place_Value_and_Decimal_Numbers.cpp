@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace Place_Value_and_Decimal_Numbers {
+namespace place_value_and_decimal_numbers {
 
 namespace {
 
@@ -112,11 +112,11 @@ std::string QuestionText(const Problem& p) {
     return "In what place is the digit '" + StrNoBlank(p.digit[size_t(p.q)]) + "'?";
 }
 
-} // namespace Place_Value_and_Decimal_Numbers
+} // namespace place_value_and_decimal_numbers
 
 namespace {
 
-using namespace Place_Value_and_Decimal_Numbers;
+using namespace place_value_and_decimal_numbers;
 
 // The layout of a number with its place labels: the ones digit in column 10.
 struct Layout {
@@ -323,10 +323,10 @@ void PlaceValueAndDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Place_Value_and_Decimal_Numbers::DescribeProblem() {
+std::string place_value_and_decimal_numbers::DescribeProblem() {
     return gProblem.N + " " + std::to_string(gProblem.T) + " " + std::to_string(gProblem.q);
 }
 
-void Place_Value_and_Decimal_Numbers::ResetState() {
+void place_value_and_decimal_numbers::ResetState() {
     state = State();
 }

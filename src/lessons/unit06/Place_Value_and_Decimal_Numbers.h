@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void PlaceValueAndDecimalNumbersLesson();
 
-namespace Place_Value_and_Decimal_Numbers {
+namespace place_value_and_decimal_numbers {
 
 // Place names, entries 1 to 7: thousands .. thousandths.
 extern std::string (&gPlaceName)[8];
@@ -47,4 +47,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Place_Value_and_Decimal_Numbers
+} // namespace place_value_and_decimal_numbers

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Subtracting_Decimal_Numbers {
+namespace subtracting_decimal_numbers {
 
 using decimals::Decimal;
 
@@ -168,11 +168,11 @@ void MakeChoices(ChoiceTexts& choices) {
     } while (!Settle(choices, 5));
 }
 
-} // namespace Subtracting_Decimal_Numbers
+} // namespace subtracting_decimal_numbers
 
 namespace {
 
-using namespace Subtracting_Decimal_Numbers;
+using namespace subtracting_decimal_numbers;
 
 // Start columns of the numbers of n digits: their last digits stand in column 22.
 int16_t TopStart(size_t n) {
@@ -329,11 +329,11 @@ void SubtractingDecimalNumbersLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Subtracting_Decimal_Numbers::DescribeProblem() {
+std::string subtracting_decimal_numbers::DescribeProblem() {
     return gTopDigits + " " + gBottomDigits + " " +
            DescribeValues({double(gTopPointPos), double(gBottomPointPos)});
 }
 
-void Subtracting_Decimal_Numbers::ResetState() {
+void subtracting_decimal_numbers::ResetState() {
     state = State();
 }

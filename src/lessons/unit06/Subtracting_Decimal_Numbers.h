@@ -9,7 +9,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void SubtractingDecimalNumbersLesson();
 
-namespace Subtracting_Decimal_Numbers {
+namespace subtracting_decimal_numbers {
 
 // The numbers as digit strings of equal length (2 or 3) and the 1-based index of the first
 // digit after each one's point.
@@ -34,4 +34,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Subtracting_Decimal_Numbers
+} // namespace subtracting_decimal_numbers

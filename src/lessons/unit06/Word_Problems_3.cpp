@@ -12,7 +12,7 @@
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 
-namespace Word_Problems_3 {
+namespace word_problems_3 {
 
 namespace {
 
@@ -139,11 +139,11 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
         choices[size_t(i)] = Amount(decimals::Add(v, Decimal{offsets[i], 0}));
 }
 
-} // namespace Word_Problems_3
+} // namespace word_problems_3
 
 namespace {
 
-using namespace Word_Problems_3;
+using namespace word_problems_3;
 
 void ConceptScreen() {
     LocateRC(3, 1);
@@ -278,10 +278,10 @@ void WordProblems3Lesson() {
     RunLessonPass(kScript);
 }
 
-std::string Word_Problems_3::DescribeProblem() {
+std::string word_problems_3::DescribeProblem() {
     return ProblemText(gProblem);
 }
 
-void Word_Problems_3::ResetState() {
+void word_problems_3::ResetState() {
     state = State();
 }

@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void WordProblems3Lesson();
 
-namespace Word_Problems_3 {
+namespace word_problems_3 {
 
 extern std::string (&gFamilyNames)[11];
 extern std::string (&gCompanyNames)[5];
@@ -45,4 +45,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Word_Problems_3
+} // namespace word_problems_3

@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-namespace Addition {
+namespace addition {
 
 namespace {
 
@@ -53,14 +53,14 @@ void BuildChoices() {
     choiceMode = 1;
 }
 
-} // namespace Addition
+} // namespace addition
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace palette;
-using namespace Addition;
+using namespace addition;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -168,10 +168,10 @@ void AdditionLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Addition::DescribeProblem() {
+std::string addition::DescribeProblem() {
     return DescribeValues({A, B});
 }
 
-void Addition::ResetState() {
+void addition::ResetState() {
     state = State();
 }

@@ -6,7 +6,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void AdditionLesson();
 
-namespace Addition {
+namespace addition {
 
 // The two numbers: -20 to 20, never 0, never both positive, of different sizes.
 extern double& A;
@@ -23,4 +23,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Addition
+} // namespace addition

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Division {
+namespace division {
 
 namespace {
 
@@ -94,13 +94,13 @@ void BuildChoices() {
     choiceMode = 2;
 }
 
-} // namespace Division
+} // namespace division
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Division;
+using namespace division;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -170,10 +170,10 @@ void DivisionLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Division::DescribeProblem() {
+std::string division::DescribeProblem() {
     return DescribeValues({D, Q});
 }
 
-void Division::ResetState() {
+void division::ResetState() {
     state = State();
 }

@@ -6,7 +6,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void DivisionLesson();
 
-namespace Division {
+namespace division {
 
 // Divisor and quotient: 2 to 35 in size, never both positive; the dividend is their product.
 extern double& D;
@@ -25,4 +25,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Division
+} // namespace division

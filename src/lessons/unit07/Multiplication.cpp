@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Multiplication {
+namespace multiplication {
 
 namespace {
 
@@ -67,13 +67,13 @@ void BuildChoices() {
     }
 }
 
-} // namespace Multiplication
+} // namespace multiplication
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Multiplication;
+using namespace multiplication;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -148,10 +148,10 @@ void MultiplicationLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Multiplication::DescribeProblem() {
+std::string multiplication::DescribeProblem() {
     return DescribeValues({A, B});
 }
 
-void Multiplication::ResetState() {
+void multiplication::ResetState() {
     state = State();
 }

@@ -6,7 +6,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void MultiplicationLesson();
 
-namespace Multiplication {
+namespace multiplication {
 
 // The factors: 2 to 20 in size, any signs.
 extern double& A;
@@ -24,4 +24,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Multiplication
+} // namespace multiplication

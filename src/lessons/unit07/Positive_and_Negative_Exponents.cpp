@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-namespace Positive_and_Negative_Exponents {
+namespace positive_and_negative_exponents {
 
 namespace {
 
@@ -107,14 +107,14 @@ void BuildChoices() {
     CorrectChoice = 1;
 }
 
-} // namespace Positive_and_Negative_Exponents
+} // namespace positive_and_negative_exponents
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace palette;
-using namespace Positive_and_Negative_Exponents;
+using namespace positive_and_negative_exponents;
 
 constexpr platform::Color kCommentCyan = platform::RGB(128, 255, 255);
 
@@ -246,7 +246,7 @@ void WorkedPower() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Positive and Negative Exponents";
-    s.screens = {ScreenIntroduction, Using_Exponents::ScreenBaseExponentPower, ScreenZeroAndNegative,
+    s.screens = {ScreenIntroduction, using_exponents::ScreenBaseExponentPower, ScreenZeroAndNegative,
                  ScreenExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
@@ -263,10 +263,10 @@ void PositiveAndNegativeExponentsLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Positive_and_Negative_Exponents::DescribeProblem() {
+std::string positive_and_negative_exponents::DescribeProblem() {
     return DescribeValues({double(gBase), double(gExponent)});
 }
 
-void Positive_and_Negative_Exponents::ResetState() {
+void positive_and_negative_exponents::ResetState() {
     state = State();
 }

@@ -10,7 +10,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void PositiveAndNegativeExponentsLesson();
 
-namespace Positive_and_Negative_Exponents {
+namespace positive_and_negative_exponents {
 
 // The largest exponent of each size of base (entries 2 to 9 are read).
 constexpr std::array<int16_t, 10> kMaxExponent = {7, 7, 7, 6, 5, 4, 3, 3, 3, 3};
@@ -33,4 +33,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Positive_and_Negative_Exponents
+} // namespace positive_and_negative_exponents

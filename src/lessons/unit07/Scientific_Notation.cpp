@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Scientific_Notation {
+namespace scientific_notation {
 
 namespace {
 
@@ -157,13 +157,13 @@ void BuildChoices() {
     choiceMode = 3;
 }
 
-} // namespace Scientific_Notation
+} // namespace scientific_notation
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Scientific_Notation;
+using namespace scientific_notation;
 
 constexpr double kSpeed = 250;
 constexpr int16_t kExponentSize = 14;
@@ -173,7 +173,7 @@ const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kLessOrEqual(1, char(glyph::LessOrEqual));
 const std::string kPowerForm = "a " + kCross + " 10" + std::string(1, char(kRaisedN));
 
-auto& gMessagePause = Scientific_Notation::state.gMessagePause;
+auto& gMessagePause = scientific_notation::state.gMessagePause;
 
 // Text whose raised characters are drawn raised by the exponent printer, each in its own cell.
 void PrintRaiseds(const std::string& text) {
@@ -444,10 +444,10 @@ void ScientificNotationLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Scientific_Notation::DescribeProblem() {
+std::string scientific_notation::DescribeProblem() {
     return gProblem.question;
 }
 
-void Scientific_Notation::ResetState() {
+void scientific_notation::ResetState() {
     state = State();
 }

@@ -9,7 +9,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void ScientificNotationLesson();
 
-namespace Scientific_Notation {
+namespace scientific_notation {
 
 // Codes of the raised digits 0 to 9 and of the raised n.
 constexpr unsigned char kRaisedZero = 143;
@@ -44,4 +44,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Scientific_Notation
+} // namespace scientific_notation

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace Subtraction {
+namespace subtraction {
 
 namespace {
 
@@ -47,13 +47,13 @@ void BuildChoices() {
     choiceMode = 1;
 }
 
-} // namespace Subtraction
+} // namespace subtraction
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Subtraction;
+using namespace subtraction;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 125;
@@ -145,10 +145,10 @@ void SubtractionLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Subtraction::DescribeProblem() {
+std::string subtraction::DescribeProblem() {
     return DescribeValues({A, B});
 }
 
-void Subtraction::ResetState() {
+void subtraction::ResetState() {
     state = State();
 }

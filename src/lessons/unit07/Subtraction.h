@@ -6,7 +6,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SubtractionLesson();
 
-namespace Subtraction {
+namespace subtraction {
 
 // The two numbers: -20 to 20, never 0, of different sizes, any signs.
 extern double& A;
@@ -23,4 +23,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Subtraction
+} // namespace subtraction

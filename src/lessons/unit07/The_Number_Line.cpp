@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-namespace The_Number_Line {
+namespace the_number_line {
 
 namespace {
 
@@ -106,14 +106,14 @@ void BuildChoices() {
     }
 }
 
-} // namespace The_Number_Line
+} // namespace the_number_line
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace palette;
-using namespace The_Number_Line;
+using namespace the_number_line;
 
 constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
 
@@ -326,12 +326,12 @@ void TheNumberLineLesson() {
     RunLessonPass(kScript);
 }
 
-std::string The_Number_Line::DescribeProblem() {
+std::string the_number_line::DescribeProblem() {
     const auto& p = gProblem;
     return p.letters[1] +
            DescribeValues({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
 }
 
-void The_Number_Line::ResetState() {
+void the_number_line::ResetState() {
     state = State();
 }

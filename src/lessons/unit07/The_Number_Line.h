@@ -10,7 +10,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void TheNumberLineLesson();
 
-namespace The_Number_Line {
+namespace the_number_line {
 
 // The problem: 1 asks which letter stands for a number, 2 which number a letter stands for.
 struct Problem {
@@ -42,4 +42,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace The_Number_Line
+} // namespace the_number_line

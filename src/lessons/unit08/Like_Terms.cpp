@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace Like_Terms {
+namespace like_terms {
 
 namespace {
 
@@ -162,13 +162,13 @@ void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct) {
     }
 }
 
-} // namespace Like_Terms
+} // namespace like_terms
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Like_Terms;
+using namespace like_terms;
 
 constexpr platform::Color kYellow = 0x00FFFF;
 constexpr platform::Color kCyan = 0xFFFF00;
@@ -319,10 +319,10 @@ void LikeTermsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Like_Terms::ResetState() {
+void like_terms::ResetState() {
     state = State();
 }
 
-std::string Like_Terms::DescribeProblem() {
+std::string like_terms::DescribeProblem() {
     return Like.text;
 }

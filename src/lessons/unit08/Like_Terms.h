@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void LikeTermsLesson();
 
-namespace Like_Terms {
+namespace like_terms {
 
 // The statements that are true, read as a bit mask (I = 1, II = 2, III = 4), as choice texts
 // (index 1 to 6).
@@ -53,4 +53,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Like_Terms
+} // namespace like_terms

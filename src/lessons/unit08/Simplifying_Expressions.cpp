@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Simplifying_Expressions {
+namespace simplifying_expressions {
 
 namespace {
 
@@ -108,13 +108,13 @@ void BuildSimpChoices(ChoiceTexts& choices, int16_t& correct) {
     }
 }
 
-} // namespace Simplifying_Expressions
+} // namespace simplifying_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Simplifying_Expressions;
+using namespace simplifying_expressions;
 
 constexpr platform::Color kBlack = 0;
 constexpr platform::Color kYellow = 0x00FFFF;
@@ -314,10 +314,10 @@ void SimplifyingExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Simplifying_Expressions::ResetState() {
+void simplifying_expressions::ResetState() {
     state = State();
 }
 
-std::string Simplifying_Expressions::DescribeProblem() {
+std::string simplifying_expressions::DescribeProblem() {
     return Simp.expr;
 }

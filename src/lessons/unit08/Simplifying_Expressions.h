@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SimplifyingExpressionsLesson();
 
-namespace Simplifying_Expressions {
+namespace simplifying_expressions {
 
 struct SimpProblem {
     int c1 = 0, c2 = 0; // coefficients of the first and second variable terms
@@ -44,4 +44,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Simplifying_Expressions
+} // namespace simplifying_expressions

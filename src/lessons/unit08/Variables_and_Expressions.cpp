@@ -22,7 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Variables_and_Expressions {
+namespace variables_and_expressions {
 
 namespace {
 
@@ -122,13 +122,13 @@ std::string ValueLine(int j) {
     return std::string(1, Var.letter[size_t(j)]) + " =" + (v >= 0 ? "  " : " ") + StrNoBlank(v);
 }
 
-} // namespace Variables_and_Expressions
+} // namespace variables_and_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Variables_and_Expressions;
+using namespace variables_and_expressions;
 
 constexpr platform::Color kBlack = 0;
 constexpr platform::Color kCyan = 0xFFFF00;
@@ -308,8 +308,8 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-auto& WorkExpr = Variables_and_Expressions::state.WorkExpr;
-auto& Speed = Variables_and_Expressions::state.Speed;
+auto& WorkExpr = variables_and_expressions::state.WorkExpr;
+auto& Speed = variables_and_expressions::state.Speed;
 
 int X0() {
     return Int(20 - Len(WorkExpr) / 2.0);
@@ -491,11 +491,11 @@ void VariablesAndExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void Variables_and_Expressions::ResetState() {
+void variables_and_expressions::ResetState() {
     state = State();
 }
 
-std::string Variables_and_Expressions::DescribeProblem() {
+std::string variables_and_expressions::DescribeProblem() {
     std::string s = Var.text;
     for (int j = 1; j <= 3; ++j)
         s += "/ " + ValueLine(j);

@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void VariablesAndExpressionsLesson();
 
-namespace Variables_and_Expressions {
+namespace variables_and_expressions {
 
 struct VarProblem {
     std::array<int, 4> coef{};   // c(1..3): -9..-1 or 1..9
@@ -42,4 +42,4 @@ void ResetState();
 // What identifies the problem posed, read while it is shown.
 std::string DescribeProblem();
 
-} // namespace Variables_and_Expressions
+} // namespace variables_and_expressions

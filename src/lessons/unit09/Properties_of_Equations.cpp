@@ -21,7 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Properties_of_Equations {
+namespace properties_of_equations {
 
 namespace {
 
@@ -206,13 +206,13 @@ void BuildEquationChoices(ChoiceTexts& choices, int16_t& correct, bool workedExa
     choices[5] = "None of the above";
 }
 
-} // namespace Properties_of_Equations
+} // namespace properties_of_equations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Properties_of_Equations;
+using namespace properties_of_equations;
 
 constexpr platform::Color kBlue = 0xFF0000;
 constexpr platform::Color kCyan = 0xFFFF00;
@@ -609,12 +609,12 @@ void PropertiesOfEquationsLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Properties_of_Equations::DescribeProblem() {
+std::string properties_of_equations::DescribeProblem() {
     return DescribeValues({double(EqGivenConst), double(EqGivenRightCoef), double(EqGivenCoefDiff),
                            double(EqCandSolution[1]), double(EqSelector)}) +
            EqLetter;
 }
 
-void Properties_of_Equations::ResetState() {
+void properties_of_equations::ResetState() {
     state = State();
 }

@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void PropertiesOfEquationsLesson();
 
-namespace Properties_of_Equations {
+namespace properties_of_equations {
 
 // The phrases of the explanation, in pairs by operation kind 1 add, 2 multiply, 3 divide,
 // 4 subtract: element [kind][0] goes before the number, [kind][1] after it.
@@ -59,4 +59,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Properties_of_Equations
+} // namespace properties_of_equations

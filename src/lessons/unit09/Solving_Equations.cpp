@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <set>
 
-namespace Solving_Equations {
+namespace solving_equations {
 
 namespace {
 
@@ -106,13 +106,13 @@ void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
     RandomPermutation(4, 4, order);
 }
 
-} // namespace Solving_Equations
+} // namespace solving_equations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Equations;
+using namespace solving_equations;
 
 constexpr platform::Color kCyan = 0xFFFF00;
 constexpr platform::Color kWhite = 0xFFFFFF;
@@ -229,7 +229,7 @@ void ScreenEquivalentEquations() {
 
 // ---- The working equation ------------------------------------------------------------------
 
-auto& gLine = Solving_Equations::state.gLine;
+auto& gLine = solving_equations::state.gLine;
 
 void ShowEquation() {
     // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
@@ -333,10 +333,10 @@ void SolvingEquationsLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Solving_Equations::DescribeProblem() {
+std::string solving_equations::DescribeProblem() {
     return DescribeValues({double(EqA), double(EqB), double(EqD)}) + VarLetter;
 }
 
-void Solving_Equations::ResetState() {
+void solving_equations::ResetState() {
     state = State();
 }

@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SolvingEquationsLesson();
 
-namespace Solving_Equations {
+namespace solving_equations {
 
 // The drawn equation a·v + b = d and its letter; kind 1 is v + b = d, kind 2 is a·v = d.
 extern char& VarLetter;
@@ -37,4 +37,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Solving_Equations
+} // namespace solving_equations

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <set>
 
-namespace Solving_Word_Problems {
+namespace solving_word_problems {
 
 namespace {
 
@@ -125,13 +125,13 @@ AgeProblem GenerateAgeProblem() {
     }
 }
 
-} // namespace Solving_Word_Problems
+} // namespace solving_word_problems
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Word_Problems;
+using namespace solving_word_problems;
 
 void Lines(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)
@@ -370,10 +370,10 @@ void SolvingWordProblemsLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Solving_Word_Problems::DescribeProblem() {
+std::string solving_word_problems::DescribeProblem() {
     return gProblem.question;
 }
 
-void Solving_Word_Problems::ResetState() {
+void solving_word_problems::ResetState() {
     state = State();
 }

@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screen, one example or explanation, or one problem).
 void SolvingWordProblemsLesson();
 
-namespace Solving_Word_Problems {
+namespace solving_word_problems {
 
 // Entries 1 to 6: four-letter names with six different initials.
 extern std::array<std::string, 7>& gAgeNames;
@@ -45,4 +45,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Solving_Word_Problems
+} // namespace solving_word_problems

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <set>
 
-namespace Translating_Words_Into_Expressions {
+namespace translating_words_into_expressions {
 
 namespace {
 
@@ -164,13 +164,13 @@ std::string PartialText(const std::string& text) {
     return s;
 }
 
-} // namespace Translating_Words_Into_Expressions
+} // namespace translating_words_into_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Translating_Words_Into_Expressions;
+using namespace translating_words_into_expressions;
 
 constexpr platform::Color kCyan = 0xFFFF00;
 constexpr platform::Color kWhite = 0xFFFFFF;
@@ -346,10 +346,10 @@ void TranslatingWordsIntoExpressionsLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Translating_Words_Into_Expressions::DescribeProblem() {
+std::string translating_words_into_expressions::DescribeProblem() {
     return gProblem.question;
 }
 
-void Translating_Words_Into_Expressions::ResetState() {
+void translating_words_into_expressions::ResetState() {
     state = State();
 }

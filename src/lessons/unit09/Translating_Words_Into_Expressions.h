@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void TranslatingWordsIntoExpressionsLesson();
 
-namespace Translating_Words_Into_Expressions {
+namespace translating_words_into_expressions {
 
 // The marker of the first operand in the phrase table; "#" marks the second.
 constexpr char kFirstOperand = char(191);
@@ -55,4 +55,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Translating_Words_Into_Expressions
+} // namespace translating_words_into_expressions

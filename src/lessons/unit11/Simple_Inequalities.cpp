@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace Simple_Inequalities {
+namespace simple_inequalities {
 
 namespace {
 
@@ -51,13 +51,13 @@ int16_t CorrectInequality(const InequalityGraph& g) {
     return int16_t(1 + (g.filled ? 0 : 2) + (g.direction == 8 ? 1 : 0));
 }
 
-} // namespace Simple_Inequalities
+} // namespace simple_inequalities
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Simple_Inequalities;
+using namespace simple_inequalities;
 
 // ---- Concept screens -----------------------------------------------------------------------
 
@@ -223,10 +223,10 @@ void SimpleInequalitiesLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Simple_Inequalities::DescribeProblem() {
+std::string simple_inequalities::DescribeProblem() {
     return DescribeValues({double(gGraph.boundary), double(gGraph.filled), double(gGraph.direction)});
 }
 
-void Simple_Inequalities::ResetState() {
+void simple_inequalities::ResetState() {
     state = State();
 }

@@ -9,7 +9,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SimpleInequalitiesLesson();
 
-namespace Simple_Inequalities {
+namespace simple_inequalities {
 
 struct InequalityGraph {
     int32_t boundary = 0;   // the number shown, -6 to 6
@@ -33,4 +33,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Simple_Inequalities
+} // namespace simple_inequalities

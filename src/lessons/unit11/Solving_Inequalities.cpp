@@ -21,7 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Solving_Inequalities {
+namespace solving_inequalities {
 
 namespace {
 
@@ -146,13 +146,13 @@ Inequality DrawKeptProblem(Choices5& choices) {
     }
 }
 
-} // namespace Solving_Inequalities
+} // namespace solving_inequalities
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Inequalities;
+using namespace solving_inequalities;
 
 constexpr platform::Color kCyan = 0xFFFF00;
 constexpr platform::Color kYellow = 0x00FFFF;
@@ -161,7 +161,7 @@ constexpr platform::Color kBlack = 0;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 
-auto& gChoices = Solving_Inequalities::state.gChoices;
+auto& gChoices = solving_inequalities::state.gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------
 
@@ -233,7 +233,7 @@ void ScreenDivide() {
 
 // ---- The working inequality ----------------------------------------------------------------
 
-auto& gLine = Solving_Inequalities::state.gLine;
+auto& gLine = solving_inequalities::state.gLine;
 
 std::string QuestionText() {
     return std::string("Solve for \"") + gDrawn.letter + "\" in the inequality below:";
@@ -412,12 +412,12 @@ void SolvingInequalitiesLesson() {
     RunLessonPass(kScript);
 }
 
-std::string Solving_Inequalities::DescribeProblem() {
+std::string solving_inequalities::DescribeProblem() {
     const auto& q = gDrawn;
     return DescribeValues({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) +
            q.letter;
 }
 
-void Solving_Inequalities::ResetState() {
+void solving_inequalities::ResetState() {
     state = State();
 }

@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SolvingInequalitiesLesson();
 
-namespace Solving_Inequalities {
+namespace solving_inequalities {
 
 // The drawn inequality and the number of draws of this pass minus one.
 struct Inequality {
@@ -61,4 +61,4 @@ std::string DescribeProblem();
 // Puts the module's own variables back to their start values.
 void ResetState();
 
-} // namespace Solving_Inequalities
+} // namespace solving_inequalities

@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace sub = Subtracting_Decimal_Numbers;
+namespace sub = subtracting_decimal_numbers;
 using namespace unit06test;
 
 namespace {

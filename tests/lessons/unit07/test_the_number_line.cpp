@@ -14,7 +14,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace nl = The_Number_Line;
+namespace nl = the_number_line;
 
 namespace {
 
