@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/busy.h"
 #include "platform/codepage.h"
 #include "platform/screen.h"
 
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <cmath>
 
@@ -151,7 +154,7 @@ void Control::ZOrder(int position) {
 }
 
 void Control::click() {
-    if (enabled_ && onClick) onClick();
+    if (enabled_ && onClick && !InputRefused()) onClick();
 }
 
 // ---- TextControl -----------------------------------------------------------------------
@@ -279,88 +282,6 @@ void PictureBox::setPicture(QSize size, std::function<QImage()> draw) {
     Surface::setPicture(size, std::move(draw));
 }
 
-// ---- Label ---------------------------------------------------------------------------
-
-Label::Label(Container& parent) : TextControl(parent, new QLabel) {
-    filter_->clickOnRelease_ = true;
-    // A label breaks its caption at spaces when it is wider than the label.
-    label()->setWordWrap(true);
-    font_ = {"MS Sans Serif", 8.25, false};
-    applyStyle();
-}
-
-QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
-
-void Label::setCaption(const std::string& c) {
-    caption_ = c;
-    std::string shown;
-    for (size_t i = 0; i < c.size(); ++i) {
-        // Carriage return and line feed together make one break, a bare one too.
-        if (c[i] == '\r') {
-            shown += '\n';
-            if (i + 1 < c.size() && c[i + 1] == '\n') ++i;
-        } else {
-            shown += c[i];
-        }
-    }
-    label()->setText(fromCp1252(shown));
-    if (autoSize_) {
-        // An auto-sized label grows to its longest line: only a carriage return breaks a line,
-        // never a width the toolkit would pick for a wrapped text.
-        label()->setWordWrap(false);
-        label()->adjustSize();
-        label()->setWordWrap(true);
-        const QSize s = label()->size();
-        width_ = s.width() / parent_->childPixelsPerUnitX();
-        height_ = s.height() / parent_->childPixelsPerUnitY();
-    }
-}
-
-void Label::setAlignment(int a) {
-    alignment_ = a;
-    applyStyle();
-}
-void Label::setBorderStyle(int b) {
-    borderStyle_ = b;
-    applyStyle();
-}
-void Label::setBackStyleTransparent(bool t) {
-    transparentBack_ = t;
-    applyStyle();
-}
-void Label::setWordWrap(bool w) { label()->setWordWrap(w); }
-void Label::setAutoSize(bool a) {
-    autoSize_ = a;
-    setCaption(caption_);
-}
-
-void Label::applyStyle() {
-    TextControl::applyStyle();
-    if (!widget_) return;
-    Qt::Alignment al = Qt::AlignTop;
-    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    label()->setAlignment(al);
-    label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    label()->setLineWidth(1);
-    label()->setTextFormat(Qt::PlainText);
-}
-
-// ---- CommandButton -------------------------------------------------------------------
-
-CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
-    font_ = {"MS Sans Serif", 8.25, false};
-    QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
-    button()->setFocusPolicy(Qt::StrongFocus);
-    applyStyle();
-}
-
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
-
-void CommandButton::setCaption(const std::string& c) {
-    caption_ = c;
-    showCaption();
-}
-
 namespace {
 
 // Splits at carriage returns (with or without a line feed) and line feeds.
@@ -398,6 +319,100 @@ void wrapLine(const std::string& line, int width, const QFontMetrics& metrics, s
 }
 
 } // namespace
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(Container& parent) : TextControl(parent, new QLabel) {
+    filter_->clickOnRelease_ = true;
+    // The label lays its lines out itself (showCaption), breaking them at spaces only.
+    label()->setWordWrap(false);
+    font_ = {"MS Sans Serif", 8.25, false};
+    applyStyle();
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    showCaption();
+    if (autoSize_) {
+        // An auto-sized label grows to its longest line: only a carriage return breaks a line.
+        label()->adjustSize();
+        const QSize s = label()->size();
+        width_ = s.width() / parent_->childPixelsPerUnitX();
+        height_ = s.height() / parent_->childPixelsPerUnitY();
+    }
+}
+
+// A bare carriage return breaks the line, and so does a space where a line would be wider than
+// the label; a word is never broken, not even at a slash or a hyphen.
+void Label::showCaption() {
+    if (!widget_) return;
+    std::vector<std::string> lines;
+    const QFontMetrics metrics(toControlFont(font_));
+    const int width = label()->contentsRect().width();
+    for (const std::string& line : splitLines(caption_)) {
+        if (wordWrap_ && !autoSize_)
+            wrapLine(line, width, metrics, lines);
+        else
+            lines.push_back(line);
+    }
+    std::string shown;
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
+    label()->setText(fromCp1252(shown));
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    applyStyle();
+}
+void Label::setBorderStyle(int b) {
+    borderStyle_ = b;
+    applyStyle();
+}
+void Label::setBackStyleTransparent(bool t) {
+    transparentBack_ = t;
+    applyStyle();
+}
+void Label::setWordWrap(bool w) {
+    wordWrap_ = w;
+    showCaption();
+}
+void Label::setAutoSize(bool a) {
+    autoSize_ = a;
+    setCaption(caption_);
+}
+
+void Label::applyStyle() {
+    TextControl::applyStyle();
+    if (!widget_) return;
+    Qt::Alignment al = Qt::AlignTop;
+    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    label()->setAlignment(al);
+    label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label()->setLineWidth(1);
+    label()->setTextFormat(Qt::PlainText);
+    showCaption();
+}
+
+void Label::geometryApplied() { showCaption(); }
+
+// ---- CommandButton -------------------------------------------------------------------
+
+CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
+    button()->setFocusPolicy(Qt::StrongFocus);
+    applyStyle();
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
+
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    showCaption();
+}
+
 
 std::string CommandButton::shownCaption() const {
     // The button's face leaves a few pixels of border on each side.
@@ -461,7 +476,7 @@ void OptionButton::setValue(bool v) {
 }
 
 void OptionButton::click() {
-    if (enabled_) setValue(true);
+    if (enabled_ && !InputRefused()) setValue(true);
 }
 
 void OptionButton::setCaption(const std::string& c) {
@@ -486,7 +501,7 @@ void CheckBox::setValue(int v) {
     if (was != (v != 0) && onClick) onClick();
 }
 void CheckBox::click() {
-    if (enabled_) setValue(Value() ? 0 : 1);
+    if (enabled_ && !InputRefused()) setValue(Value() ? 0 : 1);
 }
 
 void CheckBox::setCaption(const std::string& c) {
@@ -635,6 +650,18 @@ int ListBox::FirstRowTopPx(const Control& other) const {
     const int rowTop = list()->count() > 0 ? list()->visualItemRect(list()->item(0)).top() : 0;
     const QPoint global = list()->viewport()->mapToGlobal(QPoint(0, rowTop));
     return other.widget()->mapFromGlobal(global).y();
+}
+
+void ListBox::setScrollsSideways(bool on) {
+    list()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool ListBox::RowFits(const std::string& text) const {
+    const QListWidget* l = list();
+    // A row's text keeps the item view's margin on either side.
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    const int room = l->maximumViewportSize().width() - l->verticalScrollBar()->sizeHint().width();
+    return QFontMetrics(l->font()).horizontalAdvance(fromCp1252(text)) + 2 * margin <= room;
 }
 
 // ---- TextBox -------------------------------------------------------------------------

@@ -186,12 +186,15 @@ public:
 
 protected:
     void applyStyle() override;
+    void geometryApplied() override;
 
 private:
     QLabel* label() const;
+    void showCaption();
     int alignment_ = vbLeftJustify;
     int borderStyle_ = 0;
     bool autoSize_ = false;
+    bool wordWrap_ = true;
 };
 
 class CommandButton : public TextControl {
@@ -279,6 +282,11 @@ public:
     // another control (its top edge is 0), so that a column beside the list can match its rows.
     int RowHeightPx() const;
     int FirstRowTopPx(const Control& other) const;
+    // Whether rows wider than the list may be scrolled into view sideways (they may unless
+    // switched off; without it the list scrolls up and down only).
+    void setScrollsSideways(bool on);
+    // Whether a row of this text shows whole beside the list's vertical scroll bar.
+    bool RowFits(const std::string& text) const;
 
 private:
     QListWidget* list() const;

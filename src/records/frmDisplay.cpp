@@ -42,7 +42,7 @@ std::optional<int16_t> buildSortedList(int16_t student) {
     }
     gRecordListCount = n;
     if (read->more)
-        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are listed.",
+        MsgBox("Only the newest " + std::to_string(kMaxRecordListItems) + " records are listed.",
                vbInformation);
     SortRecordList(gRecordListKeys, gRecordListItems, gSortDir, n);
     return n;

@@ -9,6 +9,7 @@
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/status.h"
 #include "records/students.h"
 #include "records/shelllinks.h"
 
@@ -46,6 +47,7 @@ FrmLogin::FrmLogin()
     cmdLogin.Move(600, 4800, 1815, 495);
     cmdLogin.setCaption("&Login");
     cmdLogin.setEnabled(false);
+    cmdLogin.setDefault(true);
     cmdSkip.Move(3000, 4800, 1815, 495);
     cmdSkip.setCaption("&Skip Login");
     PrepareKeyedList(lstStudents);
@@ -105,6 +107,15 @@ void FrmLogin::cmdLogin_Click() {
     gClassNum = 99;
     gStudentName = NameField(row);
     gStudentNum = FieldNumber(Right(row, 2));
+    // The progress marks are read while the log-in is still on screen, so a wait shows there and
+    // Cancel leaves the student at the log-in.
+    if (!LoadLessonStatusAtLogIn()) {
+        gClassName.clear();
+        gClassNum = 0;
+        gStudentName.clear();
+        gStudentNum = 0;
+        return;
+    }
     frmLogin.Unload();
 }
 

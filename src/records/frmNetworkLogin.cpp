@@ -9,8 +9,9 @@
 #include "records/frmPassword.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
-#include "records/students.h"
 #include "records/shelllinks.h"
+#include "records/status.h"
+#include "records/students.h"
 
 using namespace platform;
 
@@ -41,12 +42,14 @@ FrmNetworkLogin::FrmNetworkLogin()
     placeLabel(Label1, 240, 4080, 3735, "First Select Your Class From The List Above");
     placeLabel(Label4, 4185, 120, 3735, "STUDENTS");
     lstStudents.Move(4185, 420, 3735, 3600);
-    placeLabel(Label2, 4185, 4080, 3735, "Then Select Your Name in the Student List Above");
+    // One line is wider than the list: the label reaches a little past it on both sides.
+    placeLabel(Label2, 4035, 4080, 4035, "Then Select Your Name in the Student List Above");
     for (ListBox* list : {&lstClasses, &lstStudents})
         list->setFont({"MS Sans Serif", 9.75, true});
     cmdLogin.Move(1800, 4680, 1815, 495);
     cmdLogin.setCaption("&Login");
     cmdLogin.setEnabled(false);
+    cmdLogin.setDefault(true);
     cmdSkip.Move(4560, 4680, 1815, 495);
     cmdSkip.setCaption("&Skip Login");
     PrepareKeyedList(lstClasses);
@@ -69,8 +72,9 @@ void FrmNetworkLogin::ReadClasses() {
     gClassNum = 0;
     for (int i = 1; i <= kMaxClasses; ++i)
         gClassList[i].clear();
-    const auto rows = ReadClassRows();
-    if (!rows) draw::failWithMessage("Failed in attempt to read file CLASSES.DAT");
+    std::string problem;
+    const auto rows = ReadClassRows(problem);
+    if (!rows) draw::failWithMessage(problem);
     classCount_ = int16_t(rows->size());
     for (int i = 1; i <= classCount_; ++i)
         gClassList[i] = (*rows)[size_t(i - 1)];
@@ -81,8 +85,9 @@ void FrmNetworkLogin::ReadStudents(int16_t classNum) {
     gStudentNum = 0;
     for (int i = 1; i <= kMaxStudents; ++i)
         gStudentList[i].clear();
-    const auto rows = ReadNetworkStudentRows(classNum);
-    if (!rows) draw::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+    std::string problem;
+    const auto rows = ReadNetworkStudentRows(classNum, problem);
+    if (!rows) draw::failWithMessage(problem);
     studentCount_ = int16_t(rows->size());
     for (int i = 1; i <= studentCount_; ++i)
         gStudentList[i] = (*rows)[size_t(i - 1)];
@@ -141,6 +146,15 @@ void FrmNetworkLogin::cmdLogin_Click() {
     gStudentNum = FieldNumber(Mid(studentRow, kStudentNumberPos, 2));
     gStudentPassword = password;
     if (!gStudentPassword.empty()) frmPassword->Show(vbModal);
+    // The progress marks are read while the log-in is still on screen, so a wait shows there and
+    // Cancel leaves the student at the log-in; a busy class folder never ends the program.
+    if (!LoadLessonStatusAtLogIn()) {
+        gClassName.clear();
+        gStudentName.clear();
+        gStudentNum = 0;
+        gClassNum = FieldNumber(Right(classRow, 2));
+        return;
+    }
     frmNetworkLogin.Unload();
 }
 

@@ -38,6 +38,9 @@ namespace {
 
 constexpr const char* kCr = "\r";
 constexpr const char* kCrLf = "\r\n";
+// The border that printers cannot print on, on every side of the page, in inches.
+constexpr double kPrintBorder = 0.5;
+constexpr double kSmallestPrintSize = 6;
 const std::string kRecordsReportTitle = "Printing Student Records";
 
 // Column headings of the report, 114 characters each.
@@ -72,28 +75,34 @@ bool printLine(const std::string& text) {
     return PrintAt(gPrintLeftMargin, Printer().CurrentY(), text);
 }
 
-bool printReportHeader(const std::string& reportName) {
+// The header of a page; `note`, when not empty, is printed under its first line.
+bool printReportHeader(const std::string& reportName, const std::string& note = "") {
     const std::string first = "STUDENT RECORDS: " + Trim(reportName) + std::string(10, ' ') +
                               "Test Passing Grade: " + std::to_string(gTestPassingPercent) + "%";
-    if (!printLine(first) || !printLine("")) return false;
+    if (!printLine(first) || (!note.empty() && !printLine(note)) || !printLine("")) return false;
     for (const std::string& heading : kReportHeadings)
         if (!printLine(heading)) return false;
     return true;
 }
 
-// The lines of the sorted items, a blank line between students, new pages as they fill.
+// Whether that many more lines end above the bottom margin.
+bool linesFit(int lines) {
+    return Printer().CurrentY() + lines * Printer().TextHeight() <= gPrintBottom;
+}
+
+// The lines of the sorted items, a blank line between students. A record line that would reach
+// past the bottom margin begins a new page, with its blank line.
 bool printRecordLines(const std::string& reportName, int16_t n) {
     std::string previousName;
     for (int i = 1; i <= n; ++i) {
         const std::string line = FormatPrintLine(gRecordListItems[i]);
         const std::string name = line.substr(0, 16);
-        if (i == 1 || name != previousName) {
-            if (i > 1 && !printLine(" ")) return false;
-            previousName = name;
-        }
-        if (!printLine(line)) return false;
-        if (Printer().CurrentY() >= gPrintBottom && !(PrintPageHeader() && printReportHeader(reportName)))
+        const bool blankBefore = i > 1 && name != previousName;
+        previousName = name;
+        if (!linesFit(blankBefore ? 2 : 1) && !(PrintPageHeader() && printReportHeader(reportName)))
             return false;
+        if (blankBefore && !printLine(" ")) return false;
+        if (!printLine(line)) return false;
     }
     return true;
 }
@@ -124,6 +133,13 @@ void PrinterSetup(float size) {
     gPrintTopMargin = 0.5;
     gPrintLeftMargin = 0.5;
     gPrintPageCount = 0;
+}
+
+void FitPrinterFont(const std::string& widest) {
+    PrinterDevice& printer = Printer();
+    const double right = printer.ScaleLeft() + printer.ScaleWidth() - kPrintBorder;
+    while (printer.FontSize() > kSmallestPrintSize && gPrintLeftMargin + printer.TextWidth(widest) > right)
+        printer.setFontSize(printer.FontSize() - 0.5);
 }
 
 // ---- Print jobs -------------------------------------------------------------------------------
@@ -194,9 +210,10 @@ void PrintStudentRecords(int16_t student) {
         MsgBox("No records found.");
         return;
     }
-    if (read->more)
-        MsgBox("Only the first " + std::to_string(kMaxRecordListItems) + " records are printed.",
-               vbInformation);
+    // The paper says it as well as the screen: whoever reads the report later sees no message.
+    const std::string note =
+        read->more ? "Only the newest " + std::to_string(kMaxRecordListItems) + " records are printed." : "";
+    if (!note.empty()) MsgBox(note, vbInformation);
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];
         gRecordListKeys[i] = gRecordListItems[i];
@@ -206,7 +223,9 @@ void PrintStudentRecords(int16_t student) {
     ChooseReportOutput(kRecordsReportTitle, "Student Records - " + Trim(reportName));
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
-    if (!PrintPageHeader() || !printReportHeader(reportName) || !printRecordLines(reportName, n)) return;
+    FitPrinterFont(kReportHeadings[1]);
+    if (!PrintPageHeader() || !printReportHeader(reportName, note) || !printRecordLines(reportName, n))
+        return;
     FinishReport(kRecordsReportTitle);
 }
 

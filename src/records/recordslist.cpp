@@ -1,12 +1,14 @@
 #include "records/recordslist.h"
 
+#include "engine/course.h"
 #include "engine/globals.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sessions.h"
-#include "engine/course.h"
+
+#include <deque>
 
 namespace {
 
@@ -131,19 +133,22 @@ std::optional<RecordItems> ReadRecordItems(int16_t student) {
     const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
     if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Shared) || !students)
         return std::nullopt;
-    RecordItems result;
+    // Records are appended as they are made, so the last ones in the file are the newest: the
+    // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
+    std::deque<std::string> newest;
+    bool more = false;
     const bool read = file.forEach([&](const std::string& record) {
         const int16_t number = RecordStudentNumber(record);
         if (student != -1 && number != student) return true;
-        if (result.items.size() == size_t(kMaxRecordListItems)) {
-            result.more = true;
-            return false;
+        if (newest.size() == size_t(kMaxRecordListItems)) {
+            newest.pop_front();
+            more = true;
         }
-        result.items.push_back(RecordListItem(record, nameIn(*students, number)));
+        newest.push_back(RecordListItem(record, nameIn(*students, number)));
         return true;
     });
     if (!read) return std::nullopt;
-    return result;
+    return RecordItems{{newest.begin(), newest.end()}, more};
 }
 
 std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n) {

@@ -30,8 +30,9 @@ std::string RecordListItem(const std::string& record, const std::string& name);
 int16_t RecordStudentNumber(const std::string& record);
 
 // Items of the records of one student (or of all for -1) in file order, with their names
-// looked up in STUDENTS.DAT; at most kMaxRecordListItems. `more` tells whether records were
-// left out for want of room. Nothing when RECORDS.DAT or STUDENTS.DAT cannot be read.
+// looked up in STUDENTS.DAT: the newest kMaxRecordListItems of them, the last in the file. `more`
+// tells whether older records were left out for want of room. Nothing when RECORDS.DAT or
+// STUDENTS.DAT cannot be read.
 struct RecordItems {
     std::vector<std::string> items;
     bool more = false;

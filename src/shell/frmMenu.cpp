@@ -18,6 +18,7 @@
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
 #include "records/shelllinks.h"
+#include "records/sharedfolder.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -257,6 +258,7 @@ void FrmMenu::Form_Load() {
 
     gDataPath = platform::AppPath();
     if (gversion == 3) gDataPath += "../";
+    records::PrepareDataFolder();
 
     Label1[1].setFontSize(info::kCourseTitle.size() > 27 ? 22 : 24);
     Label1[1].setCaption(info::kCourseTitle);
@@ -285,8 +287,8 @@ void FrmMenu::Form_Load() {
 
     InitPackageData();
 
+    // The log-in window has read the student's lesson status.
     if (gRecordKeepingEnabled == 1) {
-        LoadLessonStatus(gClassNum, gStudentNum);
         SummarizeUnitStatus();
         lblStudent.setCaption("Student: \r" + gStudentName);
         lblStudent.setVisible(true);

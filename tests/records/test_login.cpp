@@ -1,5 +1,6 @@
 #include "records_fixture.h"
 
+#include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/frmAddStudent.h"
@@ -8,11 +9,21 @@
 #include "records/frmPassword.h"
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
+#include "support/keyboard.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +49,28 @@ ScriptedStudent::Step passLogo() {
 void snapshot(platform::Form& form, const char* name) {
     if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
         form.window()->grab().save(QString(dir) + "/" + name);
+}
+
+// The controls that Tab (or Shift+Tab) gives the focus to, one after another, until the focus is
+// back where it started (at most ten keys).
+std::vector<const platform::Control*> tabRound(std::initializer_list<const platform::Control*> controls,
+                                               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QWidget* start = QApplication::focusWidget();
+    std::vector<const platform::Control*> seen;
+    for (int i = 0; i < 10; ++i) {
+        testsupport::pressKey(Qt::Key_Tab, modifiers);
+        for (const platform::Control* c : controls)
+            if (QApplication::focusWidget() == c->widget()) seen.push_back(c);
+        if (QApplication::focusWidget() == start) break;
+    }
+    return seen;
+}
+
+// Tab until the control has the focus; false when a whole round never reaches it.
+bool tabTo(const platform::Control& control) {
+    for (int i = 0; i < 10 && QApplication::focusWidget() != control.widget(); ++i)
+        testsupport::pressKey(Qt::Key_Tab);
+    return QApplication::focusWidget() == control.widget();
 }
 
 class SingleUserLogin : public RecordsTest {
@@ -69,6 +102,36 @@ TEST_F(SingleUserLogin, AChosenNameLogsIn) {
     EXPECT_EQ(gStudentNum, 7);
     EXPECT_EQ(gClassNum, 99);
     EXPECT_EQ(gClassName, "Non-Network");
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
+}
+
+// Tab reaches the list and the buttons in reading order, the arrow keys choose a name and Enter
+// presses Login.
+TEST_F(SingleUserLogin, TheKeyboardAloneLogsIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3) + studentRecord("Bob", 7));
+    ScriptedStudent s;
+    s.then(passLogo()).then(whenShowing(frmLogin, [] {
+        auto& f = *frmLogin;
+        ASSERT_TRUE(tabTo(f.lstStudents));
+        EXPECT_EQ(f.lstStudents.ListIndex(), -1);
+        // Login waits for a name, so the round holds the list and Skip Login.
+        const std::vector<const platform::Control*> round = {&f.cmdSkip, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}), round);
+        testsupport::pressKey(Qt::Key_Down);
+        testsupport::pressKey(Qt::Key_Down);
+        EXPECT_EQ(f.lstStudents.ListIndex(), 1);
+        const std::vector<const platform::Control*> forward = {&f.cmdLogin, &f.cmdSkip, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}), forward);
+        const std::vector<const platform::Control*> backward = {&f.cmdSkip, &f.cmdLogin, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}, Qt::ShiftModifier), backward);
+        testsupport::pressKey(Qt::Key_Up);
+        testsupport::pressKey(Qt::Key_Down);
+        testsupport::pressKey(Qt::Key_Return);
+    }));
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(gStudentName, "Bob" + std::string(18, ' '));
+    EXPECT_EQ(gStudentNum, 7);
     EXPECT_EQ(gRecordKeepingEnabled, 1);
 }
 
@@ -156,6 +219,37 @@ TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
         EXPECT_EQ(gRecordKeepingEnabled, 0);
         TearDown();
     }
+}
+
+TEST_F(SingleUserLogin, AnUnreadableRecordsFileIsSaidAtOnceAndCancelStaysAtTheLogIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3));
+    ::mkdir(path(kRecordsFile).c_str(), 0755);
+    double asked = 0;
+    std::string prompt;
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmLogin,
+                          [] {
+                              frmLogin->lstStudents.setListIndex(0);
+                              frmLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            const auto box = platform::openBox();
+            if (!box) return false;
+            asked = platform::clockSeconds();
+            prompt = box->prompt;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmLogin, [] { frmLogin->cmdSkip.click(); }));
+    const double start = platform::clockSeconds();
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_LT(asked - start, 1);
+    EXPECT_EQ(prompt, "Failed in attempt to read file RECORDS.DAT (Is a directory).\r\n\r\nClick Retry "
+                      "to try again, or Cancel to return to the log-in.");
+    EXPECT_EQ(gStudentName, "");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
 }
 
 TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {
@@ -290,6 +384,46 @@ TEST_F(NetworkLogin, ADamagedStudentNumberIsReported) {
     EXPECT_EQ(gStudentNum, 0);
 }
 
+// By keys alone: Tab to the classes, an arrow for the class, Tab to the names, arrows for the
+// name, Enter for Login; in the password window Enter presses OK, and a wrong password counts as
+// a try.
+TEST_F(NetworkLogin, TheKeyboardAloneLogsInWithAPassword) {
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(
+            frmNetworkLogin,
+            [] {
+                auto& f = *frmNetworkLogin;
+                ASSERT_TRUE(tabTo(f.lstClasses));
+                const std::vector<const platform::Control*> round = {&f.lstStudents, &f.cmdSkip,
+                                                                     &f.lstClasses};
+                EXPECT_EQ(tabRound({&f.lstClasses, &f.lstStudents, &f.cmdLogin, &f.cmdSkip}), round);
+                testsupport::pressKey(Qt::Key_Down);
+                EXPECT_EQ(f.lstClasses.ListIndex(), 0);
+                EXPECT_EQ(f.lstStudents.ListCount(), 2);
+                testsupport::pressKey(Qt::Key_Tab);
+                testsupport::pressKey(Qt::Key_Down);
+                EXPECT_EQ(f.lstStudents.ListIndex(), 0);
+                testsupport::pressKey(Qt::Key_Return);
+            }))
+        .then(whenShowing(frmPassword,
+                          [] {
+                              testsupport::typeText("ab13");
+                              testsupport::pressKey(Qt::Key_Return);
+                          }))
+        .answer(platform::vbOK)
+        .then(whenShowing(frmPassword, [] {
+            testsupport::typeText("ab12");
+            testsupport::pressKey(Qt::Key_Return);
+        }));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Password is incorrect."});
+    EXPECT_EQ(gClassNum, 12);
+    EXPECT_EQ(gStudentName, PadField("Ann", 21));
+    EXPECT_EQ(gStudentPassword, "AB12");
+}
+
 TEST_F(NetworkLogin, ThePasswordBoxTakesCapitalsAndDigitsOnly) {
     gStudentName = "Ann";
     FrmPassword& box = *frmPassword;
@@ -334,15 +468,126 @@ TEST_F(NetworkLogin, OnlyTheChosenClassesStudentsAreListed) {
     EXPECT_EQ(gTestPassingPercent, 75);
 }
 
-TEST_F(NetworkLogin, AMissingClassFileIsEmptyAndADamagedOneEndsTheProgram) {
+TEST_F(NetworkLogin, ABusyClassFolderIsSaidWithRetryOrCancelAndNeverEndsTheProgram) {
+    writeFile(kRecordsFile, "C112021014090304012009005");
+    int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(held, LOCK_EX);
+    std::string lineSeen;
+    const auto busyBox = [] {
+        const auto box = platform::openBox();
+        return box && box->prompt.rfind("The class folder is busy", 0) == 0;
+    };
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(choose(0, 1))
+        .then([&] {
+            // While the progress marks wait, the log-in window says so.
+            const auto* line = frmNetworkLogin->window()->findChild<QLabel*>(platform::kBusyLineName);
+            if (!line) return false;
+            lineSeen = line->text().toStdString();
+            return true;
+        })
+        .then([&] {
+            if (!busyBox()) return false;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmNetworkLogin,
+                          [] {
+                              // Cancel went back to the log-in; nobody is logged in.
+                              EXPECT_EQ(gStudentNum, 0);
+                              EXPECT_EQ(gStudentName, "");
+                              frmNetworkLogin->lstStudents.setListIndex(1);
+                              frmNetworkLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            if (!busyBox()) return false;
+            ::close(held);
+            platform::answerBox(platform::vbRetry);
+            return true;
+        });
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(lineSeen, "Waiting for the class folder...");
+    EXPECT_EQ(gStudentName, PadField("Bob", 21));
+    EXPECT_EQ(gStudentNum, 2);
+    EXPECT_EQ(gLessonStatus[3][4], "W");
+}
+
+// The lists the administrator prepares are read as they stand, from the class folder above the
+// program's folder: a missing file is named with the place it was looked for and never made, and
+// a file typed with line ends or cut short is named with what is wrong. Each ends the log-in.
+TEST_F(NetworkLogin, AMissingOrMalformedClassListIsNamedWithWhereAndWhat) {
+    const std::string typed =
+        classRecord("Room 12", "075", 12) + "\r\n" + classRecord("Room 14", "060", 14) + "\r\n";
     std::string many;
     for (int i = 1; i <= 100; ++i)
         many += classRecord("C", "060", i % 100);
-    writeFile(kClassesFile, many);
-    ScriptedStudent s;
-    s.then(passLogo()).answer(platform::vbOK);
-    EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
-    EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file CLASSES.DAT");
+    const struct {
+        const char* name;
+        std::optional<std::string> classes;
+        std::string message; // with {path} for the file's full path
+    } cases[] = {
+        {"missing", std::nullopt,
+         "The file CLASSES.DAT was not found.\r\n\r\nIt was looked for at:\r\n{path}\r\n\r\n"
+         "The school's administrator prepares this file; the program does not create it."},
+        {"typed with line ends", typed,
+         "The file CLASSES.DAT cannot be read: it holds line ends (CR or LF characters). Its records must "
+         "follow one another with no line ends.\r\n\r\nFile: {path}"},
+        {"cut short", classRecord("Room 12", "075", 12) + "Room 14",
+         "The file CLASSES.DAT cannot be read: its length, 39 bytes, is not a whole number of 32-byte "
+         "records.\r\n\r\nFile: {path}"},
+        {"more than 99 classes", many, "Failed in attempt to read file CLASSES.DAT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string classFolder = gDataPath;
+        std::filesystem::create_directory(classFolder + "calvexa");
+        gDataPath = classFolder + "calvexa/../";
+        std::filesystem::remove(path(kClassesFile));
+        if (c.classes) writeFile(kClassesFile, *c.classes);
+        ScriptedStudent s;
+        s.then(passLogo()).answer(platform::vbOK);
+        EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+        const std::string full = (std::filesystem::canonical(classFolder) / kClassesFile).string();
+        std::string expected = c.message;
+        if (const auto at = expected.find("{path}"); at != std::string::npos) expected.replace(at, 6, full);
+        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{expected});
+        EXPECT_EQ(std::filesystem::exists(full), c.classes.has_value());
+        TearDown();
+    }
+}
+
+// STUDENTS.DAT typed in an editor, each student on a line of its own: read as records it would
+// list one student of four; it is named instead, and a missing one is not made.
+TEST_F(NetworkLogin, AStudentListTypedWithLineEndsOrMissingIsNamedWhenAClassIsChosen) {
+    std::string typed;
+    for (int i = 1; i <= 4; ++i)
+        typed += networkStudent("Student " + std::to_string(i), i, 12, "") + "\r\n";
+    for (const std::optional<std::string>& students :
+         {std::optional<std::string>(typed), std::optional<std::string>()}) {
+        SCOPED_TRACE(students ? "typed" : "missing");
+        SetUp();
+        std::filesystem::remove(path(kStudentsFile));
+        if (students) writeFile(kStudentsFile, *students);
+        ScriptedStudent s;
+        s.then(passLogo())
+            .then(whenShowing(frmNetworkLogin, [] { frmNetworkLogin->lstClasses.setListIndex(0); }))
+            .answer(platform::vbOK);
+        EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        const std::string shown = s.boxesSeen()[0];
+        EXPECT_EQ(shown.rfind(students ? "The file STUDENTS.DAT cannot be read: it holds line ends"
+                                       : "The file STUDENTS.DAT was not found.",
+                              0),
+                  0u)
+            << shown;
+        EXPECT_NE(shown.find((std::filesystem::canonical(gDataPath) / kStudentsFile).string()),
+                  std::string::npos);
+        EXPECT_EQ(exists(kStudentsFile), students.has_value());
+        TearDown();
+    }
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 
 #include "platform/printer.h"
 #include "records/printrecords.h"
+#include "printed_margins.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QProcess>
 #include <sstream>
 
 namespace {
@@ -112,8 +113,8 @@ TEST_F(PrintedRecords, WithoutAPrinterThePdfIsNamedAfterWhatItHolds) {
                         .match(base)
                         .hasMatch())
             << base.toStdString();
-        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"The report was saved as a PDF file:\r\n" +
-                                                           file.toStdString()});
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"The report was saved as a PDF file:\r\n" + file.toStdString()});
         QFile::remove(file);
     }
     QStandardPaths::setTestModeEnabled(false);
@@ -166,6 +167,58 @@ TEST_F(PrintedRecords, EveryPageBeginsWithBothHeaders) {
             printed += l.rfind("Ann ", 0) == 0;
     }
     EXPECT_EQ(printed, 100);
+}
+
+// The widest fields at their longest (a full name, a lesson title longer than its column, a
+// passing grade of 100% and three-digit counts) keep every line inside the half-inch border.
+TEST_F(PrintedRecords, EveryLineStaysInsideThePrintableArea) {
+    RecordsCurriculum c;
+    c.lessonShortTitle = [](int16_t, int16_t) { return std::string("Word Problems Involving Ratio and Proportion"); };
+    c.unitTitle = [](int16_t) { return std::string("Fractions and Mixed Numbers: Mult/Div"); };
+    SetRecordsCurriculum(c);
+    gTestPassingPercent = 100;
+    writeFile(kStudentsFile, studentRecord("Maximiliana Oberholze", 1));
+    std::string records;
+    for (int i = 1; i <= 60; ++i)
+        records += activityRecord("C1", 1, "123199", 12, i % 2 ? 5 : 54, 999, 999, 999);
+    writeFile(kRecordsFile, records);
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    PrintStudentRecords(-1);
+    keepForLooking("records_report_widest.pdf");
+    ASSERT_EQ(pages().size(), 2u);
+    for (const std::string& word : printedtest::wordsInTheBorder(pdf_))
+        ADD_FAILURE() << word;
+}
+
+// Five old records of Bob, then a thousand of Ann: the report holds the newest thousand and says
+// so on the screen and on its first page.
+TEST_F(PrintedRecords, ALongReportPrintsTheNewestThousandAndSaysSoOnPaper) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
+    std::string records;
+    for (int i = 0; i < 5; ++i)
+        records += activityRecord("C1", 2, "101408", 3, 4, 5, 5, 1 + i);
+    for (int i = 0; i < kMaxRecordListItems; ++i)
+        records += activityRecord("C1", 1, "101409", 3, 4, 5, 5, 1 + i % 900);
+    writeFile(kRecordsFile, records);
+    ScriptedStudent s;
+    s.answer(platform::vbOK).answer(platform::vbOK);
+    PrintStudentRecords(-1);
+    const std::string note = "Only the newest 1000 records are printed.";
+    EXPECT_EQ(s.boxesSeen(), (std::vector<std::string>{note, savedMessage()}));
+    const std::vector<std::string> p = pages();
+    ASSERT_GT(p.size(), 1u);
+    int ann = 0, bob = 0, notes = 0;
+    for (const std::string& page : p)
+        for (const std::string& l : lines(page)) {
+            ann += l.starts_with("Ann ");
+            bob += l.starts_with("Bob ");
+            notes += l == note;
+        }
+    EXPECT_EQ(ann, kMaxRecordListItems);
+    EXPECT_EQ(bob, 0);
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(lines(p[0]).at(2), note);
 }
 
 TEST_F(PrintedRecords, NothingToPrintSaysSo) {

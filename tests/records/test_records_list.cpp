@@ -1,5 +1,7 @@
 #include "test_records_list_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::ScriptedStudent;
@@ -145,17 +147,30 @@ TEST_F(RecordsListTest, NoMatchingRecordSaysSoAndLeavesTheWindowAlone) {
     EXPECT_FALSE(frmDisplay.isLoaded());
 }
 
-TEST_F(RecordsListTest, AListLongerThanTheWorkingListsStopsAtTheirEnd) {
+// Five old records of Bob, then a thousand of Ann: the list of everyone shows the newest thousand
+// (all Ann's) and says so; Bob's own list, well under the limit, shows all five.
+TEST_F(RecordsListTest, AListLongerThanTheWorkingListsKeepsTheNewestMatches) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
     std::string records;
-    for (int i = 0; i < kMaxRecordListItems + 5; ++i)
+    for (int i = 0; i < 5; ++i)
+        records += activityRecord("C1", 2, "101408", 3, 4, 5, 5, 1 + i);
+    for (int i = 0; i < kMaxRecordListItems; ++i)
         records += activityRecord("C1", 1, "101409", 3, 4, 5, 5, 1 + i % 900);
     writeFile(kRecordsFile, records);
     ScriptedStudent s;
     s.answer(platform::vbOK);
     LoadStudentRecords(-1);
-    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Only the first 1000 records are listed."});
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Only the newest 1000 records are listed."});
     EXPECT_EQ(gRecordListCount, kMaxRecordListItems);
-    EXPECT_EQ(frmDisplay->lstRecords.ListCount(), kMaxRecordListItems);
+    const std::vector<std::string> all = shownLines();
+    ASSERT_EQ(all.size(), size_t(kMaxRecordListItems));
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(), [](const std::string& l) { return l.starts_with("Ann "); }),
+        kMaxRecordListItems);
+    frmDisplay.Unload();
+    LoadStudentRecords(2);
+    EXPECT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(shownLines().size(), 5u);
 }
 
 TEST_F(RecordsListTest, NamesComeFromTheStudentList) {

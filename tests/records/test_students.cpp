@@ -1,14 +1,24 @@
 #include "records_fixture.h"
 
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
+#include "records/diagfile.h"
 #include "records/frmAddStudent.h"
+#include "records/frmDiagnostics.h"
 #include "records/frmStudents.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 
+#include "platform/busy.h"
+#include "platform/screen.h"
 #include "support/keyboard.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +27,7 @@ using testsupport::ScriptedStudent;
 class StudentNames : public RecordsTest {
   protected:
     void TearDown() override {
+        frmDiagnostics.Unload();
         frmAddStudent.Unload();
         frmStudents.Unload();
         RecordsTest::TearDown();
@@ -46,6 +57,25 @@ class StudentNames : public RecordsTest {
         EXPECT_TRUE(s.done());
     }
     void select(int row) { frmStudents->lstStudents.setListIndex(row); }
+    // A diagnostic result of class 99 for that student number.
+    static std::string diagResult(int student) {
+        return "C199" + ZeroPadded(student, 2) + "121126" + std::string(60, 'B');
+    }
+    // The names in the teacher's Manage Diagnostic Test Results window.
+    static std::vector<std::string> diagnosticNamesShown() {
+        std::vector<std::string> names;
+        for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
+            names.push_back(platform::Trim(frmDiagnostics->lstStudents.List(i).substr(0, 21)));
+        frmDiagnostics.Unload();
+        return names;
+    }
+    // Whether another program could take the folder's lock right now.
+    bool folderLockFree() const {
+        const int fd = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return free;
+    }
 };
 
 TEST_F(StudentNames, TheFirstNameIsStudentOne) {
@@ -191,43 +221,189 @@ TEST_F(StudentNames, AnsweringNoKeepsEverythingAndClearsTheSelection) {
     EXPECT_FALSE(frmStudents->cmdStudent(3).Enabled());
 }
 
-TEST_F(StudentNames, ClearingAllEmptiesBothFiles) {
-    writeFile(kStudentsFile, studentRecord("Ann", 1));
+// A student deleted, then a new one given the freed number: the teacher's diagnostic window
+// shows no result under the new name, and RECORDS.DAT and Diag.dat lose the old student's lines
+// while the folder's lock is held.
+TEST_F(StudentNames, ANewStudentOnAFreedNumberInheritsNoDiagnosticResult) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2) + studentRecord("Cy", 3));
+    writeFile(kRecordsFile, "C199011014090304012009005C199021014090304012009005");
+    writeFile(kDiagFile, diagResult(2) + diagResult(1) + diagResult(3));
+    std::vector<std::string> rewrittenUnlocked;
+    records::setWriteFault([&](const std::string& p) {
+        if (!folderLockFree()) return false;
+        rewrittenUnlocked.push_back(p);
+        return false;
+    });
+    select(1);
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmStudents->cmdStudent(3).click();
+    records::setWriteFault({});
+    EXPECT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(rewrittenUnlocked, std::vector<std::string>{});
+    EXPECT_EQ(readFile(kRecordsFile), "C199011014090304012009005");
+    EXPECT_EQ(readFile(kDiagFile), diagResult(1) + diagResult(3));
+    add("Dee");
+    EXPECT_EQ(readFile(kStudentsFile),
+              studentRecord("Ann", 1) + studentRecord("Cy", 3) + studentRecord("Dee", 2));
+    EXPECT_EQ(diagnosticNamesShown(), (std::vector<std::string>{"Ann", "Cy"}));
+}
+
+TEST_F(StudentNames, ClearingAllSaysWhatGoesAndEmptiesNamesRecordsAndResults) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
     writeFile(kRecordsFile, "C199011014090304012009005");
+    writeFile(kDiagFile, diagResult(1) + diagResult(2));
     ScriptedStudent s;
     s.answer(platform::vbYes);
     frmStudents->cmdStudent(4).click();
-    EXPECT_EQ(s.boxesSeen().at(0), "Are you sure you want to clear ALL student names?");
+    EXPECT_EQ(s.boxesSeen().at(0),
+              "Are you sure you want to clear ALL student names?\r\n\r\n"
+              "The records and diagnostic test results of every student are erased too.");
     EXPECT_EQ(readFile(kStudentsFile), "");
     EXPECT_EQ(readFile(kRecordsFile), "");
+    EXPECT_EQ(readFile(kDiagFile), "");
     EXPECT_EQ(frmStudents->lstStudents.ListCount(), 0);
     EXPECT_FALSE(frmStudents->cmdStudent(4).Enabled());
+    add("New Class");
+    EXPECT_EQ(diagnosticNamesShown(), std::vector<std::string>{});
 }
 
+// Whichever file cannot be written, the student stays in the list, and the message says what did
+// change.
 TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
     const std::string students = studentRecord("Ann", 1) + studentRecord("Bob", 2);
     const std::string recs = "C199011014090304012009005C199021014090304012009005";
-    writeFile(kStudentsFile, students);
-    writeFile(kRecordsFile, recs);
-    for (const std::string& failing : {kRecordsFile, kStudentsFile}) {
-        SCOPED_TRACE(failing);
+    const std::string results = diagResult(1) + diagResult(2);
+    struct {
+        std::string failing;
+        const char* message;
+        std::string recordsAfter;
+        std::string resultsAfter;
+    } const cases[] = {
+        {kRecordsFile,
+         "The file RECORDS.DAT could not be written (Operation not permitted).\r\n\r\nNothing was changed.",
+         recs, results},
+        {kDiagFile,
+         "The records in RECORDS.DAT were erased, but the file Diag.dat could not be written (Operation not "
+         "permitted), so it is unchanged.",
+         recs.substr(0, 25), results},
+        {kStudentsFile,
+         "The student's records and diagnostic test results were erased, but the file "
+         "STUDENTS.DAT could not be written",
+         recs.substr(0, 25), diagResult(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        writeFile(kStudentsFile, students);
+        writeFile(kRecordsFile, recs);
+        writeFile(kDiagFile, results);
+        const std::string failing = c.failing;
         records::setWriteFault([failing](const std::string& p) { return p.ends_with("/" + failing); });
         select(1);
         ScriptedStudent s;
         s.answer(platform::vbYes).answer(platform::vbOK);
         frmStudents->cmdStudent(3).click();
-        EXPECT_NE(s.boxesSeen().at(1).find(failing + " could not be written"), std::string::npos);
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1].rfind(c.message, 0), 0u) << s.boxesSeen()[1];
         EXPECT_EQ(readFile(kStudentsFile), students);
-        if (failing == kRecordsFile) {
-            EXPECT_NE(s.boxesSeen().at(1).find("Nothing was changed."), std::string::npos);
-            EXPECT_EQ(readFile(kRecordsFile), recs);
-        } else {
-            // The message says what did change.
-            EXPECT_EQ(s.boxesSeen().at(1).rfind("The student's records were erased", 0), 0u);
-            EXPECT_EQ(readFile(kRecordsFile), recs.substr(0, 25));
-        }
+        EXPECT_EQ(frmStudents->lstStudents.ListCount(), 2);
+        EXPECT_EQ(readFile(kRecordsFile), c.recordsAfter);
+        EXPECT_EQ(readFile(kDiagFile), c.resultsAfter);
         for (const QString& f : QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files))
-            EXPECT_FALSE(f.contains(".DAT.")) << "work file left: " << f.toStdString();
+            EXPECT_FALSE(f.contains(".DAT.", Qt::CaseInsensitive)) << "work file left: " << f.toStdString();
+    }
+}
+
+// The text of the waiting line at the foot of the window, or "" when none is shown.
+std::string waitingLineOf(platform::Form& form) {
+    const auto* line = form.window()->findChild<QLabel*>(platform::kBusyLineName);
+    return line && line->isVisible() ? line->text().toStdString() : std::string();
+}
+
+// Another program holding the data folder's lock until released.
+class FolderHolder {
+  public:
+    explicit FolderHolder(const std::string& lockPath)
+        : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644)) {
+        ::flock(fd_, LOCK_EX);
+    }
+    ~FolderHolder() { release(); }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST_F(StudentNames, WhileANameWaitsForTheFolderNoSecondChangeStartsAndEachIsWrittenOnce) {
+    struct {
+        const char* name;
+        // Tries the second change while the first waits; done again once the first is written.
+        std::function<void()> second;
+        bool asksName;
+        std::string after;
+    } const cases[] = {
+        {"two adds", [] { frmStudents->cmdStudent(1).click(); }, true,
+         studentRecord("Ann", 1) + studentRecord("Gina Third", 2) + studentRecord("Hank Fourth", 3)},
+        {"an add then a rename",
+         [] {
+             frmStudents->lstStudents.setListIndex(0);
+             frmStudents->cmdStudent(2).click();
+         },
+         true, studentRecord("Hank Fourth", 1) + studentRecord("Gina Third", 2)},
+        {"an add then a delete",
+         [] {
+             frmStudents->lstStudents.setListIndex(0);
+             frmStudents->cmdStudent(3).click();
+         },
+         false, studentRecord("Gina Third", 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1));
+        frmStudents->Show();
+        FolderHolder holder(path(records::kLockFile));
+        const double start = platform::clockSeconds();
+        std::string lineSeen;
+        int pointerSeen = 0;
+        ScriptedStudent s;
+        s.then(typeAndOk("Gina Third"))
+            .then([&] {
+                if (platform::clockSeconds() - start < 5) return false;
+                lineSeen = waitingLineOf(*frmStudents);
+                pointerSeen = platform::MousePointer();
+                c.second();
+                // Refused: no name dialog, no question, and nothing changed yet.
+                EXPECT_FALSE(dialogOpen());
+                EXPECT_FALSE(platform::openBox());
+                return true;
+            })
+            .then([&] {
+                if (platform::clockSeconds() - start < 12) return false;
+                holder.release();
+                return true;
+            });
+        frmStudents->cmdStudent(1).click();
+        EXPECT_TRUE(s.done());
+        EXPECT_TRUE(s.boxesSeen().empty());
+        EXPECT_EQ(lineSeen, "Waiting for the data folder...");
+        EXPECT_EQ(pointerSeen, platform::vbHourglass);
+        EXPECT_EQ(waitingLineOf(*frmStudents), "");
+        EXPECT_EQ(platform::MousePointer(), platform::vbDefault);
+        EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Gina Third", 2));
+
+        // Once the first is written, the second change is made and writes its own data once.
+        ScriptedStudent again;
+        if (c.asksName)
+            again.then(typeAndOk("Hank Fourth"));
+        else
+            again.answer(platform::vbYes);
+        c.second();
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
     }
 }
 
