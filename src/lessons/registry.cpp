@@ -226,7 +226,3 @@ const std::vector<LessonEntry>& LessonRegistry() {
     };
     return registry;
 }
-
-namespace {
-[[maybe_unused]] const bool kRegistered = (SetLessonFinder(FindLessonProcedure), true);
-} // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The lessons, one row each: the dispatch key (a menu title upper-cased, trailing spaces
 // included), the procedure that runs one pass, the reset of the lesson's own variables and the
-// description of the problem it poses. The dispatcher needs no lesson headers: it is handed
-// FindLessonProcedure when the program starts; the program's reset and the tests iterate over the
-// rows.
+// description of the problem it poses. The dispatcher needs no lesson headers: the start-up hands
+// FindLessonProcedure to the dispatcher (SetLessonFinder, in InstallLayerLinks); the program's
+// reset and the tests iterate over the rows.
 #include "shell/RunLesson.h"
 
 #include <string>
@@ -25,7 +25,7 @@ struct LessonEntry {
 LessonProcedure FindLessonProcedure(const std::string& key);
 
 // The procedure that the documentation key runs. The documentation lesson lives in the layer
-// above the lessons and hands itself in here when the program starts.
+// above the lessons; the start-up hands it in here (InstallLayerLinks).
 void SetDocumentationLesson(LessonProcedure procedure);
 
 // Every lesson, in dispatch order.

@@ -1,7 +1,7 @@
 #include "records/frmDiagnostics.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -106,7 +106,7 @@ bool ConfirmErase(const std::string& question) {
 } // namespace
 
 std::string DiagRowRecord(const std::string& row) {
-    if (row.size() != kRecordStart + size_t(kDiagRecordLength)) draw::stopProgram();
+    if (row.size() != kRecordStart + size_t(kDiagRecordLength)) platform::stopProgram();
     return row.substr(kRecordStart);
 }
 
@@ -131,7 +131,7 @@ FrmDiagnostics::FrmDiagnostics() {
 }
 
 void FrmDiagnostics::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     UpdateStudentList();
 }
 

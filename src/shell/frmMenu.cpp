@@ -5,7 +5,7 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "platform/msgbox.h"
@@ -17,7 +17,6 @@
 #include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
-#include "records/shelllinks.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
@@ -55,18 +54,6 @@ int16_t& gShowProgressCodes = state.gShowProgressCodes;
 int16_t& gMenuActivated = state.gMenuActivated;
 
 platform::FormRef<FrmMenu> frmMenu;
-
-namespace {
-// The manage-records window changes the passing percent that this window shows.
-[[maybe_unused]] const bool kPassingPercentLinked = [] {
-    recordsLinks().showPassingPercent = [] {
-        if (frmMenu.isLoaded())
-            frmMenu->lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) +
-                                                  "%");
-    };
-    return true;
-}();
-} // namespace
 
 namespace {
 
@@ -254,7 +241,7 @@ void FrmMenu::Form_Load() {
 
     setHeight(10395);
     setWidth(13005);
-    CenterForm(*this);
+    platform::CenterForm(*this);
 
     gDataPath = platform::AppPath();
     if (gversion == 3) gDataPath += "../";
@@ -302,9 +289,13 @@ void FrmMenu::Form_Load() {
     mnuHelpSeparator2.setVisible(false);
 
     lblTestPassPercent.Move(9570, 9250, 3000, 2000);
-    lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
+    ShowTestPassingPercent();
     ShowProgressDisplay();
     FillUnitList();
+}
+
+void FrmMenu::ShowTestPassingPercent() {
+    lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
 }
 
 void FrmMenu::enableMenusForMode() {
@@ -329,10 +320,10 @@ void FrmMenu::Form_Activate() {
     const bool first = gMenuActivated == 0;
     gMenuActivated = -1;
     if (!first) return;
-    gScreenDPI = GetScreenDPI();
-    GetWindowsVersion();
-    if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
-    if (GetScreenWidth() < 801)
+    platform::gScreenDPI = platform::GetScreenDPI();
+    platform::GetWindowsVersion();
+    if (platform::gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
+    if (platform::GetScreenWidth() < 801)
         platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
 }
 

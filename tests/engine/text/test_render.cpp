@@ -1,6 +1,6 @@
 // A sample lesson screen drawn with the whole text engine. Set CALVEXA_RENDER_DIR to keep the
 // picture for a look.
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "text_fixture.h"
 
