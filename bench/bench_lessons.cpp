@@ -167,11 +167,11 @@ void registerBenchmarks() {
     // The decimal lessons whose generators or choice builders draw again until their rules hold.
     benchmark::RegisterBenchmark("GenerateProblem/PlaceValueAndDecimalNumbers", BM_GenerateProblem, [] {
         ChoiceTexts choices;
-        Place_Value_and_Decimal_Numbers::MakeChoices(Place_Value_and_Decimal_Numbers::MakeProblem(), choices);
+        place_value_and_decimal_numbers::MakeChoices(place_value_and_decimal_numbers::MakeProblem(), choices);
     });
     benchmark::RegisterBenchmark("GenerateProblem/ComparingAndRoundingDecimalNumbers", BM_GenerateProblem,
                                  [] {
-                                     namespace cr = Comparing_And_Rounding_Decimal_Numbers;
+                                     namespace cr = comparing_and_rounding_decimal_numbers;
                                      ChoiceTexts choices;
                                      const cr::Problem p = cr::MakeProblem();
                                      if (p.k == 1)
@@ -181,30 +181,54 @@ void registerBenchmarks() {
                                  });
     benchmark::RegisterBenchmark("GenerateProblem/SubtractingDecimalNumbers", BM_GenerateProblem, [] {
         ChoiceTexts choices;
-        Subtracting_Decimal_Numbers::MakeProblem();
-        Subtracting_Decimal_Numbers::MakeChoices(choices);
+        subtracting_decimal_numbers::MakeProblem();
+        subtracting_decimal_numbers::MakeChoices(choices);
     });
     benchmark::RegisterBenchmark("GenerateProblem/MultiplyingDecimalNumbers", BM_GenerateProblem, [] {
         ChoiceTexts choices;
-        Multiplying_Decimal_Numbers::MakeChoices(Multiplying_Decimal_Numbers::MakeProblem(), choices);
+        multiplying_decimal_numbers::MakeChoices(multiplying_decimal_numbers::MakeProblem(), choices);
     });
     benchmark::RegisterBenchmark("GenerateProblem/DividingDecimalNumbers", BM_GenerateProblem, [] {
         ChoiceTexts choices;
-        Dividing_Decimal_Numbers::MakeProblem();
-        Dividing_Decimal_Numbers::MakeChoices(choices);
+        dividing_decimal_numbers::MakeProblem();
+        dividing_decimal_numbers::MakeChoices(choices);
     });
     const std::pair<const char*, void (*)()> signedNumbers[] = {
-        {"TheNumberLine", [] { The_Number_Line::GenerateProblem(); The_Number_Line::BuildChoices(); }},
-        {"Addition", [] { Addition::GenerateProblem(); Addition::BuildChoices(); }},
-        {"Subtraction", [] { Subtraction::GenerateProblem(); Subtraction::BuildChoices(); }},
-        {"Multiplication", [] { Multiplication::GenerateProblem(); Multiplication::BuildChoices(); }},
-        {"Division", [] { Division::GenerateProblem(); Division::BuildChoices(); }},
+        {"TheNumberLine",
+         [] {
+             the_number_line::GenerateProblem();
+             the_number_line::BuildChoices();
+         }},
+        {"Addition",
+         [] {
+             addition::GenerateProblem();
+             addition::BuildChoices();
+         }},
+        {"Subtraction",
+         [] {
+             subtraction::GenerateProblem();
+             subtraction::BuildChoices();
+         }},
+        {"Multiplication",
+         [] {
+             multiplication::GenerateProblem();
+             multiplication::BuildChoices();
+         }},
+        {"Division",
+         [] {
+             division::GenerateProblem();
+             division::BuildChoices();
+         }},
         {"PositiveAndNegativeExponents",
          [] {
-             Positive_and_Negative_Exponents::GenerateProblem();
-             Positive_and_Negative_Exponents::BuildChoices();
+             positive_and_negative_exponents::GenerateProblem();
+             positive_and_negative_exponents::BuildChoices();
          }},
-        {"ScientificNotation", [] { Scientific_Notation::GenerateProblem(); Scientific_Notation::BuildChoices(); }},
+        {"ScientificNotation",
+         [] {
+             scientific_notation::GenerateProblem();
+             scientific_notation::BuildChoices();
+         }},
     };
     for (const auto& [name, generate] : signedNumbers)
         benchmark::RegisterBenchmark((std::string("GenerateProblem/") + name).c_str(), BM_GenerateProblem,
@@ -220,7 +244,7 @@ int main(int argc, char** argv) {
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     place_value::FillPlaceNames();
     rounding_numbers::FillPlaceNames();
-    Place_Value_and_Decimal_Numbers::InitPlaceNames();
+    place_value_and_decimal_numbers::InitPlaceNames();
     frmPR->Show();
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);

@@ -6,31 +6,31 @@
 #include <cstdint>
 #include <string>
 
-extern std::string gSelectedLesson;
-extern int16_t gDocsRequested;
-extern int16_t gDiagQuestionNum;
-extern int16_t gChapterTestNumLessons;
-extern int16_t gProbsPerLesson;
-extern int16_t gChapterTestType;
-extern int16_t gLesson;
-extern int32_t gStartTime;
+extern std::string& gSelectedLesson;
+extern int16_t& gDocsRequested;
+extern int16_t& gDiagQuestionNum;
+extern int16_t& gChapterTestNumLessons;
+extern int16_t& gProbsPerLesson;
+extern int16_t& gChapterTestType;
+extern int16_t& gLesson;
+extern int32_t& gStartTime;
 // Unit-test plan, rows 1-30, columns 1-6: title, seed, correct letter, student's letter,
 // short title, unused.
-extern std::string gChapterTestProbs[31][7];
+extern std::string (&gChapterTestProbs)[31][7];
 // Problems on the unit test: lessons covered times problems per lesson (at most 20).
-extern int16_t gChapterTestNumProbs;
+extern int16_t& gChapterTestNumProbs;
 
-extern int16_t gDiagNumQuestions;
+extern int16_t& gDiagNumQuestions;
 // Diagnostic plan, rows 1-30, columns 1-4: dispatch title, seed as text, the student's letter,
 // the correct letter.
-extern std::string gDiagTest[31][5];
-extern int16_t gDiagTestStatus;
+extern std::string (&gDiagTest)[31][5];
+extern int16_t& gDiagTestStatus;
 // The record number of the logged-in student's earlier diagnostic result (-1 when none).
-extern int16_t gDiagRecordNum;
+extern int16_t& gDiagRecordNum;
 
 // The lesson test's answers, rows 1 to 5: column 1 the letter of the box that held the correct
 // choice, column 2 the letter the student picked. The answer judge fills them as the test goes on.
-extern std::string gLessonTestAnswers[6][3];
+extern std::string (&gLessonTestAnswers)[6][3];
 
 // Puts every variable above back to its value at start-up.
 void ResetDispatchState();

@@ -1,6 +1,9 @@
 #include "lessons/reset.h"
 
 #include "engine/reset.h"
+#include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
+#include "lessons/registry.h"
 #include "platform/program.h"
 #include "records/reset.h"
 #include "shell/reset.h"
@@ -8,47 +11,8 @@
 void ResetLessonsState() {
     ResetFrameState();
     ResetStepsState();
-    ResetPlaceValueState();
-    ResetOrderingNumbersState();
-    ResetRoundingNumbersState();
-    ResetAddingWholeNumbersState();
-    ResetSubtractingWholeNumbersState();
-    ResetWordProblems1State();
-    ResetMultiplyingBy1DigitNumbersState();
-    ResetMultiplyingByWholeNumbersState();
-    ResetDividingBy1And2DigitNumbersState();
-    ResetDividingByWholeNumbersState();
-    ResetWordProblems2State();
-    ResetSquareRootsState();
-    ResetDenominateNumbersState();
-    ResetDivisibilityRulesState();
-    ResetOrderOfOperationsState();
-    ResetUsingExponentsState();
-    ResetFactoringWholeNumbersState();
-    ResetFindingTheGCFAndLCMState();
-    ResetFractionsAndMixedNumbersState();
-    ResetEquivalentFractionsState();
-    ResetReducingFractionsState();
-    ResetComparingFractionsState();
-    ResetTwoFractionPassState();
-    ResetMixedNumberPassState();
-    ResetMultiplyingFractionsState();
-    ResetMultiplyingMixedState();
-    ResetDividingFractionsState();
-    ResetDividingMixedState();
-    ResetWordProblems4State();
-    ResetVariablesAndExpressionsState();
-    ResetLikeTermsState();
-    ResetSimplifyingExpressionsState();
-    ResetPercentsAndDecimalNumbersState();
-    ResetUsingThePercentEquationState();
-    ResetPercentProblemsUsingProportionsState();
-    ResetWordProblemsInvolvingPercentState();
-    ResetUSStandardMetricConversionState();
-    ResetSolvingProportionsState();
-    ResetWordProblemsRatioState();
-    ResetRatiosAndRatesState();
-    ResetMeasurementState();
+    for (const LessonEntry& lesson : LessonRegistry())
+        if (lesson.reset) lesson.reset();
 }
 
 void ResetProgramState() {

@@ -4,49 +4,6 @@
 // it before each test so that each runs alone and in any order.
 void ResetProgramState();
 
-// The lessons' own variables, reset by ResetProgramState; each lesson resets its own.
+// The lessons' own variables, reset by ResetProgramState: the frame's, then each lesson's
+// through its row in the registry.
 void ResetLessonsState();
-
-void ResetFrameState();
-void ResetStepsState();
-void ResetPlaceValueState();
-void ResetOrderingNumbersState();
-void ResetRoundingNumbersState();
-void ResetAddingWholeNumbersState();
-void ResetSubtractingWholeNumbersState();
-void ResetWordProblems1State();
-void ResetMultiplyingBy1DigitNumbersState();
-void ResetMultiplyingByWholeNumbersState();
-void ResetDividingBy1And2DigitNumbersState();
-void ResetDividingByWholeNumbersState();
-void ResetWordProblems2State();
-void ResetSquareRootsState();
-void ResetDenominateNumbersState();
-void ResetDivisibilityRulesState();
-void ResetOrderOfOperationsState();
-void ResetUsingExponentsState();
-void ResetFactoringWholeNumbersState();
-void ResetFindingTheGCFAndLCMState();
-void ResetFractionsAndMixedNumbersState();
-void ResetEquivalentFractionsState();
-void ResetReducingFractionsState();
-void ResetComparingFractionsState();
-void ResetTwoFractionPassState();
-void ResetMixedNumberPassState();
-void ResetMultiplyingFractionsState();
-void ResetMultiplyingMixedState();
-void ResetDividingFractionsState();
-void ResetDividingMixedState();
-void ResetWordProblems4State();
-void ResetVariablesAndExpressionsState();
-void ResetLikeTermsState();
-void ResetSimplifyingExpressionsState();
-void ResetPercentsAndDecimalNumbersState();
-void ResetUsingThePercentEquationState();
-void ResetPercentProblemsUsingProportionsState();
-void ResetWordProblemsInvolvingPercentState();
-void ResetUSStandardMetricConversionState();
-void ResetSolvingProportionsState();
-void ResetWordProblemsRatioState();
-void ResetRatiosAndRatesState();
-void ResetMeasurementState();

@@ -10,7 +10,17 @@
 
 #include <vector>
 
-std::string gDiagRecord(size_t(kDiagRecordLength), ' ');
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gDiagRecord = std::string(size_t(kDiagRecordLength), ' ');
+};
+State state;
+
+} // namespace
+
+std::string& gDiagRecord = state.gDiagRecord;
 
 namespace {
 
@@ -175,5 +185,5 @@ std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum
 
 // Puts this module's globals back to their values at start-up.
 void ResetDiagFileState() {
-    gDiagRecord.assign(size_t(kDiagRecordLength), ' ');
+    state = State();
 }

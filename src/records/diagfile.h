@@ -15,7 +15,7 @@ inline const std::string kDiagWorkFile = "Diag.TMP";
 
 // Buffer of one record read from Diag.dat (the record number of the logged-in student's
 // earlier result, gDiagRecordNum, is run state).
-extern std::string gDiagRecord;
+extern std::string& gDiagRecord;
 
 // The record of the logged-in student: "C1", class, student, date, the student's letters and
 // the correct letters (problem 1 first).

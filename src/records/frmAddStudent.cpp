@@ -12,8 +12,19 @@
 
 using namespace platform;
 
-int16_t gAddStudentOK = 0;
-std::string gAddStudentName;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gAddStudentOK = 0;
+    std::string gAddStudentName{};
+};
+State state;
+
+} // namespace
+
+int16_t& gAddStudentOK = state.gAddStudentOK;
+std::string& gAddStudentName = state.gAddStudentName;
 platform::FormRef<FrmAddStudent> frmAddStudent;
 
 namespace {
@@ -102,6 +113,5 @@ void FrmAddStudent::cmdCancel_Click() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetAddStudentState() {
-    gAddStudentOK = 0;
-    gAddStudentName.clear();
+    state = State();
 }

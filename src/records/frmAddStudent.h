@@ -8,8 +8,8 @@
 #include <string>
 
 // -1 after OK with an accepted name, 0 after Cancel; the name typed, trimmed at both ends.
-extern int16_t gAddStudentOK;
-extern std::string gAddStudentName;
+extern int16_t& gAddStudentOK;
+extern std::string& gAddStudentName;
 
 class FrmAddStudent : public platform::Form {
   public:

@@ -20,7 +20,17 @@
 using namespace platform;
 using namespace testwindows;
 
-std::string gSelectedDiagRecord;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gSelectedDiagRecord{};
+};
+State state;
+
+} // namespace
+
+std::string& gSelectedDiagRecord = state.gSelectedDiagRecord;
 platform::FormRef<FrmDiagnostics> frmDiagnostics;
 
 namespace {
@@ -249,5 +259,5 @@ void FrmDiagnostics::EraseDiagnosticData() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetDiagnosticsWindowState() {
-    gSelectedDiagRecord.clear();
+    state = State();
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 // The record of the row last chosen in the list.
-extern std::string gSelectedDiagRecord;
+extern std::string& gSelectedDiagRecord;
 
 // The record part of a list row (from character 51 on); the program stops when it is not a
 // whole record.

@@ -16,8 +16,14 @@ using namespace platform::colors;
 const char* const kSortCaptions[] = {"", "Name", "Percent", "Date", "Lesson"};
 const char* const kSortDirCaptions[] = {"", "Increasing", "Decreasing"};
 
-// The student whose records were listed last (-1 for all), for a change of sort to repeat.
-int16_t gLastListedStudent = -1;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    // The student whose records were listed last (-1 for all), for a change of sort to repeat.
+    int16_t gLastListedStudent = -1;
+};
+State state;
+
+auto& gLastListedStudent = state.gLastListedStudent;
 
 // Fills the working lists with the records of that student, sorted; their number, or nothing
 // when the files could not be read.
@@ -162,5 +168,5 @@ void FrmDisplay::cmdOK_Click() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetDisplayWindowState() {
-    gLastListedStudent = -1;
+    state = State();
 }

@@ -14,11 +14,25 @@
 
 using namespace platform;
 
-double gPrintTopMargin = 0.5;
-double gPrintLeftMargin = 0.5;
-double gPrintBottom = 10.5;
-int16_t gPrintRightCol = 6;
-int16_t gPrintPageCount = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double gPrintTopMargin = 0.5;
+    double gPrintLeftMargin = 0.5;
+    double gPrintBottom = 10.5;
+    int16_t gPrintRightCol = 6;
+    int16_t gPrintPageCount = 0;
+};
+State state;
+
+} // namespace
+
+double& gPrintTopMargin = state.gPrintTopMargin;
+double& gPrintLeftMargin = state.gPrintLeftMargin;
+double& gPrintBottom = state.gPrintBottom;
+int16_t& gPrintRightCol = state.gPrintRightCol;
+int16_t& gPrintPageCount = state.gPrintPageCount;
 
 namespace {
 
@@ -217,9 +231,5 @@ void PrintStudentRecords(int16_t student) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetPrintRecordsState() {
-    gPrintTopMargin = 0.5;
-    gPrintLeftMargin = 0.5;
-    gPrintBottom = 10.5;
-    gPrintRightCol = 6;
-    gPrintPageCount = 0;
+    state = State();
 }

@@ -11,11 +11,11 @@
 #include <string>
 
 // Page geometry in the printer's user units (inches), set by PrinterSetup.
-extern double gPrintTopMargin;
-extern double gPrintLeftMargin;
-extern double gPrintBottom;
-extern int16_t gPrintRightCol;
-extern int16_t gPrintPageCount;
+extern double& gPrintTopMargin;
+extern double& gPrintLeftMargin;
+extern double& gPrintBottom;
+extern int16_t& gPrintRightCol;
+extern int16_t& gPrintPageCount;
 
 // Courier New in that size over the printable area, in the orientation the printer has.
 void PrinterSetup(float size = 12);

@@ -9,8 +9,16 @@
 
 namespace {
 
-platform::PictureBox* gLessonColumn = nullptr;
-platform::PictureBox* gUnitColumn = nullptr;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    platform::PictureBox* gLessonColumn = nullptr;
+    platform::PictureBox* gUnitColumn = nullptr;
+};
+State state;
+
+auto& gLessonColumn = state.gLessonColumn;
+auto& gUnitColumn = state.gUnitColumn;
+
 using namespace platform::colors;
 
 struct CheckShape {
@@ -74,6 +82,5 @@ void DrawProgressMarks(int16_t unit) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetProgressMarksState() {
-    gLessonColumn = nullptr;
-    gUnitColumn = nullptr;
+    state = State();
 }

@@ -19,11 +19,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string gDataPath;
-std::string gSessionRecords[101];
-int16_t gSessionRecordCount = 0;
-std::string gRecordListItems[1001];
-int16_t gRecordListCount = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gDataPath{};
+    std::string gSessionRecords[101]{};
+    int16_t gSessionRecordCount = 0;
+    std::string gRecordListItems[1001]{};
+    int16_t gRecordListCount = 0;
+    records::WriteFault gWriteFault{};
+    std::function<void()> gRefreshLessonDisplay{};
+};
+State state;
+
+} // namespace
+
+std::string& gDataPath = state.gDataPath;
+std::string (&gSessionRecords)[101] = state.gSessionRecords;
+int16_t& gSessionRecordCount = state.gSessionRecordCount;
+std::string (&gRecordListItems)[1001] = state.gRecordListItems;
+int16_t& gRecordListCount = state.gRecordListCount;
 
 namespace {
 
@@ -31,8 +47,8 @@ constexpr const char* kCrLf = "\r\n";
 constexpr int32_t kLargestCount = 999;
 constexpr int32_t kReadBlockRecords = 4096;
 
-records::WriteFault gWriteFault;
-std::function<void()> gRefreshLessonDisplay;
+auto& gWriteFault = state.gWriteFault;
+auto& gRefreshLessonDisplay = state.gRefreshLessonDisplay;
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -464,15 +480,7 @@ void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcom
 
 // Puts this module's globals back to their values at start-up.
 void ResetRecordFilesState() {
-    gDataPath.clear();
-    for (auto& r : gSessionRecords)
-        r.clear();
-    gSessionRecordCount = 0;
-    for (auto& item : gRecordListItems)
-        item.clear();
-    gRecordListCount = 0;
-    gWriteFault = {};
-    gRefreshLessonDisplay = {};
+    state = State();
 }
 
 namespace records {

@@ -12,13 +12,13 @@
 // ---- State owned by the records module ----------------------------------------------------
 
 // Folder of every data file, ending in a separator.
-extern std::string gDataPath;
+extern std::string& gDataPath;
 // The records made during this run: activity record, kind letter, five-digit clock stamp.
-extern std::string gSessionRecords[101];
-extern int16_t gSessionRecordCount;
+extern std::string (&gSessionRecords)[101];
+extern int16_t& gSessionRecordCount;
 // Items of the current record listing and their number (also filled by the session listing).
-extern std::string gRecordListItems[1001];
-extern int16_t gRecordListCount;
+extern std::string (&gRecordListItems)[1001];
+extern int16_t& gRecordListCount;
 
 // ---- File names and layouts -----------------------------------------------------------------
 

@@ -10,9 +10,21 @@
 
 #include <deque>
 
-std::string gRecordListKeys[kMaxRecordListItems + 1];
-int16_t gSortField = 1;
-int16_t gSortDir = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gRecordListKeys[kMaxRecordListItems + 1]{};
+    int16_t gSortField = 1;
+    int16_t gSortDir = 1;
+};
+State state;
+
+} // namespace
+
+std::string (&gRecordListKeys)[kMaxRecordListItems + 1] = state.gRecordListKeys;
+int16_t& gSortField = state.gSortField;
+int16_t& gSortDir = state.gSortDir;
 
 namespace {
 
@@ -231,8 +243,5 @@ std::string ProductTitle(const std::string& code) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetRecordsListState() {
-    for (auto& key : gRecordListKeys)
-        key.clear();
-    gSortField = 1;
-    gSortDir = 1;
+    state = State();
 }

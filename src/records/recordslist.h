@@ -17,9 +17,9 @@ inline constexpr int kRecordListItemLength = 43;
 
 // Sort keys of gRecordListItems (same index), and the sort chosen in the records window:
 // field 1 Name, 2 Percent, 3 Date, 4 Lesson; direction 1 increasing, 2 decreasing.
-extern std::string gRecordListKeys[kMaxRecordListItems + 1];
-extern int16_t gSortField;
-extern int16_t gSortDir;
+extern std::string (&gRecordListKeys)[kMaxRecordListItems + 1];
+extern int16_t& gSortField;
+extern int16_t& gSortDir;
 
 // ---- Items ------------------------------------------------------------------------------------
 

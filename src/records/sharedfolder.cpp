@@ -43,8 +43,16 @@ std::map<std::string, HeldLock>& heldLocks() {
     return held;
 }
 
-// Set when an attempt found a lock held by another program: the attempt may be tried again.
-bool gLockFoundHeld = false;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    // Set when an attempt found a lock held by another program: the attempt may be tried again.
+    bool gLockFoundHeld = false;
+    // Records written from each pending file since the teacher was last told.
+    std::map<std::string, int> gPendingWritten;
+};
+State state;
+
+auto& gLockFoundHeld = state.gLockFoundHeld;
 
 // The pending files, each written into its data file by its own writer.
 struct PendingKind {
@@ -62,8 +70,7 @@ const std::vector<PendingKind>& pendingKinds() {
     return kinds;
 }
 
-// Records written from each pending file since the teacher was last told.
-std::map<std::string, int> gPendingWritten;
+auto& gPendingWritten = state.gPendingWritten;
 
 const PendingKind& pendingKind(const std::string& pendingName) {
     for (const PendingKind& kind : pendingKinds())
@@ -438,6 +445,5 @@ void ReportPendingWritten() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetSharedFolderState() {
-    records::gPendingWritten.clear();
-    records::gLockFoundHeld = false;
+    records::state = records::State();
 }

@@ -9,11 +9,22 @@
 
 #include <vector>
 
-std::string gLessonStatus[21][21];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gLessonStatus[21][21]{};
+    RecordsCurriculum gCurriculum{};
+};
+State state;
+
+} // namespace
+
+std::string (&gLessonStatus)[21][21] = state.gLessonStatus;
 
 namespace {
 
-RecordsCurriculum gCurriculum;
+auto& gCurriculum = state.gCurriculum;
 
 constexpr const char* kCrLf = "\r\n";
 
@@ -147,8 +158,5 @@ void SummarizeUnitStatus() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetStatusState() {
-    for (auto& unit : gLessonStatus)
-        for (auto& cell : unit)
-            cell.clear();
-    gCurriculum = {};
+    state = State();
 }

@@ -12,7 +12,7 @@ class PictureBox;
 
 // gLessonStatus[unit][lesson]: "" nothing, "W" worked, "T" last test failed, "C" last test
 // passed; lesson 0 holds the unit's summary mark. Units and lessons 1 to 20.
-extern std::string gLessonStatus[21][21];
+extern std::string (&gLessonStatus)[21][21];
 
 // Rebuilds the grid for that student from RECORDS.DAT with the folder's lock held, waiting while
 // another program holds it. Damaged records of the student are left out, with a message. When

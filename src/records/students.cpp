@@ -13,9 +13,21 @@
 #include <filesystem>
 #include <unistd.h>
 
-std::string gStudentList[100];
-std::string gClassList[100];
-std::string gStudentPassword;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gStudentList[100]{};
+    std::string gClassList[100]{};
+    std::string gStudentPassword{};
+};
+State state;
+
+} // namespace
+
+std::string (&gStudentList)[100] = state.gStudentList;
+std::string (&gClassList)[100] = state.gClassList;
+std::string& gStudentPassword = state.gStudentPassword;
 
 namespace {
 
@@ -258,9 +270,5 @@ int16_t ClassRowPassingPercent(const std::string& row) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetStudentsState() {
-    for (auto& s : gStudentList)
-        s.clear();
-    for (auto& c : gClassList)
-        c.clear();
-    gStudentPassword.clear();
+    state = State();
 }

@@ -16,9 +16,9 @@ inline constexpr int kClassNameWidth = 25;
 inline const std::string kRowGap(100, ' ');
 
 // Rows of the log-in lists (1 to 99) and the plain password of the student logging in.
-extern std::string gStudentList[100];
-extern std::string gClassList[100];
-extern std::string gStudentPassword;
+extern std::string (&gStudentList)[100];
+extern std::string (&gClassList)[100];
+extern std::string& gStudentPassword;
 
 // The 25-character single-user record: name (21), number left-justified (2), class "99".
 std::string MakeStudentRecord(const std::string& name, int16_t number);

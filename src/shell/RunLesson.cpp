@@ -29,7 +29,13 @@
 namespace {
 
 LessonProcedure (*findLesson)(const std::string& key) = nullptr;
-bool runActive = false;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    bool runActive = false;
+};
+State state;
+
+auto& runActive = state.runActive;
 const std::string kUnitTestKey = "UNIT TEST";
 const std::string kDiagnosticKey = "DIAGNOSTIC TEST";
 constexpr int kMaxPlanRows = 30;
@@ -226,5 +232,5 @@ bool LessonRunActive() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetRunLessonState() {
-    runActive = false;
+    state = State();
 }

@@ -6,12 +6,27 @@
 #include <array>
 #include <vector>
 
-int16_t gNumUnits = 0;
-std::string gUnitTitle[21];
-std::string gUnitShortTitle[21];
-int16_t gNumLessons[21] = {};
-std::string gMenuLessonTitle[21][21];
-std::string gLessonShortTitle[21][21];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gNumUnits = 0;
+    std::string gUnitTitle[21]{};
+    std::string gUnitShortTitle[21]{};
+    int16_t gNumLessons[21] = {};
+    std::string gMenuLessonTitle[21][21]{};
+    std::string gLessonShortTitle[21][21]{};
+};
+State state;
+
+} // namespace
+
+int16_t& gNumUnits = state.gNumUnits;
+std::string (&gUnitTitle)[21] = state.gUnitTitle;
+std::string (&gUnitShortTitle)[21] = state.gUnitShortTitle;
+int16_t (&gNumLessons)[21] = state.gNumLessons;
+std::string (&gMenuLessonTitle)[21][21] = state.gMenuLessonTitle;
+std::string (&gLessonShortTitle)[21][21] = state.gLessonShortTitle;
 
 namespace {
 
@@ -212,14 +227,5 @@ void InitDiagnosticTest() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetCurriculumState() {
-    gNumUnits = 0;
-    for (int u = 0; u < 21; ++u) {
-        gUnitTitle[u].clear();
-        gUnitShortTitle[u].clear();
-        gNumLessons[u] = 0;
-        for (int l = 0; l < 21; ++l) {
-            gMenuLessonTitle[u][l].clear();
-            gLessonShortTitle[u][l].clear();
-        }
-    }
+    state = State();
 }

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-extern int16_t gNumUnits;
-extern std::string gUnitTitle[21];
-extern std::string gUnitShortTitle[21];
+extern int16_t& gNumUnits;
+extern std::string (&gUnitTitle)[21];
+extern std::string (&gUnitShortTitle)[21];
 // Entries per unit, the final "Unit Test" entry included.
-extern int16_t gNumLessons[21];
-extern std::string gMenuLessonTitle[21][21];
-extern std::string gLessonShortTitle[21][21];
+extern int16_t (&gNumLessons)[21];
+extern std::string (&gMenuLessonTitle)[21][21];
+extern std::string (&gLessonShortTitle)[21][21];
 
 void InitPackageData();
 void InitDiagnosticTest();

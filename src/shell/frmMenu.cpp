@@ -40,8 +40,19 @@
 #include "shell/progress.h"
 #include "shell/reset.h"
 
-int16_t gShowProgressCodes = 0;
-int16_t gMenuActivated = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gShowProgressCodes = 0;
+    int16_t gMenuActivated = 0;
+};
+State state;
+
+} // namespace
+
+int16_t& gShowProgressCodes = state.gShowProgressCodes;
+int16_t& gMenuActivated = state.gMenuActivated;
 
 platform::FormRef<FrmMenu> frmMenu;
 
@@ -462,6 +473,5 @@ void FrmMenu::mnuHelpAbout_Click() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetMenuState() {
-    gShowProgressCodes = 0;
-    gMenuActivated = 0;
+    state = State();
 }

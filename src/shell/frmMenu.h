@@ -8,8 +8,8 @@
 #include <string>
 
 // Program-wide settings set at start-up (the data folder gDataPath lives with the records).
-extern int16_t gShowProgressCodes;
-extern int16_t gMenuActivated;
+extern int16_t& gShowProgressCodes;
+extern int16_t& gMenuActivated;
 
 class FrmMenu : public platform::Form {
   public:

@@ -3,8 +3,10 @@
 #include "engine/draw/activity.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
+#include "lessons/frame/frame.h"
 #include "lessons/reset.h"
 #include "lessons/unit01/Rounding_Numbers.h"
+#include "lessons/unit07/Addition.h"
 #include "platform/random.h"
 #include "records/recordfiles.h"
 #include "records/status.h"
@@ -32,7 +34,10 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     gSessionRecordCount = 4;
     gDataPath = "/nowhere/";
     gLesson = 5;
+    gLessonTest = 1;
     rounding_numbers::gRoundPlace = 4;
+    addition::A = 7;
+    CorrectChoice = 3;
 
     ResetProgramState();
 
@@ -50,7 +55,10 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     EXPECT_EQ(gSessionRecordCount, 0);
     EXPECT_EQ(gDataPath, "");
     EXPECT_EQ(gLesson, 0);
+    EXPECT_EQ(gLessonTest, 0);
     EXPECT_EQ(rounding_numbers::gRoundPlace, 1);
+    EXPECT_EQ(addition::A, 1);
+    EXPECT_EQ(CorrectChoice, 0);
 }
 
 } // namespace

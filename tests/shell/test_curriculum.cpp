@@ -94,8 +94,8 @@ TEST(Registry, KeysMatchExactlyTrailingSpacesIncluded) {
                             "PERCENTS AND FRACTIONS", "PROPERTIES OF INEQUALITIES", "UNIT TEST"})
         EXPECT_EQ(FindLessonProcedure(key), nullptr) << "'" << key << "'";
     std::set<std::string> seen;
-    for (const auto& [key, procedure] : LessonRegistry())
-        EXPECT_TRUE(seen.insert(key).second) << key;
+    for (const LessonEntry& entry : LessonRegistry())
+        EXPECT_TRUE(seen.insert(entry.key).second) << entry.key;
     EXPECT_EQ(seen.size(), 64u);
 }
 

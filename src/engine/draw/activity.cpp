@@ -11,20 +11,30 @@
 
 #include <bit>
 
-std::string gPrevActivity;
-int16_t gLessonTestSeeds[6] = {};
-platform::PictureBox* gCtrl = nullptr;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gPrevActivity{};
+    int16_t gLessonTestSeeds[6] = {};
+    platform::PictureBox* gCtrl = nullptr;
+    // Calls of SeedRandomFromClock so far.
+    uint64_t gSeedCalls = 0;
+};
+State state;
+
+} // namespace
+
+std::string& gPrevActivity = state.gPrevActivity;
+int16_t (&gLessonTestSeeds)[6] = state.gLessonTestSeeds;
+platform::PictureBox*& gCtrl = state.gCtrl;
 
 namespace {
-// Calls of SeedRandomFromClock so far.
-uint64_t gSeedCalls = 0;
+auto& gSeedCalls = state.gSeedCalls;
 } // namespace
 
 void ResetActivityState() {
-    gPrevActivity.clear();
-    std::fill(std::begin(gLessonTestSeeds), std::end(gLessonTestSeeds), int16_t(0));
-    gCtrl = nullptr;
-    gSeedCalls = 0;
+    state = State();
 }
 
 namespace {

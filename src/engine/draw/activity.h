@@ -27,11 +27,11 @@ enum LessonMode : int16_t {
 };
 
 // The section of the previous pass as its digits ("3" for practice); empty at a lesson's start.
-extern std::string gPrevActivity;
+extern std::string& gPrevActivity;
 // Seeds of the five lesson-test problems, entries 1 to 5, pairwise different.
-extern int16_t gLessonTestSeeds[6];
+extern int16_t (&gLessonTestSeeds)[6];
 // A picture box two lessons draw through; nobody owns it beyond the pass that set it.
-extern platform::PictureBox* gCtrl;
+extern platform::PictureBox*& gCtrl;
 
 // Puts this module's globals back to their values at start-up.
 void ResetActivityState();

@@ -18,8 +18,6 @@ using platform::Color;
 using platform::LineKind;
 using platform::RGB;
 
-int16_t gDrawTarget = 0;
-
 namespace {
 
 // A band shown inverted: its pixels as they stand, and the tops kept out of it.
@@ -27,7 +25,21 @@ struct InverseBand {
     size_t pixels;
     std::vector<std::pair<int, QRgb>> tops;
 };
-std::map<std::tuple<int, int, int, int>, InverseBand> gInverseBands;
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gDrawTarget = 0;
+    std::map<std::tuple<int, int, int, int>, InverseBand> gInverseBands;
+};
+State state;
+
+} // namespace
+
+int16_t& gDrawTarget = state.gDrawTarget;
+
+namespace {
+
+auto& gInverseBands = state.gInverseBands;
 
 size_t pixelsOf(const QImage& img, const QRect& area) {
     const QImage part = img.copy(area);
@@ -37,8 +49,7 @@ size_t pixelsOf(const QImage& img, const QRect& area) {
 } // namespace
 
 void ResetCellsState() {
-    gDrawTarget = 0;
-    gInverseBands.clear();
+    state = State();
 }
 
 namespace draw {

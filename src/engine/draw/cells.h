@@ -10,7 +10,7 @@
 
 // Surface of the next isDrawHorizLineWithColor, isDrawBox or isDrawBoxFilled: 0 the lesson
 // panel, negative the wiper box, n >= 1 comment box n. Each of the three sets it back to 0.
-extern int16_t gDrawTarget;
+extern int16_t& gDrawTarget;
 
 // Puts this module's globals back to their values at start-up.
 void ResetCellsState();

@@ -13,12 +13,22 @@
 
 #include <cmath>
 
-int16_t gSameProblemRetry = 0;
-int16_t gTestingCounter = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gSameProblemRetry = 0;
+    int16_t gTestingCounter = 0;
+};
+State state;
+
+} // namespace
+
+int16_t& gSameProblemRetry = state.gSameProblemRetry;
+int16_t& gTestingCounter = state.gTestingCounter;
 
 void ResetChoicesState() {
-    gSameProblemRetry = 0;
-    gTestingCounter = 0;
+    state = State();
 }
 
 namespace {

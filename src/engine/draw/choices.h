@@ -12,9 +12,9 @@ using ChoiceTexts = std::array<std::string, 6>;
 using ChoiceOrder = std::array<int16_t, 6>;
 
 // 1 while the answer being judged belongs to a retried problem, which is not counted.
-extern int16_t gSameProblemRetry;
+extern int16_t& gSameProblemRetry;
 // Practice problems still to pose automatically, half a second each (documentation lesson).
-extern int16_t gTestingCounter;
+extern int16_t& gTestingCounter;
 
 // Puts this module's globals back to their values at start-up.
 void ResetChoicesState();

@@ -9,10 +9,20 @@
 
 using platform::Color;
 
-double gPi = 3.14159265359;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double gPi = 3.14159265359;
+};
+State state;
+
+} // namespace
+
+double& gPi = state.gPi;
 
 void ResetFineGridState() {
-    gPi = 3.14159265359;
+    state = State();
 }
 
 int16_t FineXToPixel(double fx) {

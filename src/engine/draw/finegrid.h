@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // Pi as the lessons store it at their start; the arcs convert degrees with it.
-extern double gPi;
+extern double& gPi;
 
 // Puts this module's globals back to their values at start-up.
 void ResetFineGridState();

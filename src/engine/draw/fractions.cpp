@@ -143,12 +143,22 @@ void isPrintMixedNumberAt(double& num, double& den, double gap, int16_t minWidth
     PrintSignedFraction(panelTarget(minWidth, barOffset), num, den, gap, true, minus);
 }
 
-float gpicAnswerCurRow[6] = {};
-float gpicAnswerCurCol[6] = {};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    float gpicAnswerCurRow[6] = {};
+    float gpicAnswerCurCol[6] = {};
+};
+State state;
+
+} // namespace
+
+float (&gpicAnswerCurRow)[6] = state.gpicAnswerCurRow;
+float (&gpicAnswerCurCol)[6] = state.gpicAnswerCurCol;
 
 void ResetAnswerCursorState() {
-    std::fill(std::begin(gpicAnswerCurRow), std::end(gpicAnswerCurRow), 0.0f);
-    std::fill(std::begin(gpicAnswerCurCol), std::end(gpicAnswerCurCol), 0.0f);
+    state = State();
 }
 
 namespace {

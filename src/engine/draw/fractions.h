@@ -65,8 +65,8 @@ void isPrintMixedNumber(N& num, N& den, double gap, int16_t minWidth = 0, double
 
 // ---- Wiper box and answer boxes ----
 
-extern float gpicAnswerCurRow[6];
-extern float gpicAnswerCurCol[6];
+extern float (&gpicAnswerCurRow)[6];
+extern float (&gpicAnswerCurCol)[6];
 
 // Puts this module's globals back to their values at start-up.
 void ResetAnswerCursorState();

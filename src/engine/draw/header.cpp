@@ -17,10 +17,20 @@
 #include "engine/dispatch.h"
 #include "engine/surfaces.h"
 
-int16_t gHasRulesAndReminders = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gHasRulesAndReminders = 0;
+};
+State state;
+
+} // namespace
+
+int16_t& gHasRulesAndReminders = state.gHasRulesAndReminders;
 
 void ResetHeaderState() {
-    gHasRulesAndReminders = 0;
+    state = State();
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 // -1 while the running lesson has a rules-and-reminders list; set by such lessons.
-extern int16_t gHasRulesAndReminders;
+extern int16_t& gHasRulesAndReminders;
 
 // Puts this module's globals back to their values at start-up.
 void ResetHeaderState();

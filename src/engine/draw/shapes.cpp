@@ -17,15 +17,34 @@ using platform::Color;
 using platform::LineKind;
 using namespace draw;
 
-double gPoly[11][3] = {};
-int16_t gSmallArrowHeads = 0;
-int16_t gArrowX1 = 0, gArrowY1 = 0, gArrowX2 = 0, gArrowY2 = 0, gArrowX3 = 0, gArrowY3 = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double gPoly[11][3] = {};
+    int16_t gSmallArrowHeads = 0;
+    int16_t gArrowX1 = 0;
+    int16_t gArrowY1 = 0;
+    int16_t gArrowX2 = 0;
+    int16_t gArrowY2 = 0;
+    int16_t gArrowX3 = 0;
+    int16_t gArrowY3 = 0;
+};
+State state;
+
+} // namespace
+
+double (&gPoly)[11][3] = state.gPoly;
+int16_t& gSmallArrowHeads = state.gSmallArrowHeads;
+int16_t& gArrowX1 = state.gArrowX1;
+int16_t& gArrowY1 = state.gArrowY1;
+int16_t& gArrowX2 = state.gArrowX2;
+int16_t& gArrowY2 = state.gArrowY2;
+int16_t& gArrowX3 = state.gArrowX3;
+int16_t& gArrowY3 = state.gArrowY3;
 
 void ResetShapesState() {
-    for (auto& row : gPoly)
-        std::fill(std::begin(row), std::end(row), 0.0);
-    gSmallArrowHeads = 0;
-    gArrowX1 = gArrowY1 = gArrowX2 = gArrowY2 = gArrowX3 = gArrowY3 = 0;
+    state = State();
 }
 
 namespace {

@@ -25,7 +25,7 @@ void isDrawRoundRectFilled(double rp1, double cp1, double rp2, double cp2, int16
                            std::optional<double> cornerSize = std::nullopt);
 
 // Polygon corners: gPoly[i][1] row, gPoly[i][2] column of corner i (1..10).
-extern double gPoly[11][3];
+extern double (&gPoly)[11][3];
 // Closed outline through the first np corners (3..10), each snapped to its cell's centre.
 void isDrawPoly(int16_t np, platform::Color colr);
 
@@ -45,9 +45,14 @@ void isDrawSlash(double row, double col, platform::Color colr);
 // ---- Segmented arrows, heads, bullets, bars ----
 
 // -1 makes every arrowhead 13 pixels wide instead of 17; the lesson dispatcher resets it.
-extern int16_t gSmallArrowHeads;
+extern int16_t& gSmallArrowHeads;
 // Tip and base corners of the next arrowhead, in pixels of its surface.
-extern int16_t gArrowX1, gArrowY1, gArrowX2, gArrowY2, gArrowX3, gArrowY3;
+extern int16_t& gArrowX1;
+extern int16_t& gArrowY1;
+extern int16_t& gArrowX2;
+extern int16_t& gArrowY2;
+extern int16_t& gArrowX3;
+extern int16_t& gArrowY3;
 
 // Puts this module's globals back to their values at start-up.
 void ResetShapesState();

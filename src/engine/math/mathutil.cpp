@@ -7,10 +7,20 @@
 using platform::CLng;
 using platform::Int;
 
-int16_t gDistinctRand[51] = {};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gDistinctRand[51] = {};
+};
+State state;
+
+} // namespace
+
+int16_t (&gDistinctRand)[51] = state.gDistinctRand;
 
 void ResetMathUtilState() {
-    std::fill(std::begin(gDistinctRand), std::end(gDistinctRand), int16_t(0));
+    state = State();
 }
 
 double Rand(double lo, double hi) {

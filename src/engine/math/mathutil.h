@@ -11,7 +11,7 @@
 #include <string>
 
 // Results of RandDistinct, entries 1 to 50 (entry 0 unused).
-extern int16_t gDistinctRand[51];
+extern int16_t (&gDistinctRand)[51];
 
 // Puts this module's globals back to their values at start-up.
 void ResetMathUtilState();

@@ -16,33 +16,48 @@
 
 using namespace platform::colors;
 
-int16_t gpicAnswerLayout = 0;
-double gpicAnswerRow = 0;
-double gpicAnswerCol1 = 0;
-double gpicAnswerCol2 = 0;
-double gpicAnswerCol3 = 0;
-double gpicAnswerWidth = 0;
-double gpicAnswerHeight = 0;
-double gpicAnswerGap = 0;
-std::string gpicAnswerFontName = "Courier New";
-double gpicAnswerFontSize = 20;
-double gpicAnswerYOffset = 0;
-int16_t gpicAnswerParamsSet = 0;
-int16_t gChoicesHaveExponents = 0;
-int16_t gpicAnswerX[6] = {};
-int16_t gpicAnswerY[6] = {};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gpicAnswerLayout = 0;
+    double gpicAnswerRow = 0;
+    double gpicAnswerCol1 = 0;
+    double gpicAnswerCol2 = 0;
+    double gpicAnswerCol3 = 0;
+    double gpicAnswerWidth = 0;
+    double gpicAnswerHeight = 0;
+    double gpicAnswerGap = 0;
+    std::string gpicAnswerFontName = "Courier New";
+    double gpicAnswerFontSize = 20;
+    double gpicAnswerYOffset = 0;
+    int16_t gpicAnswerParamsSet = 0;
+    int16_t gChoicesHaveExponents = 0;
+    int16_t gpicAnswerX[6] = {};
+    int16_t gpicAnswerY[6] = {};
+};
+State state;
+
+} // namespace
+
+int16_t& gpicAnswerLayout = state.gpicAnswerLayout;
+double& gpicAnswerRow = state.gpicAnswerRow;
+double& gpicAnswerCol1 = state.gpicAnswerCol1;
+double& gpicAnswerCol2 = state.gpicAnswerCol2;
+double& gpicAnswerCol3 = state.gpicAnswerCol3;
+double& gpicAnswerWidth = state.gpicAnswerWidth;
+double& gpicAnswerHeight = state.gpicAnswerHeight;
+double& gpicAnswerGap = state.gpicAnswerGap;
+std::string& gpicAnswerFontName = state.gpicAnswerFontName;
+double& gpicAnswerFontSize = state.gpicAnswerFontSize;
+double& gpicAnswerYOffset = state.gpicAnswerYOffset;
+int16_t& gpicAnswerParamsSet = state.gpicAnswerParamsSet;
+int16_t& gChoicesHaveExponents = state.gChoicesHaveExponents;
+int16_t (&gpicAnswerX)[6] = state.gpicAnswerX;
+int16_t (&gpicAnswerY)[6] = state.gpicAnswerY;
 
 void ResetAnswerBoxState() {
-    gpicAnswerLayout = 0;
-    gpicAnswerRow = gpicAnswerCol1 = gpicAnswerCol2 = gpicAnswerCol3 = 0;
-    gpicAnswerWidth = gpicAnswerHeight = gpicAnswerGap = 0;
-    gpicAnswerFontName = "Courier New";
-    gpicAnswerFontSize = 20;
-    gpicAnswerYOffset = 0;
-    gpicAnswerParamsSet = 0;
-    gChoicesHaveExponents = 0;
-    std::fill(std::begin(gpicAnswerX), std::end(gpicAnswerX), int16_t(0));
-    std::fill(std::begin(gpicAnswerY), std::end(gpicAnswerY), int16_t(0));
+    state = State();
 }
 
 namespace {

@@ -6,24 +6,24 @@
 #include <optional>
 #include <string>
 
-extern int16_t gpicAnswerLayout;
-extern double gpicAnswerRow;
-extern double gpicAnswerCol1;
-extern double gpicAnswerCol2;
-extern double gpicAnswerCol3;
-extern double gpicAnswerWidth;
-extern double gpicAnswerHeight;
-extern double gpicAnswerGap;
-extern std::string gpicAnswerFontName;
-extern double gpicAnswerFontSize;
-extern double gpicAnswerYOffset;
-extern int16_t gpicAnswerParamsSet;
+extern int16_t& gpicAnswerLayout;
+extern double& gpicAnswerRow;
+extern double& gpicAnswerCol1;
+extern double& gpicAnswerCol2;
+extern double& gpicAnswerCol3;
+extern double& gpicAnswerWidth;
+extern double& gpicAnswerHeight;
+extern double& gpicAnswerGap;
+extern std::string& gpicAnswerFontName;
+extern double& gpicAnswerFontSize;
+extern double& gpicAnswerYOffset;
+extern int16_t& gpicAnswerParamsSet;
 // 1 while the answer-choice texts hold exponent marks; every screen header clears it.
-extern int16_t gChoicesHaveExponents;
+extern int16_t& gChoicesHaveExponents;
 
 // Box cursors in pixels inside the box, indexed 1..5 (element 0 unused).
-extern int16_t gpicAnswerX[6];
-extern int16_t gpicAnswerY[6];
+extern int16_t (&gpicAnswerX)[6];
+extern int16_t (&gpicAnswerY)[6];
 
 // Puts this module's globals back to their values at start-up.
 void ResetAnswerBoxState();

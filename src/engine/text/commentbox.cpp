@@ -11,12 +11,22 @@
 
 #include <cmath>
 
-CommentBoxPrintInfo gpicCommentBoxPrintInfo;
-double gCenterRowCol[3] = {};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    CommentBoxPrintInfo gpicCommentBoxPrintInfo{};
+    double gCenterRowCol[3] = {};
+};
+State state;
+
+} // namespace
+
+CommentBoxPrintInfo& gpicCommentBoxPrintInfo = state.gpicCommentBoxPrintInfo;
+double (&gCenterRowCol)[3] = state.gCenterRowCol;
 
 void ResetCommentBoxState() {
-    gpicCommentBoxPrintInfo = CommentBoxPrintInfo{};
-    std::fill(std::begin(gCenterRowCol), std::end(gCenterRowCol), 0.0);
+    state = State();
 }
 
 using namespace printfield;

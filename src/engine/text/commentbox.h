@@ -23,7 +23,7 @@ class CommentBoxPrintInfo {
   private:
     std::array<std::array<double, 13>, 7> rows_{};
 };
-extern CommentBoxPrintInfo gpicCommentBoxPrintInfo;
+extern CommentBoxPrintInfo& gpicCommentBoxPrintInfo;
 
 // Field numbers of a row of gpicCommentBoxPrintInfo, for the writers of every print target.
 namespace printfield {
@@ -44,7 +44,7 @@ enum : int16_t {
 } // namespace printfield
 
 // Row (element 1) and column (element 2) of the centre found by ctrlGetCenterRowCol.
-extern double gCenterRowCol[3];
+extern double (&gCenterRowCol)[3];
 
 // Puts this module's globals back to their values at start-up.
 void ResetCommentBoxState();

@@ -8,12 +8,22 @@
 using namespace platform::colors;
 
 platform::FormRef<FrmGeoUtility> frmGeoUtility;
-std::string gGeoStatementNum;
-std::string gGeoReason;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gGeoStatementNum{};
+    std::string gGeoReason{};
+};
+State state;
+
+} // namespace
+
+std::string& gGeoStatementNum = state.gGeoStatementNum;
+std::string& gGeoReason = state.gGeoReason;
 
 void ResetGeoUtilityState() {
-    gGeoStatementNum.clear();
-    gGeoReason.clear();
+    state = State();
 }
 
 namespace {

@@ -18,8 +18,8 @@ class FrmGeoUtility : public platform::Form {
 extern platform::FormRef<FrmGeoUtility> frmGeoUtility;
 
 // What the window shows, set by whoever opens it.
-extern std::string gGeoStatementNum;
-extern std::string gGeoReason;
+extern std::string& gGeoStatementNum;
+extern std::string& gGeoReason;
 
 // Puts this module's globals back to their values at start-up.
 void ResetGeoUtilityState();

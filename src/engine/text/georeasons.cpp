@@ -10,26 +10,36 @@
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 
-int16_t gGeoX = 16;
-int16_t gGeoY = 5;
-float gGeoCol = 1;
-float gGeoRow = 1;
-int16_t gGeoRightCol = 0;
-platform::Color gGeoForeColor = platform::vbBlack;
-platform::Color gGeoBackColor = platform::vbWhite;
-int16_t gGeoDontEraseBackground = 0;
-int16_t gGeoLineGap = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gGeoX = 16;
+    int16_t gGeoY = 5;
+    float gGeoCol = 1;
+    float gGeoRow = 1;
+    int16_t gGeoRightCol = 0;
+    platform::Color gGeoForeColor = platform::vbBlack;
+    platform::Color gGeoBackColor = platform::vbWhite;
+    int16_t gGeoDontEraseBackground = 0;
+    int16_t gGeoLineGap = 0;
+};
+State state;
+
+} // namespace
+
+int16_t& gGeoX = state.gGeoX;
+int16_t& gGeoY = state.gGeoY;
+float& gGeoCol = state.gGeoCol;
+float& gGeoRow = state.gGeoRow;
+int16_t& gGeoRightCol = state.gGeoRightCol;
+platform::Color& gGeoForeColor = state.gGeoForeColor;
+platform::Color& gGeoBackColor = state.gGeoBackColor;
+int16_t& gGeoDontEraseBackground = state.gGeoDontEraseBackground;
+int16_t& gGeoLineGap = state.gGeoLineGap;
 
 void ResetGeoReasonsState() {
-    gGeoX = 16;
-    gGeoY = 5;
-    gGeoCol = 1;
-    gGeoRow = 1;
-    gGeoRightCol = 0;
-    gGeoForeColor = platform::vbBlack;
-    gGeoBackColor = platform::vbWhite;
-    gGeoDontEraseBackground = 0;
-    gGeoLineGap = 0;
+    state = State();
 }
 
 namespace {

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-extern int16_t gGeoX;
-extern int16_t gGeoY;
-extern float gGeoCol;
-extern float gGeoRow;
-extern int16_t gGeoRightCol;
-extern platform::Color gGeoForeColor;
-extern platform::Color gGeoBackColor;
-extern int16_t gGeoDontEraseBackground;
-extern int16_t gGeoLineGap;
+extern int16_t& gGeoX;
+extern int16_t& gGeoY;
+extern float& gGeoCol;
+extern float& gGeoRow;
+extern int16_t& gGeoRightCol;
+extern platform::Color& gGeoForeColor;
+extern platform::Color& gGeoBackColor;
+extern int16_t& gGeoDontEraseBackground;
+extern int16_t& gGeoLineGap;
 
 // Puts this module's globals back to their values at start-up.
 void ResetGeoReasonsState();

@@ -13,24 +13,32 @@
 #include <cmath>
 #include <vector>
 
-int16_t gNonMivraWordWrapSet = 0;
-int16_t gNonMivraLeftX = 16;
-int16_t gNonMivraRightX = 656;
-int16_t gNonMivraLineHeight = 25;
-int16_t gNonMivraFontSizes[3] = {20, 13, 16};
-int16_t gWrapExponentRun = 0;
-std::string gWrapRunText;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gNonMivraWordWrapSet = 0;
+    int16_t gNonMivraLeftX = 16;
+    int16_t gNonMivraRightX = 656;
+    int16_t gNonMivraLineHeight = 25;
+    int16_t gNonMivraFontSizes[3] = {20, 13, 16};
+    int16_t gWrapExponentRun = 0;
+    std::string gWrapRunText{};
+};
+State state;
+
+} // namespace
+
+int16_t& gNonMivraWordWrapSet = state.gNonMivraWordWrapSet;
+int16_t& gNonMivraLeftX = state.gNonMivraLeftX;
+int16_t& gNonMivraRightX = state.gNonMivraRightX;
+int16_t& gNonMivraLineHeight = state.gNonMivraLineHeight;
+int16_t (&gNonMivraFontSizes)[3] = state.gNonMivraFontSizes;
+int16_t& gWrapExponentRun = state.gWrapExponentRun;
+std::string& gWrapRunText = state.gWrapRunText;
 
 void ResetNonMivraState() {
-    gNonMivraWordWrapSet = 0;
-    gNonMivraLeftX = 16;
-    gNonMivraRightX = 656;
-    gNonMivraLineHeight = 25;
-    gNonMivraFontSizes[0] = 20;
-    gNonMivraFontSizes[1] = 13;
-    gNonMivraFontSizes[2] = 16;
-    gWrapExponentRun = 0;
-    gWrapRunText.clear();
+    state = State();
 }
 
 namespace {

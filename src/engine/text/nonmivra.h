@@ -10,14 +10,14 @@ namespace platform {
 class PictureBox;
 }
 
-extern int16_t gNonMivraWordWrapSet; // -1 after a set-up
-extern int16_t gNonMivraLeftX;
-extern int16_t gNonMivraRightX;
-extern int16_t gNonMivraLineHeight;
-extern int16_t gNonMivraFontSizes[3]; // text, exponent, lone full stop in an exponent
+extern int16_t& gNonMivraWordWrapSet; // -1 after a set-up
+extern int16_t& gNonMivraLeftX;
+extern int16_t& gNonMivraRightX;
+extern int16_t& gNonMivraLineHeight;
+extern int16_t (&gNonMivraFontSizes)[3]; // text, exponent, lone full stop in an exponent
 // Shared by the wraps of the other print targets: the run being printed by a nested call.
-extern int16_t gWrapExponentRun;
-extern std::string gWrapRunText;
+extern int16_t& gWrapExponentRun;
+extern std::string& gWrapRunText;
 
 // Puts this module's globals back to their values at start-up.
 void ResetNonMivraState();

@@ -8,54 +8,68 @@
 
 #include <algorithm>
 
-int16_t gCellWidth = 16;
-int16_t gCellHeight = 25;
-int16_t gLeftMargin = 16;
-int16_t gTopMargin = 5;
-int16_t gwbLeftMargin = 16;
-int16_t gwbTopMargin = 5;
-int16_t gGeoLeftMargin = 16;
-int16_t gGeoTopMargin = 5;
-int16_t gMaxCol = 40;
+namespace {
 
-int16_t gCurX = 16;
-int16_t gCurY = 5;
-float gCurCol = 1;
-float gCurRow = 2;
-int16_t gwbCurX = 16;
-int16_t gwbCurY = 5;
-float gwbCurCol = 1;
-float gwbCurRow = 1;
-int16_t gNonMivraX = 16;
-int16_t gNonMivraY = 5;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gCellWidth = 16;
+    int16_t gCellHeight = 25;
+    int16_t gLeftMargin = 16;
+    int16_t gTopMargin = 5;
+    int16_t gwbLeftMargin = 16;
+    int16_t gwbTopMargin = 5;
+    int16_t gGeoLeftMargin = 16;
+    int16_t gGeoTopMargin = 5;
+    int16_t gMaxCol = 40;
+    int16_t gCurX = 16;
+    int16_t gCurY = 5;
+    float gCurCol = 1;
+    float gCurRow = 2;
+    int16_t gwbCurX = 16;
+    int16_t gwbCurY = 5;
+    float gwbCurCol = 1;
+    float gwbCurRow = 1;
+    int16_t gNonMivraX = 16;
+    int16_t gNonMivraY = 5;
+    int16_t gNoNewLine = 0;
+    platform::Color gForeColor = platform::vbWhite;
+    int16_t gDontEraseBackground = 0;
+    int16_t gwbDontEraseBackground = 0;
+    platform::Color gEraseColor = platform::vbBlue;
+};
+State state;
 
-int16_t gNoNewLine = 0;
-platform::Color gForeColor = platform::vbWhite;
-int16_t gDontEraseBackground = 0;
-int16_t gwbDontEraseBackground = 0;
-platform::Color gEraseColor = platform::vbBlue;
+} // namespace
+
+int16_t& gCellWidth = state.gCellWidth;
+int16_t& gCellHeight = state.gCellHeight;
+int16_t& gLeftMargin = state.gLeftMargin;
+int16_t& gTopMargin = state.gTopMargin;
+int16_t& gwbLeftMargin = state.gwbLeftMargin;
+int16_t& gwbTopMargin = state.gwbTopMargin;
+int16_t& gGeoLeftMargin = state.gGeoLeftMargin;
+int16_t& gGeoTopMargin = state.gGeoTopMargin;
+int16_t& gMaxCol = state.gMaxCol;
+
+int16_t& gCurX = state.gCurX;
+int16_t& gCurY = state.gCurY;
+float& gCurCol = state.gCurCol;
+float& gCurRow = state.gCurRow;
+int16_t& gwbCurX = state.gwbCurX;
+int16_t& gwbCurY = state.gwbCurY;
+float& gwbCurCol = state.gwbCurCol;
+float& gwbCurRow = state.gwbCurRow;
+int16_t& gNonMivraX = state.gNonMivraX;
+int16_t& gNonMivraY = state.gNonMivraY;
+
+int16_t& gNoNewLine = state.gNoNewLine;
+platform::Color& gForeColor = state.gForeColor;
+int16_t& gDontEraseBackground = state.gDontEraseBackground;
+int16_t& gwbDontEraseBackground = state.gwbDontEraseBackground;
+platform::Color& gEraseColor = state.gEraseColor;
 
 void ResetPanelState() {
-    gCellWidth = 16;
-    gCellHeight = 25;
-    gLeftMargin = gwbLeftMargin = gGeoLeftMargin = 16;
-    gTopMargin = gwbTopMargin = gGeoTopMargin = 5;
-    gMaxCol = 40;
-    gCurX = 16;
-    gCurY = 5;
-    gCurCol = 1;
-    gCurRow = 2;
-    gwbCurX = 16;
-    gwbCurY = 5;
-    gwbCurCol = 1;
-    gwbCurRow = 1;
-    gNonMivraX = 16;
-    gNonMivraY = 5;
-    gNoNewLine = 0;
-    gForeColor = platform::vbWhite;
-    gDontEraseBackground = 0;
-    gwbDontEraseBackground = 0;
-    gEraseColor = platform::vbBlue;
+    state = State();
 }
 
 namespace {

@@ -10,40 +10,40 @@
 #include <string>
 
 // Grid metrics in pixels, fixed by InitScreenMetrics.
-extern int16_t gCellWidth;
-extern int16_t gCellHeight;
-extern int16_t gLeftMargin;
-extern int16_t gTopMargin;
-extern int16_t gwbLeftMargin;
-extern int16_t gwbTopMargin;
-extern int16_t gGeoLeftMargin;
-extern int16_t gGeoTopMargin;
+extern int16_t& gCellWidth;
+extern int16_t& gCellHeight;
+extern int16_t& gLeftMargin;
+extern int16_t& gTopMargin;
+extern int16_t& gwbLeftMargin;
+extern int16_t& gwbTopMargin;
+extern int16_t& gGeoLeftMargin;
+extern int16_t& gGeoTopMargin;
 
 // Right-edge column of the lesson panel; the menu window sets it to 40 at start-up.
-extern int16_t gMaxCol;
+extern int16_t& gMaxCol;
 
 // Lesson-panel cursor: the top-left corner of the next cell, and the same in cell units.
-extern int16_t gCurX;
-extern int16_t gCurY;
-extern float gCurCol;
-extern float gCurRow;
+extern int16_t& gCurX;
+extern int16_t& gCurY;
+extern float& gCurCol;
+extern float& gCurRow;
 
 // Wiper-box cursor (the wiper box numbers its first line 1).
-extern int16_t gwbCurX;
-extern int16_t gwbCurY;
-extern float gwbCurCol;
-extern float gwbCurRow;
+extern int16_t& gwbCurX;
+extern int16_t& gwbCurY;
+extern float& gwbCurCol;
+extern float& gwbCurRow;
 
 // Pen of the ordinary-font word wrap; Locate moves it with the cell cursor.
-extern int16_t gNonMivraX;
-extern int16_t gNonMivraY;
+extern int16_t& gNonMivraX;
+extern int16_t& gNonMivraY;
 
 // Text state.
-extern int16_t gNoNewLine;           // 1: printing leaves the cursor after the text
-extern platform::Color gForeColor;   // remembered fore colour of the panel
-extern int16_t gDontEraseBackground; // 1: the glyph writer paints no background
-extern int16_t gwbDontEraseBackground;
-extern platform::Color gEraseColor; // fill behind moving blocks of the animations
+extern int16_t& gNoNewLine;           // 1: printing leaves the cursor after the text
+extern platform::Color& gForeColor;   // remembered fore colour of the panel
+extern int16_t& gDontEraseBackground; // 1: the glyph writer paints no background
+extern int16_t& gwbDontEraseBackground;
+extern platform::Color& gEraseColor; // fill behind moving blocks of the animations
 
 // Puts this module's globals back to their values at start-up.
 void ResetPanelState();

@@ -10,18 +10,28 @@
 
 using namespace platform::colors;
 
-int16_t gTransparentRect[5] = {};
-int16_t gSavedFillStyle = 0;
-platform::Color gSavedFillColor = 0;
-platform::Color gSavedForeColor = 0;
-int16_t gSavedDrawWidth = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gTransparentRect[5] = {};
+    int16_t gSavedFillStyle = 0;
+    platform::Color gSavedFillColor = 0;
+    platform::Color gSavedForeColor = 0;
+    int16_t gSavedDrawWidth = 1;
+};
+State state;
+
+} // namespace
+
+int16_t (&gTransparentRect)[5] = state.gTransparentRect;
+int16_t& gSavedFillStyle = state.gSavedFillStyle;
+platform::Color& gSavedFillColor = state.gSavedFillColor;
+platform::Color& gSavedForeColor = state.gSavedForeColor;
+int16_t& gSavedDrawWidth = state.gSavedDrawWidth;
 
 void ResetTransparentState() {
-    std::fill(std::begin(gTransparentRect), std::end(gTransparentRect), int16_t(0));
-    gSavedFillStyle = 0;
-    gSavedFillColor = 0;
-    gSavedForeColor = 0;
-    gSavedDrawWidth = 1;
+    state = State();
 }
 
 namespace {

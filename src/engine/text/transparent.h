@@ -12,11 +12,11 @@ class PictureBox;
 }
 
 // Left, top, width and height in pixels of the last transparent picture, indexed 1..4.
-extern int16_t gTransparentRect[5];
-extern int16_t gSavedFillStyle;
-extern platform::Color gSavedFillColor;
-extern platform::Color gSavedForeColor;
-extern int16_t gSavedDrawWidth;
+extern int16_t (&gTransparentRect)[5];
+extern int16_t& gSavedFillStyle;
+extern platform::Color& gSavedFillColor;
+extern platform::Color& gSavedForeColor;
+extern int16_t& gSavedDrawWidth;
 
 // Puts this module's globals back to their values at start-up.
 void ResetTransparentState();

@@ -16,16 +16,26 @@
 #include <algorithm>
 #include <cmath>
 
-int16_t gwbCols = 38;
-int16_t gwbRows = 4;
-platform::Color gwbForeColor = platform::vbBlack;
-platform::Color gwbBackColor = platform::vbWhite;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gwbCols = 38;
+    int16_t gwbRows = 4;
+    platform::Color gwbForeColor = platform::vbBlack;
+    platform::Color gwbBackColor = platform::vbWhite;
+};
+State state;
+
+} // namespace
+
+int16_t& gwbCols = state.gwbCols;
+int16_t& gwbRows = state.gwbRows;
+platform::Color& gwbForeColor = state.gwbForeColor;
+platform::Color& gwbBackColor = state.gwbBackColor;
 
 void ResetWiperBoxState() {
-    gwbCols = 38;
-    gwbRows = 4;
-    gwbForeColor = platform::vbBlack;
-    gwbBackColor = platform::vbWhite;
+    state = State();
 }
 
 namespace {

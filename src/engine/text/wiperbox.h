@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-extern int16_t gwbCols; // width of the text area in columns: the right edge of printing
-extern int16_t gwbRows; // height in whole rows, for the wipe
-extern platform::Color gwbForeColor;
-extern platform::Color gwbBackColor;
+extern int16_t& gwbCols; // width of the text area in columns: the right edge of printing
+extern int16_t& gwbRows; // height in whole rows, for the wipe
+extern platform::Color& gwbForeColor;
+extern platform::Color& gwbBackColor;
 
 // Puts this module's globals back to their values at start-up.
 void ResetWiperBoxState();

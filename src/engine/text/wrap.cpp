@@ -10,20 +10,30 @@
 #include <array>
 #include <cctype>
 
-int16_t gWrapSegmentLevel = 0;
-std::string gWrapLookAhead;
-int16_t gNarrowOn = 0;
-float gNarrowCol = 0;
-int16_t gIndentOn = 0;
-float gIndentCol = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gWrapSegmentLevel = 0;
+    std::string gWrapLookAhead{};
+    int16_t gNarrowOn = 0;
+    float gNarrowCol = 0;
+    int16_t gIndentOn = 0;
+    float gIndentCol = 1;
+};
+State state;
+
+} // namespace
+
+int16_t& gWrapSegmentLevel = state.gWrapSegmentLevel;
+std::string& gWrapLookAhead = state.gWrapLookAhead;
+int16_t& gNarrowOn = state.gNarrowOn;
+float& gNarrowCol = state.gNarrowCol;
+int16_t& gIndentOn = state.gIndentOn;
+float& gIndentCol = state.gIndentCol;
 
 void ResetWrapState() {
-    gWrapSegmentLevel = 0;
-    gWrapLookAhead.clear();
-    gNarrowOn = 0;
-    gNarrowCol = 0;
-    gIndentOn = 0;
-    gIndentCol = 1;
+    state = State();
 }
 
 namespace {

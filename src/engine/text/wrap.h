@@ -13,13 +13,13 @@
 
 // Shared wrap state. gWrapSegmentLevel is 1 while an outer call prints its colour segments;
 // gWrapLookAhead holds the segments after the one being printed, spaces inside spans protected.
-extern int16_t gWrapSegmentLevel;
-extern std::string gWrapLookAhead;
+extern int16_t& gWrapSegmentLevel;
+extern std::string& gWrapLookAhead;
 // A narrower right limit, and the column where continuation lines start, for one call.
-extern int16_t gNarrowOn;
-extern float gNarrowCol;
-extern int16_t gIndentOn;
-extern float gIndentCol;
+extern int16_t& gNarrowOn;
+extern float& gNarrowCol;
+extern int16_t& gIndentOn;
+extern float& gIndentCol;
 
 // Puts this module's globals back to their values at start-up.
 void ResetWrapState();

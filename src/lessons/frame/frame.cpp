@@ -10,36 +10,51 @@
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
-#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
 
-double PassRow = 0;
-double PassCol = 0;
-double choiceMode = 0;
-ChoiceTexts Choices;
-ChoiceOrder Order;
-int16_t CorrectChoice = 0;
-int16_t StudentChoice = 0;
-int16_t AnotherExampleReply = 0;
+namespace {
+
+// The variables of one pass with their start values; each pass starts from a fresh PassLocals.
+struct PassLocals {
+    double PassRow = 0;
+    double PassCol = 0;
+    double choiceMode = 0;
+    ChoiceTexts Choices{};
+    ChoiceOrder Order{};
+    int16_t CorrectChoice = 0;
+    int16_t StudentChoice = 0;
+    int16_t AnotherExampleReply = 0;
+};
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    PassLocals pass;
+    // The script of the pass under way, for the ends that need its hooks.
+    const LessonScript* gScript = nullptr;
+};
+State state;
+
+} // namespace
+
+double& PassRow = state.pass.PassRow;
+double& PassCol = state.pass.PassCol;
+double& choiceMode = state.pass.choiceMode;
+ChoiceTexts& Choices = state.pass.Choices;
+ChoiceOrder& Order = state.pass.Order;
+int16_t& CorrectChoice = state.pass.CorrectChoice;
+int16_t& StudentChoice = state.pass.StudentChoice;
+int16_t& AnotherExampleReply = state.pass.AnotherExampleReply;
 
 namespace {
 
-// The script of the pass under way, for the ends that need its hooks.
-const LessonScript* gScript = nullptr;
+auto& gScript = state.gScript;
 
 void resetPassLocals() {
-    PassRow = 0;
-    PassCol = 0;
-    choiceMode = 0;
-    Choices = {};
-    Order = {};
-    CorrectChoice = 0;
-    StudentChoice = 0;
-    AnotherExampleReply = 0;
+    state.pass = PassLocals();
 }
 
 [[noreturn]] void endNow() {
@@ -339,6 +354,5 @@ void ToPractice() {
 
 // Puts this module's globals back to their values at start-up.
 void ResetFrameState() {
-    resetPassLocals();
-    gScript = nullptr;
+    state = State();
 }

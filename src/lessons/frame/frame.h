@@ -92,16 +92,16 @@ void RunLessonPass(const LessonScript& script);
 
 // ---- Pass-local working variables (reset at every entry) -------------------------------------
 // The current row and column of LocateRC, AnimSigned and AnswerProblem (fractions allowed).
-extern double PassRow;
-extern double PassCol;
+extern double& PassRow;
+extern double& PassCol;
 // The answer state of AnswerProblem.
-extern double choiceMode;
-extern ChoiceTexts Choices;
-extern ChoiceOrder Order;
-extern int16_t CorrectChoice;
-extern int16_t StudentChoice;
+extern double& choiceMode;
+extern ChoiceTexts& Choices;
+extern ChoiceOrder& Order;
+extern int16_t& CorrectChoice;
+extern int16_t& StudentChoice;
 // The reply of AskAnotherExample: 1 Yes, 2 No.
-extern int16_t AnotherExampleReply;
+extern int16_t& AnotherExampleReply;
 
 // ---- Local subroutines of every lesson --------------------------------------------------------
 // The pause protocol's wait; throws PassEnd on a restart or leave request.
@@ -146,3 +146,6 @@ void ReseedWithNewProblem();
 // ---- Test-window services the frame shows modally ---------------------------------------------
 void ShowLessonTestResults();
 void ShowTestProbReview();
+
+// Puts the frame's own variables back to their start values.
+void ResetFrameState();

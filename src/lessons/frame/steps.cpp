@@ -11,11 +11,16 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 
 namespace {
 
-bool gFirstBoxMessage = true;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    bool gFirstBoxMessage = true;
+};
+State state;
+
+auto& gFirstBoxMessage = state.gFirstBoxMessage;
 
 } // namespace
 
@@ -194,5 +199,12 @@ void MarkSolutionLine(double lineRow, int rightRestLen) {
 
 // Puts this module's globals back to their values at start-up.
 void ResetStepsState() {
-    gFirstBoxMessage = true;
+    state = State();
+}
+
+std::string DescribeValues(std::initializer_list<double> values) {
+    std::string s;
+    for (double v : values)
+        s += std::to_string(v) + " ";
+    return s;
 }

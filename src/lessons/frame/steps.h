@@ -114,3 +114,10 @@ std::string WhereLine(const std::vector<std::string>& letters, const std::string
                       const std::string& lastSeparator, const std::string& ending);
 
 void ShowPropertyBox(const PropertyBox& box);
+
+// The values, each followed by a blank: how a lesson describes the numbers of the problem it
+// poses.
+std::string DescribeValues(std::initializer_list<double> values);
+
+// Puts this module's own variables back to their start values.
+void ResetStepsState();

@@ -9,16 +9,28 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
 
-namespace Adding_Whole_Numbers {
+namespace adding_whole_numbers {
 
-std::string gPlaceName[4];
-double gDigit[11][11];
-std::string gDigitText[11][11];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gPlaceName[4]{};
+    double gDigit[11][11]{};
+    std::string gDigitText[11][11]{};
+    AdditionProblem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::string (&gPlaceName)[4] = state.gPlaceName;
+double (&gDigit)[11][11] = state.gDigit;
+std::string (&gDigitText)[11][11] = state.gDigitText;
 
 void FillPlaceNames() {
     gPlaceName[1] = "ones";
@@ -108,11 +120,11 @@ std::string FinalAnswerMessage(int32_t S) {
     return "The final answer is " + StrNoBlank(S) + ".";
 }
 
-} // namespace Adding_Whole_Numbers
+} // namespace adding_whole_numbers
 
 namespace {
 
-using namespace Adding_Whole_Numbers;
+using namespace adding_whole_numbers;
 
 // ---- Concept screens -------------------------------------------------------------------------
 
@@ -186,7 +198,7 @@ void BridgeScreen() {
 
 // ---- Problems and worked examples ------------------------------------------------------------
 
-AdditionProblem gProblem;
+auto& gProblem = adding_whole_numbers::state.gProblem;
 
 void Generate() {
     gProblem = GenerateAddition();
@@ -287,14 +299,16 @@ void AddingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetAddingWholeNumbersState() {
-    for (auto& cell : Adding_Whole_Numbers::gPlaceName)
-        cell = {};
-    for (auto& row : Adding_Whole_Numbers::gDigit)
-        for (auto& cell : row)
-            cell = {};
-    for (auto& row : Adding_Whole_Numbers::gDigitText)
-        for (auto& cell : row)
-            cell = {};
-    gProblem = {};
+void adding_whole_numbers::ResetState() {
+    state = State();
+}
+
+std::string adding_whole_numbers::DescribeProblem() {
+    std::string s;
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= gProblem.n; ++j)
+            s += gDigitText[i][j];
+        s += " ";
+    }
+    return s;
 }

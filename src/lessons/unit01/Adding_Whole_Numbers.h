@@ -10,14 +10,14 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void AddingWholeNumbersLesson();
 
-namespace Adding_Whole_Numbers {
+namespace adding_whole_numbers {
 
 // Column names, entries 1 to 3: "ones", "tens", "hundreds".
-extern std::string gPlaceName[4];
+extern std::string (&gPlaceName)[4];
 // The addends digit by digit: first index the addend (1 upper, 2 lower), second the position
 // from the left (1 to n, n being the ones column). Texts without a leading blank.
-extern double gDigit[11][11];
-extern std::string gDigitText[11][11];
+extern double (&gDigit)[11][11];
+extern std::string (&gDigitText)[11][11];
 
 void FillPlaceNames();
 
@@ -56,4 +56,9 @@ std::string CarryReminderMessage(const AdditionColumn& col);
 std::string PutSumMessage(const AdditionColumn& col);
 std::string FinalAnswerMessage(int32_t S);
 
-} // namespace Adding_Whole_Numbers
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace adding_whole_numbers

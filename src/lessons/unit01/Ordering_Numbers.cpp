@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/gdi.h"
 #include "platform/random.h"
@@ -19,10 +18,22 @@
 
 namespace ordering_numbers {
 
-std::string gFirstNumber;
-std::string gSecondNumber;
-// Digits of the same-length case, entries 1 to the length.
-std::array<int16_t, 11> gPairDigit{};
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gFirstNumber{};
+    std::string gSecondNumber{};
+    // Digits of the same-length case, entries 1 to the length.
+    std::array<int16_t, 11> gPairDigit{};
+};
+State state;
+
+} // namespace
+
+std::string& gFirstNumber = state.gFirstNumber;
+std::string& gSecondNumber = state.gSecondNumber;
+auto& gPairDigit = state.gPairDigit;
 
 namespace {
 
@@ -267,8 +278,10 @@ void OrderingNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetOrderingNumbersState() {
-    ordering_numbers::gFirstNumber.clear();
-    ordering_numbers::gSecondNumber.clear();
-    ordering_numbers::gPairDigit = {};
+void ordering_numbers::ResetState() {
+    state = State();
+}
+
+std::string ordering_numbers::DescribeProblem() {
+    return gFirstNumber + " " + gSecondNumber;
 }

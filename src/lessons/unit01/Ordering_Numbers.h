@@ -11,8 +11,8 @@ void OrderingNumbersLesson();
 namespace ordering_numbers {
 
 // The two numbers of the current problem as digit strings.
-extern std::string gFirstNumber;
-extern std::string gSecondNumber;
+extern std::string& gFirstNumber;
+extern std::string& gSecondNumber;
 
 // A random rearrangement of the characters of s, which holds no "0".
 std::string ShuffleDigits(const std::string& s);
@@ -21,5 +21,10 @@ void GenerateNumbers();
 // Statements 1 and 2 (1 is the true one) as shown in the boxes, and the order table: box b
 // shows statement order[b]. Draws after the pair.
 void BuildStatements(std::array<std::string, 6>& boxText, std::array<int16_t, 6>& order);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace ordering_numbers

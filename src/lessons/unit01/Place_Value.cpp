@@ -11,15 +11,26 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
 
 namespace place_value {
 
-std::array<std::string, 7> gPlaceValueName;
-std::array<std::string, 7> gDigitValues;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 7> gPlaceValueName{};
+    std::array<std::string, 7> gDigitValues{};
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 7>& gPlaceValueName = state.gPlaceValueName;
+std::array<std::string, 7>& gDigitValues = state.gDigitValues;
 
 namespace {
 
@@ -188,7 +199,7 @@ void screenToExamples() {
 
 // ---- Problems -------------------------------------------------------------------------------
 
-Problem gProblem;
+auto& gProblem = place_value::state.gProblem;
 
 // The label arrow of place k in the worked example, in colour.
 void drawPlaceArrow(const Problem& p, int16_t k, double labelRow, platform::Color colour) {
@@ -324,8 +335,10 @@ void PlaceValueLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPlaceValueState() {
-    place_value::gPlaceValueName = {};
-    place_value::gDigitValues = {};
-    place_value::gProblem = {};
+void place_value::ResetState() {
+    state = State();
+}
+
+std::string place_value::DescribeProblem() {
+    return gProblem.digits + " " + DescribeValues({double(gProblem.t), double(gProblem.k)});
 }

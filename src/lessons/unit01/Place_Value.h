@@ -11,9 +11,9 @@ void PlaceValueLesson();
 namespace place_value {
 
 // Place names by index, 1 = hundred thousands .. 6 = ones (entry 0 unused).
-extern std::array<std::string, 7> gPlaceValueName;
+extern std::array<std::string, 7>& gPlaceValueName;
 // Values of the digits of the screen-3 number with commas, by place index.
-extern std::array<std::string, 7> gDigitValues;
+extern std::array<std::string, 7>& gDigitValues;
 
 struct Problem {
     int16_t t = 1;              // 1 digit in a given place, 2 place of a given digit
@@ -32,5 +32,10 @@ void BuildChoices(const Problem& p, std::array<std::string, 6>& choices, int16_t
 std::string QuestionText(const Problem& p);
 // Column of the digit of place index k when the ones digit stands in column 10.
 int16_t DigitColumn(int16_t k);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace place_value

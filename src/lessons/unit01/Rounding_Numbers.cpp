@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -19,12 +18,27 @@
 
 namespace rounding_numbers {
 
-std::array<std::string, 8> gRoundPlaceName;
-std::string gRoundNumber;
-int32_t gRoundValue = 0;
-int16_t gRoundPlace = 1;
-std::array<std::string, 6> gRoundChoice;
-int16_t gRoundCorrectChoice = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 8> gRoundPlaceName{};
+    std::string gRoundNumber{};
+    int32_t gRoundValue = 0;
+    int16_t gRoundPlace = 1;
+    std::array<std::string, 6> gRoundChoice{};
+    int16_t gRoundCorrectChoice = 1;
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 8>& gRoundPlaceName = state.gRoundPlaceName;
+std::string& gRoundNumber = state.gRoundNumber;
+int32_t& gRoundValue = state.gRoundValue;
+int16_t& gRoundPlace = state.gRoundPlace;
+std::array<std::string, 6>& gRoundChoice = state.gRoundChoice;
+int16_t& gRoundCorrectChoice = state.gRoundCorrectChoice;
 
 namespace {
 
@@ -255,11 +269,10 @@ void RoundingNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetRoundingNumbersState() {
-    rounding_numbers::gRoundPlaceName = {};
-    rounding_numbers::gRoundNumber.clear();
-    rounding_numbers::gRoundValue = 0;
-    rounding_numbers::gRoundPlace = 1;
-    rounding_numbers::gRoundChoice = {};
-    rounding_numbers::gRoundCorrectChoice = 1;
+void rounding_numbers::ResetState() {
+    state = State();
+}
+
+std::string rounding_numbers::DescribeProblem() {
+    return gRoundNumber + " " + std::to_string(gRoundPlace);
 }

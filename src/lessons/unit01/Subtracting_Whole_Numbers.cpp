@@ -10,15 +10,26 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Subtracting_Whole_Numbers {
+namespace subtracting_whole_numbers {
 
-std::string gMinuend;
-std::string gSubtrahend;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gMinuend{};
+    std::string gSubtrahend{};
+    int16_t gDigitCount{};
+};
+State state;
+
+} // namespace
+
+std::string& gMinuend = state.gMinuend;
+std::string& gSubtrahend = state.gSubtrahend;
 
 namespace {
 
@@ -129,11 +140,11 @@ std::string FinalAnswerMessage(int32_t difference) {
     return "So the final answer is" + platform::Str(difference) + ".";
 }
 
-} // namespace Subtracting_Whole_Numbers
+} // namespace subtracting_whole_numbers
 
 namespace {
 
-using namespace Subtracting_Whole_Numbers;
+using namespace subtracting_whole_numbers;
 
 // Panel rows of the worked example.
 constexpr double kMinuendRow = 10;
@@ -149,7 +160,7 @@ void ConceptScreen() {
 
 // ---- The problem pass ------------------------------------------------------------------------
 
-int16_t gDigitCount;
+auto& gDigitCount = subtracting_whole_numbers::state.gDigitCount;
 
 void Generate() {
     gDigitCount = GenerateSubtraction();
@@ -309,8 +320,10 @@ void SubtractingWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSubtractingWholeNumbersState() {
-    Subtracting_Whole_Numbers::gMinuend.clear();
-    Subtracting_Whole_Numbers::gSubtrahend.clear();
-    gDigitCount = 0;
+void subtracting_whole_numbers::ResetState() {
+    state = State();
+}
+
+std::string subtracting_whole_numbers::DescribeProblem() {
+    return gMinuend + " " + gSubtrahend;
 }

@@ -10,12 +10,12 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void SubtractingWholeNumbersLesson();
 
-namespace Subtracting_Whole_Numbers {
+namespace subtracting_whole_numbers {
 
 // The two numbers of the problem as n digit characters; a worked example lowers the tens
 // digit of the minuend in place while it borrows.
-extern std::string gMinuend;
-extern std::string gSubtrahend;
+extern std::string& gMinuend;
+extern std::string& gSubtrahend;
 
 // Draws a problem into gMinuend and gSubtrahend and returns its digit count (2 or 3). The draws
 // follow a fixed order straight from the generator, so the same seed gives the same problem.
@@ -42,4 +42,9 @@ std::vector<SubtractionColumn> SubtractionColumns(const std::string& minuend, co
 std::string BorrowMessage(char s, char m);
 std::string FinalAnswerMessage(int32_t difference);
 
-} // namespace Subtracting_Whole_Numbers
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace subtracting_whole_numbers

@@ -11,19 +11,34 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cstdlib>
 
-namespace Word_Problems_1 {
+namespace word_problems_1 {
 
-std::string gFamilyName[11];
-std::string gCompanyName[6];
-std::string gProductName[6];
-std::string gDayName[9];
-std::string gEventName[5];
-std::string gPeriodName[3];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gFamilyName[11]{};
+    std::string gCompanyName[6]{};
+    std::string gProductName[6]{};
+    std::string gDayName[9]{};
+    std::string gEventName[5]{};
+    std::string gPeriodName[3]{};
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+std::string (&gFamilyName)[11] = state.gFamilyName;
+std::string (&gCompanyName)[6] = state.gCompanyName;
+std::string (&gProductName)[6] = state.gProductName;
+std::string (&gDayName)[9] = state.gDayName;
+std::string (&gEventName)[5] = state.gEventName;
+std::string (&gPeriodName)[3] = state.gPeriodName;
 
 namespace {
 
@@ -246,11 +261,11 @@ SolutionTexts WorkedSolution(const Story& s) {
     return t;
 }
 
-} // namespace Word_Problems_1
+} // namespace word_problems_1
 
 namespace {
 
-using namespace Word_Problems_1;
+using namespace word_problems_1;
 
 void ConceptScreen() {
     PrintAt(3, 1, "In this lesson we will use addition     ");
@@ -260,7 +275,7 @@ void ConceptScreen() {
     StepPause();
 }
 
-Story gStory;
+auto& gStory = word_problems_1::state.gStory;
 
 void Generate() {
     gStory = GenerateStory();
@@ -294,7 +309,7 @@ void TaggedNumber(int16_t note, double row, double col, int32_t value, float lab
 void WorkedSolution() {
     Question();
     StepPause();
-    const SolutionTexts t = Word_Problems_1::WorkedSolution(gStory);
+    const SolutionTexts t = word_problems_1::WorkedSolution(gStory);
     OpenMessageBox(20, 38, 4);
     wbWordWrap(t.goal);
     StepPause();
@@ -331,18 +346,13 @@ void WordProblems1Lesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblems1State() {
-    for (auto& cell : Word_Problems_1::gFamilyName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gCompanyName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gProductName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gDayName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gEventName)
-        cell = {};
-    for (auto& cell : Word_Problems_1::gPeriodName)
-        cell = {};
-    gStory = {};
+void word_problems_1::ResetState() {
+    state = State();
+}
+
+std::string word_problems_1::DescribeProblem() {
+    const Story& s = gStory;
+    return DescribeValues({double(s.kind), double(s.operation), double(s.a), double(s.b), double(s.day),
+                           double(s.yearPair)}) +
+           s.event + s.company + s.product + s.family;
 }

@@ -9,17 +9,17 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void WordProblems1Lesson();
 
-namespace Word_Problems_1 {
+namespace word_problems_1 {
 
 // Story tables, filled at every entry; entry 0 unused. Day 8 repeats Monday, so that day d + 1
 // always follows day d.
-extern std::string gFamilyName[11];
-extern std::string gCompanyName[6];
-extern std::string gProductName[6];
-extern std::string gDayName[9];
-extern std::string gEventName[5];
+extern std::string (&gFamilyName)[11];
+extern std::string (&gCompanyName)[6];
+extern std::string (&gProductName)[6];
+extern std::string (&gDayName)[9];
+extern std::string (&gEventName)[5];
 // The two periods of the current story: consecutive days or consecutive years.
-extern std::string gPeriodName[3];
+extern std::string (&gPeriodName)[3];
 
 void FillStoryTables();
 
@@ -62,4 +62,9 @@ struct SolutionTexts {
 };
 SolutionTexts WorkedSolution(const Story& story);
 
-} // namespace Word_Problems_1
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace word_problems_1

@@ -5,18 +5,31 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/unit02/Long_Division.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Dividing_By_1_and_2_Digit_Numbers {
+namespace dividing_by_1_and_2_digit_numbers {
 
-int16_t gDivisor;
-int16_t gDividend;
-std::string gDivisorText;
-std::string gDividendText;
-ChoiceTexts gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gDivisor{};
+    int16_t gDividend{};
+    std::string gDivisorText{};
+    std::string gDividendText{};
+    ChoiceTexts gChoices{};
+};
+State state;
+
+} // namespace
+
+int16_t& gDivisor = state.gDivisor;
+int16_t& gDividend = state.gDividend;
+std::string& gDivisorText = state.gDivisorText;
+std::string& gDividendText = state.gDividendText;
+ChoiceTexts& gChoices = state.gChoices;
 
 namespace {
 
@@ -82,17 +95,17 @@ void BuildChoices() {
     FillQuotientChoices(gChoices, StrNoBlank(Quotient()), Distractor);
 }
 
-} // namespace Dividing_By_1_and_2_Digit_Numbers
+} // namespace dividing_by_1_and_2_digit_numbers
 
 void DividingBy1And2DigitNumbersLesson() {
-    RunLessonPass(Dividing_By_1_and_2_Digit_Numbers::kScript);
+    RunLessonPass(dividing_by_1_and_2_digit_numbers::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDividingBy1And2DigitNumbersState() {
-    Dividing_By_1_and_2_Digit_Numbers::gDivisor = 0;
-    Dividing_By_1_and_2_Digit_Numbers::gDividend = 0;
-    Dividing_By_1_and_2_Digit_Numbers::gDivisorText.clear();
-    Dividing_By_1_and_2_Digit_Numbers::gDividendText.clear();
-    Dividing_By_1_and_2_Digit_Numbers::gChoices = {};
+void dividing_by_1_and_2_digit_numbers::ResetState() {
+    state = State();
+}
+
+std::string dividing_by_1_and_2_digit_numbers::DescribeProblem() {
+    return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

@@ -4,18 +4,31 @@
 #include "engine/globals.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "lessons/unit02/Long_Division.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
-namespace Dividing_by_Whole_Numbers {
+namespace dividing_by_whole_numbers {
 
-int32_t gDivisor;
-int32_t gDividend;
-std::string gDivisorText;
-std::string gDividendText;
-ChoiceTexts gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int32_t gDivisor{};
+    int32_t gDividend{};
+    std::string gDivisorText{};
+    std::string gDividendText{};
+    ChoiceTexts gChoices{};
+};
+State state;
+
+} // namespace
+
+int32_t& gDivisor = state.gDivisor;
+int32_t& gDividend = state.gDividend;
+std::string& gDivisorText = state.gDivisorText;
+std::string& gDividendText = state.gDividendText;
+ChoiceTexts& gChoices = state.gChoices;
 
 namespace {
 
@@ -82,17 +95,17 @@ void BuildChoices() {
     FillQuotientChoices(gChoices, StrNoBlank(Quotient()), Distractor);
 }
 
-} // namespace Dividing_by_Whole_Numbers
+} // namespace dividing_by_whole_numbers
 
 void DividingByWholeNumbersLesson() {
-    RunLessonPass(Dividing_by_Whole_Numbers::kScript);
+    RunLessonPass(dividing_by_whole_numbers::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDividingByWholeNumbersState() {
-    Dividing_by_Whole_Numbers::gDivisor = 0;
-    Dividing_by_Whole_Numbers::gDividend = 0;
-    Dividing_by_Whole_Numbers::gDivisorText.clear();
-    Dividing_by_Whole_Numbers::gDividendText.clear();
-    Dividing_by_Whole_Numbers::gChoices = {};
+void dividing_by_whole_numbers::ResetState() {
+    state = State();
+}
+
+std::string dividing_by_whole_numbers::DescribeProblem() {
+    return std::to_string(gDividend) + " " + std::to_string(gDivisor);
 }

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-namespace Dividing_by_Whole_Numbers {
+namespace dividing_by_whole_numbers {
 // The current problem, rewritten by every pass.
-extern int32_t gDivisor;
-extern int32_t gDividend;
-extern std::string gDivisorText;
-extern std::string gDividendText;
+extern int32_t& gDivisor;
+extern int32_t& gDividend;
+extern std::string& gDivisorText;
+extern std::string& gDividendText;
 // Choice 1 is the quotient; 2 to 5 are positive distractors, all different as text.
-extern ChoiceTexts gChoices;
+extern ChoiceTexts& gChoices;
 
 // Divisor 10 to 999, quotient 11 to 999 without a zero digit, dividend at most 99999, no
 // remainder; three draws a try.
@@ -22,6 +22,12 @@ void GenerateProblem();
 void BuildChoices();
 // The worked example or explanation of the current problem, after its heading.
 void WorkedSolution();
-} // namespace Dividing_by_Whole_Numbers
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace dividing_by_whole_numbers
 
 void DividingByWholeNumbersLesson();

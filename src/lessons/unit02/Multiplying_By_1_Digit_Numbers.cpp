@@ -11,17 +11,30 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <initializer_list>
 #include <utility>
 
-namespace Multiplying_By_1_Digit_Numbers {
+namespace multiplying_by_1_digit_numbers {
 
-std::array<std::string, 4> gPlaceName;
-double gDigit[11][11];
-std::string gDigitText[11][11];
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 4> gPlaceName{};
+    double gDigit[11][11]{};
+    std::string gDigitText[11][11]{};
+    // The dot of the example equations, joined with literal pieces of each equation.
+    std::string gDot{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 4>& gPlaceName = state.gPlaceName;
+double (&gDigit)[11][11] = state.gDigit;
+std::string (&gDigitText)[11][11] = state.gDigitText;
 
 namespace {
 constexpr int kRows = 2;
@@ -104,16 +117,15 @@ std::string AnswerRowAfterExample(const std::vector<ColumnWork>& work) {
     return row;
 }
 
-} // namespace Multiplying_By_1_Digit_Numbers
+} // namespace multiplying_by_1_digit_numbers
 
 namespace {
 
-using namespace Multiplying_By_1_Digit_Numbers;
+using namespace multiplying_by_1_digit_numbers;
 
 const std::string kCross(1, char(glyph::Times));
 
-// The dot of the example equations, joined with literal pieces of each equation.
-std::string gDot;
+auto& gDot = multiplying_by_1_digit_numbers::state.gDot;
 
 void SetUp() {
     FillTables();
@@ -353,13 +365,10 @@ void MultiplyingBy1DigitNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMultiplyingBy1DigitNumbersState() {
-    Multiplying_By_1_Digit_Numbers::gPlaceName = {};
-    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigit)
-        for (auto& cell : row)
-            cell = {};
-    for (auto& row : Multiplying_By_1_Digit_Numbers::gDigitText)
-        for (auto& cell : row)
-            cell = {};
-    gDot.clear();
+void multiplying_by_1_digit_numbers::ResetState() {
+    state = State();
+}
+
+std::string multiplying_by_1_digit_numbers::DescribeProblem() {
+    return std::to_string(Product());
 }

@@ -12,13 +12,13 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void MultiplyingBy1DigitNumbersLesson();
 
-namespace Multiplying_By_1_Digit_Numbers {
+namespace multiplying_by_1_digit_numbers {
 
 // Place names by place, 1 ones to 3 hundreds.
-extern std::array<std::string, 4> gPlaceName;
+extern std::array<std::string, 4>& gPlaceName;
 // First index 1 the multiplicand, 2 the multiplier; second index 1 the tens, 2 the ones digit.
-extern double gDigit[11][11];
-extern std::string gDigitText[11][11];
+extern double (&gDigit)[11][11];
+extern std::string (&gDigitText)[11][11];
 
 void FillTables();
 // Draws the problem: a multiplicand of 11 to 99 without a zero digit, a multiplier of 2 to 9.
@@ -45,4 +45,9 @@ std::vector<ColumnWork> WorkColumns();
 // none), from column 17 to 21.
 std::string AnswerRowAfterExample(const std::vector<ColumnWork>& work);
 
-} // namespace Multiplying_By_1_Digit_Numbers
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace multiplying_by_1_digit_numbers

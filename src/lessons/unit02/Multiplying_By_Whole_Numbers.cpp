@@ -13,17 +13,27 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
 #include <vector>
 
-namespace Multiplying_By_Whole_Numbers {
+namespace multiplying_by_whole_numbers {
 
-std::string gTopNumber;
-std::string gBottomNumber;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gTopNumber{};
+    std::string gBottomNumber{};
+};
+State state;
+
+} // namespace
+
+std::string& gTopNumber = state.gTopNumber;
+std::string& gBottomNumber = state.gBottomNumber;
 
 namespace {
 
@@ -197,11 +207,11 @@ std::string SumRow(const std::vector<AdditionColumn>& columns) {
     return cells;
 }
 
-} // namespace Multiplying_By_Whole_Numbers
+} // namespace multiplying_by_whole_numbers
 
 namespace {
 
-using namespace Multiplying_By_Whole_Numbers;
+using namespace multiplying_by_whole_numbers;
 
 const std::string kCross(1, char(glyph::Times));
 const std::string kQuestion = "What is the result when we perform the multiplication below?";
@@ -395,7 +405,10 @@ void MultiplyingByWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMultiplyingByWholeNumbersState() {
-    Multiplying_By_Whole_Numbers::gTopNumber.clear();
-    Multiplying_By_Whole_Numbers::gBottomNumber.clear();
+void multiplying_by_whole_numbers::ResetState() {
+    state = State();
+}
+
+std::string multiplying_by_whole_numbers::DescribeProblem() {
+    return gTopNumber + " " + gBottomNumber;
 }

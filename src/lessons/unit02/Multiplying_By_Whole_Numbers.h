@@ -12,12 +12,12 @@
 // One pass of the lesson (concept screen, one example or explanation, or one problem).
 void MultiplyingByWholeNumbersLesson();
 
-namespace Multiplying_By_Whole_Numbers {
+namespace multiplying_by_whole_numbers {
 
 // The factors as digit strings: the upper one 2 or 3 digits not starting with 0, the lower
 // one 2 digits from 1 to 9.
-extern std::string gTopNumber;
-extern std::string gBottomNumber;
+extern std::string& gTopNumber;
+extern std::string& gBottomNumber;
 
 // Draws the two factors: n + 3 values of the random generator.
 void GenerateProblem();
@@ -65,4 +65,9 @@ constexpr int16_t kAdditionCarryRow = 14;
 std::string PartialProductRow(const std::vector<DigitStep>& steps, int16_t row);
 std::string SumRow(const std::vector<AdditionColumn>& columns);
 
-} // namespace Multiplying_By_Whole_Numbers
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace multiplying_by_whole_numbers

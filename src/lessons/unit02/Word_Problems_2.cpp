@@ -10,16 +10,31 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
-namespace Word_Problems_2 {
+namespace word_problems_2 {
 
-std::array<std::string, 11> gFamilyName;
-std::array<std::string, 6> gCompanyName;
-std::array<std::string, 6> gProductName;
-std::array<std::string, 9> gDayName;
-std::array<std::string, 5> gEventName;
-std::array<std::string, 3> gPeriodName;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 11> gFamilyName{};
+    std::array<std::string, 6> gCompanyName{};
+    std::array<std::string, 6> gProductName{};
+    std::array<std::string, 9> gDayName{};
+    std::array<std::string, 5> gEventName{};
+    std::array<std::string, 3> gPeriodName{};
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 11>& gFamilyName = state.gFamilyName;
+std::array<std::string, 6>& gCompanyName = state.gCompanyName;
+std::array<std::string, 6>& gProductName = state.gProductName;
+std::array<std::string, 9>& gDayName = state.gDayName;
+std::array<std::string, 5>& gEventName = state.gEventName;
+std::array<std::string, 3>& gPeriodName = state.gPeriodName;
 
 namespace {
 
@@ -120,7 +135,7 @@ void NameYears(const Story& story) {
 
 // ---- The lesson's steps ----
 
-Story gStory;
+auto& gStory = word_problems_2::state.gStory;
 
 void ConceptScreen() {
     WrapAt(3, 1, "In this lesson we will use multiplication and division to solve word problems.");
@@ -305,19 +320,20 @@ Calculation StoryCalculation(const Story& story) {
     return {story.n * story.m, glyph::Division, story.m, story.n};
 }
 
-} // namespace Word_Problems_2
+} // namespace word_problems_2
 
 void WordProblems2Lesson() {
-    RunLessonPass(Word_Problems_2::kScript);
+    RunLessonPass(word_problems_2::kScript);
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblems2State() {
-    Word_Problems_2::gFamilyName = {};
-    Word_Problems_2::gCompanyName = {};
-    Word_Problems_2::gProductName = {};
-    Word_Problems_2::gDayName = {};
-    Word_Problems_2::gEventName = {};
-    Word_Problems_2::gPeriodName = {};
-    Word_Problems_2::gStory = {};
+void word_problems_2::ResetState() {
+    state = State();
+}
+
+std::string word_problems_2::DescribeProblem() {
+    const Story& s = gStory;
+    return DescribeValues(
+               {double(s.kind), double(s.operation), double(s.n), double(s.m), double(s.yearPair)}) +
+           s.event + s.company + s.product + s.family;
 }

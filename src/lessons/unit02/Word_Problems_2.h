@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-namespace Word_Problems_2 {
+namespace word_problems_2 {
 
 // Fixed tables, row 0 unused. Company and product rows go together; day row 8 repeats Monday
 // so that row d + 1 always names the day after row d.
-extern std::array<std::string, 11> gFamilyName;
-extern std::array<std::string, 6> gCompanyName;
-extern std::array<std::string, 6> gProductName;
-extern std::array<std::string, 9> gDayName;
-extern std::array<std::string, 5> gEventName;
+extern std::array<std::string, 11>& gFamilyName;
+extern std::array<std::string, 6>& gCompanyName;
+extern std::array<std::string, 6>& gProductName;
+extern std::array<std::string, 9>& gDayName;
+extern std::array<std::string, 5>& gEventName;
 // The two periods of the current story: consecutive days (kind 1) or years (kind 2).
-extern std::array<std::string, 3> gPeriodName;
+extern std::array<std::string, 3>& gPeriodName;
 
 void FillTables();
 
@@ -73,6 +73,11 @@ struct Calculation {
 };
 Calculation StoryCalculation(const Story& story);
 
-} // namespace Word_Problems_2
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace word_problems_2
 
 void WordProblems2Lesson();

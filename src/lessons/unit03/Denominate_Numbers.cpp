@@ -11,14 +11,25 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 namespace denominate_numbers {
 
-std::array<std::string, 12> DenomFamilyName;
-std::array<std::string, 5> DenomBuildingName;
-DenomProblem gDenom;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 12> DenomFamilyName{};
+    std::array<std::string, 5> DenomBuildingName{};
+    DenomProblem gDenom{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 12>& DenomFamilyName = state.DenomFamilyName;
+std::array<std::string, 5>& DenomBuildingName = state.DenomBuildingName;
+DenomProblem& gDenom = state.gDenom;
 
 namespace {
 
@@ -413,8 +424,10 @@ void DenominateNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDenominateNumbersState() {
-    denominate_numbers::DenomFamilyName = {};
-    denominate_numbers::DenomBuildingName = {};
-    denominate_numbers::gDenom = {};
+void denominate_numbers::ResetState() {
+    state = State();
+}
+
+std::string denominate_numbers::DescribeProblem() {
+    return DenomStoryText(gDenom);
 }

@@ -15,8 +15,8 @@ void DenominateNumbersLesson();
 namespace denominate_numbers {
 
 // Family names 1 to 11 and buildings 1 to 4; entry 0 stays empty.
-extern std::array<std::string, 12> DenomFamilyName;
-extern std::array<std::string, 5> DenomBuildingName;
+extern std::array<std::string, 12>& DenomFamilyName;
+extern std::array<std::string, 5>& DenomBuildingName;
 
 struct DenomProblem {
     int16_t MeasureKind = 0;      // 1 hours and minutes, 2 yards and feet, 3 gallons and quarts
@@ -28,7 +28,7 @@ struct DenomProblem {
     std::string Building;
 };
 
-extern DenomProblem gDenom;
+extern DenomProblem& gDenom;
 
 void LoadDenomTables();
 // Draws the problem from the seeded generator.
@@ -39,5 +39,10 @@ std::string DenomStoryText(const DenomProblem& p);
 ChoiceTexts BuildDenomChoices(const DenomProblem& p);
 // Small units in one large unit: 60, 3 or 4.
 int16_t SmallPerLarge(int16_t measureKind);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace denominate_numbers

@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "shell/frmPR.h"
 
@@ -25,7 +24,17 @@ namespace {
 const std::string kBreak(1, '\r');
 } // namespace
 
-DivisibilityProblem gDivisibility;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    DivisibilityProblem gDivisibility{};
+};
+State state;
+
+} // namespace
+
+DivisibilityProblem& gDivisibility = state.gDivisibility;
 const std::string RuleBullet = "\\y" + std::string(1, char(glyph::FilledBox)) + "\\w ";
 const std::string ConclusionLead = kBreak + kBreak + "\\r";
 
@@ -338,6 +347,10 @@ void DivisibilityRulesLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetDivisibilityRulesState() {
-    divisibility_rules::gDivisibility = {};
+void divisibility_rules::ResetState() {
+    state = State();
+}
+
+std::string divisibility_rules::DescribeProblem() {
+    return std::to_string(gDivisibility.number) + " " + std::to_string(gDivisibility.divisor);
 }

@@ -18,7 +18,7 @@ struct DivisibilityProblem {
     int16_t digitSum = 0;
 };
 
-extern DivisibilityProblem gDivisibility;
+extern DivisibilityProblem& gDivisibility;
 
 // A yellow box, then white text: the start of every rule line.
 extern const std::string RuleBullet;
@@ -30,5 +30,10 @@ extern const std::string ConclusionLead;
 void NewDivisibilityProblem();
 // Clears and fills the rules list of the lesson window.
 void FillDivisibilityRulesList();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace divisibility_rules

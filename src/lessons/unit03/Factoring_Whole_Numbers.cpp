@@ -14,7 +14,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -27,15 +26,31 @@ const std::string kDot(1, char(glyph::Dot));
 const std::string kTimes{' ', char(glyph::Dot), ' '};
 } // namespace
 
-namespace Factoring_Whole_Numbers {
+namespace factoring_whole_numbers {
 
-std::array<std::string, 48> FactorPrimes;
-std::array<std::string, 31> FactorText;
-int32_t FactorNumber = 0;
-int16_t FactorCount = 0;
-int32_t FactorCorrectProduct = 0;
-int32_t FactorChoiceProduct = 0;
-int16_t FactorChoicesValid = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 48> FactorPrimes{};
+    std::array<std::string, 31> FactorText{};
+    int32_t FactorNumber = 0;
+    int16_t FactorCount = 0;
+    int32_t FactorCorrectProduct = 0;
+    int32_t FactorChoiceProduct = 0;
+    int16_t FactorChoicesValid = 0;
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 48>& FactorPrimes = state.FactorPrimes;
+std::array<std::string, 31>& FactorText = state.FactorText;
+int32_t& FactorNumber = state.FactorNumber;
+int16_t& FactorCount = state.FactorCount;
+int32_t& FactorCorrectProduct = state.FactorCorrectProduct;
+int32_t& FactorChoiceProduct = state.FactorChoiceProduct;
+int16_t& FactorChoicesValid = state.FactorChoicesValid;
 
 namespace {
 
@@ -232,11 +247,11 @@ std::vector<Branch> TreeBranches(const std::vector<int32_t>& terms, int k, doubl
     return lines;
 }
 
-} // namespace Factoring_Whole_Numbers
+} // namespace factoring_whole_numbers
 
 namespace {
 
-using namespace Factoring_Whole_Numbers;
+using namespace factoring_whole_numbers;
 
 using namespace platform::colors;
 
@@ -453,12 +468,10 @@ void FactoringWholeNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFactoringWholeNumbersState() {
-    Factoring_Whole_Numbers::FactorPrimes = {};
-    Factoring_Whole_Numbers::FactorText = {};
-    Factoring_Whole_Numbers::FactorNumber = 0;
-    Factoring_Whole_Numbers::FactorCount = 0;
-    Factoring_Whole_Numbers::FactorCorrectProduct = 0;
-    Factoring_Whole_Numbers::FactorChoiceProduct = 0;
-    Factoring_Whole_Numbers::FactorChoicesValid = 0;
+void factoring_whole_numbers::ResetState() {
+    state = State();
+}
+
+std::string factoring_whole_numbers::DescribeProblem() {
+    return std::to_string(FactorNumber);
 }

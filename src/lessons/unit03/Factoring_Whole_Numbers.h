@@ -12,20 +12,20 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void FactoringWholeNumbersLesson();
 
-namespace Factoring_Whole_Numbers {
+namespace factoring_whole_numbers {
 
 // Elements 1..47: the first 47 primes as digits.
-extern std::array<std::string, 48> FactorPrimes;
+extern std::array<std::string, 48>& FactorPrimes;
 // Element 10: the packed prime table (47 fields of 3 characters); element 1: the problem's
 // factor index string, one character per prime factor whose code is the prime's field number.
-extern std::array<std::string, 31> FactorText;
+extern std::array<std::string, 31>& FactorText;
 // The problem number and its count of prime factors (4 or 5).
-extern int32_t FactorNumber;
-extern int16_t FactorCount;
+extern int32_t& FactorNumber;
+extern int16_t& FactorCount;
 // Check values of BuildFactorChoices.
-extern int32_t FactorCorrectProduct;
-extern int32_t FactorChoiceProduct;
-extern int16_t FactorChoicesValid;
+extern int32_t& FactorCorrectProduct;
+extern int32_t& FactorChoiceProduct;
+extern int16_t& FactorChoicesValid;
 
 // The set-up of every pass: FactorPrimes and the packed table FactorText(10).
 void LoadFactorPrimes();
@@ -59,4 +59,9 @@ struct Branch {
 // The branches from the line of stage k - 1 (at row prevRow) to the line of stage k.
 std::vector<Branch> TreeBranches(const std::vector<int32_t>& terms, int k, double prevRow);
 
-} // namespace Factoring_Whole_Numbers
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace factoring_whole_numbers

@@ -12,7 +12,6 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -25,10 +24,21 @@ const std::string kDot(1, char(glyph::Dot));
 const std::string kTimes{' ', char(glyph::Dot), ' '};
 } // namespace
 
-namespace Finding_the_GCF_and_LCM {
+namespace finding_the_gcf_and_lcm {
 
-GcfLcmProblem Problem;
-std::array<std::string, 31> Cell;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    GcfLcmProblem Problem{};
+    std::array<std::string, 31> Cell{};
+};
+State state;
+
+} // namespace
+
+GcfLcmProblem& Problem = state.Problem;
+std::array<std::string, 31>& Cell = state.Cell;
 
 namespace {
 
@@ -133,11 +143,11 @@ std::string QuestionText(int16_t w0, int32_t a, int32_t b, bool diagnostic) {
     return "";
 }
 
-} // namespace Finding_the_GCF_and_LCM
+} // namespace finding_the_gcf_and_lcm
 
 namespace {
 
-using namespace Finding_the_GCF_and_LCM;
+using namespace finding_the_gcf_and_lcm;
 
 const std::string kBullet{' ', char(glyph::FilledBox)};
 
@@ -433,7 +443,10 @@ void FindingTheGCFAndLCMLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFindingTheGCFAndLCMState() {
-    Finding_the_GCF_and_LCM::Problem = {};
-    Finding_the_GCF_and_LCM::Cell = {};
+void finding_the_gcf_and_lcm::ResetState() {
+    state = State();
+}
+
+std::string finding_the_gcf_and_lcm::DescribeProblem() {
+    return std::to_string(Problem.w0) + " " + std::to_string(Problem.a) + " " + std::to_string(Problem.b);
 }

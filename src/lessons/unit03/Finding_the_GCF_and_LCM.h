@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void FindingTheGCFAndLCMLesson();
 
-namespace Finding_the_GCF_and_LCM {
+namespace finding_the_gcf_and_lcm {
 
 // The problem: w0 0 an LCM problem, 1 a GCF problem; the numbers a and b; their GCF g and LCM m.
 struct GcfLcmProblem {
@@ -19,9 +19,9 @@ struct GcfLcmProblem {
     int32_t a = 0, b = 0;
     int32_t g = 1, m = 1;
 };
-extern GcfLcmProblem Problem;
+extern GcfLcmProblem& Problem;
 // Cell 0 the current factor string, cell 30 the prime table.
-extern std::array<std::string, 31> Cell;
+extern std::array<std::string, 31>& Cell;
 
 // The set-up of every pass: w0 = 0 and the prime table in cell 30.
 void StorePrimeTable();
@@ -40,4 +40,9 @@ ChoiceTexts BuildGcfLcmChoices(int16_t& correct);
 // The question of the problem.
 std::string QuestionText(int16_t w0, int32_t a, int32_t b, bool diagnostic);
 
-} // namespace Finding_the_GCF_and_LCM
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace finding_the_gcf_and_lcm

@@ -14,31 +14,50 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
 
-namespace Order_of_Operations {
+namespace order_of_operations {
 
-std::array<ExprTerm, 11> OrigTerms;
-std::array<std::string, 11> OrigOps;
-int16_t OrigCount = 0;
-std::array<ExprTerm, 11> WorkTerms;
-std::array<std::string, 11> WorkOps;
-int16_t WorkCount = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<ExprTerm, 11> OrigTerms{};
+    std::array<std::string, 11> OrigOps{};
+    int16_t OrigCount = 0;
+    std::array<ExprTerm, 11> WorkTerms{};
+    std::array<std::string, 11> WorkOps{};
+    int16_t WorkCount = 0;
+    // Generator flags, set at the start of GenerateExpression.
+    int16_t AllowPower = 0;
+    int16_t PowerUsed = 0;
+    int16_t ParenUsed = 0;
+    bool gFirstComment = true;
+};
+State state;
+
+} // namespace
+
+std::array<ExprTerm, 11>& OrigTerms = state.OrigTerms;
+std::array<std::string, 11>& OrigOps = state.OrigOps;
+int16_t& OrigCount = state.OrigCount;
+std::array<ExprTerm, 11>& WorkTerms = state.WorkTerms;
+std::array<std::string, 11>& WorkOps = state.WorkOps;
+int16_t& WorkCount = state.WorkCount;
 
 const std::string kTimesOp(1, char(glyph::Times));
 const std::string kDivideOp(1, char(glyph::Division));
 
 namespace {
 
-// Generator flags, set at the start of GenerateExpression.
-int16_t AllowPower = 0;
-int16_t PowerUsed = 0;
-int16_t ParenUsed = 0;
+auto& AllowPower = order_of_operations::state.AllowPower;
+auto& PowerUsed = order_of_operations::state.PowerUsed;
+auto& ParenUsed = order_of_operations::state.ParenUsed;
 
 constexpr unsigned char kRaisedZero = 143;
 
@@ -269,13 +288,13 @@ void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct) {
             redraw(i);
 }
 
-} // namespace Order_of_Operations
+} // namespace order_of_operations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Order_of_Operations;
+using namespace order_of_operations;
 
 using namespace platform::colors;
 constexpr double kSpeed = 100;
@@ -375,7 +394,7 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-bool gFirstComment = true;
+auto& gFirstComment = order_of_operations::state.gFirstComment;
 
 void Comment(const std::string& text) {
     if (!gFirstComment) wbWipe(25);
@@ -550,15 +569,16 @@ void OrderOfOperationsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetOrderOfOperationsState() {
-    Order_of_Operations::OrigTerms = {};
-    Order_of_Operations::OrigOps = {};
-    Order_of_Operations::OrigCount = 0;
-    Order_of_Operations::WorkTerms = {};
-    Order_of_Operations::WorkOps = {};
-    Order_of_Operations::WorkCount = 0;
-    Order_of_Operations::AllowPower = 0;
-    Order_of_Operations::PowerUsed = 0;
-    Order_of_Operations::ParenUsed = 0;
-    gFirstComment = true;
+void order_of_operations::ResetState() {
+    state = State();
+}
+
+std::string order_of_operations::DescribeProblem() {
+    std::string s;
+    for (int k = 1; k <= OrigCount; ++k) {
+        const ExprTerm& t = OrigTerms[size_t(k)];
+        s += "(" + DescribeValues({double(t.First), double(t.Second), double(t.Power)}) + t.InnerOp + ")";
+        if (k < OrigCount) s += OrigOps[size_t(k)];
+    }
+    return s;
 }

@@ -11,7 +11,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void OrderOfOperationsLesson();
 
-namespace Order_of_Operations {
+namespace order_of_operations {
 
 struct ExprTerm {
     int16_t First = 0;  // the plain number, or the first number inside the parentheses
@@ -22,12 +22,12 @@ struct ExprTerm {
 };
 
 // Indexes 1 to 4 are used; Ops(k) stands between term k and term k + 1.
-extern std::array<ExprTerm, 11> OrigTerms;
-extern std::array<std::string, 11> OrigOps;
-extern int16_t OrigCount;
-extern std::array<ExprTerm, 11> WorkTerms;
-extern std::array<std::string, 11> WorkOps;
-extern int16_t WorkCount;
+extern std::array<ExprTerm, 11>& OrigTerms;
+extern std::array<std::string, 11>& OrigOps;
+extern int16_t& OrigCount;
+extern std::array<ExprTerm, 11>& WorkTerms;
+extern std::array<std::string, 11>& WorkOps;
+extern int16_t& WorkCount;
 
 extern const std::string kTimesOp;
 extern const std::string kDivideOp;
@@ -49,4 +49,9 @@ void ShowExpression(double r, double c);
 // then four numbers around it, all shown ones distinct.
 void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct);
 
-} // namespace Order_of_Operations
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace order_of_operations

@@ -9,14 +9,23 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <string>
 
 namespace square_roots {
 
-SquareRootProblem gSquareRoot;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    SquareRootProblem gSquareRoot{};
+};
+State state;
+
+} // namespace
+
+SquareRootProblem& gSquareRoot = state.gSquareRoot;
 
 namespace {
 
@@ -221,6 +230,10 @@ void SquareRootsOfPerfectSquaresLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSquareRootsState() {
-    square_roots::gSquareRoot = {};
+void square_roots::ResetState() {
+    state = State();
+}
+
+std::string square_roots::DescribeProblem() {
+    return std::to_string(gSquareRoot.square);
 }

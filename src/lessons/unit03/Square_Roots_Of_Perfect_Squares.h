@@ -3,6 +3,7 @@
 // two tens it lies between, the possible last digits, and a test of the candidates. Two
 // concept screens, worked examples and four-choice problems with "None of the above".
 #include "engine/draw/choices.h"
+#include <string>
 
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ struct SquareRootProblem {
 };
 
 // The problem of the pass.
-extern SquareRootProblem gSquareRoot;
+extern SquareRootProblem& gSquareRoot;
 
 // Draws the root from the seeded generator (and again while it is a multiple of ten).
 void NewSquareRootProblem();
@@ -33,5 +34,10 @@ ChoiceTexts SquareRootChoices(int32_t root);
 // The roots worth testing, smaller first: the lower ten plus each last digit whose square
 // ends like the square.
 std::vector<int32_t> RootCandidates(const SquareRootProblem& p);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace square_roots

@@ -14,21 +14,33 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
 
-namespace Using_Exponents {
-
-std::array<int16_t, 10> gExponentLimit{};
-int16_t gBase = 2;
-int16_t gExponent = 2;
+namespace using_exponents {
 
 namespace {
-int16_t gNeighbourExponent = 1;
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<int16_t, 10> gExponentLimit{};
+    int16_t gBase = 2;
+    int16_t gExponent = 2;
+    int16_t gNeighbourExponent = 1;
+};
+State state;
+
+} // namespace
+
+std::array<int16_t, 10>& gExponentLimit = state.gExponentLimit;
+int16_t& gBase = state.gBase;
+int16_t& gExponent = state.gExponent;
+
+namespace {
+auto& gNeighbourExponent = using_exponents::state.gNeighbourExponent;
 } // namespace
 
 void FillExponentLimits() {
@@ -65,13 +77,13 @@ int16_t EqualsColumn() {
     return int16_t(ProblemText().size() - 2 + 4);
 }
 
-} // namespace Using_Exponents
+} // namespace using_exponents
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Using_Exponents;
+using namespace using_exponents;
 
 using namespace platform::colors;
 
@@ -247,7 +259,7 @@ const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Using Exponents";
     s.screens = {ScreenIntroduction,
-                 Using_Exponents::ScreenBaseExponentPower,
+                 using_exponents::ScreenBaseExponentPower,
                  ScreenMultiplicationSymbol,
                  ScreenSummingUp,
                  ScreenTwoFacts,
@@ -270,14 +282,11 @@ void UsingExponentsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUsingExponentsState() {
-    Using_Exponents::gExponentLimit = {};
-    Using_Exponents::gBase = 2;
-    Using_Exponents::gExponent = 2;
-    Using_Exponents::gNeighbourExponent = 1;
+void using_exponents::ResetState() {
+    state = State();
 }
 
-namespace Using_Exponents {
+namespace using_exponents {
 
 using namespace platform::colors;
 
@@ -326,4 +335,8 @@ void ScreenBaseExponentPower() {
     StepPause();
 }
 
-} // namespace Using_Exponents
+} // namespace using_exponents
+
+std::string using_exponents::DescribeProblem() {
+    return std::to_string(gBase) + "^" + std::to_string(gExponent);
+}

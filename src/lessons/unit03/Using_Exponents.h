@@ -10,12 +10,12 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void UsingExponentsLesson();
 
-namespace Using_Exponents {
+namespace using_exponents {
 
 // The largest exponent of each base (entries 2 to 9 are read).
-extern std::array<int16_t, 10> gExponentLimit;
-extern int16_t gBase;
-extern int16_t gExponent;
+extern std::array<int16_t, 10>& gExponentLimit;
+extern int16_t& gBase;
+extern int16_t& gExponent;
 
 void FillExponentLimits();
 // One discarded draw, then the base and the exponent.
@@ -34,4 +34,9 @@ int16_t EqualsColumn();
 // signed-number exponents lesson reviews it with the same screen.
 void ScreenBaseExponentPower();
 
-} // namespace Using_Exponents
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace using_exponents

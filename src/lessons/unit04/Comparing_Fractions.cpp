@@ -15,7 +15,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -24,16 +23,34 @@
 
 namespace comparing_fractions {
 
-fraction_denominators::DenominatorTables gTables = [] {
-    fraction_denominators::DenominatorTables t;
-    t.PrimeRow = 0;
-    t.FactorRow = 0;
-    return t;
-}();
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    fraction_denominators::DenominatorTables gTables = [] {
+        fraction_denominators::DenominatorTables t;
+        t.PrimeRow = 0;
+        t.FactorRow = 0;
+        return t;
+    }();
+    float Num1 = 1;
+    float Den1 = 2;
+    float Num2 = 1;
+    float Den2 = 2;
+    char AnswerLetter = 'C';
+};
+State state;
+
+} // namespace
+
+fraction_denominators::DenominatorTables& gTables = state.gTables;
 std::array<std::string, 31>& gFactorTable = gTables.ProbStr;
 double& gFactorRow = gTables.FactorRow;
-float Num1 = 1, Den1 = 2, Num2 = 1, Den2 = 2;
-char AnswerLetter = 'C';
+float& Num1 = state.Num1;
+float& Den1 = state.Den1;
+float& Num2 = state.Num2;
+float& Den2 = state.Den2;
+char& AnswerLetter = state.AnswerLetter;
 std::array<double, 31>& WorkCell = gTables.ProbVal;
 
 namespace {
@@ -486,13 +503,10 @@ void ComparingFractionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetComparingFractionsState() {
-    comparing_fractions::gFactorTable = {};
-    comparing_fractions::gFactorRow = 0;
-    comparing_fractions::Num1 = 1;
-    comparing_fractions::Den1 = 2;
-    comparing_fractions::Num2 = 1;
-    comparing_fractions::Den2 = 2;
-    comparing_fractions::AnswerLetter = 'C';
-    comparing_fractions::WorkCell = {};
+void comparing_fractions::ResetState() {
+    state = State();
+}
+
+std::string comparing_fractions::DescribeProblem() {
+    return DescribeValues({Num1, Den1, Num2, Den2});
 }

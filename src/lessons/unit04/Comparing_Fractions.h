@@ -16,14 +16,17 @@ namespace comparing_fractions {
 // The factor tables, with the prime list in cell 0 (15 two-character cells, 2 to 47) and the
 // packed factorizations of the two denominators in cells 1 and 2: per distinct prime its code
 // and its exponent's code.
-extern fraction_denominators::DenominatorTables gTables;
+extern fraction_denominators::DenominatorTables& gTables;
 extern std::array<std::string, 31>& gFactorTable;
 extern double& gFactorRow;
 
 // The pair: whole numbers held in single precision, as the generator combines them.
-extern float Num1, Den1, Num2, Den2;
+extern float& Num1;
+extern float& Den1;
+extern float& Num2;
+extern float& Den2;
 // 'A' fraction I greater, 'B' fraction II greater, 'C' equal.
-extern char AnswerLetter;
+extern char& AnswerLetter;
 // Cell 20 the count of common divisors above 1, cells 21.. the divisors (largest first);
 // cells 0 to 8 the bookkeeping of the LCD construction.
 extern std::array<double, 31>& WorkCell;
@@ -50,5 +53,10 @@ inline std::string ExponentMarkup(const std::string& display) {
 // Runs the prime-by-prime choice over gFactorTable cells 1 and 2, filling WorkCell 0 to 7;
 // WorkCell 0 ends as the LCD and WorkCell 1 as the column after the last factor.
 std::vector<LcdFactor> BuildLcd();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace comparing_fractions

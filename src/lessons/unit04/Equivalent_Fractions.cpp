@@ -16,7 +16,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -24,12 +23,27 @@
 
 namespace equivalent_fractions {
 
-std::array<std::string, 8> gAnswerText;
-Fraction gGiven;
-std::array<Fraction, 4> gFraction;
-std::array<int16_t, 4> gEquivalent{};
-int16_t gAnswerCode = 0;
-std::vector<double> gCommonFactors;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 8> gAnswerText{};
+    Fraction gGiven{};
+    std::array<Fraction, 4> gFraction{};
+    std::array<int16_t, 4> gEquivalent{};
+    int16_t gAnswerCode = 0;
+    std::vector<double> gCommonFactors{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 8>& gAnswerText = state.gAnswerText;
+Fraction& gGiven = state.gGiven;
+std::array<Fraction, 4>& gFraction = state.gFraction;
+std::array<int16_t, 4>& gEquivalent = state.gEquivalent;
+int16_t& gAnswerCode = state.gAnswerCode;
+std::vector<double>& gCommonFactors = state.gCommonFactors;
 
 namespace {
 
@@ -415,11 +429,12 @@ void EquivalentFractionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetEquivalentFractionsState() {
-    equivalent_fractions::gAnswerText = {};
-    equivalent_fractions::gGiven = {};
-    equivalent_fractions::gFraction = {};
-    equivalent_fractions::gEquivalent = {};
-    equivalent_fractions::gAnswerCode = 0;
-    equivalent_fractions::gCommonFactors.clear();
+void equivalent_fractions::ResetState() {
+    state = State();
+}
+
+std::string equivalent_fractions::DescribeProblem() {
+    const auto& f = gFraction;
+    return DescribeValues(
+        {gGiven.num, gGiven.den, f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den});
 }

@@ -13,19 +13,19 @@ void EquivalentFractionsLesson();
 namespace equivalent_fractions {
 
 // Indexed by the answer code: bit 1 fraction I, bit 2 II, bit 4 III equivalent.
-extern std::array<std::string, 8> gAnswerText;
+extern std::array<std::string, 8>& gAnswerText;
 
 struct Fraction {
     double num = 1;
     double den = 2;
 };
 // The given fraction, fractions I to III (index 0 unused), their equivalence flags and the code.
-extern Fraction gGiven;
-extern std::array<Fraction, 4> gFraction;
-extern std::array<int16_t, 4> gEquivalent;
-extern int16_t gAnswerCode;
+extern Fraction& gGiven;
+extern std::array<Fraction, 4>& gFraction;
+extern std::array<int16_t, 4>& gEquivalent;
+extern int16_t& gAnswerCode;
 // Common factors of the given terms above 1, largest first.
-extern std::vector<double> gCommonFactors;
+extern std::vector<double>& gCommonFactors;
 
 void FillAnswerTexts();
 void ListCommonFactors();
@@ -40,5 +40,10 @@ struct Conversion {
     bool multiply;
 };
 Conversion ConversionOf(const Fraction& f);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace equivalent_fractions

@@ -15,28 +15,43 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "shell/frmPR.h"
 
-double gLastPieDenominator = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double gLastPieDenominator = 0;
+    std::array<std::string, 10> gStoryWords{};
+    std::array<std::string, 31> gProbText{};
+    std::array<numbers::Fraction, 5> gChoices{};
+    int16_t D = 0;
+    int16_t N = 0;
+    // The pie routines keep their own, finer pi.
+    double gPiePi = 0;
+};
+State state;
+
+} // namespace
+
+double& gLastPieDenominator = state.gLastPieDenominator;
 
 namespace fractions_and_mixed_numbers {
 
-std::array<std::string, 10> gStoryWords;
-std::array<std::string, 31> gProbText;
-std::array<numbers::Fraction, 5> gChoices{};
-int16_t D = 0;
-int16_t N = 0;
+std::array<std::string, 10>& gStoryWords = state.gStoryWords;
+std::array<std::string, 31>& gProbText = state.gProbText;
+std::array<numbers::Fraction, 5>& gChoices = state.gChoices;
+int16_t& D = state.D;
+int16_t& N = state.N;
 
 namespace {
 
 using namespace platform::colors;
 
-// The pie routines keep their own, finer pi.
-double gPiePi = 0;
+auto& gPiePi = state.gPiePi;
 
 constexpr const char* kStoryWords[10] = {"",      "Billy", "George", "Andy",  "Sue",
                                          "Cindy", "Jenny", "pie",    "pizza", "cake"};
@@ -371,12 +386,10 @@ void FractionsAndMixedNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetFractionsAndMixedNumbersState() {
-    gLastPieDenominator = 0;
-    fractions_and_mixed_numbers::gStoryWords = {};
-    fractions_and_mixed_numbers::gProbText = {};
-    fractions_and_mixed_numbers::gChoices = {};
-    fractions_and_mixed_numbers::D = 0;
-    fractions_and_mixed_numbers::N = 0;
-    fractions_and_mixed_numbers::gPiePi = 0;
+void fractions_and_mixed_numbers::ResetState() {
+    state = State();
+}
+
+std::string fractions_and_mixed_numbers::DescribeProblem() {
+    return DescribeValues({double(N), double(D)});
 }

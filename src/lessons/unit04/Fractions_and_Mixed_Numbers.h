@@ -13,19 +13,19 @@ void FractionsAndMixedNumbersLesson();
 
 // The denominator of the last new pie story (0 before the first), kept across lessons so that
 // two new stories in a row never share it.
-extern double gLastPieDenominator;
+extern double& gLastPieDenominator;
 
 namespace fractions_and_mixed_numbers {
 
 // Eaters 1 to 6 (boys 1 to 3, girls 4 to 6) and foods 7 to 9; entry 0 empty.
-extern std::array<std::string, 10> gStoryWords;
+extern std::array<std::string, 10>& gStoryWords;
 // The eater, the food and the pronoun in entries 20, 21 and 22.
-extern std::array<std::string, 31> gProbText;
+extern std::array<std::string, 31>& gProbText;
 // Choices 1 to 4 with their terms as drawn (entry 0 unused).
-extern std::array<numbers::Fraction, 5> gChoices;
+extern std::array<numbers::Fraction, 5>& gChoices;
 // The story: D equal pieces, N of them eaten.
-extern int16_t D;
-extern int16_t N;
+extern int16_t& D;
+extern int16_t& N;
 
 void InitPieStoryWords();
 // Draws D, N, the eater and the food from the seeded generator; a new problem (modes 2, 4
@@ -46,5 +46,10 @@ int16_t PieCentreX();
 int16_t PieCentreY();
 int16_t PieRadius();
 PiePixel PieShadingSeed(int16_t p, int16_t k);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace fractions_and_mixed_numbers

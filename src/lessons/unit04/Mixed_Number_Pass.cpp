@@ -9,8 +9,22 @@
 
 namespace mixed_numbers {
 
-MixedProblem gProblem;
-AnswerChoices gChoices;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    MixedProblem gProblem{};
+    AnswerChoices gChoices{};
+    fraction_denominators::DenominatorTables gTables{};
+    double PrintCol = 2;
+    const MixedSetup* gSetup = nullptr;
+};
+State state;
+
+} // namespace
+
+MixedProblem& gProblem = state.gProblem;
+AnswerChoices& gChoices = state.gChoices;
 
 namespace {
 
@@ -19,9 +33,9 @@ namespace sm = subtracting_mixed;
 using namespace platform::colors;
 constexpr double kLineRow = 9; // the problem line's numerator row once it has moved down
 
-const MixedSetup* gSetup = nullptr;
-fd::DenominatorTables gTables;
-double PrintCol = 2;
+auto& gSetup = state.gSetup;
+auto& gTables = state.gTables;
+auto& PrintCol = state.PrintCol;
 
 const MixedSetup& setup() {
     return *gSetup;
@@ -140,12 +154,6 @@ double PrintProblem(const MixedProblem& p, const std::string& sign) {
     return second.nextCol;
 }
 
-void ResetLocals() {
-    gSetup = nullptr;
-    gTables = {};
-    PrintCol = 2;
-}
-
 LessonScript MixedScript(const MixedSetup& s) {
     LessonScript script;
     script.title = s.title;
@@ -166,8 +174,12 @@ LessonScript MixedScript(const MixedSetup& s) {
 } // namespace mixed_numbers
 
 // Puts this module's globals back to their values at start-up.
-void ResetMixedNumberPassState() {
-    mixed_numbers::gProblem = {};
-    mixed_numbers::gChoices = {};
-    mixed_numbers::ResetLocals();
+void mixed_numbers::ResetState() {
+    state = State();
+}
+
+std::string mixed_numbers::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.N1), double(p.D1), double(p.Whole2), double(p.N2), double(p.D2)});
 }

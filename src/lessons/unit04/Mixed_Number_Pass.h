@@ -28,15 +28,17 @@ struct MixedSetup {
 // The lesson script of a setup; the setup must outlive it.
 LessonScript MixedScript(const MixedSetup& setup);
 
-// No setup selected, empty tables and the problem line's column at its start.
-void ResetLocals();
-
 // The problem and choices of the pass under way.
-extern MixedProblem gProblem;
-extern AnswerChoices gChoices;
+extern MixedProblem& gProblem;
+extern AnswerChoices& gChoices;
 
 // The problem line "Whole1 N1/D1 (sign) Whole2 N2/D2 = ?" on rows 5 to 7; returns PrintCol after
 // it (where " ?" was printed).
 double PrintProblem(const MixedProblem& p, const std::string& sign);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace mixed_numbers

@@ -13,25 +13,46 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <algorithm>
 
 namespace reducing_fractions {
 
-std::array<int16_t, 6> gReducePrimes{};
-std::array<int16_t, 11> gNumeratorFactors{};
-std::array<int16_t, 11> gDenominatorFactors{};
-int16_t gNumeratorFactorCount = 0;
-int16_t gDenominatorFactorCount = 0;
-std::array<std::array<int16_t, 3>, 6> gFactorCounts{};
-std::vector<int16_t> gCommonFactors;
-int16_t gReduceGCF = 0;
-int16_t Numerator = 0;
-int16_t Denominator = 0;
-int16_t ReducedNumerator = 0;
-int16_t ReducedDenominator = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<int16_t, 6> gReducePrimes{};
+    std::array<int16_t, 11> gNumeratorFactors{};
+    std::array<int16_t, 11> gDenominatorFactors{};
+    int16_t gNumeratorFactorCount = 0;
+    int16_t gDenominatorFactorCount = 0;
+    std::array<std::array<int16_t, 3>, 6> gFactorCounts{};
+    std::vector<int16_t> gCommonFactors{};
+    int16_t gReduceGCF = 0;
+    int16_t Numerator = 0;
+    int16_t Denominator = 0;
+    int16_t ReducedNumerator = 0;
+    int16_t ReducedDenominator = 0;
+    std::array<int16_t, 11> gSortWork{};
+};
+State state;
+
+} // namespace
+
+std::array<int16_t, 6>& gReducePrimes = state.gReducePrimes;
+std::array<int16_t, 11>& gNumeratorFactors = state.gNumeratorFactors;
+std::array<int16_t, 11>& gDenominatorFactors = state.gDenominatorFactors;
+int16_t& gNumeratorFactorCount = state.gNumeratorFactorCount;
+int16_t& gDenominatorFactorCount = state.gDenominatorFactorCount;
+std::array<std::array<int16_t, 3>, 6>& gFactorCounts = state.gFactorCounts;
+std::vector<int16_t>& gCommonFactors = state.gCommonFactors;
+int16_t& gReduceGCF = state.gReduceGCF;
+int16_t& Numerator = state.Numerator;
+int16_t& Denominator = state.Denominator;
+int16_t& ReducedNumerator = state.ReducedNumerator;
+int16_t& ReducedDenominator = state.ReducedDenominator;
 
 namespace {
 
@@ -40,7 +61,7 @@ using namespace platform::colors;
 const std::string kTimes = std::string(" ") + char(glyph::Dot) + " ";
 const std::string kDivide = std::string(1, char(glyph::Division)) + " ";
 
-std::array<int16_t, 11> gSortWork{};
+auto& gSortWork = reducing_fractions::state.gSortWork;
 
 // Exchange sort of gSortWork(1..n), ascending.
 void SortFactorList(int16_t n) {
@@ -257,18 +278,10 @@ void ReducingFractionsToLowestTermsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetReducingFractionsState() {
-    reducing_fractions::gReducePrimes = {};
-    reducing_fractions::gNumeratorFactors = {};
-    reducing_fractions::gDenominatorFactors = {};
-    reducing_fractions::gFactorCounts = {};
-    reducing_fractions::gSortWork = {};
-    reducing_fractions::gNumeratorFactorCount = 0;
-    reducing_fractions::gDenominatorFactorCount = 0;
-    reducing_fractions::gReduceGCF = 0;
-    reducing_fractions::Numerator = 0;
-    reducing_fractions::Denominator = 0;
-    reducing_fractions::ReducedNumerator = 0;
-    reducing_fractions::ReducedDenominator = 0;
-    reducing_fractions::gCommonFactors.clear();
+void reducing_fractions::ResetState() {
+    state = State();
+}
+
+std::string reducing_fractions::DescribeProblem() {
+    return DescribeValues({double(Numerator), double(Denominator)});
 }

@@ -15,16 +15,35 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
 namespace two_fractions {
 
-fraction_denominators::DenominatorTables gTables;
-std::string gCorrectAnswer;
-double N1 = 1, D1 = 2, N2 = 1, D2 = 3;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    fraction_denominators::DenominatorTables gTables{};
+    std::string gCorrectAnswer{};
+    double N1 = 1;
+    double D1 = 2;
+    double N2 = 1;
+    double D2 = 3;
+    double PrintCol = 2;
+    const TwoFractionSetup* gSetup = nullptr;
+};
+State state;
+
+} // namespace
+
+fraction_denominators::DenominatorTables& gTables = state.gTables;
+std::string& gCorrectAnswer = state.gCorrectAnswer;
+double& N1 = state.N1;
+double& D1 = state.D1;
+double& N2 = state.N2;
+double& D2 = state.D2;
 
 namespace {
 
@@ -33,7 +52,7 @@ using platform::Rnd;
 namespace fd = fraction_denominators;
 using namespace platform::colors;
 
-const TwoFractionSetup* gSetup = nullptr;
+auto& gSetup = state.gSetup;
 
 const TwoFractionSetup& setup() {
     return *gSetup;
@@ -41,7 +60,7 @@ const TwoFractionSetup& setup() {
 
 auto& gProbVal = gTables.ProbVal;
 auto& gProbStr = gTables.ProbStr;
-double PrintCol = 2;
+auto& PrintCol = state.PrintCol;
 
 using numbers::Fraction;
 
@@ -289,11 +308,6 @@ std::string SlotText(int16_t m) {
     return slotText(m);
 }
 
-void ResetLocals() {
-    gSetup = nullptr;
-    PrintCol = 2;
-}
-
 void Use(const TwoFractionSetup& s) {
     gSetup = &s;
 }
@@ -318,12 +332,10 @@ LessonScript TwoFractionScript(const TwoFractionSetup& setup) {
 } // namespace two_fractions
 
 // Puts the pass's globals back to their values at start-up.
-void ResetTwoFractionPassState() {
-    two_fractions::gTables = {};
-    two_fractions::gCorrectAnswer.clear();
-    two_fractions::N1 = 1;
-    two_fractions::D1 = 2;
-    two_fractions::N2 = 1;
-    two_fractions::D2 = 3;
-    two_fractions::ResetLocals();
+void two_fractions::ResetState() {
+    state = State();
+}
+
+std::string two_fractions::DescribeProblem() {
+    return DescribeValues({N1, D1, N2, D2});
 }

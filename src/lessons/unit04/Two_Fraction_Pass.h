@@ -29,14 +29,15 @@ LessonScript TwoFractionScript(const TwoFractionSetup& setup);
 
 // The setup the functions below work for; the lesson's entry selects it.
 void Use(const TwoFractionSetup& setup);
-// No setup selected and the problem line's column at its start.
-void ResetLocals();
 
 // The module tables: the prime table, factor rows and the numbers of the problem and choices.
-extern fraction_denominators::DenominatorTables gTables;
-extern std::string gCorrectAnswer;
+extern fraction_denominators::DenominatorTables& gTables;
+extern std::string& gCorrectAnswer;
 // The problem N1/D1 (sign) N2/D2, both in lowest terms.
-extern double N1, D1, N2, D2;
+extern double& N1;
+extern double& D1;
+extern double& N2;
+extern double& D2;
 
 // Two proper fractions in lowest terms whose combination by the sign is positive, with unequal
 // denominators of which neither divides the other.
@@ -46,5 +47,10 @@ void GenerateProblem();
 void BuildChoices();
 // The text of choice slot m (1 to 4).
 std::string SlotText(int16_t m);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace two_fractions

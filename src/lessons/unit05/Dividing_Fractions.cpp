@@ -12,11 +12,21 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 namespace dividing_fractions {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -29,7 +39,7 @@ const std::string kDivide(1, char(glyph::Division));
 const std::string kCross(1, char(glyph::Times));
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
+auto& gChoices = dividing_fractions::state.gChoices;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -180,10 +190,6 @@ void workedSolution() {
     WipeAndSay("This is our final answer.", kWipeSpeed);
 }
 
-void resetLocals() {
-    gChoices = {};
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions";
@@ -222,7 +228,11 @@ void DividingFractionsLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetDividingFractionsState() {
-    dividing_fractions::gProblem = {};
-    dividing_fractions::resetLocals();
+void dividing_fractions::ResetState() {
+    state = State();
+}
+
+std::string dividing_fractions::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
 }

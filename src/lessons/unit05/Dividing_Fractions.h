@@ -2,6 +2,7 @@
 // Dividing Fractions: five concept screens (division as multiplying by the reciprocal), and
 // problems that divide one proper fraction by another with a mixed number as the quotient.
 #include "lessons/unit05/Fraction_Choices.h"
+#include <string>
 
 // The lesson procedure: one pass.
 void DividingFractionsLesson();
@@ -19,6 +20,11 @@ Problem GenerateProblem();
 // value, the quotient withheld about one time in five.
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
 
-extern Problem gProblem;
+extern Problem& gProblem;
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace dividing_fractions

@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
@@ -21,7 +20,20 @@
 
 namespace dividing_mixed {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+    double LastCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -31,9 +43,9 @@ using namespace platform::colors;
 const std::string kDivide(1, char(glyph::Division));
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
-double LastCol = 1;
+auto& gChoices = dividing_mixed::state.gChoices;
+auto& PrintCol = dividing_mixed::state.PrintCol;
+auto& LastCol = dividing_mixed::state.LastCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -181,12 +193,6 @@ void workedSolution() {
     StepPause();
 }
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-    LastCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Dividing Fractions and Mixed Nos.";
@@ -215,7 +221,12 @@ void DividingFractionsAndMixedNosLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetDividingMixedState() {
-    dividing_mixed::gProblem = {};
-    dividing_mixed::resetLocals();
+void dividing_mixed::ResetState() {
+    state = State();
+}
+
+std::string dividing_mixed::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2), double(p.Den2)});
 }

@@ -2,6 +2,7 @@
 // Dividing Fractions and Mixed Numbers: one concept screen of rules, a worked solution that turns
 // both mixed numbers into fractions and multiplies by the reciprocal, and five answer boxes.
 #include "lessons/unit05/Fraction_Choices.h"
+#include <string>
 
 // The lesson procedure: one pass.
 void DividingFractionsAndMixedNosLesson();
@@ -17,6 +18,11 @@ inline Problem GenerateProblem() {
 // distinct in value, the quotient withheld about one time in five.
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
 
-extern Problem gProblem;
+extern Problem& gProblem;
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace dividing_mixed

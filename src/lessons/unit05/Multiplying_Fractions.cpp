@@ -12,13 +12,24 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 #include <cmath>
 
 namespace multiplying_fractions {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -30,8 +41,8 @@ constexpr double kPi = 3.14159265358979;
 
 const std::string kDot(1, char(glyph::Dot));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
+auto& gChoices = multiplying_fractions::state.gChoices;
+auto& PrintCol = multiplying_fractions::state.PrintCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -261,11 +272,6 @@ void workedSolution() {
 
 void setUp() {}
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions";
@@ -300,7 +306,11 @@ void MultiplyingFractionsLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetMultiplyingFractionsState() {
-    multiplying_fractions::gProblem = {};
-    multiplying_fractions::resetLocals();
+void multiplying_fractions::ResetState() {
+    state = State();
+}
+
+std::string multiplying_fractions::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues({double(p.Num1), double(p.Den1), double(p.Num2), double(p.Den2)});
 }

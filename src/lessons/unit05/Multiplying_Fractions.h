@@ -2,6 +2,7 @@
 // Multiplying Fractions: one concept screen that shows 2/3 of 1/2 on a circle and turns it into
 // the rule a/b . c/d = ac/bd, and problems that multiply two proper fractions.
 #include "lessons/unit05/Fraction_Choices.h"
+#include <string>
 
 // The lesson procedure: one pass.
 void MultiplyingFractionsLesson();
@@ -19,6 +20,11 @@ Problem GenerateProblem();
 fraction_choices::FiveChoices BuildChoices(const Problem& p);
 
 // The problem of the pass under way.
-extern Problem gProblem;
+extern Problem& gProblem;
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace multiplying_fractions

@@ -10,7 +10,6 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit05/Mixed_Number_Steps.h"
 #include "platform/random.h"
 
@@ -18,7 +17,19 @@
 
 namespace multiplying_mixed {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    fraction_choices::FiveChoices gChoices{};
+    double PrintCol = 1;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -30,8 +41,8 @@ using namespace platform::colors;
 const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
 
-fc::FiveChoices gChoices;
-double PrintCol = 1;
+auto& gChoices = multiplying_mixed::state.gChoices;
+auto& PrintCol = multiplying_mixed::state.PrintCol;
 
 std::string num(int64_t v) {
     return std::to_string(v);
@@ -174,11 +185,6 @@ void buildChoices() {
     gChoices = BuildChoices(gProblem);
 }
 
-void resetLocals() {
-    gChoices = {};
-    PrintCol = 1;
-}
-
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Multiplying Fractions and Mixed Numbers";
@@ -222,7 +228,12 @@ void MultiplyingFractionsAndMixedNumbersLesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetMultiplyingMixedState() {
-    multiplying_mixed::gProblem = {};
-    multiplying_mixed::resetLocals();
+void multiplying_mixed::ResetState() {
+    state = State();
+}
+
+std::string multiplying_mixed::DescribeProblem() {
+    const auto& p = gProblem;
+    return DescribeValues(
+        {double(p.Whole1), double(p.Num1), double(p.Den1), double(p.Whole2), double(p.Num2), double(p.Den2)});
 }

@@ -3,6 +3,7 @@
 // rewrites both mixed numbers as fractions, multiplies them and simplifies the product to a mixed
 // number, and answer choices near the product's whole part.
 #include "lessons/unit05/Fraction_Choices.h"
+#include <string>
 
 // The lesson procedure: one pass.
 void MultiplyingFractionsAndMixedNumbersLesson();
@@ -20,6 +21,11 @@ fraction_choices::FiveChoices BuildChoices(const Problem& p);
 // The worked solution's text on the greatest common factor of a product N/D that reduces by g.
 std::string GcfText(int32_t n, int32_t d, int32_t g);
 
-extern Problem gProblem;
+extern Problem& gProblem;
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace multiplying_mixed

@@ -13,11 +13,20 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 
 namespace word_problems_4 {
 
-Story gStory;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Story gStory{};
+};
+State state;
+
+} // namespace
+
+Story& gStory = state.gStory;
 
 namespace {
 using namespace platform::colors;
@@ -381,6 +390,10 @@ void WordProblems4Lesson() {
 }
 
 // Puts this module's globals back to their values at start-up.
-void ResetWordProblems4State() {
-    word_problems_4::gStory = {};
+void word_problems_4::ResetState() {
+    state = State();
+}
+
+std::string word_problems_4::DescribeProblem() {
+    return Statement(gStory);
 }

@@ -36,6 +36,11 @@ struct Sentences {
 };
 Sentences SentencesOf(const Story& s);
 
-extern Story gStory;
+extern Story& gStory;
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace word_problems_4

@@ -10,14 +10,26 @@
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 
-namespace Adding_Decimal_Numbers {
+namespace adding_decimal_numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string DigitText[11][11]{};
+    double DigitValue[11][11]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string DigitText[11][11];
-double DigitValue[11][11];
+std::string (&DigitText)[11][11] = state.DigitText;
+double (&DigitValue)[11][11] = state.DigitValue;
 
 double RoundTenths(double x) {
     return decimals::ToDouble(decimals::RoundHalfUp(decimals::FromDouble(x), 1));
@@ -84,11 +96,11 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
             decimals::Text(decimals::RoundHalfUp(decimals::Add(S, Decimal{offsets[i], 0}), 2));
 }
 
-} // namespace Adding_Decimal_Numbers
+} // namespace adding_decimal_numbers
 
 namespace {
 
-using namespace Adding_Decimal_Numbers;
+using namespace adding_decimal_numbers;
 
 void ConceptScreen() {
     WrapAt(3, 1, "Now let's practice addition problems involving decimal numbers.");
@@ -209,4 +221,12 @@ const LessonScript kScript = [] {
 
 void AddingDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string adding_decimal_numbers::DescribeProblem() {
+    return AddendText(gProblem.a) + " + " + AddendText(gProblem.b);
+}
+
+void adding_decimal_numbers::ResetState() {
+    state = State();
 }

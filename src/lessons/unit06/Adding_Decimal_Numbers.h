@@ -10,7 +10,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void AddingDecimalNumbersLesson();
 
-namespace Adding_Decimal_Numbers {
+namespace adding_decimal_numbers {
 
 // x rounded to tenths (hundredths), a half going to the higher value, also for negative values
 // (-2.25 gives -2.2). Worked on the decimal x is written as, so 1.15 gives 1.2.
@@ -22,8 +22,8 @@ template <class T> T MaxVar(const T& x, const T& y) {
 
 // The digits of addend i (1, 2) in column j (1 ones, 2 tenths, 3 hundredths), entries 1 to 2 by 1
 // to 3.
-extern std::string DigitText[11][11];
-extern double DigitValue[11][11];
+extern std::string (&DigitText)[11][11];
+extern double (&DigitValue)[11][11];
 
 struct Problem {
     decimals::Decimal a, b; // the addends
@@ -32,7 +32,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the problem and fills the digit table.
 Problem MakeProblem();
@@ -41,4 +41,10 @@ std::string AddendText(decimals::Decimal d);
 // Entry 1 the sum, then the sum - 2, - 1 and + 1.
 void MakeChoices(const Problem& p, ChoiceTexts& choices);
 
-} // namespace Adding_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace adding_decimal_numbers

@@ -18,13 +18,24 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Comparing_And_Rounding_Decimal_Numbers {
+namespace comparing_and_rounding_decimal_numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gPlaceStem[6]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string gPlaceStem[6];
+std::string (&gPlaceStem)[6] = state.gPlaceStem;
 
 void FillPlaceStems() {
     static const char* const kStems[6] = {"",         "ten",          "hundred",
@@ -163,11 +174,11 @@ std::string InsertThousandsCommas(const std::string& s, int16_t&& w) {
     return InsertThousandsCommas(s, w);
 }
 
-} // namespace Comparing_And_Rounding_Decimal_Numbers
+} // namespace comparing_and_rounding_decimal_numbers
 
 namespace {
 
-using namespace Comparing_And_Rounding_Decimal_Numbers;
+using namespace comparing_and_rounding_decimal_numbers;
 
 // ---- Concept screens -------------------------------------------------------------------------
 
@@ -403,4 +414,12 @@ const LessonScript kScript = [] {
 
 void ComparingAndRoundingDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string comparing_and_rounding_decimal_numbers::DescribeProblem() {
+    return gProblem.A + " " + gProblem.B + " " + std::to_string(gProblem.place);
+}
+
+void comparing_and_rounding_decimal_numbers::ResetState() {
+    state = State();
 }

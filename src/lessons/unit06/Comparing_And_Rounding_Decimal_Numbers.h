@@ -10,10 +10,10 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void ComparingAndRoundingDecimalNumbersLesson();
 
-namespace Comparing_And_Rounding_Decimal_Numbers {
+namespace comparing_and_rounding_decimal_numbers {
 
 // Place stems, entries 1 to 5: "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand".
-extern std::string gPlaceStem[6];
+extern std::string (&gPlaceStem)[6];
 void FillPlaceStems();
 
 struct Problem {
@@ -25,7 +25,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the kind, then the pair or the number to round.
 Problem MakeProblem();
@@ -43,4 +43,10 @@ void MakeRoundingChoices(const Problem& p, ChoiceTexts& choices);
 std::string InsertThousandsCommas(const std::string& s, int16_t& w);
 std::string InsertThousandsCommas(const std::string& s, int16_t&& w);
 
-} // namespace Comparing_And_Rounding_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace comparing_and_rounding_decimal_numbers

@@ -17,15 +17,31 @@
 
 #include <cmath>
 
-namespace Dividing_Decimal_Numbers {
+namespace dividing_decimal_numbers {
 
-std::string gDivisorDigits;
-std::string gDividendDigits;
-int32_t gDivisorValue = 10;
-int32_t gDividendValue = 0;
-int16_t gDivisorIntDigits = 0;
-int16_t gDividendIntDigits = 0;
-int16_t gQuotientPointCol = 0;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gDivisorDigits{};
+    std::string gDividendDigits{};
+    int32_t gDivisorValue = 10;
+    int32_t gDividendValue = 0;
+    int16_t gDivisorIntDigits = 0;
+    int16_t gDividendIntDigits = 0;
+    int16_t gQuotientPointCol = 0;
+};
+State state;
+
+} // namespace
+
+std::string& gDivisorDigits = state.gDivisorDigits;
+std::string& gDividendDigits = state.gDividendDigits;
+int32_t& gDivisorValue = state.gDivisorValue;
+int32_t& gDividendValue = state.gDividendValue;
+int16_t& gDivisorIntDigits = state.gDivisorIntDigits;
+int16_t& gDividendIntDigits = state.gDividendIntDigits;
+int16_t& gQuotientPointCol = state.gQuotientPointCol;
 
 namespace {
 
@@ -129,11 +145,11 @@ void MakeChoices(ChoiceTexts& choices) {
     }
 }
 
-} // namespace Dividing_Decimal_Numbers
+} // namespace dividing_decimal_numbers
 
 namespace {
 
-using namespace Dividing_Decimal_Numbers;
+using namespace dividing_decimal_numbers;
 
 // ---- Drawing that leaves the quotient point's column empty -----------------------------------
 
@@ -398,4 +414,13 @@ const LessonScript kScript = [] {
 
 void DividingDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string dividing_decimal_numbers::DescribeProblem() {
+    return InsertDecimalPoint(gDividendDigits, gDividendIntDigits) + " / " +
+           InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits);
+}
+
+void dividing_decimal_numbers::ResetState() {
+    state = State();
 }

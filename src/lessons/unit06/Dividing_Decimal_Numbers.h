@@ -9,17 +9,17 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void DividingDecimalNumbersLesson();
 
-namespace Dividing_Decimal_Numbers {
+namespace dividing_decimal_numbers {
 
-extern std::string gDivisorDigits;
-extern std::string gDividendDigits;
-extern int32_t gDivisorValue;
-extern int32_t gDividendValue;
+extern std::string& gDivisorDigits;
+extern std::string& gDividendDigits;
+extern int32_t& gDivisorValue;
+extern int32_t& gDividendValue;
 // Digits standing before each number's point (0: the point comes first).
-extern int16_t gDivisorIntDigits;
-extern int16_t gDividendIntDigits;
+extern int16_t& gDivisorIntDigits;
+extern int16_t& gDividendIntDigits;
 // Column of the quotient's point in the worked example.
-extern int16_t gQuotientPointCol;
+extern int16_t& gQuotientPointCol;
 
 // s with a point after its first n characters; no point when n is not below its length.
 std::string InsertDecimalPoint(const std::string& s, int16_t n);
@@ -34,4 +34,10 @@ std::string QuotientText();
 // five different in text and in value and above 0. Draws after the problem.
 void MakeChoices(ChoiceTexts& choices);
 
-} // namespace Dividing_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace dividing_decimal_numbers

@@ -16,9 +16,19 @@
 
 #include <cmath>
 
-namespace Multiplying_Decimal_Numbers {
+namespace multiplying_decimal_numbers {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
@@ -105,11 +115,11 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
     return 1;
 }
 
-} // namespace Multiplying_Decimal_Numbers
+} // namespace multiplying_decimal_numbers
 
 namespace {
 
-using namespace Multiplying_Decimal_Numbers;
+using namespace multiplying_decimal_numbers;
 
 // One multiplication of a digit of the bottom factor by a digit of the top factor.
 struct Step {
@@ -326,4 +336,12 @@ const LessonScript kScript = [] {
 
 void MultiplyingDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string multiplying_decimal_numbers::DescribeProblem() {
+    return DigitsWithPoint(gProblem.t, gProblem.dt, 0) + " x " + DigitsWithPoint(gProblem.b, gProblem.db, 0);
+}
+
+void multiplying_decimal_numbers::ResetState() {
+    state = State();
 }

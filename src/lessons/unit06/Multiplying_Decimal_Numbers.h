@@ -9,7 +9,7 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void MultiplyingDecimalNumbersLesson();
 
-namespace Multiplying_Decimal_Numbers {
+namespace multiplying_decimal_numbers {
 
 // The digits of s with a point before its last `places` digits; every digit after the first
 // preceded by `gap` blanks unless the point stands there.
@@ -23,7 +23,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 Problem MakeProblem();
 // The product with every digit of the digit product ("5.000").
@@ -34,4 +34,10 @@ std::string ProductText(const Problem& p);
 // boxes shows the product. Draws after the problem.
 int16_t MakeChoices(const Problem& p, ChoiceTexts& choices);
 
-} // namespace Multiplying_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace multiplying_decimal_numbers

@@ -14,11 +14,22 @@
 
 #include <cmath>
 
-namespace Place_Value_and_Decimal_Numbers {
+namespace place_value_and_decimal_numbers {
 
-Problem gProblem;
+namespace {
 
-std::string gPlaceName[8];
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gPlaceName[8]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
+
+std::string (&gPlaceName)[8] = state.gPlaceName;
 
 void InitPlaceNames() {
     static const char* const kNames[8] = {"",     "thousands", "hundreds",   "tens",
@@ -101,11 +112,11 @@ std::string QuestionText(const Problem& p) {
     return "In what place is the digit '" + StrNoBlank(p.digit[size_t(p.q)]) + "'?";
 }
 
-} // namespace Place_Value_and_Decimal_Numbers
+} // namespace place_value_and_decimal_numbers
 
 namespace {
 
-using namespace Place_Value_and_Decimal_Numbers;
+using namespace place_value_and_decimal_numbers;
 
 // The layout of a number with its place labels: the ones digit in column 10.
 struct Layout {
@@ -310,4 +321,12 @@ const LessonScript kScript = [] {
 
 void PlaceValueAndDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string place_value_and_decimal_numbers::DescribeProblem() {
+    return gProblem.N + " " + std::to_string(gProblem.T) + " " + std::to_string(gProblem.q);
+}
+
+void place_value_and_decimal_numbers::ResetState() {
+    state = State();
 }

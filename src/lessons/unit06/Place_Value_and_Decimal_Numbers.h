@@ -10,10 +10,10 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void PlaceValueAndDecimalNumbersLesson();
 
-namespace Place_Value_and_Decimal_Numbers {
+namespace place_value_and_decimal_numbers {
 
 // Place names, entries 1 to 7: thousands .. thousandths.
-extern std::string gPlaceName[8];
+extern std::string (&gPlaceName)[8];
 void InitPlaceNames();
 
 // Int(n * Rnd) + 1: a whole number from 1 to n; one draw.
@@ -29,7 +29,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the problem from the seeded generator.
 Problem MakeProblem();
@@ -41,4 +41,10 @@ std::string QuestionText(const Problem& p);
 // Columns of the layout whose ones digit stands in column 10.
 int16_t DigitColumn(int16_t place);
 
-} // namespace Place_Value_and_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace place_value_and_decimal_numbers

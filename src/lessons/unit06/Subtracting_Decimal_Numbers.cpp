@@ -18,14 +18,27 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Subtracting_Decimal_Numbers {
+namespace subtracting_decimal_numbers {
 
 using decimals::Decimal;
 
-std::string gTopDigits;
-std::string gBottomDigits;
-int16_t gTopPointPos = 1;
-int16_t gBottomPointPos = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gTopDigits{};
+    std::string gBottomDigits{};
+    int16_t gTopPointPos = 1;
+    int16_t gBottomPointPos = 1;
+};
+State state;
+
+} // namespace
+
+std::string& gTopDigits = state.gTopDigits;
+std::string& gBottomDigits = state.gBottomDigits;
+int16_t& gTopPointPos = state.gTopPointPos;
+int16_t& gBottomPointPos = state.gBottomPointPos;
 
 namespace {
 
@@ -156,11 +169,11 @@ void MakeChoices(ChoiceTexts& choices) {
     } while (!Settle(choices, 5));
 }
 
-} // namespace Subtracting_Decimal_Numbers
+} // namespace subtracting_decimal_numbers
 
 namespace {
 
-using namespace Subtracting_Decimal_Numbers;
+using namespace subtracting_decimal_numbers;
 
 // Start columns of the numbers of n digits: their last digits stand in column 22.
 int16_t TopStart(size_t n) {
@@ -337,4 +350,13 @@ const LessonScript kScript = [] {
 
 void SubtractingDecimalNumbersLesson() {
     RunLessonPass(kScript);
+}
+
+std::string subtracting_decimal_numbers::DescribeProblem() {
+    return gTopDigits + " " + gBottomDigits + " " +
+           DescribeValues({double(gTopPointPos), double(gBottomPointPos)});
+}
+
+void subtracting_decimal_numbers::ResetState() {
+    state = State();
 }

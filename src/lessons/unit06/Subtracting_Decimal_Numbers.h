@@ -9,14 +9,14 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void SubtractingDecimalNumbersLesson();
 
-namespace Subtracting_Decimal_Numbers {
+namespace subtracting_decimal_numbers {
 
 // The numbers as digit strings of equal length (2 or 3) and the 1-based index of the first
 // digit after each one's point.
-extern std::string gTopDigits;
-extern std::string gBottomDigits;
-extern int16_t gTopPointPos;
-extern int16_t gBottomPointPos;
+extern std::string& gTopDigits;
+extern std::string& gBottomDigits;
+extern int16_t& gTopPointPos;
+extern int16_t& gBottomPointPos;
 
 void MakeProblem();
 // The number of digit string s with its point before digit p, as the columns show it: a digit
@@ -28,4 +28,10 @@ std::string DifferenceText();
 // five differ and none is negative. Draws after the problem.
 void MakeChoices(ChoiceTexts& choices);
 
-} // namespace Subtracting_Decimal_Numbers
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace subtracting_decimal_numbers

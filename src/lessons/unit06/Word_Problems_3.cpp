@@ -12,17 +12,32 @@
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 
-namespace Word_Problems_3 {
+namespace word_problems_3 {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    std::string gFamilyNames[11]{};
+    std::string gCompanyNames[5]{};
+    std::string gProductNames[5]{};
+    std::string gEventNames[5]{};
+    std::string gPeriodNames[3]{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 using decimals::Decimal;
 
-std::string gFamilyNames[11];
-std::string gCompanyNames[5];
-std::string gProductNames[5];
-std::string gEventNames[5];
-std::string gPeriodNames[3];
+std::string (&gFamilyNames)[11] = state.gFamilyNames;
+std::string (&gCompanyNames)[5] = state.gCompanyNames;
+std::string (&gProductNames)[5] = state.gProductNames;
+std::string (&gEventNames)[5] = state.gEventNames;
+std::string (&gPeriodNames)[3] = state.gPeriodNames;
 
 void FillTables() {
     static const char* const kFamilies[11] = {"",           "Baker",    "Ruiz",    "Wong",
@@ -124,11 +139,11 @@ void MakeChoices(const Problem& p, ChoiceTexts& choices) {
         choices[size_t(i)] = Amount(decimals::Add(v, Decimal{offsets[i], 0}));
 }
 
-} // namespace Word_Problems_3
+} // namespace word_problems_3
 
 namespace {
 
-using namespace Word_Problems_3;
+using namespace word_problems_3;
 
 void ConceptScreen() {
     LocateRC(3, 1);
@@ -261,4 +276,12 @@ const LessonScript kScript = [] {
 
 void WordProblems3Lesson() {
     RunLessonPass(kScript);
+}
+
+std::string word_problems_3::DescribeProblem() {
+    return ProblemText(gProblem);
+}
+
+void word_problems_3::ResetState() {
+    state = State();
 }

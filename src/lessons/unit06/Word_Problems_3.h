@@ -10,13 +10,13 @@
 // One pass of the lesson (called by the lesson dispatcher).
 void WordProblems3Lesson();
 
-namespace Word_Problems_3 {
+namespace word_problems_3 {
 
-extern std::string gFamilyNames[11];
-extern std::string gCompanyNames[5];
-extern std::string gProductNames[5];
-extern std::string gEventNames[5];
-extern std::string gPeriodNames[3];
+extern std::string (&gFamilyNames)[11];
+extern std::string (&gCompanyNames)[5];
+extern std::string (&gProductNames)[5];
+extern std::string (&gEventNames)[5];
+extern std::string (&gPeriodNames)[3];
 void FillTables();
 
 struct Problem {
@@ -29,7 +29,7 @@ struct Problem {
 };
 
 // The problem of the pass under way, drawn by its generator.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 Problem MakeProblem();
 // The story and its question as one text; a production story sets gPeriodNames.
@@ -39,4 +39,10 @@ decimals::Decimal Answer(const Problem& p);
 // Entry 1 the answer, then the answer - 2, - 1 and + 1.
 void MakeChoices(const Problem& p, ChoiceTexts& choices);
 
-} // namespace Word_Problems_3
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace word_problems_3

@@ -19,9 +19,21 @@
 
 #include <cmath>
 
-namespace Addition {
+namespace addition {
 
-double A = 1, B = -2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 1;
+    double B = -2;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -42,14 +54,14 @@ void BuildChoices() {
     choiceMode = 1;
 }
 
-} // namespace Addition
+} // namespace addition
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace platform::colors;
-using namespace Addition;
+using namespace addition;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -155,4 +167,12 @@ const LessonScript kScript = [] {
 
 void AdditionLesson() {
     RunLessonPass(kScript);
+}
+
+std::string addition::DescribeProblem() {
+    return DescribeValues({A, B});
+}
+
+void addition::ResetState() {
+    state = State();
 }

@@ -19,9 +19,23 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Division {
+namespace division {
 
-double D = -2, Q = 2, N = -4;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double D = -2;
+    double Q = 2;
+    double N = -4;
+};
+State state;
+
+} // namespace
+
+double& D = state.D;
+double& Q = state.Q;
+double& N = state.N;
 
 using namespace signed_numbers;
 
@@ -82,13 +96,13 @@ void BuildChoices() {
     choiceMode = 2;
 }
 
-} // namespace Division
+} // namespace division
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Division;
+using namespace division;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -156,4 +170,12 @@ const LessonScript kScript = [] {
 
 void DivisionLesson() {
     RunLessonPass(kScript);
+}
+
+std::string division::DescribeProblem() {
+    return DescribeValues({D, Q});
+}
+
+void division::ResetState() {
+    state = State();
 }

@@ -6,10 +6,12 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void DivisionLesson();
 
-namespace Division {
+namespace division {
 
 // Divisor and quotient: 2 to 35 in size, never both positive; the dividend is their product.
-extern double D, Q, N;
+extern double& D;
+extern double& Q;
+extern double& N;
 void GenerateProblem();
 // Choices: the quotient, its opposite half of the time, random numbers from -35 to 35, all
 // different; in one problem in five "None of the above" is right.
@@ -17,4 +19,10 @@ void BuildChoices();
 // The width of the fraction bar: one more than the wider of numerator and denominator.
 double BarWidth();
 
-} // namespace Division
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace division

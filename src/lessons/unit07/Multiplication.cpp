@@ -17,9 +17,21 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Multiplication {
+namespace multiplication {
 
-double A = 2, B = 2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 2;
+    double B = 2;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -56,13 +68,13 @@ void BuildChoices() {
     }
 }
 
-} // namespace Multiplication
+} // namespace multiplication
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Multiplication;
+using namespace multiplication;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 50;
@@ -135,4 +147,12 @@ const LessonScript kScript = [] {
 
 void MultiplicationLesson() {
     RunLessonPass(kScript);
+}
+
+std::string multiplication::DescribeProblem() {
+    return DescribeValues({A, B});
+}
+
+void multiplication::ResetState() {
+    state = State();
 }

@@ -6,10 +6,11 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void MultiplicationLesson();
 
-namespace Multiplication {
+namespace multiplication {
 
 // The factors: 2 to 20 in size, any signs.
-extern double A, B;
+extern double& A;
+extern double& B;
 void GenerateProblem();
 // The problem as printed: the terms joined by a multiplication dot.
 std::string Expression();
@@ -17,4 +18,10 @@ std::string Expression();
 // ten the product is left out and "None of the above" is right.
 void BuildChoices();
 
-} // namespace Multiplication
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace multiplication

@@ -21,10 +21,21 @@
 
 #include <cmath>
 
-namespace Positive_and_Negative_Exponents {
+namespace positive_and_negative_exponents {
 
-int16_t gBase = 2;
-int16_t gExponent = 2;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t gBase = 2;
+    int16_t gExponent = 2;
+};
+State state;
+
+} // namespace
+
+int16_t& gBase = state.gBase;
+int16_t& gExponent = state.gExponent;
 
 void GenerateProblem() {
     for (;;) {
@@ -95,14 +106,14 @@ void BuildChoices() {
     CorrectChoice = 1;
 }
 
-} // namespace Positive_and_Negative_Exponents
+} // namespace positive_and_negative_exponents
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace platform::colors;
-using namespace Positive_and_Negative_Exponents;
+using namespace positive_and_negative_exponents;
 
 constexpr double kProblemRow = 6;
 
@@ -232,7 +243,7 @@ void WorkedPower() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Positive and Negative Exponents";
-    s.screens = {ScreenIntroduction, Using_Exponents::ScreenBaseExponentPower, ScreenZeroAndNegative,
+    s.screens = {ScreenIntroduction, using_exponents::ScreenBaseExponentPower, ScreenZeroAndNegative,
                  ScreenExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
@@ -247,4 +258,12 @@ const LessonScript kScript = [] {
 
 void PositiveAndNegativeExponentsLesson() {
     RunLessonPass(kScript);
+}
+
+std::string positive_and_negative_exponents::DescribeProblem() {
+    return DescribeValues({double(gBase), double(gExponent)});
+}
+
+void positive_and_negative_exponents::ResetState() {
+    state = State();
 }

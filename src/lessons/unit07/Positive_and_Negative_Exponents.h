@@ -10,13 +10,13 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void PositiveAndNegativeExponentsLesson();
 
-namespace Positive_and_Negative_Exponents {
+namespace positive_and_negative_exponents {
 
 // The largest exponent of each size of base (entries 2 to 9 are read).
 constexpr std::array<int16_t, 10> kMaxExponent = {7, 7, 7, 6, 5, 4, 3, 3, 3, 3};
 // The base (-9 to 9, never -1, 0 or 1) and the exponent (-3, -2, 0, or 2 up to the table's).
-extern int16_t gBase;
-extern int16_t gExponent;
+extern int16_t& gBase;
+extern int16_t& gExponent;
 
 void GenerateProblem();
 // The power in caret markup, the base in parentheses when negative: "(-3)^2^", "5^-2^".
@@ -27,4 +27,10 @@ double Power(int16_t base, int16_t exponent);
 // neighbouring exponent, 3 and 4 their reciprocals or powers; CorrectChoice is 1.
 void BuildChoices();
 
-} // namespace Positive_and_Negative_Exponents
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace positive_and_negative_exponents

@@ -17,9 +17,22 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Scientific_Notation {
+namespace scientific_notation {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+    // The pause of the next message: above 0 it pauses after the message, and goes back to this
+    // value after every message.
+    double gMessagePause = 2000;
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -146,13 +159,13 @@ void BuildChoices() {
     choiceMode = 3;
 }
 
-} // namespace Scientific_Notation
+} // namespace scientific_notation
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Scientific_Notation;
+using namespace scientific_notation;
 
 constexpr double kSpeed = 250;
 constexpr int16_t kExponentSize = 14;
@@ -162,9 +175,7 @@ const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kLessOrEqual(1, char(glyph::LessOrEqual));
 const std::string kPowerForm = "a " + kCross + " 10" + std::string(1, char(kRaisedN));
 
-// The pause of the next message: above 0 it pauses after the message, and goes back to this
-// value after every message.
-double gMessagePause = 2000;
+auto& gMessagePause = scientific_notation::state.gMessagePause;
 
 // Text whose raised characters are drawn raised by the exponent printer, each in its own cell.
 void PrintRaiseds(const std::string& text) {
@@ -444,4 +455,12 @@ const LessonScript kScript = [] {
 
 void ScientificNotationLesson() {
     RunLessonPass(kScript);
+}
+
+std::string scientific_notation::DescribeProblem() {
+    return gProblem.question;
+}
+
+void scientific_notation::ResetState() {
+    state = State();
 }

@@ -9,7 +9,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void ScientificNotationLesson();
 
-namespace Scientific_Notation {
+namespace scientific_notation {
 
 // Codes of the raised digits 0 to 9 and of the raised n.
 constexpr unsigned char kRaisedZero = 143;
@@ -27,7 +27,7 @@ struct Problem {
     std::string question;
     std::string choices[6]; // entries 1 to 5, the first the right one
 };
-extern Problem gProblem;
+extern Problem& gProblem;
 
 void GenerateProblem();
 // Choices, CorrectChoice and choiceMode of the problem, exponents in caret markup.
@@ -38,4 +38,10 @@ std::string RaiseExponentText(const std::string& text);
 // The power of ten's raised exponent: a raised minus when negative, then the raised digits.
 std::string RaisedExponent(int value);
 
-} // namespace Scientific_Notation
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace scientific_notation

@@ -8,13 +8,26 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 
 #include <cmath>
 
-namespace Subtraction {
+namespace subtraction {
 
-double A = 3, B = 12;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    double A = 3;
+    double B = 12;
+};
+State state;
+
+} // namespace
+
+double& A = state.A;
+double& B = state.B;
 
 using namespace signed_numbers;
 
@@ -35,13 +48,13 @@ void BuildChoices() {
     choiceMode = 1;
 }
 
-} // namespace Subtraction
+} // namespace subtraction
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Subtraction;
+using namespace subtraction;
 using namespace signed_numbers;
 
 constexpr double kSpeed = 125;
@@ -131,4 +144,12 @@ const LessonScript kScript = [] {
 
 void SubtractionLesson() {
     RunLessonPass(kScript);
+}
+
+std::string subtraction::DescribeProblem() {
+    return DescribeValues({A, B});
+}
+
+void subtraction::ResetState() {
+    state = State();
 }

@@ -17,9 +17,19 @@
 
 #include <cmath>
 
-namespace The_Number_Line {
+namespace the_number_line {
 
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -95,14 +105,14 @@ void BuildChoices() {
     }
 }
 
-} // namespace The_Number_Line
+} // namespace the_number_line
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
 using namespace platform::colors;
-using namespace The_Number_Line;
+using namespace the_number_line;
 
 platform::PictureBox& Line() {
     return frmPR->picGraph2D(1);
@@ -311,4 +321,14 @@ const LessonScript kScript = [] {
 
 void TheNumberLineLesson() {
     RunLessonPass(kScript);
+}
+
+std::string the_number_line::DescribeProblem() {
+    const auto& p = gProblem;
+    return p.letters[1] +
+           DescribeValues({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+}
+
+void the_number_line::ResetState() {
+    state = State();
 }

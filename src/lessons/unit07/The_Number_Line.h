@@ -10,7 +10,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void TheNumberLineLesson();
 
-namespace The_Number_Line {
+namespace the_number_line {
 
 // The problem: 1 asks which letter stands for a number, 2 which number a letter stands for.
 struct Problem {
@@ -20,7 +20,7 @@ struct Problem {
     std::array<double, 6> values{};    // entries 1 to 5: the numbers of the points
     int16_t asked = 1;                // the point whose number the question names (type 1)
 };
-extern Problem gProblem;
+extern Problem& gProblem;
 
 // Draws the problem: two pairs of opposites and one more number, shuffled over the letters,
 // redrawn until no two letters would be printed on top of each other.
@@ -36,4 +36,10 @@ bool LettersOverlap(double v1, double v2, double scale);
 // Choices, CorrectChoice and choiceMode of the problem.
 void BuildChoices();
 
-} // namespace The_Number_Line
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace the_number_line

@@ -6,21 +6,32 @@
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 
 #include <cmath>
 
-namespace Like_Terms {
+namespace like_terms {
 
-std::array<std::string, 7> StatementCombo;
-LikeProblem Like;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 7> StatementCombo{};
+    LikeProblem Like{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 7>& StatementCombo = state.StatementCombo;
+LikeProblem& Like = state.Like;
 
 namespace {
 
@@ -152,13 +163,13 @@ void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct) {
     }
 }
 
-} // namespace Like_Terms
+} // namespace like_terms
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Like_Terms;
+using namespace like_terms;
 using namespace platform::colors;
 constexpr int16_t kExponentSize = 15;
 
@@ -306,7 +317,10 @@ void LikeTermsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetLikeTermsState() {
-    Like_Terms::StatementCombo = {};
-    Like_Terms::Like = {};
+void like_terms::ResetState() {
+    state = State();
+}
+
+std::string like_terms::DescribeProblem() {
+    return Like.text;
 }

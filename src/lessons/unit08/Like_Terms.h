@@ -11,11 +11,11 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void LikeTermsLesson();
 
-namespace Like_Terms {
+namespace like_terms {
 
 // The statements that are true, read as a bit mask (I = 1, II = 2, III = 4), as choice texts
 // (index 1 to 6).
-extern std::array<std::string, 7> StatementCombo;
+extern std::array<std::string, 7>& StatementCombo;
 void FillStatementCombos();
 
 // A whole number from 1 to n from the seeded generator; every draw of the lesson goes through it.
@@ -37,7 +37,7 @@ struct LikeProblem {
     int trueMask = 0;
 };
 
-extern LikeProblem Like;
+extern LikeProblem& Like;
 
 // Draws the letters and the expression (at most 30 characters) into Like and counts its sets
 // of like terms.
@@ -48,4 +48,9 @@ void MakeStatements();
 // box A, B or C, or in D or E.
 void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct);
 
-} // namespace Like_Terms
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace like_terms

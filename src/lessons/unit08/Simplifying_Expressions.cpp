@@ -6,13 +6,13 @@
 #include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -20,9 +20,19 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Simplifying_Expressions {
+namespace simplifying_expressions {
 
-SimpProblem Simp;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    SimpProblem Simp{};
+};
+State state;
+
+} // namespace
+
+SimpProblem& Simp = state.Simp;
 
 namespace {
 
@@ -99,13 +109,13 @@ void BuildSimpChoices(ChoiceTexts& choices, int16_t& correct) {
     }
 }
 
-} // namespace Simplifying_Expressions
+} // namespace simplifying_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Simplifying_Expressions;
+using namespace simplifying_expressions;
 using namespace platform::colors;
 
 constexpr int16_t kPropertiesPicture = 15;
@@ -301,6 +311,10 @@ void SimplifyingExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSimplifyingExpressionsState() {
-    Simplifying_Expressions::Simp = {};
+void simplifying_expressions::ResetState() {
+    state = State();
+}
+
+std::string simplifying_expressions::DescribeProblem() {
+    return Simp.expr;
 }

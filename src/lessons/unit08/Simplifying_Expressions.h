@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SimplifyingExpressionsLesson();
 
-namespace Simplifying_Expressions {
+namespace simplifying_expressions {
 
 struct SimpProblem {
     int c1 = 0, c2 = 0; // coefficients of the first and second variable terms
@@ -23,7 +23,7 @@ struct SimpProblem {
     std::array<int, 4> offset{};
 };
 
-extern SimpProblem Simp;
+extern SimpProblem& Simp;
 
 // Draws a problem from the seeded generator into Simp: c1, c2 and c3 a sign times 2 to 9, c4
 // in -9..9 but not 0, |c1 + c2| >= 2 and c3 + c4 not 0.
@@ -39,4 +39,9 @@ std::string BuildSimplified(int coef, int constant, char letter);
 // "None of the above" right (correct 5) text 1 is replaced by text 5. Draws one number.
 void BuildSimpChoices(ChoiceTexts& choices, int16_t& correct);
 
-} // namespace Simplifying_Expressions
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace simplifying_expressions

@@ -1,5 +1,6 @@
 #include "lessons/unit08/Variables_and_Expressions.h"
 
+#include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/activity.h"
@@ -8,6 +9,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -15,7 +17,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
@@ -23,9 +24,23 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Variables_and_Expressions {
+namespace variables_and_expressions {
 
-VarProblem Var;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    VarProblem Var{};
+    // The working state of the walk-through: the expression as rewritten so far, and the speed of
+    // the block moves.
+    std::string WorkExpr{};
+    double Speed = 125;
+};
+State state;
+
+} // namespace
+
+VarProblem& Var = state.Var;
 
 namespace {
 
@@ -109,13 +124,13 @@ std::string ValueLine(int j) {
     return std::string(1, Var.letter[size_t(j)]) + " =" + (v >= 0 ? "  " : " ") + StrNoBlank(v);
 }
 
-} // namespace Variables_and_Expressions
+} // namespace variables_and_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Variables_and_Expressions;
+using namespace variables_and_expressions;
 using namespace platform::colors;
 
 const std::string kTimes(1, char(glyph::Times));
@@ -290,10 +305,8 @@ void BoxLayout() {
 
 // ---- Worked example and explanation ----------------------------------------------------------
 
-// The working state of the walk-through: the expression as rewritten so far, and the speed of
-// the block moves.
-std::string WorkExpr;
-double Speed = 125;
+auto& WorkExpr = variables_and_expressions::state.WorkExpr;
+auto& Speed = variables_and_expressions::state.Speed;
 
 int X0() {
     return Int(20 - Len(WorkExpr) / 2.0);
@@ -475,8 +488,13 @@ void VariablesAndExpressionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetVariablesAndExpressionsState() {
-    Variables_and_Expressions::Var = {};
-    WorkExpr.clear();
-    Speed = 125;
+void variables_and_expressions::ResetState() {
+    state = State();
+}
+
+std::string variables_and_expressions::DescribeProblem() {
+    std::string s = Var.text;
+    for (int j = 1; j <= 3; ++j)
+        s += "/ " + ValueLine(j);
+    return s;
 }

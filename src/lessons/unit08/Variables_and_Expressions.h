@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void VariablesAndExpressionsLesson();
 
-namespace Variables_and_Expressions {
+namespace variables_and_expressions {
 
 struct VarProblem {
     std::array<int, 4> coef{};   // c(1..3): -9..-1 or 1..9
@@ -24,7 +24,7 @@ struct VarProblem {
     int Sum() const { return term[1] + term[2] + term[3]; }
 };
 
-extern VarProblem Var;
+extern VarProblem& Var;
 
 // Draws a problem from the seeded generator into Var. With `atLeastTen` the draw is repeated
 // until the value of the expression is 10 or more in size.
@@ -37,4 +37,9 @@ void MakeValueChoices(ChoiceTexts& choices, int16_t& correct);
 // "x =  5" or "x = -5": the line of one variable's value.
 std::string ValueLine(int j);
 
-} // namespace Variables_and_Expressions
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+} // namespace variables_and_expressions

@@ -21,18 +21,47 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Properties_of_Equations {
+namespace properties_of_equations {
 
-std::array<std::array<std::string, 2>, 5> gEquationCodes;
-std::string gEquationCode;
-std::array<int32_t, 6> EqCandSolution{};
-std::array<int32_t, 6> EqOpValue{};
-std::array<int16_t, 6> EqOpKind{};
-std::array<int16_t, 6> EqChoiceBox{};
-int32_t EqSelector = 0;
-int32_t EqGivenConst = 0, EqGivenRightCoef = 0, EqGivenCoefDiff = 1;
-char EqLetter = 'x';
-int32_t EqSolution = 0, EqConst = 0, EqRightCoef = 0, EqCoefDiff = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::array<std::string, 2>, 5> gEquationCodes{};
+    std::string gEquationCode{};
+    std::array<int32_t, 6> EqCandSolution{};
+    std::array<int32_t, 6> EqOpValue{};
+    std::array<int16_t, 6> EqOpKind{};
+    std::array<int16_t, 6> EqChoiceBox{};
+    int32_t EqSelector = 0;
+    int32_t EqGivenConst = 0;
+    int32_t EqGivenRightCoef = 0;
+    int32_t EqGivenCoefDiff = 1;
+    char EqLetter = 'x';
+    int32_t EqSolution = 0;
+    int32_t EqConst = 0;
+    int32_t EqRightCoef = 0;
+    int32_t EqCoefDiff = 1;
+};
+State state;
+
+} // namespace
+
+std::array<std::array<std::string, 2>, 5>& gEquationCodes = state.gEquationCodes;
+std::string& gEquationCode = state.gEquationCode;
+std::array<int32_t, 6>& EqCandSolution = state.EqCandSolution;
+std::array<int32_t, 6>& EqOpValue = state.EqOpValue;
+std::array<int16_t, 6>& EqOpKind = state.EqOpKind;
+std::array<int16_t, 6>& EqChoiceBox = state.EqChoiceBox;
+int32_t& EqSelector = state.EqSelector;
+int32_t& EqGivenConst = state.EqGivenConst;
+int32_t& EqGivenRightCoef = state.EqGivenRightCoef;
+int32_t& EqGivenCoefDiff = state.EqGivenCoefDiff;
+char& EqLetter = state.EqLetter;
+int32_t& EqSolution = state.EqSolution;
+int32_t& EqConst = state.EqConst;
+int32_t& EqRightCoef = state.EqRightCoef;
+int32_t& EqCoefDiff = state.EqCoefDiff;
 
 namespace {
 
@@ -177,13 +206,13 @@ void BuildEquationChoices(ChoiceTexts& choices, int16_t& correct, bool workedExa
     choices[5] = "None of the above";
 }
 
-} // namespace Properties_of_Equations
+} // namespace properties_of_equations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Properties_of_Equations;
+using namespace properties_of_equations;
 using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
@@ -572,4 +601,14 @@ const LessonScript kScript = [] {
 
 void PropertiesOfEquationsLesson() {
     RunLessonPass(kScript);
+}
+
+std::string properties_of_equations::DescribeProblem() {
+    return DescribeValues({double(EqGivenConst), double(EqGivenRightCoef), double(EqGivenCoefDiff),
+                           double(EqCandSolution[1]), double(EqSelector)}) +
+           EqLetter;
+}
+
+void properties_of_equations::ResetState() {
+    state = State();
 }

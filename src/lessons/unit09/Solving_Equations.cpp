@@ -21,11 +21,28 @@
 #include <cstdlib>
 #include <set>
 
-namespace Solving_Equations {
+namespace solving_equations {
 
-char VarLetter = 'x';
-int16_t EqKind = 1;
-int32_t EqA = 1, EqB = 0, EqD = 1;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    char VarLetter = 'x';
+    int16_t EqKind = 1;
+    int32_t EqA = 1;
+    int32_t EqB = 0;
+    int32_t EqD = 1;
+    SolvingLine gLine{};
+};
+State state;
+
+} // namespace
+
+char& VarLetter = state.VarLetter;
+int16_t& EqKind = state.EqKind;
+int32_t& EqA = state.EqA;
+int32_t& EqB = state.EqB;
+int32_t& EqD = state.EqD;
 
 namespace {
 
@@ -89,13 +106,13 @@ void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
     RandomPermutation(4, 4, order);
 }
 
-} // namespace Solving_Equations
+} // namespace solving_equations
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Equations;
+using namespace solving_equations;
 using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
@@ -209,7 +226,7 @@ void ScreenEquivalentEquations() {
 
 // ---- The working equation ------------------------------------------------------------------
 
-SolvingLine gLine;
+auto& gLine = solving_equations::state.gLine;
 
 void ShowEquation() {
     // The passes that pose a problem (the diagnostic test, which never reaches this lesson, aside).
@@ -311,4 +328,12 @@ const LessonScript kScript = [] {
 
 void SolvingEquationsLesson() {
     RunLessonPass(kScript);
+}
+
+std::string solving_equations::DescribeProblem() {
+    return DescribeValues({double(EqA), double(EqB), double(EqD)}) + VarLetter;
+}
+
+void solving_equations::ResetState() {
+    state = State();
 }

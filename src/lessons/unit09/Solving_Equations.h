@@ -11,12 +11,14 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SolvingEquationsLesson();
 
-namespace Solving_Equations {
+namespace solving_equations {
 
 // The drawn equation a·v + b = d and its letter; kind 1 is v + b = d, kind 2 is a·v = d.
-extern char VarLetter;
-extern int16_t EqKind;
-extern int32_t EqA, EqB, EqD;
+extern char& VarLetter;
+extern int16_t& EqKind;
+extern int32_t& EqA;
+extern int32_t& EqB;
+extern int32_t& EqD;
 
 // Draws the letter, then the equation, until its solution is a whole number other than 0.
 void GenerateEquation();
@@ -29,4 +31,10 @@ SideText BuildSideText(int32_t k, int32_t n);
 // problem in five the solution changes places with choice 5, so "None of the above" is right.
 void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order);
 
-} // namespace Solving_Equations
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace solving_equations

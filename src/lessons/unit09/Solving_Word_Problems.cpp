@@ -14,11 +14,23 @@
 #include <cstdlib>
 #include <set>
 
-namespace Solving_Word_Problems {
+namespace solving_word_problems {
 
-std::array<std::string, 7> gAgeNames;
-int16_t gAgeCheckCount = 4;
-AgeProblem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 7> gAgeNames{};
+    int16_t gAgeCheckCount = 4;
+    AgeProblem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 7>& gAgeNames = state.gAgeNames;
+int16_t& gAgeCheckCount = state.gAgeCheckCount;
+AgeProblem& gProblem = state.gProblem;
 
 namespace {
 
@@ -113,13 +125,13 @@ AgeProblem GenerateAgeProblem() {
     }
 }
 
-} // namespace Solving_Word_Problems
+} // namespace solving_word_problems
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Word_Problems;
+using namespace solving_word_problems;
 
 void Lines(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)
@@ -354,4 +366,12 @@ const LessonScript kScript = [] {
 
 void SolvingWordProblemsLesson() {
     RunLessonPass(kScript);
+}
+
+std::string solving_word_problems::DescribeProblem() {
+    return gProblem.question;
+}
+
+void solving_word_problems::ResetState() {
+    state = State();
 }

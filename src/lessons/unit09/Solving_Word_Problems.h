@@ -11,13 +11,13 @@
 // One pass of the lesson (concept screen, one example or explanation, or one problem).
 void SolvingWordProblemsLesson();
 
-namespace Solving_Word_Problems {
+namespace solving_word_problems {
 
 // Entries 1 to 6: four-letter names with six different initials.
-extern std::array<std::string, 7> gAgeNames;
+extern std::array<std::string, 7>& gAgeNames;
 // How many leading choices are compared for duplicates: 4, or 5 when "None of the above" is
 // the right answer.
-extern int16_t gAgeCheckCount;
+extern int16_t& gAgeCheckCount;
 
 struct AgeProblem {
     std::string firstName, secondName;  // whose age is asked, whose age is given
@@ -33,10 +33,16 @@ struct AgeProblem {
 };
 
 // The problem of the current pass.
-extern AgeProblem gProblem;
+extern AgeProblem& gProblem;
 
 void FillAgeNames();
 // Draws a problem; redraws while two compared choices are equal.
 AgeProblem GenerateAgeProblem();
 
-} // namespace Solving_Word_Problems
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace solving_word_problems

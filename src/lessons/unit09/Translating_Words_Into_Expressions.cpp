@@ -18,10 +18,21 @@
 #include <cmath>
 #include <set>
 
-namespace Translating_Words_Into_Expressions {
+namespace translating_words_into_expressions {
 
-std::array<std::string, 24> gPhraseTemplates;
-Problem gProblem;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::array<std::string, 24> gPhraseTemplates{};
+    Problem gProblem{};
+};
+State state;
+
+} // namespace
+
+std::array<std::string, 24>& gPhraseTemplates = state.gPhraseTemplates;
+Problem& gProblem = state.gProblem;
 
 namespace {
 
@@ -153,13 +164,13 @@ std::string PartialText(const std::string& text) {
     return s;
 }
 
-} // namespace Translating_Words_Into_Expressions
+} // namespace translating_words_into_expressions
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Translating_Words_Into_Expressions;
+using namespace translating_words_into_expressions;
 using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
@@ -329,4 +340,12 @@ const LessonScript kScript = [] {
 
 void TranslatingWordsIntoExpressionsLesson() {
     RunLessonPass(kScript);
+}
+
+std::string translating_words_into_expressions::DescribeProblem() {
+    return gProblem.question;
+}
+
+void translating_words_into_expressions::ResetState() {
+    state = State();
 }

@@ -11,14 +11,14 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void TranslatingWordsIntoExpressionsLesson();
 
-namespace Translating_Words_Into_Expressions {
+namespace translating_words_into_expressions {
 
 // The marker of the first operand in the phrase table; "#" marks the second.
 constexpr char kFirstOperand = char(191);
 
 // Entries 1 to 23: per operation its expression template, its phrase count and its phrases;
 // every phrase starts with its operation digit.
-extern std::array<std::string, 24> gPhraseTemplates;
+extern std::array<std::string, 24>& gPhraseTemplates;
 
 // One level of a draw: its operation (1 add, 2 subtract, 3 multiply, 4 divide), its phrase
 // (operation digit in front) and its expression; level 1 keeps its "#".
@@ -38,7 +38,7 @@ struct Problem {
 };
 
 // The problem of the current pass.
-extern Problem gProblem;
+extern Problem& gProblem;
 
 void FillPhraseTemplates();
 // Whether the inner expression is put in parentheses inside the outer operation.
@@ -49,4 +49,10 @@ Problem GenerateProblem(bool workedExample);
 // A level's phrase and expression with the inner part shown as "...".
 std::string PartialText(const std::string& text);
 
-} // namespace Translating_Words_Into_Expressions
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace translating_words_into_expressions

@@ -11,7 +11,7 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "platform/color.h"
 
 #include <cmath>
@@ -19,7 +19,17 @@
 
 namespace percent_proportions {
 
-ProportionProblem gProportion;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    ProportionProblem gProportion{};
+};
+State state;
+
+} // namespace
+
+ProportionProblem& gProportion = state.gProportion;
 
 namespace {
 using namespace platform::colors;
@@ -247,6 +257,10 @@ void PercentProblemsUsingProportionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPercentProblemsUsingProportionsState() {
-    percent_proportions::gProportion = {};
+void percent_proportions::ResetState() {
+    state = State();
+}
+
+std::string percent_proportions::DescribeProblem() {
+    return DescribeValues({gProportion.a, gProportion.b, double(gProportion.k)});
 }

@@ -14,11 +14,16 @@ namespace percent_proportions {
 
 using ProportionProblem = percent::PercentProblem;
 
-extern ProportionProblem gProportion;
+extern ProportionProblem& gProportion;
 
 // Draws the problem from the seeded generator; every percent with two decimals can be posed.
 void NewProportionProblem();
 // The cross-multiplied equation, the unknown shown by its name: "AMOUNT · 100 = 16 · 62.5".
 std::string CrossMultiplied(const ProportionProblem& pr);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace percent_proportions

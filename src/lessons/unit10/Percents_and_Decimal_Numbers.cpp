@@ -12,14 +12,23 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 
 #include <cmath>
 
 namespace percents_decimals {
 
-PercentProblem gPercent;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    PercentProblem gPercent{};
+};
+State state;
+
+} // namespace
+
+PercentProblem& gPercent = state.gPercent;
 
 namespace {
 
@@ -224,6 +233,10 @@ void PercentsAndDecimalNumbersLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetPercentsAndDecimalNumbersState() {
-    percents_decimals::gPercent = {};
+void percents_decimals::ResetState() {
+    state = State();
+}
+
+std::string percents_decimals::DescribeProblem() {
+    return std::to_string(gPercent.kind) + ":" + gPercent.display;
 }

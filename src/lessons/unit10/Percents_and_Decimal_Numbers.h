@@ -23,7 +23,7 @@ struct PercentProblem {
 };
 
 // The problem of the pass.
-extern PercentProblem gPercent;
+extern PercentProblem& gPercent;
 
 // Draws the problem from the seeded generator.
 void NewPercentProblem();
@@ -33,5 +33,10 @@ PercentProblem PercentProblemFor(int16_t kind, int32_t n, int16_t places);
 ChoiceTexts PercentChoices(const PercentProblem& p);
 // The right answer as the last line of the worked example says it.
 std::string AnswerText(const PercentProblem& p);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace percents_decimals

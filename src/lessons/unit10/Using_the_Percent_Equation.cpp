@@ -12,7 +12,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"
-#include "lessons/reset.h"
+#include "lessons/frame/steps.h"
 #include "lessons/unit10/percent_problem.h"
 #include "platform/color.h"
 
@@ -20,7 +20,17 @@
 
 namespace percent_equation {
 
-PercentEquationProblem gEquation;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    PercentEquationProblem gEquation{};
+};
+State state;
+
+} // namespace
+
+PercentEquationProblem& gEquation = state.gEquation;
 
 namespace {
 using namespace platform::colors;
@@ -271,6 +281,10 @@ void UsingThePercentEquationLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUsingThePercentEquationState() {
-    percent_equation::gEquation = {};
+void percent_equation::ResetState() {
+    state = State();
+}
+
+std::string percent_equation::DescribeProblem() {
+    return DescribeValues({gEquation.a, gEquation.b, double(gEquation.kind)});
 }

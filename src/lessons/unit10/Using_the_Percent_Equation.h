@@ -20,7 +20,7 @@ struct PercentEquationProblem {
     int16_t kind = 1; // 1 find the AMOUNT, 2 find the PERCENT, 3 find the BASE
 };
 
-extern PercentEquationProblem gEquation;
+extern PercentEquationProblem& gEquation;
 
 // Draws the problem from the seeded generator, telling two decimals in single precision.
 void NewPercentEquationProblem();
@@ -32,5 +32,10 @@ ChoiceTexts PercentEquationChoices(const PercentEquationProblem& p);
 void ReplaceWithNoneOfTheAbove(ChoiceTexts& choices, int16_t& correct);
 // The question as printed under the heading.
 std::string QuestionText(const PercentEquationProblem& p);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace percent_equation

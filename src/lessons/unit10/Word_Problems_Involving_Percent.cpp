@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -24,12 +23,27 @@
 
 namespace percent_words {
 
-DiscountProblem gDiscount;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    DiscountProblem gDiscount{};
+    // Filled at every entry, before the activity mode is set.
+    std::array<std::string, 5> gClothing{};
+    std::array<std::string, 5> gElectronics{};
+    std::array<std::string, 5> gBuyers{};
+};
+State state;
+
+} // namespace
+
+DiscountProblem& gDiscount = state.gDiscount;
 
 namespace {
 
-// Filled at every entry, before the activity mode is set.
-std::array<std::string, 5> gClothing, gElectronics, gBuyers;
+auto& gClothing = percent_words::state.gClothing;
+auto& gElectronics = percent_words::state.gElectronics;
+auto& gBuyers = percent_words::state.gBuyers;
 
 void fillWordTables() {
     gClothing = {"", "jacket", "shirt", "sweater", "hat"};
@@ -247,12 +261,6 @@ void makeDistinct(ChoiceTexts& c, const std::function<std::string()>& wrong) {
 
 } // namespace
 
-void ResetWordTables() {
-    gClothing = {};
-    gElectronics = {};
-    gBuyers = {};
-}
-
 std::string FormatDollars(double x) {
     const std::string t = StrNoBlank(x);
     const size_t point = t.find('.');
@@ -320,7 +328,11 @@ void WordProblemsInvolvingPercentLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblemsInvolvingPercentState() {
-    percent_words::gDiscount = {};
-    percent_words::ResetWordTables();
+void percent_words::ResetState() {
+    state = State();
+}
+
+std::string percent_words::DescribeProblem() {
+    return gDiscount.name + " " + gDiscount.item + " " +
+           DescribeValues({double(gDiscount.priceCents), double(gDiscount.discount)});
 }

@@ -22,7 +22,7 @@ struct DiscountProblem {
     int32_t saleCents = 0;  // price - saved
 };
 
-extern DiscountProblem gDiscount;
+extern DiscountProblem& gDiscount;
 
 // An amount as dollars: "$" and the number as the lessons write it, with two decimals when it
 // has any or none ($40.00, $40.50, $40.25, $.50).
@@ -33,7 +33,10 @@ void NewDiscountProblem();
 // The five entries (the right answer at 1 unless it moved to 5) and the right index.
 void BuildDiscountChoices(const DiscountProblem& p, ChoiceTexts& choices, int16_t& correct);
 std::string DiscountQuestion(const DiscountProblem& p);
-// Empties the word tables, as at start-up.
-void ResetWordTables();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace percent_words

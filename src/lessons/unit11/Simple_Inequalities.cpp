@@ -10,14 +10,25 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
+#include "lessons/frame/steps.h"
 #include "platform/random.h"
 #include "shell/frmPR.h"
 
 #include <cmath>
 
-namespace Simple_Inequalities {
+namespace simple_inequalities {
 
-InequalityGraph gGraph;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    InequalityGraph gGraph{};
+};
+State state;
+
+} // namespace
+
+InequalityGraph& gGraph = state.gGraph;
 InequalityGraph GenerateGraph() {
     InequalityGraph g;
     g.boundary = int32_t(std::floor(platform::Rnd() * 13)) - 6;
@@ -40,13 +51,13 @@ int16_t CorrectInequality(const InequalityGraph& g) {
     return int16_t(1 + (g.filled ? 0 : 2) + (g.direction == 8 ? 1 : 0));
 }
 
-} // namespace Simple_Inequalities
+} // namespace simple_inequalities
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Simple_Inequalities;
+using namespace simple_inequalities;
 
 // ---- Concept screens -----------------------------------------------------------------------
 
@@ -210,4 +221,12 @@ const LessonScript kScript = [] {
 
 void SimpleInequalitiesLesson() {
     RunLessonPass(kScript);
+}
+
+std::string simple_inequalities::DescribeProblem() {
+    return DescribeValues({double(gGraph.boundary), double(gGraph.filled), double(gGraph.direction)});
+}
+
+void simple_inequalities::ResetState() {
+    state = State();
 }

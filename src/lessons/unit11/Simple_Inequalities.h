@@ -9,7 +9,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SimpleInequalitiesLesson();
 
-namespace Simple_Inequalities {
+namespace simple_inequalities {
 
 struct InequalityGraph {
     int32_t boundary = 0;   // the number shown, -6 to 6
@@ -18,7 +18,7 @@ struct InequalityGraph {
 };
 
 // The graph of the current pass.
-extern InequalityGraph gGraph;
+extern InequalityGraph& gGraph;
 
 // Three draws: the boundary, the side of the ray, filled or hollow.
 InequalityGraph GenerateGraph();
@@ -27,4 +27,10 @@ InequalityGraph GenerateGraph();
 ChoiceTexts InequalityChoices(const InequalityGraph& g);
 int16_t CorrectInequality(const InequalityGraph& g);
 
-} // namespace Simple_Inequalities
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace simple_inequalities

@@ -21,10 +21,23 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Solving_Inequalities {
+namespace solving_inequalities {
 
-int16_t DrawCount = -1;
-Inequality gDrawn;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    int16_t DrawCount = -1;
+    Inequality gDrawn{};
+    Choices5 gChoices{};
+    SolvingLine gLine{};
+};
+State state;
+
+} // namespace
+
+int16_t& DrawCount = state.DrawCount;
+Inequality& gDrawn = state.gDrawn;
 
 namespace {
 
@@ -133,18 +146,18 @@ Inequality DrawKeptProblem(Choices5& choices) {
     }
 }
 
-} // namespace Solving_Inequalities
+} // namespace solving_inequalities
 
 // ---- The lesson ----------------------------------------------------------------------------
 
 namespace {
 
-using namespace Solving_Inequalities;
+using namespace solving_inequalities;
 using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 
-Choices5 gChoices;
+auto& gChoices = solving_inequalities::state.gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------
 
@@ -216,7 +229,7 @@ void ScreenDivide() {
 
 // ---- The working inequality ----------------------------------------------------------------
 
-SolvingLine gLine;
+auto& gLine = solving_inequalities::state.gLine;
 
 std::string QuestionText() {
     return std::string("Solve for \"") + gDrawn.letter + "\" in the inequality below:";
@@ -394,4 +407,14 @@ const LessonScript kScript = [] {
 
 void SolvingInequalitiesLesson() {
     RunLessonPass(kScript);
+}
+
+std::string solving_inequalities::DescribeProblem() {
+    const auto& q = gDrawn;
+    return DescribeValues({double(q.relIndex), double(q.a), double(q.b), double(q.c), double(q.d)}) +
+           q.letter;
+}
+
+void solving_inequalities::ResetState() {
+    state = State();
 }

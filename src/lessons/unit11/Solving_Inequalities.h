@@ -12,7 +12,7 @@
 // One pass of the lesson (concept screens, one example or explanation, or one problem).
 void SolvingInequalitiesLesson();
 
-namespace Solving_Inequalities {
+namespace solving_inequalities {
 
 // The drawn inequality and the number of draws of this pass minus one.
 struct Inequality {
@@ -20,14 +20,14 @@ struct Inequality {
     char letter = 'x';
     int32_t a = 0, b = 0, c = 0, d = 0;
 };
-extern int16_t DrawCount;
+extern int16_t& DrawCount;
 
 // The relation glyph of relIndex and its reverse.
 char RelGlyph(int16_t relIndex);
 char RevRelGlyph(int16_t relIndex);
 
 // The inequality of the current pass, as drawn.
-extern Inequality gDrawn;
+extern Inequality& gDrawn;
 
 // One draw by the rules of the current DrawCount (raised by one).
 Inequality GenerateInequality();
@@ -55,4 +55,10 @@ Choices5 BuildChoices(const Inequality& q);
 // Draws until the choices are kept, as the problem pass and its explanation do.
 Inequality DrawKeptProblem(Choices5& choices);
 
-} // namespace Solving_Inequalities
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+
+} // namespace solving_inequalities

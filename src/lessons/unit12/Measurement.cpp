@@ -10,7 +10,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 #include "platform/runtime.h"
@@ -20,13 +19,24 @@
 
 namespace measurement {
 
-MeasureProblem gMeasure;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    MeasureProblem gMeasure{};
+    // Rows 1 to 12, columns 1 to 8: from, to, their abbreviations, the from-count and the to-count,
+    // and the fact as "... is the same as ..." and as "... is to ...". Filled at every entry.
+    std::array<std::array<std::string, 9>, 13> gMeasurementConversions{};
+};
+State state;
+
+} // namespace
+
+MeasureProblem& gMeasure = state.gMeasure;
 
 namespace {
 
-// Rows 1 to 12, columns 1 to 8: from, to, their abbreviations, the from-count and the to-count,
-// and the fact as "... is the same as ..." and as "... is to ...". Filled at every entry.
-std::array<std::array<std::string, 9>, 13> gMeasurementConversions;
+auto& gMeasurementConversions = measurement::state.gMeasurementConversions;
 
 void fillConversionTable() {
     struct Row {
@@ -219,10 +229,6 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-void ResetConversionTable() {
-    gMeasurementConversions = {};
-}
-
 MeasureProblem MeasureProblemFor(int16_t row, int32_t q) {
     if (gMeasurementConversions[1][1].empty()) fillConversionTable();
     const auto& c = gMeasurementConversions[size_t(row)];
@@ -281,7 +287,10 @@ void MeasurementLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetMeasurementState() {
-    measurement::gMeasure = {};
-    measurement::ResetConversionTable();
+void measurement::ResetState() {
+    state = State();
+}
+
+std::string measurement::DescribeProblem() {
+    return MeasureQuestion(gMeasure);
 }

@@ -21,7 +21,7 @@ struct MeasureProblem {
     int32_t answer = 0;   // q x t / f
 };
 
-extern MeasureProblem gMeasure;
+extern MeasureProblem& gMeasure;
 
 // Draws the problem from the seeded generator.
 void NewMeasureProblem();
@@ -31,7 +31,10 @@ MeasureProblem MeasureProblemFor(int16_t row, int32_t q);
 // needs a side).
 ChoiceTexts MeasureChoices(const MeasureProblem& p);
 std::string MeasureQuestion(const MeasureProblem& p);
-// Empties the conversion table, as at start-up.
-void ResetConversionTable();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace measurement

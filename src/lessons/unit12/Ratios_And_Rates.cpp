@@ -11,7 +11,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
@@ -20,14 +19,31 @@
 
 namespace ratios_rates {
 
-RateProblem gRate;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    RateProblem gRate{};
+    // Filled at every entry, before the activity mode is set; index 0 is not used.
+    std::array<std::string, 13> gFamilyName{};
+    std::array<std::string, 5> gFurnitureItem{};
+    std::array<std::string, 5> gTravelVerb{};
+    std::array<std::string, 5> gTravelParticiple{};
+    std::array<std::string, 12> gGroceryItem{};
+};
+State state;
+
+} // namespace
+
+RateProblem& gRate = state.gRate;
 
 namespace {
 
-// Filled at every entry, before the activity mode is set; index 0 is not used.
-std::array<std::string, 13> gFamilyName;
-std::array<std::string, 5> gFurnitureItem, gTravelVerb, gTravelParticiple;
-std::array<std::string, 12> gGroceryItem;
+auto& gFamilyName = ratios_rates::state.gFamilyName;
+auto& gFurnitureItem = ratios_rates::state.gFurnitureItem;
+auto& gTravelVerb = ratios_rates::state.gTravelVerb;
+auto& gTravelParticiple = ratios_rates::state.gTravelParticiple;
+auto& gGroceryItem = ratios_rates::state.gGroceryItem;
 
 void fillWordTables() {
     gFamilyName = {"",      "Baker",   "Atkins", "Becker",     "Santos",   "Yang",   "Cohen",
@@ -240,14 +256,6 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-void ResetRateWordTables() {
-    gFamilyName = {};
-    gFurnitureItem = {};
-    gTravelVerb = {};
-    gTravelParticiple = {};
-    gGroceryItem = {};
-}
-
 void NewRateProblem() {
     // Called outside a pass (by a test or a benchmark), the generator fills the tables itself.
     if (gFamilyName[1].empty()) fillWordTables();
@@ -330,7 +338,11 @@ void RatiosAndRatesLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetRatiosAndRatesState() {
-    ratios_rates::gRate = {};
-    ratios_rates::ResetRateWordTables();
+void ratios_rates::ResetState() {
+    state = State();
+}
+
+std::string ratios_rates::DescribeProblem() {
+    return gRate.item + gRate.piece + gRate.family + gRate.verb + " " +
+           DescribeValues({double(gRate.n), gRate.r});
 }

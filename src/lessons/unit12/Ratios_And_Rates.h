@@ -21,14 +21,17 @@ struct RateProblem {
     std::string u; // the unit word of the worked steps
 };
 
-extern RateProblem gRate;
+extern RateProblem& gRate;
 
 // Draws the problem from the seeded generator.
 void NewRateProblem();
 // The right answer at entry 1 and the three distractors.
 ChoiceTexts RateChoices(const RateProblem& p);
 std::string RateQuestion(const RateProblem& p);
-// Empties the word tables, as at start-up.
-void ResetRateWordTables();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace ratios_rates

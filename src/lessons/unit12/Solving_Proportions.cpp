@@ -13,7 +13,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
 
@@ -21,7 +20,17 @@
 
 namespace solving_proportions {
 
-ProportionTerms gTerms;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    ProportionTerms gTerms{};
+};
+State state;
+
+} // namespace
+
+ProportionTerms& gTerms = state.gTerms;
 
 namespace {
 
@@ -299,6 +308,10 @@ void SolvingProportionsLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetSolvingProportionsState() {
-    solving_proportions::gTerms = {};
+void solving_proportions::ResetState() {
+    state = State();
+}
+
+std::string solving_proportions::DescribeProblem() {
+    return gTerms.a + "/" + gTerms.b + "=" + gTerms.c + "/" + gTerms.d;
 }

@@ -20,7 +20,7 @@ struct ProportionTerms {
     int32_t answer = 0;             // the value of the letter, a whole number above 1
 };
 
-extern ProportionTerms gTerms;
+extern ProportionTerms& gTerms;
 
 // Draws the problem from the seeded generator (drawn again until the answer is whole and not 1).
 void NewProportionTerms();
@@ -32,5 +32,10 @@ std::string FractionText(int32_t numerator, int32_t denominator);
 // one replaced by a drawn fraction; the drawn fraction is drawn again until no two entries are
 // the same.
 ChoiceTexts ProportionChoices(const ProportionTerms& t);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace solving_proportions

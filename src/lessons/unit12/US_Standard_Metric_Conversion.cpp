@@ -5,6 +5,8 @@
 #include "engine/draw/graph.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/arith.h"
+#include "engine/surfaces.h"
 #include "engine/text/answers.h"
 #include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
@@ -15,10 +17,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "engine/math/mathutil.h"
-#include "engine/math/arith.h"
 #include "platform/stop.h"
-#include "engine/surfaces.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -27,17 +26,49 @@
 
 namespace us_metric {
 
-std::string gMeasure;
-std::string gConversionKind;
-conversion::ConversionSets gSourceSets;
-conversion::MeasureTables gCurrent;
+namespace {
 
-int16_t gRangeLo = 0, gRangeHi = 0, gRangeStep1 = 0, gRangeStep2 = 0;
-std::string gMultiplierNum, gMultiplierDen;
-double gNumUnitOffset = 0, gNumUnitWidth = 0, gDenUnitOffset = 0, gDenUnitWidth = 0;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    std::string gMeasure{};
+    std::string gConversionKind{};
+    conversion::ConversionSets gSourceSets{};
+    conversion::MeasureTables gCurrent{};
+    int16_t gRangeLo = 0;
+    int16_t gRangeHi = 0;
+    int16_t gRangeStep1 = 0;
+    int16_t gRangeStep2 = 0;
+    std::string gMultiplierNum{};
+    std::string gMultiplierDen{};
+    double gNumUnitOffset = 0;
+    double gNumUnitWidth = 0;
+    double gDenUnitOffset = 0;
+    double gDenUnitWidth = 0;
+    ConversionProblem gProblem{};
+    std::string gAnswerKind{};
+};
+State state;
 
-ConversionProblem gProblem;
-std::string gAnswerKind;
+} // namespace
+
+std::string& gMeasure = state.gMeasure;
+std::string& gConversionKind = state.gConversionKind;
+conversion::ConversionSets& gSourceSets = state.gSourceSets;
+conversion::MeasureTables& gCurrent = state.gCurrent;
+
+int16_t& gRangeLo = state.gRangeLo;
+int16_t& gRangeHi = state.gRangeHi;
+int16_t& gRangeStep1 = state.gRangeStep1;
+int16_t& gRangeStep2 = state.gRangeStep2;
+std::string& gMultiplierNum = state.gMultiplierNum;
+std::string& gMultiplierDen = state.gMultiplierDen;
+double& gNumUnitOffset = state.gNumUnitOffset;
+double& gNumUnitWidth = state.gNumUnitWidth;
+double& gDenUnitOffset = state.gDenUnitOffset;
+double& gDenUnitWidth = state.gDenUnitWidth;
+
+ConversionProblem& gProblem = state.gProblem;
+std::string& gAnswerKind = state.gAnswerKind;
 
 namespace {
 
@@ -780,16 +811,11 @@ void USStandardMetricConversionLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetUSStandardMetricConversionState() {
+void us_metric::ResetState() {
+    state = State();
     using namespace us_metric;
-    gMeasure.clear();
-    gConversionKind.clear();
-    gSourceSets = {};
-    gCurrent = {};
-    gRangeLo = gRangeHi = gRangeStep1 = gRangeStep2 = 0;
-    gMultiplierNum.clear();
-    gMultiplierDen.clear();
-    gNumUnitOffset = gNumUnitWidth = gDenUnitOffset = gDenUnitWidth = 0;
-    gProblem = {};
-    gAnswerKind.clear();
+}
+
+std::string us_metric::DescribeProblem() {
+    return gMeasure + " " + ConversionQuestion(gProblem);
 }

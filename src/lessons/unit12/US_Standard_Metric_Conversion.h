@@ -16,15 +16,22 @@ void USStandardMetricConversionLesson();
 namespace us_metric {
 
 // "LENGTH", "VOLUME" or "WEIGHT"; "IMPERIAL", "METRIC" or "MIXED".
-extern std::string gMeasure;
-extern std::string gConversionKind;
+extern std::string& gMeasure;
+extern std::string& gConversionKind;
 // The three source sets, rebuilt at every entry, and the copy of the current measure's set.
-extern conversion::ConversionSets gSourceSets;
-extern conversion::MeasureTables gCurrent;
+extern conversion::ConversionSets& gSourceSets;
+extern conversion::MeasureTables& gCurrent;
 
-extern int16_t gRangeLo, gRangeHi, gRangeStep1, gRangeStep2;
-extern std::string gMultiplierNum, gMultiplierDen;
-extern double gNumUnitOffset, gNumUnitWidth, gDenUnitOffset, gDenUnitWidth;
+extern int16_t& gRangeLo;
+extern int16_t& gRangeHi;
+extern int16_t& gRangeStep1;
+extern int16_t& gRangeStep2;
+extern std::string& gMultiplierNum;
+extern std::string& gMultiplierDen;
+extern double& gNumUnitOffset;
+extern double& gNumUnitWidth;
+extern double& gDenUnitOffset;
+extern double& gDenUnitWidth;
 
 // One conversion problem: the pair of units, the quantity q in the from unit and the answer
 // q x numerator / denominator (up to 36960, 7 miles in feet), with the one or two unit
@@ -38,9 +45,9 @@ struct ConversionProblem {
     int16_t multiplier1 = 0, multiplier2 = 0;
     std::string multiplierText1, multiplierText2;
 };
-extern ConversionProblem gProblem;
+extern ConversionProblem& gProblem;
 // "Integer" or "Fraction"; set only for "IMPERIAL" problems.
-extern std::string gAnswerKind;
+extern std::string& gAnswerKind;
 
 // Draws the measure, the kind, the pair of units and the quantity from the seeded generator
 // into gMeasure, gConversionKind, gCurrent and gProblem (the tables are built first when they
@@ -68,5 +75,10 @@ void ShowConversionChart();
 // Chart line n printed at (2, n - 0.5) of the box in colour (red highlights a line) and shown
 // at once. The measure is not used.
 void ShowChartLine(const std::string& measure, int16_t n, platform::Color colour);
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace us_metric

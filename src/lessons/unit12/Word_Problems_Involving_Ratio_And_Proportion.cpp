@@ -12,7 +12,6 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "lessons/reset.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 
@@ -21,12 +20,23 @@
 
 namespace ratio_words {
 
-CropProblem gCrops;
+namespace {
+
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    CropProblem gCrops{};
+    // Filled at every entry, before the activity mode is set.
+    std::array<std::string, 13> gCropName{};
+};
+State state;
+
+} // namespace
+
+CropProblem& gCrops = state.gCrops;
 
 namespace {
 
-// Filled at every entry, before the activity mode is set.
-std::array<std::string, 13> gCropName;
+auto& gCropName = ratio_words::state.gCropName;
 
 void fillCropTable() {
     gCropName = {"peas",    "beets",  "lettuce", "okra",   "beans", "corn",   "cabbage",
@@ -159,10 +169,6 @@ const LessonScript kScript = [] {
 
 } // namespace
 
-void ResetCropTable() {
-    gCropName = {};
-}
-
 // The crops come from the first four rows of the table.
 void NewCropProblem() {
     // Called outside a pass (by a test or a benchmark), the generator fills the table itself.
@@ -228,7 +234,11 @@ void WordProblemsInvolvingRatioAndProportionLesson() {
 }
 
 // Puts this lesson's globals back to their values at start-up.
-void ResetWordProblemsRatioState() {
-    ratio_words::gCrops = {};
-    ratio_words::ResetCropTable();
+void ratio_words::ResetState() {
+    state = State();
+}
+
+std::string ratio_words::DescribeProblem() {
+    return gCrops.crop1 + " " + gCrops.crop2 + " " +
+           DescribeValues({double(gCrops.a), double(gCrops.b), double(gCrops.total)});
 }

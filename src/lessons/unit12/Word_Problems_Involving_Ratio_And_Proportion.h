@@ -19,7 +19,7 @@ struct CropProblem {
     int32_t x = 0;        // the acres of crop1, a x total / (a + b), a whole number
 };
 
-extern CropProblem gCrops;
+extern CropProblem& gCrops;
 
 // Draws the problem from the seeded generator.
 void NewCropProblem();
@@ -27,7 +27,10 @@ void NewCropProblem();
 // one at 1 unless it moved to 5, and the right index.
 void BuildCropChoices(const CropProblem& p, ChoiceTexts& choices, int16_t& correct);
 std::string CropQuestion(const CropProblem& p);
-// Empties the crop table, as at start-up.
-void ResetCropTable();
+
+// Puts the module's own variables back to their start values.
+void ResetState();
+// What identifies the problem posed, read while it is shown.
+std::string DescribeProblem();
 
 } // namespace ratio_words

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace add = Adding_Whole_Numbers;
+namespace add = adding_whole_numbers;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace sub = Subtracting_Whole_Numbers;
+namespace sub = subtracting_whole_numbers;
 
 namespace {
 

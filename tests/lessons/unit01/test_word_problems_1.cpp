@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace wp = Word_Problems_1;
+namespace wp = word_problems_1;
 
 namespace {
 

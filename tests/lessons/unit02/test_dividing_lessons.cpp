@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace d12 = Dividing_By_1_and_2_Digit_Numbers;
-namespace dw = Dividing_by_Whole_Numbers;
+namespace d12 = dividing_by_1_and_2_digit_numbers;
+namespace dw = dividing_by_whole_numbers;
 
 namespace {
 

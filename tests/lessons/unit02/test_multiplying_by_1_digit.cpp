@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace m1 = Multiplying_By_1_Digit_Numbers;
+namespace m1 = multiplying_by_1_digit_numbers;
 
 namespace {
 

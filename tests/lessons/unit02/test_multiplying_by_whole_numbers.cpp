@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-namespace mw = Multiplying_By_Whole_Numbers;
+namespace mw = multiplying_by_whole_numbers;
 
 namespace {
 

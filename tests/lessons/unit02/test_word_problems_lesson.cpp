@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace wp = Word_Problems_2;
+namespace wp = word_problems_2;
 
 namespace {
 

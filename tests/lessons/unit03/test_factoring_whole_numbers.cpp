@@ -12,7 +12,7 @@
 #include <set>
 
 using namespace frametest;
-namespace fw = Factoring_Whole_Numbers;
+namespace fw = factoring_whole_numbers;
 
 namespace {
 

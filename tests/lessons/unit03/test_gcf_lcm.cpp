@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace frametest;
-namespace gl = Finding_the_GCF_and_LCM;
+namespace gl = finding_the_gcf_and_lcm;
 
 namespace {
 

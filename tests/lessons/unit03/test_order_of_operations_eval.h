@@ -10,7 +10,7 @@
 
 namespace ooeval {
 
-namespace oo = Order_of_Operations;
+namespace oo = order_of_operations;
 
 constexpr unsigned char kRaisedZero = 143;
 

@@ -17,7 +17,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace oo = Order_of_Operations;
+namespace oo = order_of_operations;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace oo = Order_of_Operations;
+namespace oo = order_of_operations;
 using namespace ooeval;
 
 namespace {

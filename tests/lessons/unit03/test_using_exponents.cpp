@@ -17,7 +17,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace ue = Using_Exponents;
+namespace ue = using_exponents;
 
 namespace {
 

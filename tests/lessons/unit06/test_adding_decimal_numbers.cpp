@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace add = Adding_Decimal_Numbers;
+namespace add = adding_decimal_numbers;
 using namespace unit06test;
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "decimal_lessons.h"
 
-namespace cr = Comparing_And_Rounding_Decimal_Numbers;
+namespace cr = comparing_and_rounding_decimal_numbers;
 using namespace unit06test;
 
 namespace {

@@ -62,8 +62,8 @@ TEST(DecimalValues, RoundingHelpers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        EXPECT_EQ(Adding_Decimal_Numbers::RoundTenths(c.x), c.tenths);
-        EXPECT_EQ(Adding_Decimal_Numbers::RoundHundredths(c.x), c.hundredths);
+        EXPECT_EQ(adding_decimal_numbers::RoundTenths(c.x), c.tenths);
+        EXPECT_EQ(adding_decimal_numbers::RoundHundredths(c.x), c.hundredths);
     }
     EXPECT_EQ(Text(RoundHalfUp(Parse("2345.675"), 2)), "2345.68");
     EXPECT_EQ(Text(Floor(Parse("2345.675"), 2)), "2345.67");

@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace dv = Dividing_Decimal_Numbers;
+namespace dv = dividing_decimal_numbers;
 using namespace unit06test;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace mul = Multiplying_Decimal_Numbers;
+namespace mul = multiplying_decimal_numbers;
 using namespace unit06test;
 
 namespace {

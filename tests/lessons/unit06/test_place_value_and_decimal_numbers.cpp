@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace pv = Place_Value_and_Decimal_Numbers;
+namespace pv = place_value_and_decimal_numbers;
 using namespace unit06test;
 
 namespace {

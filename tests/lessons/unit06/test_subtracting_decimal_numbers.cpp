@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace sub = Subtracting_Decimal_Numbers;
+namespace sub = subtracting_decimal_numbers;
 using namespace unit06test;
 
 namespace {

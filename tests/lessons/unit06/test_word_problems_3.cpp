@@ -4,7 +4,7 @@
 
 #include "decimal_lessons.h"
 
-namespace wp = Word_Problems_3;
+namespace wp = word_problems_3;
 using namespace unit06test;
 
 namespace {

@@ -20,9 +20,9 @@ TEST(AdditionModel, SumsAndDistractorsMatchIntegerArithmetic) {
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        Addition::GenerateProblem();
-        Addition::BuildChoices();
-        const long a = long(Addition::A), b = long(Addition::B);
+        addition::GenerateProblem();
+        addition::BuildChoices();
+        const long a = long(addition::A), b = long(addition::B);
         ASSERT_TRUE(a != 0 && b != 0 && std::abs(a) <= 20 && std::abs(b) <= 20);
         ASSERT_FALSE(a > 0 && b > 0);
         ASSERT_NE(std::abs(a), std::abs(b));
@@ -38,10 +38,10 @@ TEST(AdditionModel, SumsAndDistractorsMatchIntegerArithmetic) {
 }
 
 TEST(AdditionModel, TheProblemWritesOnlyTheMinusSignRaised) {
-    Addition::A = -5;
-    Addition::B = 12;
-    EXPECT_EQ(Addition::Expression(), std::string(1, char(glyph::RaisedMinus)) + "5 + 12");
-    Addition::BuildChoices();
+    addition::A = -5;
+    addition::B = 12;
+    EXPECT_EQ(addition::Expression(), std::string(1, char(glyph::RaisedMinus)) + "5 + 12");
+    addition::BuildChoices();
     using unit7test::Raised;
     EXPECT_EQ(Choices, (ChoiceTexts{"", Raised('+', 7), Raised('-', 7), Raised('-', 17), Raised('+', 17), ""}));
 }
@@ -52,10 +52,12 @@ TEST_F(AdditionRun, TheExampleAddsTheSizesInAColumnAndSignsTheSum) {
     int16_t seed = 1;
     for (;; ++seed) {
         SeedRandom(seed);
-        Addition::GenerateProblem();
-        if (Addition::A < 0 && Addition::B > 0 && Addition::B > -Addition::A && Addition::A + Addition::B >= 10) break;
+        addition::GenerateProblem();
+        if (addition::A < 0 && addition::B > 0 && addition::B > -addition::A &&
+            addition::A + addition::B >= 10)
+            break;
     }
-    const long a = long(Addition::A), b = long(Addition::B), sum = a + b;
+    const long a = long(addition::A), b = long(addition::B), sum = a + b;
     gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;

@@ -22,9 +22,9 @@ TEST(DivisionModel, QuotientsAndDistractorsMatchIntegerArithmetic) {
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        Division::GenerateProblem();
-        Division::BuildChoices();
-        const long d = long(Division::D), q = long(Division::Q), n = long(Division::N);
+        division::GenerateProblem();
+        division::BuildChoices();
+        const long d = long(division::D), q = long(division::Q), n = long(division::N);
         ASSERT_TRUE(std::abs(d) >= 2 && std::abs(d) <= 35 && std::abs(q) >= 2 && std::abs(q) <= 35);
         ASSERT_FALSE(d > 0 && q > 0);
         ASSERT_EQ(n, d * q);
@@ -51,13 +51,13 @@ TEST(DivisionModel, QuotientsAndDistractorsMatchIntegerArithmetic) {
 }
 
 TEST(DivisionModel, TheBarIsOneWiderThanTheWiderNumber) {
-    Division::D = 4;
-    Division::Q = -35;
-    Division::N = -140;
-    EXPECT_EQ(Division::BarWidth(), 5);
-    Division::D = -4;
-    Division::N = 140;
-    EXPECT_EQ(Division::BarWidth(), 4);
+    division::D = 4;
+    division::Q = -35;
+    division::N = -140;
+    EXPECT_EQ(division::BarWidth(), 5);
+    division::D = -4;
+    division::N = 140;
+    EXPECT_EQ(division::BarWidth(), 4);
 }
 
 class DivisionRun : public LessonRun {};
@@ -66,10 +66,10 @@ TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
     int16_t seed = 1;
     for (;; ++seed) {
         SeedRandom(seed);
-        Division::GenerateProblem();
-        if (Division::Q < -9 && Division::D > 0 && Division::D < 10 && Division::N <= -100) break;
+        division::GenerateProblem();
+        if (division::Q < -9 && division::D > 0 && division::D < 10 && division::N <= -100) break;
     }
-    const long q = long(Division::Q), n = long(Division::N), d = long(Division::D);
+    const long q = long(division::Q), n = long(division::N), d = long(division::D);
     gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
@@ -82,8 +82,8 @@ TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
     // The sizes stand over a bar in columns 1 to 5, the quotient beside it; under the problem
     // "=" and the quotient with its raised minus sign.
     const std::string sizeN = std::to_string(-n), sizeD = std::to_string(d);
-    EXPECT_TRUE(CellsShow(shown, 9, 1 + (Division::BarWidth() - double(sizeN.size())) / 2, sizeN)) << sizeN;
-    EXPECT_TRUE(CellsShow(shown, 11, 1 + (Division::BarWidth() - double(sizeD.size())) / 2, sizeD)) << sizeD;
+    EXPECT_TRUE(CellsShow(shown, 9, 1 + (division::BarWidth() - double(sizeN.size())) / 2, sizeN)) << sizeN;
+    EXPECT_TRUE(CellsShow(shown, 11, 1 + (division::BarWidth() - double(sizeD.size())) / 2, sizeD)) << sizeD;
     EXPECT_TRUE(CellsShow(shown, 10, 7, "= " + std::to_string(-q)));
     EXPECT_TRUE(CellsShow(shown, 9, 21, "= "));
     EXPECT_TRUE(CellsShow(shown, 9, 23, std::string(1, char(glyph::RaisedMinus))));
@@ -95,10 +95,10 @@ TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
     std::string n, d;
     for (;; ++seed) {
         SeedRandom(seed);
-        Division::GenerateProblem();
-        n = platform::Format(Division::N);
-        d = platform::Format(Division::D);
-        if ((int(Division::BarWidth()) - int(n.size())) % 2 == 1) break;
+        division::GenerateProblem();
+        n = platform::Format(division::N);
+        d = platform::Format(division::D);
+        if ((int(division::BarWidth()) - int(n.size())) % 2 == 1) break;
     }
     gActivity = kActivityPractice;
     gRepeatProblem = 1;
@@ -112,7 +112,7 @@ TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
     student.then(ChooseMode(5));
     RunOnePass(DivisionLesson);
     // The numerator is centred over the bar from column 23: half a column in.
-    const double w = Division::BarWidth();
+    const double w = division::BarWidth();
     bool numerator = false, denominator = false;
     for (const auto& run : runs) {
         numerator = numerator || (run.text == n && run.x == PixelRound(16 + 16 * (22 + (w - double(n.size())) / 2)));

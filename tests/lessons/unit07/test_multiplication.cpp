@@ -21,9 +21,9 @@ TEST(MultiplicationModel, ProductsAndDistractorsMatchIntegerArithmetic) {
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        Multiplication::GenerateProblem();
-        Multiplication::BuildChoices();
-        const long a = long(Multiplication::A), b = long(Multiplication::B), p = a * b;
+        multiplication::GenerateProblem();
+        multiplication::BuildChoices();
+        const long a = long(multiplication::A), b = long(multiplication::B), p = a * b;
         ASSERT_TRUE(std::abs(a) >= 2 && std::abs(a) <= 20 && std::abs(b) >= 2 && std::abs(b) <= 20);
         equalSizes += std::abs(a) == std::abs(b);
         ASSERT_EQ(choiceMode, 2);
@@ -50,9 +50,9 @@ TEST(MultiplicationModel, ProductsAndDistractorsMatchIntegerArithmetic) {
 }
 
 TEST(MultiplicationModel, TheProblemJoinsTheFactorsWithADot) {
-    Multiplication::A = -5;
-    Multiplication::B = 12;
-    EXPECT_EQ(Multiplication::Expression(),
+    multiplication::A = -5;
+    multiplication::B = 12;
+    EXPECT_EQ(multiplication::Expression(),
               std::string(1, char(glyph::RaisedMinus)) + "5 " + std::string(1, char(glyph::Dot)) + " 12");
 }
 
@@ -62,10 +62,10 @@ TEST_F(MultiplicationRun, TheExampleMultipliesTheSizesAndSignsTheProduct) {
     int16_t seed = 1;
     for (;; ++seed) {
         SeedRandom(seed);
-        Multiplication::GenerateProblem();
-        if (Multiplication::A * Multiplication::B <= -100) break;
+        multiplication::GenerateProblem();
+        if (multiplication::A * multiplication::B <= -100) break;
     }
-    const long p = long(Multiplication::A * Multiplication::B);
+    const long p = long(multiplication::A * multiplication::B);
     gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;

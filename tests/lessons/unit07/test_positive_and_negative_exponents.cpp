@@ -15,7 +15,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace pe = Positive_and_Negative_Exponents;
+namespace pe = positive_and_negative_exponents;
 
 namespace {
 

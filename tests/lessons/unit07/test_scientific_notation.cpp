@@ -13,7 +13,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace sn = Scientific_Notation;
+namespace sn = scientific_notation;
 
 namespace {
 

@@ -21,9 +21,9 @@ TEST(SubtractionModel, DifferencesAndDistractorsMatchIntegerArithmetic) {
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
-        Subtraction::GenerateProblem();
-        Subtraction::BuildChoices();
-        const long a = long(Subtraction::A), b = long(Subtraction::B);
+        subtraction::GenerateProblem();
+        subtraction::BuildChoices();
+        const long a = long(subtraction::A), b = long(subtraction::B);
         ASSERT_TRUE(a != 0 && b != 0 && std::abs(a) <= 20 && std::abs(b) <= 20);
         ASSERT_NE(std::abs(a), std::abs(b));
         bothPositive += a > 0 && b > 0;
@@ -35,10 +35,10 @@ TEST(SubtractionModel, DifferencesAndDistractorsMatchIntegerArithmetic) {
 }
 
 TEST(SubtractionModel, PositiveNumbersCarryNoSignInTheProblemButDoInTheChoices) {
-    Subtraction::A = 3;
-    Subtraction::B = 12;
-    EXPECT_EQ(Subtraction::Expression(), "3 - 12");
-    Subtraction::BuildChoices();
+    subtraction::A = 3;
+    subtraction::B = 12;
+    EXPECT_EQ(subtraction::Expression(), "3 - 12");
+    subtraction::BuildChoices();
     EXPECT_EQ(Choices, (ChoiceTexts{"", Raised('-', 9), Raised('+', 9), Raised('+', 15), Raised('-', 15), ""}));
 }
 
@@ -48,10 +48,10 @@ TEST_F(SubtractionRun, TheExampleAddsTheOppositeAndLiftsTheSignedDifference) {
     int16_t seed = 1;
     for (;; ++seed) {
         SeedRandom(seed);
-        Subtraction::GenerateProblem();
-        if (Subtraction::A > 0 && Subtraction::B < 0 && Subtraction::A < 10 && Subtraction::B > -10) break;
+        subtraction::GenerateProblem();
+        if (subtraction::A > 0 && subtraction::B < 0 && subtraction::A < 10 && subtraction::B > -10) break;
     }
-    const long a = long(Subtraction::A), b = long(Subtraction::B);
+    const long a = long(subtraction::A), b = long(subtraction::B);
     gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
@@ -62,7 +62,7 @@ TEST_F(SubtractionRun, TheExampleAddsTheOppositeAndLiftsTheSignedDifference) {
     SaveWindow("subtraction_example");
     // "a - -b = ?" is centred at column 17; its copy on row 7 reads "a + +b = +d", the changed
     // signs and the sum written in whole cells.
-    const std::string e = Subtraction::Expression();
+    const std::string e = subtraction::Expression();
     ASSERT_EQ(e.size(), 6u);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "Andthatishowwesubtractpositiveandnegativenumbers."));
     const QImage shown = frmPR->pnlLesson.image();

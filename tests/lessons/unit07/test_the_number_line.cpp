@@ -15,7 +15,7 @@
 using namespace frametest;
 using namespace lessontest;
 using namespace platform::colors;
-namespace nl = The_Number_Line;
+namespace nl = the_number_line;
 
 namespace {
 

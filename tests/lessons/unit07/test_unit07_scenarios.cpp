@@ -42,52 +42,60 @@ std::string Numbers(std::initializer_list<double> values) {
 const Unit7Lesson kLessons[] = {
     {"TheNumberLine", TheNumberLineLesson, 3,
      [] {
-         The_Number_Line::GenerateProblem();
-         The_Number_Line::BuildChoices();
+         the_number_line::GenerateProblem();
+         the_number_line::BuildChoices();
      },
      [] {
-         const auto& p = The_Number_Line::gProblem;
+         const auto& p = the_number_line::gProblem;
          return p.letters[1] + Numbers({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
      }},
     {"Addition", AdditionLesson, 2,
      [] {
-         Addition::GenerateProblem();
-         Addition::BuildChoices();
+         addition::GenerateProblem();
+         addition::BuildChoices();
      },
-     [] { return Numbers({Addition::A, Addition::B}); }},
+     [] {
+         return Numbers({addition::A, addition::B});
+     }},
     {"Subtraction", SubtractionLesson, 1,
      [] {
-         Subtraction::GenerateProblem();
-         Subtraction::BuildChoices();
+         subtraction::GenerateProblem();
+         subtraction::BuildChoices();
      },
-     [] { return Numbers({Subtraction::A, Subtraction::B}); }},
+     [] {
+         return Numbers({subtraction::A, subtraction::B});
+     }},
     {"Multiplication", MultiplicationLesson, 2,
      [] {
-         Multiplication::GenerateProblem();
-         Multiplication::BuildChoices();
+         multiplication::GenerateProblem();
+         multiplication::BuildChoices();
      },
-     [] { return Numbers({Multiplication::A, Multiplication::B}); }},
+     [] {
+         return Numbers({multiplication::A, multiplication::B});
+     }},
     {"Division", DivisionLesson, 2,
      [] {
-         Division::GenerateProblem();
-         Division::BuildChoices();
+         division::GenerateProblem();
+         division::BuildChoices();
      },
-     [] { return Numbers({Division::D, Division::Q}); }},
+     [] {
+         return Numbers({division::D, division::Q});
+     }},
     {"PositiveAndNegativeExponents", PositiveAndNegativeExponentsLesson, 4,
      [] {
-         Positive_and_Negative_Exponents::GenerateProblem();
-         Positive_and_Negative_Exponents::BuildChoices();
+         positive_and_negative_exponents::GenerateProblem();
+         positive_and_negative_exponents::BuildChoices();
      },
      [] {
-         return Numbers({double(Positive_and_Negative_Exponents::gBase),
-                         double(Positive_and_Negative_Exponents::gExponent)});
+         return Numbers({double(positive_and_negative_exponents::gBase),
+                         double(positive_and_negative_exponents::gExponent)});
      }},
     {"ScientificNotation", ScientificNotationLesson, 3,
      [] {
-         Scientific_Notation::GenerateProblem();
-         Scientific_Notation::BuildChoices();
+         scientific_notation::GenerateProblem();
+         scientific_notation::BuildChoices();
      },
-     [] { return Scientific_Notation::gProblem.question; }},
+     [] { return scientific_notation::gProblem.question; }},
 };
 
 class Unit7Scenario : public LessonRun, public testing::WithParamInterface<Unit7Lesson> {};

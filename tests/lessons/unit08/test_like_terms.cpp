@@ -14,7 +14,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace lt = Like_Terms;
+namespace lt = like_terms;
 
 namespace {
 

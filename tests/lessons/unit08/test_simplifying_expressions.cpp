@@ -16,7 +16,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace se = Simplifying_Expressions;
+namespace se = simplifying_expressions;
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace ve = Variables_and_Expressions;
+namespace ve = variables_and_expressions;
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace pe = Properties_of_Equations;
+namespace pe = properties_of_equations;
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace se = Solving_Equations;
+namespace se = solving_equations;
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace wp = Solving_Word_Problems;
+namespace wp = solving_word_problems;
 
 namespace {
 

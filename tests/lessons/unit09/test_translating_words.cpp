@@ -21,7 +21,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace tw = Translating_Words_Into_Expressions;
+namespace tw = translating_words_into_expressions;
 
 namespace {
 

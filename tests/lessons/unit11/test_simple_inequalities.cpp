@@ -18,7 +18,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace si = Simple_Inequalities;
+namespace si = simple_inequalities;
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 using namespace frametest;
 using namespace lessontest;
-namespace sq = Solving_Inequalities;
+namespace sq = solving_inequalities;
 
 namespace {
 
