@@ -11,7 +11,6 @@
 #include "shell/frmPR.h"
 #include "support/seams.h"
 
-#include <QDir>
 #include <QPoint>
 #include <QRect>
 #include <functional>
@@ -23,14 +22,17 @@
 namespace docstest {
 
 // Calls readers[n] at pause n (counted from 1) and runs the item to its end; the number of
-// pauses seen.
-inline int RunItemReading(void (*item)(), std::map<int, std::function<void()>> readers) {
+// pauses seen. When screens are being saved, the lesson window at pause n is saved as
+// <screens>_<n>.png.
+inline int RunItemReading(void (*item)(), const std::string& screens,
+                          std::map<int, std::function<void()>> readers) {
     gLessonMode = 9;
     gLessonTitle = "Scientific Notation";
     int pauses = 0;
     testsupport::ScriptedStudent student;
     student.then(frametest::ContinueUntil([] { return false; }, [&] {
         ++pauses;
+        frametest::SaveWindow(screens + "_" + std::to_string(pauses));
         if (auto it = readers.find(pauses); it != readers.end()) it->second();
     }));
     item();
@@ -57,14 +59,6 @@ inline LeaveOutcome LeaveAtPauseAfter(void (*item)(), int continued) {
         outcome.endedByLeave = true;
     }
     return outcome;
-}
-
-// A reader that saves the lesson window as a PNG named `name` in DOCS_GRAB_DIR (the temporary
-// folder by default), for a person to look at.
-inline std::function<void()> GrabAs(const QString& name) {
-    return [name] {
-        frmPR->window()->grab().save(qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath()) + "/" + name);
-    };
 }
 
 // Where a control stands over the lesson panel, and its size, in pixels.

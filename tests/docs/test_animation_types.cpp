@@ -24,7 +24,7 @@ class AnimationTypes : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsAnimationTypes, std::move(readers));
+        return docstest::RunItemReading(DocsAnimationTypes, "docs_anim", std::move(readers));
     }
 };
 
@@ -257,13 +257,4 @@ TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(left.pausesContinued, 19);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB Anim2 allows us"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "x+y"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(AnimationTypes, DISABLED_SaveScreenGrab) {
-    std::map<int, std::function<void()>> readers;
-    for (int n : {8, 17, 22, 27, 30, 35})
-        readers[n] = docstest::GrabAs(QString("docs_anim_%1.png").arg(n));
-    EXPECT_EQ(runReading(readers), 35);
 }

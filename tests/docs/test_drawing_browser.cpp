@@ -5,6 +5,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -220,6 +221,8 @@ TEST_F(DrawingBrowser, EachEntryShowsItsUsageItsCodeAndItsDrawing) {
             for (int k = 0; k < RoutineList()->count(); ++k)
                 names.push_back(RoutineList()->item(k)->text().toStdString());
         pages.push_back(Seen());
+        testsupport::saveScreen(frmPR->window()->grab().toImage(),
+                                QString("docs_drawing_%1.png").arg(pause - 1));
         if (pause < int(kEntries.size()))
             ClickEntry(pause);
         else
@@ -370,19 +373,4 @@ TEST_F(DrawingBrowser, ClearedSelectionShowsEmptyBoxes) {
     EXPECT_TRUE(CellsBlue(pages[1].panel, 18, 21, 23, 40));
     EXPECT_EQ(pages[2].usage, "Sub isDrawBullet(rp, cp, colr, Optional radius) ");
     EXPECT_TRUE(CellHas(pages[2].panel, 20, 36, vbRed));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(DrawingBrowser, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    const std::vector<int> shown = {0, 4, 10, 16, 17, 22, 23};
-    browse([&](int pause) {
-        const int index = shown[size_t(pause - 1)];
-        frmPR->window()->grab().save(dir + QString("/docs_drawing_%1.png").arg(index));
-        if (size_t(pause) < shown.size())
-            ClickEntry(shown[size_t(pause)]);
-        else
-            ClickReturnToMenu();
-    });
 }

@@ -24,7 +24,7 @@ class ExplorationsInPrinting : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsExplorationsInPrinting, std::move(readers));
+        return docstest::RunItemReading(DocsExplorationsInPrinting, "docs_explorations", std::move(readers));
     }
 };
 
@@ -185,9 +185,4 @@ TEST_F(ExplorationsInPrinting, LeavingAtAPauseEndsTheItem) {
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "SubWordWrap")); // the leave came on screen 4
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "(newscreen)"));
-}
-
-TEST_F(ExplorationsInPrinting, DISABLED_SaveScreenGrab) {
-    runReading({{16, docstest::GrabAs("docs_explorations_colours.png")},
-                {24, docstest::GrabAs("docs_explorations_box.png")}});
 }

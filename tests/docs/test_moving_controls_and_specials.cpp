@@ -25,10 +25,10 @@ namespace {
 
 class MovingAndSpecials : public LessonRun {
   protected:
-        // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(item, std::move(readers));
+    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen. Saved screens are named after `screens`.
+    int runReading(void (*item)(), const std::string& screens, std::map<int, std::function<void()>> readers) {
+        return docstest::RunItemReading(item, screens, std::move(readers));
     }
 };
 
@@ -98,38 +98,38 @@ TEST_F(MovingAndSpecials, MovingControlsHighlightsEachSubAndGlidesTheCommentBox)
     QPoint shownAt, movedTo;
     bool shown = false, hiddenAfter = true, noteShown = true;
     QImage withLine, afterWipe;
-    const int pauses = runReading(DocsMovingControls, {
-                                                          {4, [&] { list = Runs(frmPR->pnlLesson); }},
-                                                          {5,
-                                                           [&] {
-                                                               firstCyan = LastRunAt(8, 1);
-                                                               withLine = frmPR->pnlLesson.image().copy();
-                                                           }},
-                                                          {6,
-                                                           [&] {
-                                                               shown = frmPR->picCommentBox[1].Visible();
-                                                               shownAt = BoxOffset();
-                                                           }},
-                                                          {7, [&] { movedTo = BoxOffset(); }},
-                                                          {8,
-                                                           [&] {
-                                                               hiddenAfter =
-                                                                   frmPR->picCommentBox[1].Visible();
-                                                               firstAgain = LastRunAt(8, 1);
-                                                               wbCyan = LastRunAt(11, 1);
-                                                           }},
-                                                          {10,
-                                                           [&] {
-                                                               graphAgain = LastRunAt(9, 1);
-                                                               ctrlCyan = LastRunAt(12, 1);
-                                                               afterWipe = frmPR->pnlLesson.image().copy();
-                                                           }},
-                                                          {11,
-                                                           [&] {
-                                                               call = Runs(frmPR->pnlLesson);
-                                                               noteShown = frmPR->picNotes[2].Visible();
-                                                           }},
-                                                      });
+    const int pauses = runReading(DocsMovingControls, "docs_moving_controls",
+                                  {
+                                      {4, [&] { list = Runs(frmPR->pnlLesson); }},
+                                      {5,
+                                       [&] {
+                                           firstCyan = LastRunAt(8, 1);
+                                           withLine = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {6,
+                                       [&] {
+                                           shown = frmPR->picCommentBox[1].Visible();
+                                           shownAt = BoxOffset();
+                                       }},
+                                      {7, [&] { movedTo = BoxOffset(); }},
+                                      {8,
+                                       [&] {
+                                           hiddenAfter = frmPR->picCommentBox[1].Visible();
+                                           firstAgain = LastRunAt(8, 1);
+                                           wbCyan = LastRunAt(11, 1);
+                                       }},
+                                      {10,
+                                       [&] {
+                                           graphAgain = LastRunAt(9, 1);
+                                           ctrlCyan = LastRunAt(12, 1);
+                                           afterWipe = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {11,
+                                       [&] {
+                                           call = Runs(frmPR->pnlLesson);
+                                           noteShown = frmPR->picNotes[2].Visible();
+                                       }},
+                                  });
     EXPECT_EQ(pauses, 11);
     EXPECT_TRUE(Has(list, At(3, 1, "Moving controls smoothly")));
     EXPECT_TRUE(Has(list, At(8, 1, "- picCommentBoxMove")));
@@ -195,17 +195,17 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
     std::string first, last;
     TextRun oldWay;
     QImage screen;
-    const int pauses =
-        runReading(DocsSpecialCharacters, {
-                                              {2, [&] { first = Runs(frmPR->pnlLesson); }},
-                                              {8,
-                                               [&] {
-                                                   for (const TextRun& run : frmPR->pnlLesson.transcript())
-                                                       if (run.text == kFour) oldWay = run;
-                                                   screen = frmPR->pnlLesson.image().copy();
-                                               }},
-                                              {9, [&] { last = Runs(frmPR->pnlLesson); }},
-                                          });
+    const int pauses = runReading(DocsSpecialCharacters, "docs_special_characters",
+                                  {
+                                      {2, [&] { first = Runs(frmPR->pnlLesson); }},
+                                      {8,
+                                       [&] {
+                                           for (const TextRun& run : frmPR->pnlLesson.transcript())
+                                               if (run.text == kFour) oldWay = run;
+                                           screen = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {9, [&] { last = Runs(frmPR->pnlLesson); }},
+                                  });
     EXPECT_EQ(pauses, 9);
     EXPECT_TRUE(Has(first, At(3, 1, "How i Print 4 Special Characters")));
     EXPECT_TRUE(Has(first, At(13, 1, "CHR$(130)")));
@@ -244,8 +244,8 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
     QImage fontImage, sizes, codePanel, beforeWipe, afterWipe;
     std::string fontWay, panel1, panel2, panel3, examples2, examples3, last;
     TextRun code, note;
-    const int pauses =
-        runReading(DocsExponents, {
+    const int pauses = runReading(DocsExponents, "docs_exponents",
+                                  {
                                       {4,
                                        [&] {
                                            fontWay = Runs(frmPR->pnlLesson);
@@ -357,12 +357,4 @@ TEST_F(MovingAndSpecials, LeavingAtAMiddlePauseEndsEachItem) {
         EXPECT_EQ(gReturnToMenu, 1);
         EXPECT_FALSE(Has(Texts(frmPR->pnlLesson), c.notYetShown));
     }
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(MovingAndSpecials, DISABLED_SaveScreenGrabs) {
-    runReading(DocsMovingControls, {{7, docstest::GrabAs("docs_moving_controls.png")}});
-    runReading(DocsSpecialCharacters, {{8, docstest::GrabAs("docs_special_characters.png")}});
-    runReading(DocsExponents, {{4, docstest::GrabAs("docs_exponents_font.png")}, {6, docstest::GrabAs("docs_exponents.png")}});
 }

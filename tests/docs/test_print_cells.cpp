@@ -25,7 +25,7 @@ class PrintCells : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsPrintCells, std::move(readers));
+        return docstest::RunItemReading(DocsPrintCells, "docs_print_cells", std::move(readers));
     }
 };
 
@@ -228,13 +228,4 @@ TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(left.pausesContinued, 7);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxPrepare2"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxShow"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(PrintCells, DISABLED_SaveScreenGrab) {
-    std::map<int, std::function<void()>> readers;
-    for (int n : {2, 5, 6, 8, 9, 10, 11, 12, 13})
-        readers[n] = docstest::GrabAs(QString("docs_print_cells_%1.png").arg(n));
-    runReading(readers);
 }

@@ -25,7 +25,7 @@ class PrintingExperiments : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsPrintingExperiments, std::move(readers));
+        return docstest::RunItemReading(DocsPrintingExperiments, "docs_experiments", std::move(readers));
     }
 };
 
@@ -218,9 +218,4 @@ TEST_F(PrintingExperiments, LeavingAtAPauseEndsTheItem) {
     EXPECT_TRUE(frmPR->picCommentBox[1].Visible()); // the box of the exponent sizes
     EXPECT_FALSE(frmPR->picWiperBox.Visible());
     EXPECT_NE(fromQRgb(frmPR->pnlLesson.image().pixel(16, 5)), vbYellow);
-}
-
-TEST_F(PrintingExperiments, DISABLED_SaveScreenGrab) {
-    runReading({{2, docstest::GrabAs("docs_experiments_table.png")},
-                {13, docstest::GrabAs("docs_experiments_boxes.png")}});
 }

@@ -15,13 +15,13 @@
 #include "records/frmTestProbReview.h"
 #include "shell/frmCorrect.h"
 #include "shell/frmPR.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <climits>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -168,17 +168,14 @@ template <class Form, class Button> Step ClickIn(platform::FormRef<Form>& form, 
     };
 }
 
-inline bool SaveScreens() {
-    return std::getenv("CALVEXA_SAVE_SCREENS") != nullptr;
-}
-
+// The lesson panel as name.png, when screens are being saved.
 inline void SavePanel(const std::string& name) {
-    if (SaveScreens()) frmPR->pnlLesson.image().save(QString::fromStdString(name + ".png"));
+    testsupport::saveScreen(frmPR->pnlLesson.image(), QString::fromStdString(name + ".png"));
 }
 
 // The whole lesson window, answer boxes and buttons included.
 inline void SaveWindow(const std::string& name) {
-    if (SaveScreens()) frmPR->window()->grab().toImage().save(QString::fromStdString(name + ".png"));
+    testsupport::saveScreen(frmPR->window()->grab().toImage(), QString::fromStdString(name + ".png"));
 }
 
 // The program at its start state with the lesson window shown and no records kept.

@@ -98,7 +98,7 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
         .then([] {
             if (!AtAnswerWait()) return false;
             SavePanel("ordering_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("ordering_window.png");
+            SaveWindow("ordering_window");
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })

@@ -61,11 +61,6 @@ bool PanelHasRow(const std::string& text) {
     return false;
 }
 
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
-}
-
 std::string Dotted(std::initializer_list<const char*> factors) {
     std::string s;
     for (const char* f : factors)

@@ -186,9 +186,7 @@ TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
                 exampleWiper = Texts(frmPR->picWiperBox);
                 examplePair[0] = Num1, examplePair[1] = Den1, examplePair[2] = Num2, examplePair[3] = Den2;
                 SavePanel("cmpfrac_example");
-                if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                    frmPR->window()->grab().save(QString::fromStdString(
-                        "cmpfrac_example_window" + std::to_string(++examplePauses) + ".png"));
+                SaveWindow("cmpfrac_example_window" + std::to_string(++examplePauses));
             }
             return platform::openBox().has_value();
         }))
@@ -196,8 +194,7 @@ TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
         .then([&] {
             if (!AtAnswerWait()) return false;
             SavePanel("cmpfrac_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                frmPR->window()->grab().save("cmpfrac_problem_window.png");
+            SaveWindow("cmpfrac_problem_window");
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })

@@ -213,8 +213,7 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
             if (pauses == 9 || pauses == 12 || pauses == 19) {
                 screens.push_back(PanelText());
                 SavePanel("fractions_screen" + std::to_string(screens.size()));
-                if (pauses == 9 && std::getenv("CALVEXA_SAVE_SCREENS"))
-                    frmPR->window()->grab().save("fractions_screen1_window.png");
+                if (pauses == 9) SaveWindow("fractions_screen1_window");
             }
             return false;
         }))
@@ -229,7 +228,7 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
         .then(ClickBox([&] {
             answered = PanelText();
             SavePanel("fractions_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("fractions_window.png");
+            SaveWindow("fractions_window");
             for (int k = 1; k <= 5; ++k) {
                 boxes[k].clear();
                 for (const auto& run : frmPR->picAnswer[k].transcript())
