@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "shell/frmPR.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QPoint>
 #include <QRect>
@@ -72,7 +73,7 @@ inline QRect OnPanel(const platform::Control& c) {
 
 // The top-left pixel of cell (row, col) of the panel's grid.
 inline QPoint Cell(double row, double col) {
-    return QPoint(PixelRound(16 + 16 * (col - 1)), PixelRound(5 + 25 * (row - 2)));
+    return QPoint(testsupport::cellLeft(col), testsupport::cellTop(row));
 }
 
 // The first run of exactly this text on a surface.

@@ -7,6 +7,7 @@
 #include "lessons/lesson_panel.h"
 #include "support/screens.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -44,7 +45,7 @@ void ClickReturnToMenu() {
 
 // Whether any pixel of the panel cell (row, col) has the colour.
 bool CellHas(const QImage& panel, double row, double col, Color colour) {
-    const int x0 = 16 + 16 * int(col - 1), y0 = 5 + 25 * int(row - 2);
+    const int x0 = testsupport::cellLeft(col), y0 = testsupport::cellTop(row);
     for (int y = y0; y < y0 + 25; ++y)
         for (int x = x0; x < x0 + 16; ++x)
             if (fromQRgb(panel.pixel(x, y)) == colour) return true;
@@ -53,8 +54,8 @@ bool CellHas(const QImage& panel, double row, double col, Color colour) {
 
 // Whether the cells from (row1, col1) to (row2, col2) are all panel blue.
 bool CellsBlue(const QImage& panel, int row1, int col1, int row2, int col2) {
-    for (int y = 5 + 25 * (row1 - 2); y < 5 + 25 * (row2 - 1); ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+    for (int y = testsupport::cellTop(row1); y < testsupport::cellTop(row2 + 1); ++y)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (fromQRgb(panel.pixel(x, y)) != vbBlue) return false;
     return true;
 }
@@ -285,7 +286,7 @@ TEST_F(DrawingBrowser, ContinueRedrawsTheSamePageOnACleanedPanel) {
             ClickReturnToMenu();
     });
     ASSERT_EQ(pages.size(), 3u);
-    const QRect lower(0, 5 + 25 * 12, pages[1].panel.width(), 25 * 10);
+    const QRect lower(0, testsupport::cellTop(14), pages[1].panel.width(), 25 * 10);
     EXPECT_EQ(pages[1].panel.copy(lower), pages[2].panel.copy(lower));
     EXPECT_EQ(pages[1].code, pages[2].code);
     EXPECT_EQ(pages[2].selected, 15);

@@ -8,6 +8,7 @@
 #include "lessons/lesson_panel.h"
 #include "platform/screen.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ const std::string kFour = Ch(130) + " " + Ch(141) + " " + Ch(248) + " " + Ch(249
 TextRun LastRunAt(double row, double col) {
     TextRun found;
     for (const TextRun& run : frmPR->pnlLesson.transcript())
-        if (run.y == PixelRound(5 + 25 * (row - 2)) && run.x == PixelRound(16 + 16 * (col - 1))) found = run;
+        if (run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col)) found = run;
     return found;
 }
 
@@ -57,7 +58,7 @@ QPoint BoxOffset() {
 // Whether every pixel of the panel's rows from row1 to row2 (whole cells, columns 1 to 40) is
 // the panel's blue.
 bool RowsBlank(const QImage& panel, int row1, int row2) {
-    for (int y = 5 + 25 * (row1 - 2) + 4; y < 5 + 25 * (row2 - 1); ++y)
+    for (int y = testsupport::cellTop(row1) + 4; y < testsupport::cellTop(row2 + 1); ++y)
         for (int x = 16; x < 16 + 40 * 16; ++x)
             if (panel.pixelColor(x, y) != QColor(0, 0, 255)) return false;
     return true;
@@ -67,9 +68,9 @@ bool RowsBlank(const QImage& panel, int row1, int row2) {
 // panel, from the row above the given row to the row below it.
 std::pair<int, int> InkRows(const QImage& panel, double row, int col1, int col2) {
     int top = INT_MAX, bottom = -1;
-    const int y0 = 5 + 25 * int(row - 3);
+    const int y0 = testsupport::cellTop(row - 1);
     for (int y = y0; y < y0 + 75; ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (panel.pixelColor(x, y) == QColor(Qt::white)) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
@@ -79,8 +80,8 @@ std::pair<int, int> InkRows(const QImage& panel, double row, int col1, int col2)
 
 // Whether any white pixel lies in the band of the cells from column col1 to col2 of one row.
 bool HasInk(const QImage& panel, int row, int col1, int col2) {
-    for (int y = 5 + 25 * (row - 2) + 4; y < 5 + 25 * (row - 1) + 4; ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+    for (int y = testsupport::cellTop(row) + 4; y < testsupport::cellTop(row + 1) + 4; ++y)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (panel.pixelColor(x, y) == QColor(Qt::white)) return true;
     return false;
 }
@@ -222,7 +223,7 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
     // third of the way down its cell, the cross meets in its middle, dot and pi leave ink.
     EXPECT_TRUE(Has(last, At(20, 1, "New way: ")));
     const auto white = [&](int col, int dx, int dy) {
-        return screen.pixelColor(16 + 16 * (col - 1) + dx, 5 + 18 * 25 + dy) == QColor(Qt::white);
+        return screen.pixelColor(testsupport::cellLeft(col) + dx, 5 + 18 * 25 + dy) == QColor(Qt::white);
     };
     for (int dx = 5; dx <= 12; ++dx) {
         EXPECT_TRUE(white(10, dx, 10));
@@ -289,7 +290,7 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
     }
     int raised = 0;
     for (const TextRun& run : fontRuns)
-        if (run.y == PixelRound(5 + 25 * 12 + 2)) raised += run.font.size == 14;
+        if (run.y == testsupport::cellTop(14) + 2) raised += run.font.size == 14;
     EXPECT_EQ(raised, 9);
     EXPECT_LT(InkRows(fontImage, 14, 8, 16).second, InkRows(fontImage, 14, 6, 6).second - 3);
 

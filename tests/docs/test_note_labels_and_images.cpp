@@ -8,6 +8,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
     EXPECT_TRUE(Has(listing, At(3, 1, "Using lblNotes() - to show comments")));
     EXPECT_TRUE(Has(listing, At(8, 1, "lblNotesPrepare 1, ")));
     EXPECT_TRUE(Has(listing, At(10, 1, " \" Hello \",")));
-    EXPECT_EQ(comment.x, PixelRound(16 + 16 * 19));
-    EXPECT_EQ(comment.y, PixelRound(5 + 25 * 11));
+    EXPECT_EQ(comment.x, testsupport::cellLeft(20));
+    EXPECT_EQ(comment.y, testsupport::cellTop(13));
     EXPECT_EQ(comment.color, vbYellow);
     EXPECT_EQ(hello, " Hello ");
     EXPECT_TRUE(helloShown);

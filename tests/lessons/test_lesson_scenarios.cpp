@@ -70,6 +70,7 @@
 #include "lessons/unit12/Solving_Proportions.h"
 #include "lessons/unit12/US_Standard_Metric_Conversion.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
+#include "support/cells.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,7 +117,7 @@ std::string RowsFrom(double row) {
 std::string RowsBetween(double first, double last) {
     std::string q;
     for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.y >= PixelRound(5 + 25 * (first - 2)) && run.y <= PixelRound(5 + 25 * (last - 2)))
+        if (run.y >= testsupport::cellTop(first) && run.y <= testsupport::cellTop(last))
             q += run.text + " ";
     return q;
 }

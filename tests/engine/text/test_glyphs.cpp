@@ -3,6 +3,7 @@
 #include "engine/text/glyphs.h"
 #include "platform/raster.h"
 #include "text_fixture.h"
+#include "support/cells.h"
 
 #include <QImage>
 #include <functional>
@@ -48,7 +49,7 @@ TEST_F(LessonPanelTest, SpecialCodesGetCellsOfTheirOwn) {
 TEST_F(LessonPanelTest, RaisedMinusIsTwoRowsOfEightPixels) {
     isTextOut(chr(glyph::RaisedMinus) + chr(glyph::RaisedMinus));
     for (int cell = 0; cell < 2; ++cell) {
-        const int x = 16 + 16 * cell;
+        const int x = testsupport::cellLeft(cell + 1);
         for (int dy : {10, 11}) {
             EXPECT_EQ(pixel(x + 5, 5 + dy), vbWhite);
             EXPECT_EQ(pixel(x + 12, 5 + dy), vbWhite);
@@ -151,7 +152,7 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
         for (int y = 0; y < panel().pixelHeight(); ++y)
             for (int x = 0; x < panel().pixelWidth(); ++x) {
                 if (pixel(x, y) == vbBlue) continue;
-                const bool inBand = c.keptRow && y >= rowY(c.keptRow) + 4 && y < rowY(c.keptRow) + 29;
+                const bool inBand = c.keptRow && y >= testsupport::cellTop(c.keptRow) + 4 && y < testsupport::cellTop(c.keptRow) + 29;
                 ++(inBand ? ink : stray);
             }
         EXPECT_EQ(stray, 0);

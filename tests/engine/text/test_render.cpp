@@ -4,6 +4,7 @@
 #include "engine/text/glyphs.h"
 #include "support/screens.h"
 #include "text_fixture.h"
+#include "support/cells.h"
 
 #include <QPoint>
 #include <cstdlib>
@@ -51,7 +52,7 @@ TEST_F(LessonPanelTest, SampleScreenShowsMarkupRaisedTextGlyphsAndFractions) {
     const auto exponents = runOf(runs(), "Exponents"), base = runOf(runs(), "base");
     ASSERT_TRUE(exponents && base);
     EXPECT_EQ(exponents->color, platform::vbYellow);
-    EXPECT_EQ(QPoint(exponents->x, exponents->y), QPoint(colX(1), rowY(2)));
+    EXPECT_EQ(QPoint(exponents->x, exponents->y), QPoint(testsupport::cellLeft(1), testsupport::cellTop(2)));
     EXPECT_EQ(base->color, platform::vbRed);
     // The exponent stands in a smaller font in the cell after its base.
     const auto two = runOf(runs(), "used as a factor: 2"), three = runOf(runs(), "3");
@@ -72,7 +73,7 @@ TEST_F(LessonPanelTest, SampleScreenShowsMarkupRaisedTextGlyphsAndFractions) {
     ASSERT_TRUE(add);
     std::vector<std::string> stacked;
     for (const platform::TextRun& run : runs())
-        if (run.x == colX(7) && run.text != " " && std::abs(run.y - add->y) <= 25)
+        if (run.x == testsupport::cellLeft(7) && run.text != " " && std::abs(run.y - add->y) <= 25)
             stacked.push_back(std::to_string(run.y - add->y) + ":" + run.text);
     EXPECT_EQ(stacked, (std::vector<std::string>{"-25:3", "25:4"}));
     // The mixed number is shown and handed back in lowest terms.

@@ -17,6 +17,7 @@
 #include "shell/frmPR.h"
 #include "support/screens.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -32,11 +33,6 @@ using Step = testsupport::ScriptedStudent::Step;
 // The lesson mode of the pass when the student last acted in it (the feedback dialog replaces
 // gLessonMode before the pass ends).
 inline int16_t SeenMode = 0;
-
-// The left pixel of a lesson-panel column.
-inline int ColumnX(double col) {
-    return int(gLeftMargin + (col - 1) * gCellWidth);
-}
 
 // Whether the window is loaded and on screen.
 template <class Form> bool Showing(platform::FormRef<Form>& form) {

@@ -7,6 +7,7 @@
 #include "engine/draw/mathutil.h"
 #include "engine/math/arith.h"
 #include "engine/text/glyphs.h"
+#include "support/cells.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -221,8 +222,8 @@ TEST_F(GcfLcmRun, WorkedSolutionsEndWithTheGcfOrTheLcmFraction) {
         } else {
             gl::FactorStringStep(p.a * p.b);
             const double n = double(gl::Cell[0].size());
-            EXPECT_EQ(RunX("= " + std::to_string(p.m)), ColumnX(8 + n)) << panel;
-            EXPECT_EQ(RunX("LCM = "), ColumnX(1));
+            EXPECT_EQ(RunX("= " + std::to_string(p.m)), testsupport::cellLeft(8 + n)) << panel;
+            EXPECT_EQ(RunX("LCM = "), testsupport::cellLeft(1));
         }
         CloseWorld();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -244,7 +245,7 @@ ColourCount CountColour(const QImage& image, QRgb colour, int top, int bottom) {
     ColourCount n;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) (x < ColumnX(18) ? n.left : n.right) += 1;
+            if (image.pixel(x, y) == colour) (x < testsupport::cellLeft(18) ? n.left : n.right) += 1;
     return n;
 }
 
@@ -271,7 +272,7 @@ TEST_F(ComparingFractionsRun, TheVerdictMarksTheGreaterFraction) {
             .answer(platform::vbNo);
         RunOnePass(ComparingFractionsLesson);
         EXPECT_TRUE(student.done()) << letter;
-        const int rowTop = gTopMargin + 5 * gCellHeight, rowMid = gTopMargin + 11 * gCellHeight;
+        const int rowTop = testsupport::cellTop(7), rowMid = testsupport::cellTop(13);
         const ColourCount frame = CountColour(end, qRgb(255, 255, 0), rowTop, rowMid);
         const ColourCount arrow = CountColour(end, qRgb(255, 0, 0), rowMid, end.height());
         if (letter == 'C') {
