@@ -13,6 +13,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit07/Sign_Rule_Steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/runtime.h"
 
@@ -70,11 +71,6 @@ void ScreenRules() {
     WordWrapIndent("To add two numbers with opposite signs, subtract the smaller absolute value from the larger "
                    "absolute value.  The result gets the sign of the number with the larger absolute value.",
                    4);
-    StepPause();
-}
-
-void ScreenExamplesFollow() {
-    PrintAt(3, 1, "Let's look at some examples.");
     StepPause();
 }
 
@@ -141,7 +137,7 @@ void WorkedSum() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Addition";
-    s.screens = {ScreenRules, ScreenExamplesFollow};
+    s.screens = {ScreenRules, ShowExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowProblem;
