@@ -16,8 +16,7 @@ void ResetLessonsState() {
     ResetWordProblems1State();
     ResetMultiplyingBy1DigitNumbersState();
     ResetMultiplyingByWholeNumbersState();
-    ResetDividingBy1And2DigitNumbersState();
-    ResetDividingByWholeNumbersState();
+    ResetDividingWholeNumbersState();
     ResetWordProblems2State();
     ResetSquareRootsState();
     ResetDenominateNumbersState();

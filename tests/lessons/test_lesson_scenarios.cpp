@@ -13,8 +13,7 @@
 #include "lessons/unit01/Rounding_Numbers.h"
 #include "lessons/unit01/Subtracting_Whole_Numbers.h"
 #include "lessons/unit01/Word_Problems_1.h"
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
-#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 #include "lessons/unit02/Multiplying_By_1_Digit_Numbers.h"
 #include "lessons/unit02/Multiplying_By_Whole_Numbers.h"
 #include "lessons/unit02/Word_Problems_2.h"
@@ -38,6 +37,13 @@
 #include "lessons/unit05/Multiplying_Fractions.h"
 #include "lessons/unit05/Multiplying_Fractions_and_Mixed_Numbers.h"
 #include "lessons/unit05/Word_Problems_4.h"
+#include "lessons/unit06/Adding_Decimal_Numbers.h"
+#include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
+#include "lessons/unit06/Dividing_Decimal_Numbers.h"
+#include "lessons/unit06/Multiplying_Decimal_Numbers.h"
+#include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
+#include "lessons/unit06/Subtracting_Decimal_Numbers.h"
+#include "lessons/unit06/Word_Problems_3.h"
 #include "lessons/unit07/Addition.h"
 #include "lessons/unit07/Division.h"
 #include "lessons/unit07/Multiplication.h"
@@ -52,19 +58,12 @@
 #include "lessons/unit09/Solving_Equations.h"
 #include "lessons/unit09/Solving_Word_Problems.h"
 #include "lessons/unit09/Translating_Words_Into_Expressions.h"
-#include "lessons/unit11/Simple_Inequalities.h"
-#include "lessons/unit11/Solving_Inequalities.h"
-#include "lessons/unit06/Adding_Decimal_Numbers.h"
-#include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
-#include "lessons/unit06/Dividing_Decimal_Numbers.h"
-#include "lessons/unit06/Multiplying_Decimal_Numbers.h"
-#include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
-#include "lessons/unit06/Subtracting_Decimal_Numbers.h"
-#include "lessons/unit06/Word_Problems_3.h"
 #include "lessons/unit10/Percent_Problems_Using_Proportions.h"
 #include "lessons/unit10/Percents_and_Decimal_Numbers.h"
 #include "lessons/unit10/Using_the_Percent_Equation.h"
 #include "lessons/unit10/Word_Problems_Involving_Percent.h"
+#include "lessons/unit11/Simple_Inequalities.h"
+#include "lessons/unit11/Solving_Inequalities.h"
 #include "lessons/unit12/Measurement.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 #include "lessons/unit12/Solving_Proportions.h"
@@ -167,13 +166,15 @@ const LessonRow kLessons[] = {
      }},
     {"DividingBy1And2DigitNumbers", DividingBy1And2DigitNumbersLesson,
      [] {
-         return std::to_string(Dividing_By_1_and_2_Digit_Numbers::gDividend) + " " +
-                std::to_string(Dividing_By_1_and_2_Digit_Numbers::gDivisor);
+         const auto& p =
+             Dividing_Whole_Numbers::CurrentProblem(Dividing_Whole_Numbers::Lesson::By1And2Digits);
+         return std::to_string(p.dividend) + " " + std::to_string(p.divisor);
      }},
     {"DividingByWholeNumbers", DividingByWholeNumbersLesson,
      [] {
-         return std::to_string(Dividing_by_Whole_Numbers::gDividend) + " " +
-                std::to_string(Dividing_by_Whole_Numbers::gDivisor);
+         const auto& p =
+             Dividing_Whole_Numbers::CurrentProblem(Dividing_Whole_Numbers::Lesson::ByWholeNumbers);
+         return std::to_string(p.dividend) + " " + std::to_string(p.divisor);
      }},
     {"WordProblems2", WordProblems2Lesson, [] { return RowsFrom(4); }},
     {"DenominateNumbers", DenominateNumbersLesson,
@@ -275,7 +276,8 @@ const LessonRow kLessons[] = {
          return s;
      }},
     {"LikeTerms", LikeTermsLesson, [] { return Like_Terms::Like.text; }},
-    {"SimplifyingExpressions", SimplifyingExpressionsLesson, [] { return Simplifying_Expressions::Simp.expr; }},
+    {"SimplifyingExpressions", SimplifyingExpressionsLesson,
+     [] { return Simplifying_Expressions::Simp.expr; }},
     {"PropertiesOfEquations", PropertiesOfEquationsLesson,
      [] {
          using namespace Properties_of_Equations;
@@ -345,10 +347,22 @@ const LessonRow kLessons[] = {
          const auto& p = The_Number_Line::gProblem;
          return p.letters[1] + Join({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
      }},
-    {"Addition", AdditionLesson, [] { return Join({Addition::A, Addition::B}); }},
-    {"Subtraction", SubtractionLesson, [] { return Join({Subtraction::A, Subtraction::B}); }},
-    {"Multiplication", MultiplicationLesson, [] { return Join({Multiplication::A, Multiplication::B}); }},
-    {"Division", DivisionLesson, [] { return Join({Division::D, Division::Q}); }},
+    {"Addition", AdditionLesson,
+     [] {
+         return Join({Addition::A, Addition::B});
+     }},
+    {"Subtraction", SubtractionLesson,
+     [] {
+         return Join({Subtraction::A, Subtraction::B});
+     }},
+    {"Multiplication", MultiplicationLesson,
+     [] {
+         return Join({Multiplication::A, Multiplication::B});
+     }},
+    {"Division", DivisionLesson,
+     [] {
+         return Join({Division::D, Division::Q});
+     }},
     {"PositiveAndNegativeExponents", PositiveAndNegativeExponentsLesson,
      [] {
          using namespace Positive_and_Negative_Exponents;
