@@ -17,92 +17,100 @@ namespace {
 constexpr Color kChartBack = 0xFFFFC0; // light cyan
 constexpr double kChartWidth = 200;    // user units across: four columns of 50
 constexpr double kColumnWidth = 50;
-// Twips: a row holds a 20-point character. The chart starts 840 twips down and keeps a margin
-// of 195 twips under it.
-constexpr double kRowHeight = 311.5;
+// Twips. A row holds all the glyph writer inks for a character (30 pixel rows, from one above
+// the top it is given) with a clear pixel row above and below; a column holds the longest name
+// (122 pixels), a gap and a character's ink (22 pixels, from one left of its cell) with a clear
+// pixel before the next line. The chart starts 840 twips down and keeps a margin of 195 twips
+// under it and 410 at either side.
+constexpr double kRowHeight = 495;
 constexpr double kChartTop = 840;
+constexpr double kChartLeft = 410;
+constexpr double kChartPixelWidth = 9000;
 constexpr double kChartHeight = kRowHeight * kSymbolChartRows;
 constexpr double kBottomMargin = 195;
 constexpr double kNameLeft = 2;
-constexpr double kCharLeft = 42;
+// User units: where a character's cell starts in its column.
+constexpr double kCharLeft = 42.5;
 // The glyph writer draws its characters in cells of the lesson font.
 constexpr double kWriterFontSize = 20;
+// The writer's ink may start this many pixel rows above the top it is given.
+constexpr int kWriterInkAbove = 1;
 // Ink of the glyph-sheet cells starts this far below the text top, as on the lesson panel.
 constexpr int kSheetDrop = 4;
 constexpr int kWiperBand = 2; // the sheet's band with black ink on white
 
-// Name, code, size in points and vertical offset in rows of each entry, in chart order.
+// Name, code and size in points of each entry, in chart order.
 constexpr std::array<SymbolChartEntry, kSymbolChartEntries> kTable = {{
-    {"Delta", 127, 16, 0},
-    {"Theta", 129, 16, 0},
-    {"Raised minus", 130, 18, 0},
-    {"Greater than or equal", 131, 16, 0},
-    {"Less than or equal", 132, 16, 0},
-    {"Square root", 133, 16, 0},
-    {"Division", 134, 16, 0},
-    {"Left arrow", 135, 20, 0},
-    {"Right arrow", 136, 20, 0},
-    {"Down arrow", 137, 18, 0},
-    {"Up arrow", 138, 18, 0},
-    {"Multiplication", 141, 18, 0},
-    {"Exponent 0", 143, 18, 0},
-    {"Exponent 1", 144, 18, 0},
-    {"Exponent 2", 145, 20, 0},
-    {"Exponent 3", 146, 20, 0},
-    {"Exponent 4", 147, 20, 0},
-    {"Exponent 5", 148, 20, 0},
-    {"Exponent 6", 149, 20, 0},
-    {"Exponent 7", 150, 20, 0},
-    {"Exponent 8", 151, 20, 0},
-    {"Exponent 9", 152, 20, 0},
-    {"Exponent m", 153, 18, 0},
-    {"Exponent n", 154, 18, 0},
-    {"Exponent p", 155, 18, 0},
-    {"Raised dot", 156, 18, 0},
-    {"Raised +", 157, 18, 0},
-    {"Circle with dot", 161, 20, -0.15},
-    {"a bar", 162, 16, 0},
-    {"b bar", 163, 16, 0},
-    {"c bar", 164, 16, 0},
-    {"d bar", 165, 16, 0},
-    {"e bar", 166, 16, 0},
-    {"o bar", 167, 16, 0},
-    {"Congruent", 168, 16, 0},
-    {"Parallel", 169, 16, 0},
-    {"Perpendicular", 170, 16, 0},
-    {"Parallelogram", 171, 18, -0.05},
-    {"Circle", 172, 18, -0.1},
-    {"Square", 173, 18, -0.1},
-    {"Trapezoid", 174, 18, -0.1},
-    {"p bar", 176, 14, 0},
-    {"Similar", 177, 16, 0},
-    {"Raised (", 179, 18, 0},
-    {"Raised )", 180, 18, 0},
-    {"Plus or minus", 191, 16, 0},
-    {"One half", 192, 16, 0},
-    {"Diagonal arrow 1", 212, 16, 0},
-    {"Diagonal arrow 2", 213, 16, 0},
-    {"Diagonal arrow 3", 214, 16, 0},
-    {"Diagonal arrow 4", 215, 16, 0},
-    {"Right arrow", 216, 16, -0.3},
-    {"Angle", 217, 16, 0},
-    {"Infinity", 218, 16, 0},
-    {"Vertical bar", 219, 12, 0.1},
-    {"Raised x", 220, 16, 0},
-    {"Not equal", 221, 16, 0},
-    {"Apostrophe", 223, 18, 0},
-    {"Top loop", 224, 16, -0.3},
-    {"Bottom loop", 225, 16, 0.1},
-    {"Approximately", 226, 16, 0},
-    {"Alpha", 230, 16, 0},
-    {"Beta", 231, 16, 0},
-    {"Raised minus", 247, 16, 0},
-    {"Dot", 248, 20, -0.2},
-    {"Pi", 249, 16, 0},
-    {"Underline", 251, 16, -0.3},
-    {"Fraction bar", 252, 16, 0},
-    {"Filled box", 253, 16, 0},
-    {"Blank", 255, 16, 0},
+    {"Delta", 127, 16},
+    {"Theta", 129, 16},
+    {"Raised minus", 130, 18},
+    {"Greater than or equal", 131, 16},
+    {"Less than or equal", 132, 16},
+    {"Square root", 133, 16},
+    {"Division", 134, 16},
+    {"Left arrow", 135, 20},
+    {"Right arrow", 136, 20},
+    {"Down arrow", 137, 18},
+    {"Up arrow", 138, 18},
+    {"Multiplication", 141, 18},
+    {"Exponent 0", 143, 18},
+    {"Exponent 1", 144, 18},
+    {"Exponent 2", 145, 20},
+    {"Exponent 3", 146, 20},
+    {"Exponent 4", 147, 20},
+    {"Exponent 5", 148, 20},
+    {"Exponent 6", 149, 20},
+    {"Exponent 7", 150, 20},
+    {"Exponent 8", 151, 20},
+    {"Exponent 9", 152, 20},
+    {"Exponent m", 153, 18},
+    {"Exponent n", 154, 18},
+    {"Exponent p", 155, 18},
+    {"Raised dot", 156, 18},
+    {"Raised +", 157, 18},
+    {"Circle with dot", 161, 20},
+    {"a bar", 162, 16},
+    {"b bar", 163, 16},
+    {"c bar", 164, 16},
+    {"d bar", 165, 16},
+    {"e bar", 166, 16},
+    {"o bar", 167, 16},
+    {"Congruent", 168, 16},
+    {"Parallel", 169, 16},
+    {"Perpendicular", 170, 16},
+    {"Parallelogram", 171, 18},
+    {"Circle", 172, 18},
+    {"Square", 173, 18},
+    {"Trapezoid", 174, 18},
+    {"p bar", 176, 14},
+    {"Similar", 177, 16},
+    {"Raised (", 179, 18},
+    {"Raised )", 180, 18},
+    {"Plus or minus", 191, 16},
+    {"One half", 192, 16},
+    {"Diagonal arrow 1", 212, 16},
+    {"Diagonal arrow 2", 213, 16},
+    {"Diagonal arrow 3", 214, 16},
+    {"Diagonal arrow 4", 215, 16},
+    {"Right arrow", 216, 16},
+    {"Angle", 217, 16},
+    {"Infinity", 218, 16},
+    {"Vertical bar", 219, 12},
+    {"Raised x", 220, 16},
+    {"Not equal", 221, 16},
+    {"Apostrophe", 223, 18},
+    {"Top loop", 224, 16},
+    {"Bottom loop", 225, 16},
+    {"Approximately", 226, 16},
+    {"Alpha", 230, 16},
+    {"Beta", 231, 16},
+    {"Raised minus", 247, 16},
+    {"Dot", 248, 20},
+    {"Pi", 249, 16},
+    {"Underline", 251, 16},
+    {"Fraction bar", 252, 16},
+    {"Filled box", 253, 16},
+    {"Blank", 255, 16},
 }};
 
 void setWriterFont(PictureBox& box) {
@@ -127,14 +135,6 @@ GlyphTarget chartGlyphs(PictureBox& box) {
             nullptr};
 }
 
-// A lesson cell is taller than a chart row. The writer's characters at the foot or the head of
-// their cell would fall into the next row or the one above, so these take their entry's offset,
-// which brings them into their own row; the writer's other characters stand on their row's text
-// line as lesson text shows them.
-bool movedByOffset(unsigned char code) {
-    return code == glyph::Underline || code == glyph::TopLoop || code == glyph::BottomLoop;
-}
-
 } // namespace
 
 const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable() {
@@ -142,13 +142,13 @@ const std::array<SymbolChartEntry, kSymbolChartEntries>& SymbolChartTable() {
 }
 
 FrmMivraCharsDisplay::FrmMivraCharsDisplay() : Picture1(*this), Command1(*this), cmdOK(*this) {
-    setClientSize(8985, kChartTop + kChartHeight + kBottomMargin);
+    setClientSize(2 * kChartLeft + kChartPixelWidth, kChartTop + kChartHeight + kBottomMargin);
     setCaption("Orlune Math Symbols");
-    Picture1.Move(410, kChartTop, 8175, kChartHeight);
+    Picture1.Move(kChartLeft, kChartTop, kChartPixelWidth, kChartHeight);
     Picture1.setBackColor(kChartBack);
     Command1.Move(480, 240, 1215, 375);
     Command1.setCaption("Analyze Cells");
-    cmdOK.Move(7800, 240, 855, 375);
+    cmdOK.Move(kChartLeft + kChartPixelWidth - 785, 240, 855, 375);
     cmdOK.setCaption("Close");
     Command1.onClick = [this] { AnalyzeCells(); };
     cmdOK.onClick = [] {
@@ -183,15 +183,16 @@ void FrmMivraCharsDisplay::DrawChart() {
         Picture1.setCurrentX(left + kNameLeft);
         Picture1.setCurrentY(r - 0.7);
         Picture1.Print(entry.name, false);
-        DrawCharacter(entry, left + kCharLeft, r - 1.1);
+        DrawCharacter(entry, c, r);
     }
     Picture1.Refresh();
 }
 
-// Every code of the chart is drawn by the glyph writer, as lesson text shows it.
-void FrmMivraCharsDisplay::DrawCharacter(const SymbolChartEntry& entry, double x, double y) {
-    const int px = Picture1.xToPixels(x),
-              py = Picture1.yToPixels(y + (movedByOffset(entry.code) ? entry.offset : 0));
+// Every code of the chart is drawn by the glyph writer, as lesson text shows it, with a clear
+// pixel row between its ink and the row's top line.
+void FrmMivraCharsDisplay::DrawCharacter(const SymbolChartEntry& entry, int column, int row) {
+    const int px = Picture1.xToPixels((column - 1) * kColumnWidth + kCharLeft),
+              py = Picture1.yToPixels(row - 1) + 2 + kWriterInkAbove;
     // The writer works in pixels; the chart's scale comes back afterwards.
     Picture1.setScaleMode(vbPixels);
     setWriterFont(Picture1);

@@ -10,8 +10,7 @@
 struct SymbolChartEntry {
     const char* name;
     unsigned char code;
-    int16_t size;  // points in the font the chart was laid out for; the glyph writer draws at its own
-    double offset; // rows a character drawn at the foot or head of its cell moves; negative lifts it
+    int16_t size; // points in the font the chart was laid out for; the glyph writer draws at its own
 };
 
 constexpr int kSymbolChartEntries = 70;
@@ -37,7 +36,7 @@ class FrmMivraCharsDisplay : public platform::Form {
 
   private:
     void DrawChart();
-    void DrawCharacter(const SymbolChartEntry& entry, double x, double y);
+    void DrawCharacter(const SymbolChartEntry& entry, int column, int row);
 };
 
 extern platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/busy.h"
 #include "platform/codepage.h"
 #include "platform/screen.h"
 
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <cmath>
 
@@ -151,7 +154,7 @@ void Control::ZOrder(int position) {
 }
 
 void Control::click() {
-    if (enabled_ && onClick) onClick();
+    if (enabled_ && onClick && !InputRefused()) onClick();
 }
 
 // ---- TextControl -----------------------------------------------------------------------
@@ -461,7 +464,7 @@ void OptionButton::setValue(bool v) {
 }
 
 void OptionButton::click() {
-    if (enabled_) setValue(true);
+    if (enabled_ && !InputRefused()) setValue(true);
 }
 
 void OptionButton::setCaption(const std::string& c) {
@@ -486,7 +489,7 @@ void CheckBox::setValue(int v) {
     if (was != (v != 0) && onClick) onClick();
 }
 void CheckBox::click() {
-    if (enabled_) setValue(Value() ? 0 : 1);
+    if (enabled_ && !InputRefused()) setValue(Value() ? 0 : 1);
 }
 
 void CheckBox::setCaption(const std::string& c) {
@@ -635,6 +638,18 @@ int ListBox::FirstRowTopPx(const Control& other) const {
     const int rowTop = list()->count() > 0 ? list()->visualItemRect(list()->item(0)).top() : 0;
     const QPoint global = list()->viewport()->mapToGlobal(QPoint(0, rowTop));
     return other.widget()->mapFromGlobal(global).y();
+}
+
+void ListBox::setScrollsSideways(bool on) {
+    list()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool ListBox::RowFits(const std::string& text) const {
+    const QListWidget* l = list();
+    // A row's text keeps the item view's margin on either side.
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    const int room = l->maximumViewportSize().width() - l->verticalScrollBar()->sizeHint().width();
+    return QFontMetrics(l->font()).horizontalAdvance(fromCp1252(text)) + 2 * margin <= room;
 }
 
 // ---- TextBox -------------------------------------------------------------------------

@@ -279,8 +279,13 @@ public:
     // another control (its top edge is 0), so that a column beside the list can match its rows.
     int RowHeightPx() const;
     int FirstRowTopPx(const Control& other) const;
+    // Whether rows wider than the list may be scrolled into view sideways (they may unless
+    // switched off; without it the list scrolls up and down only).
+    void setScrollsSideways(bool on);
+    // Whether a row of this text shows whole beside the list's vertical scroll bar.
+    bool RowFits(const std::string& text) const;
 
-private:
+  private:
     QListWidget* list() const;
     bool sorted_ = false;
     int newIndex_ = -1;

@@ -2,13 +2,17 @@
 
 #include "platform/codepage.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtEndian>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -24,24 +28,162 @@ const char* const kExtraFontFiles[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
+// Liberation Mono's zero carries an inner dot that, drawn without smoothing at small sizes, fills
+// the zero like the waist of an 8 ("1,000" reads "1,888"). Up to this size the Courier-metric face
+// of the URW fonts, whose zero is hollow, stands in for Courier New instead. Larger, the dot
+// stands clear of the outline, and Liberation Mono keeps the lesson panel's bolder, taller
+// letters, whose ink fits the 16-pixel columns.
+constexpr int kHollowZeroMaxPixels = 16;
+
+// That face is registered under a family of its own with Courier New's line metrics (ascent
+// 1705/2048 em, descent 615/2048 em, no line gap), so that a line of it is exactly as high as a
+// line of Liberation Mono and no list row, line of text or baseline moves.
+const QString kHollowZeroFamily = QStringLiteral("Calvexa Mono");
+constexpr int kCourierAscent = 833;  // per 1000 em, the face's own unit
+constexpr int kCourierDescent = 301; // 615/2048 rounded up, so descents round up as Courier New's
+struct FaceFile {
+    const char* path;
+    const char* style;
+};
+const FaceFile kHollowZeroFiles[] = {
+    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf", "Regular"},
+    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Bold.otf", "Bold"},
+    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Italic.otf", "Italic"},
+    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-BoldItalic.otf", "Bold Italic"},
+};
+
 std::string lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-// The family that stands for each font name the program uses.
-QString familyFor(const std::string& name) {
+// The family that stands for each font name the program uses, at a size in pixels.
+QString familyFor(const std::string& name, int pixels) {
     static const std::map<std::string, QString> families = {
-        {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
-        {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
+        {"courier new", "Liberation Mono"},
+        {"courier", "Liberation Mono"},
+        {"times new roman", "Liberation Serif"},
+        {"arial", "Liberation Sans"},
         {"tahoma", "Tahoma"},
         // The packaged MS Sans Serif has one bitmap size and no bold; the scalable sans
         // serif with the same narrow widths stands in for it at every size.
         {"ms sans serif", "Liberation Sans"},
-        {"verdana", "DejaVu Sans"},             {"symbol", "Standard Symbols PS"},
+        {"verdana", "DejaVu Sans"},
+        {"symbol", "Standard Symbols PS"},
     };
     auto it = families.find(lower(name));
-    return it != families.end() ? it->second : QString::fromLatin1(name.c_str());
+    if (it == families.end()) return QString::fromLatin1(name.c_str());
+    if (it->second == "Liberation Mono" && pixels <= kHollowZeroMaxPixels) return kHollowZeroFamily;
+    return it->second;
+}
+
+// ---- Font tables: the few fields the hollow-zero face changes ----
+
+quint32 read32(const QByteArray& d, qsizetype at) {
+    return qFromBigEndian<quint32>(d.constData() + at);
+}
+void put16(QByteArray& d, qsizetype at, quint16 v) {
+    qToBigEndian<quint16>(v, d.data() + at);
+}
+void put32(QByteArray& d, qsizetype at, quint32 v) {
+    qToBigEndian<quint32>(v, d.data() + at);
+}
+
+// Where the table directory entry of a tag lies in the font file, or -1.
+qsizetype directoryEntry(const QByteArray& d, const char* tag) {
+    if (d.size() < 12) return -1;
+    const int tables = qFromBigEndian<quint16>(d.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (entry + 16 > d.size()) return -1;
+        if (std::memcmp(d.constData() + entry, tag, 4) == 0) return entry;
+    }
+    return -1;
+}
+
+qsizetype tableStart(const QByteArray& d, const char* tag, qsizetype minLength) {
+    const qsizetype entry = directoryEntry(d, tag);
+    if (entry < 0) return -1;
+    const qsizetype start = read32(d, entry + 8);
+    return start + minLength <= d.size() && read32(d, entry + 12) >= quint32(minLength) ? start : -1;
+}
+
+// A name table of format 0 with the family, style, full and PostScript names, in the Windows
+// platform's Unicode encoding, US English.
+QByteArray nameTable(const QString& style) {
+    const QString family = kHollowZeroFamily;
+    const QString full = style == "Regular" ? family : family + ' ' + style;
+    const QString postscript = QString(full).remove(' ');
+    const std::pair<quint16, QString> names[] = {{1, family}, {2, style}, {4, full}, {6, postscript}};
+    const int count = int(std::size(names));
+    QByteArray table(6 + 12 * count, '\0');
+    put16(table, 0, 0);
+    put16(table, 2, quint16(count));
+    put16(table, 4, quint16(table.size()));
+    QByteArray strings;
+    for (int i = 0; i < count; ++i) {
+        QByteArray utf16(names[i].second.size() * 2, '\0');
+        for (qsizetype k = 0; k < names[i].second.size(); ++k)
+            put16(utf16, 2 * k, names[i].second.at(k).unicode());
+        const qsizetype record = 6 + 12 * i;
+        const quint16 fields[] = {
+            3, 1, 0x409, names[i].first, quint16(utf16.size()), quint16(strings.size())};
+        for (int f = 0; f < 6; ++f)
+            put16(table, record + 2 * f, fields[f]);
+        strings += utf16;
+    }
+    return table + strings;
+}
+
+// Takes a table out of the directory (its bytes stay where they are, unreferenced).
+void dropTable(QByteArray& d, const char* tag) {
+    const qsizetype entry = directoryEntry(d, tag);
+    if (entry < 0) return;
+    const int tables = qFromBigEndian<quint16>(d.constData() + 4);
+    const qsizetype end = 12 + 16 * qsizetype(tables);
+    std::memmove(d.data() + entry, d.constData() + entry + 16, size_t(end - entry - 16));
+    std::memset(d.data() + end - 16, 0, 16);
+    put16(d, 4, quint16(tables - 1));
+}
+
+// The face file with Courier New's line metrics and the family name of its own: the metric
+// fields of the hhea and OS/2 tables are overwritten in place, the name table is replaced by
+// one appended at the end. The glyph substitutions go: its ligatures ("fi" in one cell) would
+// break the one character per column that every fixed-pitch layout counts on. Empty when the
+// file is missing or not a font this can change.
+QByteArray hollowZeroFace(const FaceFile& file) {
+    QFile f(QString::fromLatin1(file.path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray d = f.readAll();
+    dropTable(d, "GSUB");
+    const qsizetype hhea = tableStart(d, "hhea", 10), os2 = tableStart(d, "OS/2", 78);
+    const qsizetype name = directoryEntry(d, "name");
+    if (hhea < 0 || os2 < 0 || name < 0) return {};
+    put16(d, hhea + 4, kCourierAscent);
+    put16(d, hhea + 6, quint16(-kCourierDescent));
+    put16(d, hhea + 8, 0);
+    put16(d, os2 + 68, kCourierAscent);            // typographic ascender,
+    put16(d, os2 + 70, quint16(-kCourierDescent)); // descender
+    put16(d, os2 + 72, 0);                         // and line gap
+    put16(d, os2 + 74, kCourierAscent);            // Windows ascent
+    put16(d, os2 + 76, kCourierDescent);           // and descent
+    d.append(QByteArray((4 - d.size() % 4) % 4, '\0'));
+    const QByteArray names = nameTable(QString::fromLatin1(file.style));
+    put32(d, name + 8, quint32(d.size()));
+    put32(d, name + 12, quint32(names.size()));
+    d += names;
+    return d;
+}
+
+void registerHollowZeroFaces() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const FaceFile& file : kHollowZeroFiles) {
+        const QByteArray face = hollowZeroFace(file);
+        if (!face.isEmpty()) QFontDatabase::addApplicationFontFromData(face);
+    }
 }
 
 } // namespace
@@ -50,20 +192,27 @@ void registerFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const char* file : kExtraFontFiles) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const char* file : kExtraFontFiles)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
-int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(double points) {
+    return int(std::lround(points * 96.0 / 72.0));
+}
 
-bool isSymbolFont(const std::string& name) { return lower(name) == "symbol"; }
+bool isSymbolFont(const std::string& name) {
+    return lower(name) == "symbol";
+}
 
 QFont mapFont(const std::string& name, double points, bool bold) {
-    const QString family = familyFor(name);
+    const int pixels = std::max(1, pointsToPixels(points));
+    const QString family = familyFor(name, pixels);
     // Only the lesson window uses the stand-ins of the extra folder; registering them waits for
     // it, so that start-up does not read font files the first windows never draw with.
     if (family == "Tahoma") registerFonts();
+    if (family == kHollowZeroFamily) registerHollowZeroFaces();
     QFont f(family);
-    f.setPixelSize(std::max(1, pointsToPixels(points)));
+    f.setPixelSize(pixels);
     f.setBold(bold);
     // Without antialiasing the Tahoma stand-in switches to its embedded regular bitmaps, which
     // lose the bold face and the size; it alone is drawn smoothed.
@@ -95,7 +244,8 @@ QFont toControlFont(const FontSpec& font) {
 
 QString displayText(const std::string& bytes, const FontSpec& font) {
     // The symbol font's own encoding draws byte 'a' as alpha, so its bytes pass unchanged.
-    return isSymbolFont(font.name) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : fromCp1252(bytes);
+    return isSymbolFont(font.name) ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
+                                   : fromCp1252(bytes);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/busy.h"
 #include "platform/codepage.h"
 #include "platform/events.h"
 #include "platform/screen.h"
@@ -344,7 +345,7 @@ void MenuItem::setChecked(bool c) {
 }
 
 void MenuItem::click() {
-    if (enabled_ && visible_ && onClick) onClick();
+    if (enabled_ && visible_ && onClick && !InputRefused()) onClick();
 }
 
 } // namespace platform

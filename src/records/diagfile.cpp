@@ -101,41 +101,36 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
 void WriteDiagnosticRecord(const std::string& record, int16_t number) {
     using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
-    int written = 0;
     int failureNumber = kOpenFailed;
     for (;;) {
-        std::string lastText;
-        const bool saved = RetryLocked(
-            [&](std::string& error) {
-                failureNumber = kOpenFailed;
-                const auto kept = FlushPending(
-                    kDiagPendingFile, kDiagRecordLength,
-                    [&](const std::vector<std::string>& list, std::string& e) {
-                        return placeRecords(list, -1, failureNumber, e);
-                    },
-                    error);
-                if (!kept) return false;
-                written += *kept;
-                return placeRecords({buffer}, number, failureNumber, error);
-            },
-            &lastText);
-        if (saved) break;
-        const std::string failure = std::string("We have tried to save your data, ") + kCrLf +
-                                    "but after 45 seconds it is still not possible." + kCrLf + kCrLf +
-                                    "Error message: " + std::to_string(failureNumber) + " - " + lastText;
-        if (AskToRetryWrite(failure, kDiagPendingFile)) continue;
-        if (!KeepAfterGivingUp(kDiagPendingFile, buffer, kDiagRecordLength)) break;
+        const LockedOutcome outcome = RunLocked([&](std::string& error) {
+            failureNumber = kOpenFailed;
+            return WritePendingFirst(kDiagPendingFile, error) &&
+                   placeRecords({buffer}, number, failureNumber, error);
+        });
+        if (outcome.done) break;
+        const std::string failure = (outcome.busy ? std::string("We have tried to save your data, ") + kCrLf +
+                                                        "but after 45 seconds it is still not possible."
+                                                  : "Your data could not be saved in " + kDiagFile + ".") +
+                                    kCrLf + kCrLf + "Error message: " + std::to_string(failureNumber) +
+                                    " - " + outcome.error;
+        if (AskToRetryWrite(failure, kDiagPendingFile, kDiagFile)) continue;
+        if (!KeepAfterGivingUp(kDiagPendingFile, kDiagFile, buffer, kDiagRecordLength)) break;
     }
-    ReportPendingWritten(written, kDiagPendingFile, kDiagFile);
+}
+
+bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {
+    int failureNumber = kOpenFailed;
+    return placeRecords(list, -1, failureNumber, error);
 }
 
 bool EraseDiagnosticData(int16_t student) {
     if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const bool done = records::RetryLocked(
+    const records::LockedOutcome outcome = records::RunLocked(
         [&](std::string& error) { return rewriteDiagnosticsWithout(student, failedFile, error); });
-    if (!done) records::ShowRewriteFailure(failedFile);
-    return done;
+    if (!outcome.done) records::ShowRewriteFailure(failedFile, outcome);
+    return outcome.done;
 }
 
 bool EraseStudentData(int16_t student, int16_t mode) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr int kDiagRecordLength = 72;
 inline const std::string kDiagFile = "Diag.dat";
@@ -27,10 +28,12 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers);
 // Writes the record with the data folder's lock held, in place of the student's earlier record
 // (record `number` when it still holds that student's result, else the one found) or after the
-// last record, trying for 45 seconds. After that the program says so and offers to try again;
-// when the teacher gives up, the record waits in Diag.PND and is written at the next successful
-// write, with a message.
+// last record, waiting up to 45 seconds while another program holds the folder. A failure that
+// waiting cannot cure is said at once; either way the program offers to try again, and when the
+// person gives up, the record waits in Diag.PND and is written with the next change of the folder.
 void WriteDiagnosticRecord(const std::string& record, int16_t number);
+// With the folder's lock held: each record over its owner's earlier one, or after the last.
+bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
 // -1 removes every record; 1 or more removes every record with that student number. False when
 // the file could not be rewritten (it is then unchanged and a message has been shown).
 bool EraseDiagnosticData(int16_t student);

@@ -134,11 +134,16 @@ void FrmDiagnostics::UpdateStudentList() {
     lstStudents.Clear();
     // Read while no other computer changes the file; a busy folder is waited for.
     std::optional<std::vector<std::string>> records;
-    records::RetryLocked([&](std::string&) {
-        records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive);
-        return records.has_value();
-    });
-    if (!records) MsgBox("Failed in attempt to read file " + kDiagFile, vbOKOnly | vbExclamation);
+    std::string error;
+    records::RetryLocked(
+        [&](std::string& failure) {
+            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength,
+                                              records::Access::Exclusive, &failure);
+            return records.has_value();
+        },
+        &error);
+    if (!records)
+        MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;
     for (const std::string& record : records.value_or(std::vector<std::string>{})) {
@@ -229,6 +234,7 @@ void FrmDiagnostics::PrintDiagnosticData() {
 void FrmDiagnostics::EraseDiagnosticDataAll() {
     if (ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
         ::EraseDiagnosticData(-1);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -238,6 +244,7 @@ void FrmDiagnostics::EraseDiagnosticData() {
     if (ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
                      kCrLf + name))
         ::EraseDiagnosticData(number);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 

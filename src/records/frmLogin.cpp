@@ -9,8 +9,9 @@
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
-#include "records/students.h"
 #include "records/shelllinks.h"
+#include "records/status.h"
+#include "records/students.h"
 
 using namespace platform;
 
@@ -105,6 +106,15 @@ void FrmLogin::cmdLogin_Click() {
     gClassNum = 99;
     gStudentName = NameField(row);
     gStudentNum = FieldNumber(Right(row, 2));
+    // The progress marks are read while the log-in is still on screen, so a wait shows there and
+    // Cancel leaves the student at the log-in.
+    if (!LoadLessonStatusAtLogIn()) {
+        gClassName.clear();
+        gClassNum = 0;
+        gStudentName.clear();
+        gStudentNum = 0;
+        return;
+    }
     frmLogin.Unload();
 }
 

@@ -10,6 +10,7 @@
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
 #include "records/shelllinks.h"
+#include "records/status.h"
 #include "records/students.h"
 
 using namespace platform;
@@ -143,6 +144,15 @@ void FrmNetworkLogin::cmdLogin_Click() {
     gStudentNum = FieldNumber(Mid(studentRow, kStudentNumberPos, 2));
     gStudentPassword = password;
     if (!gStudentPassword.empty()) frmPassword->Show(vbModal);
+    // The progress marks are read while the log-in is still on screen, so a wait shows there and
+    // Cancel leaves the student at the log-in; a busy class folder never ends the program.
+    if (!LoadLessonStatusAtLogIn()) {
+        gClassName.clear();
+        gStudentName.clear();
+        gStudentNum = 0;
+        gClassNum = FieldNumber(Right(classRow, 2));
+        return;
+    }
     frmNetworkLogin.Unload();
 }
 

@@ -9,8 +9,9 @@
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
-#include "records/students.h"
+#include "records/sharedfolder.h"
 #include "records/shelllinks.h"
+#include "records/students.h"
 
 using namespace platform;
 
@@ -190,6 +191,7 @@ void FrmRecords::EraseAll() {
         vbYes)
         return;
     EraseStudentRecords(0, 2);
+    records::ReportPendingWritten();
 }
 
 void FrmRecords::EraseRecords() {
@@ -198,4 +200,5 @@ void FrmRecords::EraseRecords() {
                                kCrLf + selectedName();
     if (MsgBox(prompt, vbYesNo | vbExclamation, "") != vbYes) return;
     EraseStudentRecords(number, 1);
+    records::ReportPendingWritten();
 }

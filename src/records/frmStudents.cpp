@@ -7,6 +7,7 @@
 #include "records/frmAddStudent.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 
 using namespace platform;
@@ -104,18 +105,21 @@ bool FrmStudents::askName(const std::string& caption, const std::string& prompt)
 
 void FrmStudents::AddStudent() {
     if (!askName("Add Student", "In the box below, enter name of student to add")) return;
-    switch (FileAddStudent(gAddStudentName)) {
+    const std::string name = gAddStudentName;
+    records::LockedOutcome outcome;
+    switch (FileAddStudent(name, &outcome)) {
     case AddResult::ListFull:
         MsgBox(std::string("The student list is full.") + kCrLf + kCrLf +
                    "It can hold 99 students; delete a student before adding another.",
                vbExclamation);
         break;
     case AddResult::WriteFailed:
-        records::ShowRewriteFailure(kStudentsFile);
+        records::ShowRewriteFailure(kStudentsFile, outcome);
         break;
     case AddResult::Added:
         break;
     }
+    records::ReportPendingWritten();
     UpdateStudentList();
     SetButtonStates(1, 0, 0, 1);
 }
@@ -130,7 +134,10 @@ void FrmStudents::EditStudent() {
     const std::string oldName = Trim(platform::Left(row, kNameWidth));
     const int16_t number = FieldNumber(Right(row, 2));
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
-    if (!FileEditStudent(number, gAddStudentName)) records::ShowRewriteFailure(kStudentsFile);
+    const std::string name = gAddStudentName;
+    records::LockedOutcome outcome;
+    if (!FileEditStudent(number, name, &outcome)) records::ShowRewriteFailure(kStudentsFile, outcome);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -152,11 +159,14 @@ void FrmStudents::DeleteStudent() {
     // The records and the diagnostic result go first: a student whose records could not be erased
     // stays in the list, and a number is never given out again while results of its last owner
     // remain.
-    if (EraseStudentData(number, 1) && !FileDeleteStudent(number, 1))
+    records::LockedOutcome outcome;
+    if (EraseStudentData(number, 1) && !FileDeleteStudent(number, 1, &outcome))
         MsgBox("The student's records and diagnostic test results were erased, but the file " +
-                   kStudentsFile + " could not be written, so the name stays in the list." + kCrLf + kCrLf +
-                   "Check that the data folder can be written to, then delete the student again.",
+                   kStudentsFile + " could not be written (" + outcome.error +
+                   "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
+                   records::FolderWord() + " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
+    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -166,8 +176,11 @@ void FrmStudents::EraseAllStudents() {
                                  "The records and diagnostic test results of every student are erased too.";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
     if (!EraseStudentData(0, 2)) return;
-    if (!FileDeleteStudent(0, 2)) {
-        records::ShowRewriteFailure(kStudentsFile);
+    records::LockedOutcome outcome;
+    const bool cleared = FileDeleteStudent(0, 2, &outcome);
+    records::ReportPendingWritten();
+    if (!cleared) {
+        records::ShowRewriteFailure(kStudentsFile, outcome);
         return;
     }
     lstStudents.Clear();

@@ -71,26 +71,6 @@ void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
     if (studentRecordsKept()) AppendRecord(record);
 }
 
-// With the folder's lock held: the records after the last whole record of RECORDS.DAT, on disk.
-bool appendRecords(const std::vector<std::string>& list, std::string& error) {
-    records::RecordFile file;
-    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
-        error = file.error();
-        return false;
-    }
-    int32_t n = file.count();
-    for (const std::string& record : list)
-        if (!file.write(++n, record)) {
-            error = file.error();
-            return false;
-        }
-    if (!file.flush()) {
-        error = file.error();
-        return false;
-    }
-    return true;
-}
-
 bool emptyRecordsFile(std::string& error) {
     records::RecordFile source;
     if (!source.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
@@ -103,11 +83,21 @@ bool emptyRecordsFile(std::string& error) {
     return false;
 }
 
-// The records were erased but a file that goes with them was not rewritten: says which changed.
-void showErasedAloneFailure(const std::string& fileName) {
+// The first line of the message after a save failed: a folder held through the whole wait, or
+// the cause that waiting could not cure.
+std::string saveFailure(const records::LockedOutcome& outcome, const std::string& dataName) {
+    if (outcome.busy)
+        return std::string("We have tried to save your data, ") + kCrLf +
+               "but after 45 seconds it is still not possible.";
+    return "Your data could not be saved in " + dataName + " (" + outcome.error + ").";
+}
+
+// The records were erased but a file that goes with them was not rewritten: says which changed,
+// and why the other file was not.
+void showErasedAloneFailure(const std::string& fileName, const std::string& cause) {
     platform::MsgBox("The records in " + kRecordsFile + " were erased, but the file " + fileName +
-                         " could not be written, so it is unchanged." + kCrLf + kCrLf +
-                         "Check that the data folder can be written to, then try again.",
+                         " could not be written (" + cause + "), so it is unchanged." + kCrLf + kCrLf +
+                         "Check that the " + records::FolderWord() + " can be written to, then try again.",
                      platform::vbOKOnly | platform::vbExclamation);
 }
 
@@ -204,22 +194,34 @@ void SaveTestRecord() {
 void AppendRecord(const std::string& record) {
     using namespace records;
     const std::string buffer = PadField(record, kActivityRecordLength);
-    int written = 0;
     for (;;) {
-        const bool saved = RetryLocked([&](std::string& error) {
-            const auto kept = FlushPending(kRecordsPendingFile, kActivityRecordLength, appendRecords, error);
-            if (!kept) return false;
-            written += *kept;
-            return appendRecords({buffer}, error);
+        const LockedOutcome outcome = RunLocked([&](std::string& error) {
+            return WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error);
         });
-        if (saved) break;
-        if (AskToRetryWrite(std::string("We have tried to save your data, ") + kCrLf +
-                                "but after 45 seconds it is still not possible.",
-                            kRecordsPendingFile))
-            continue;
-        if (!KeepAfterGivingUp(kRecordsPendingFile, buffer, kActivityRecordLength)) break;
+        if (outcome.done) break;
+        if (AskToRetryWrite(saveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
+        if (!KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength)) break;
     }
-    ReportPendingWritten(written, kRecordsPendingFile, kRecordsFile);
+}
+
+bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error) {
+    records::RecordFile file;
+    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
+        error = file.error();
+        return false;
+    }
+    int32_t n = file.count();
+    for (const std::string& record : list)
+        if (!file.write(++n, record)) {
+            error = file.error();
+            file.dropAdded();
+            return false;
+        }
+    if (!file.flush()) {
+        error = file.error();
+        return false;
+    }
+    return true;
 }
 
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
@@ -227,7 +229,7 @@ bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alo
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
         bool recordsErased = false;
-        done = records::RetryLocked([&](std::string& error) {
+        const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
             failedFile = kRecordsFile;
             const bool erased =
                 mode == 1 ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile,
@@ -237,14 +239,22 @@ bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alo
             recordsErased = recordsErased || erased;
             return erased && (!alongside || alongside(failedFile, error));
         });
+        done = outcome.done;
         if (!done && !recordsErased) {
-            records::ShowRewriteFailure(failedFile);
+            records::ShowRewriteFailure(failedFile, outcome);
             return false;
         }
-        if (!done) showErasedAloneFailure(failedFile);
+        if (!done) showErasedAloneFailure(failedFile, outcome.error);
     }
     // Records that were erased no longer count in the status, even when what goes with them failed.
-    if (gRecordKeepingEnabled == 1) LoadLessonStatus(gClassNum, gStudentNum);
+    if (gRecordKeepingEnabled == 1) {
+        const records::LockedOutcome reread = LoadLessonStatus(gClassNum, gStudentNum);
+        if (!reread.done)
+            platform::MsgBox("The records were erased, but " + kRecordsFile +
+                                 " could not be read again to bring the progress marks up to date (" +
+                                 reread.error + ").",
+                             platform::vbOKOnly | platform::vbExclamation);
+    }
     SummarizeUnitStatus();
     if (gRefreshLessonDisplay) gRefreshLessonDisplay();
     return done;
@@ -266,16 +276,35 @@ bool RecordFile::open(const std::string& path, int recordLength, Access access) 
     close();
     path_ = path;
     length_ = recordLength;
+    writeError_.clear();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        const int writeErrno = errno;
+        writeError_ = std::strerror(writeErrno);
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A file that is missing and cannot be made: the cause is why it cannot be made.
+        if (fd_ < 0 && errno == ENOENT) errno = writeErrno;
+    }
     if (fd_ < 0) {
         error_ = errnoText();
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a plain file";
+        close();
+        return false;
+    }
+    sizeAtOpen_ = st.st_size;
     // Programs that share the data folder take turns: an exclusive open fails while another
     // holds the file.
     if (access == Access::Exclusive && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        error_ = errnoText();
+        if (errno == EWOULDBLOCK) {
+            NoteHeldLock();
+            error_ = HeldText("the file");
+        } else {
+            error_ = errnoText();
+        }
         close();
         return false;
     }
@@ -287,10 +316,18 @@ void RecordFile::close() {
     fd_ = -1;
 }
 
-int32_t RecordFile::count() const {
+int64_t RecordFile::size() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
-    return int32_t(st.st_size / length_);
+    return st.st_size;
+}
+
+void RecordFile::cutTo(int64_t size) {
+    if (this->size() > size && ::ftruncate(fd_, off_t(size)) == 0) ::fdatasync(fd_);
+}
+
+int32_t RecordFile::count() const {
+    return int32_t(size() / length_);
 }
 
 std::optional<std::string> RecordFile::read(int32_t n) const {
@@ -314,7 +351,10 @@ bool RecordFile::forEach(const std::function<bool(const std::string& record)>& v
             const ssize_t got =
                 ::pread(fd_, block.data() + done, block.size() - done, off_t(first) * length_ + off_t(done));
             if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
+            if (got <= 0) {
+                error_ = got < 0 ? errnoText() : "the file ended early";
+                return false;
+            }
             done += size_t(got);
         }
         for (int32_t i = 0; i < inBlock; ++i) {
@@ -327,50 +367,65 @@ bool RecordFile::forEach(const std::function<bool(const std::string& record)>& v
 
 bool RecordFile::write(int32_t n, const std::string& record) {
     if (fd_ < 0 || n < 1) return false;
-    if (WriteRefused(path_)) {
-        error_ = "write refused";
+    if (!writeError_.empty()) {
+        error_ = writeError_;
         return false;
     }
-    if (!WriteAllAt(fd_, PadField(record, length_), off_t(n - 1) * length_)) {
-        error_ = errnoText();
-        return false;
+    const std::string bytes = PadField(record, length_);
+    const int64_t at = int64_t(n - 1) * length_;
+    const int64_t before = size();
+    bool written = false;
+    if (const int fault = WriteFaultFor(path_)) {
+        if (at >= before) WriteAllAt(fd_, bytes.substr(0, bytes.size() / 2), at);
+        errno = fault;
+    } else {
+        written = WriteAllAt(fd_, bytes, at);
     }
-    return true;
+    if (written) return true;
+    error_ = errnoText();
+    cutTo(before);
+    return false;
 }
 
 bool RecordFile::flush() {
     if (fd_ >= 0 && ::fdatasync(fd_) == 0) return true;
     error_ = errnoText();
+    if (fd_ >= 0) cutTo(sizeAtOpen_);
     return false;
 }
 
 std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
-                                                       Access access) {
+                                                       Access access, std::string* error) {
     RecordFile file;
-    if (!file.open(path, recordLength, access)) return std::nullopt;
     std::vector<std::string> all;
-    all.reserve(size_t(file.count()));
-    if (!file.forEach([&](const std::string& r) {
-            all.push_back(r);
-            return true;
-        }))
-        return std::nullopt;
-    return all;
+    const bool read = file.open(path, recordLength, access) && file.forEach([&](const std::string& r) {
+        all.push_back(r);
+        return true;
+    });
+    if (read) return all;
+    if (error) *error = file.error();
+    return std::nullopt;
 }
 
-bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength) {
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength,
+                 std::string* error) {
     FileRewrite rewrite(path);
     for (const std::string& r : records)
         rewrite.append(PadField(r, recordLength));
-    return rewrite.commit();
+    if (rewrite.commit()) return true;
+    if (error) *error = rewrite.error();
+    return false;
 }
 
-bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength) {
+bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength,
+                         std::string* error) {
     RecordFile file;
-    if (!file.open(path, recordLength, Access::Shared)) return false;
-    for (size_t i = 0; i < records.size(); ++i)
-        if (!file.write(int32_t(i) + 1, records[i])) return false;
-    return file.flush();
+    bool written = file.open(path, recordLength, Access::Shared);
+    for (size_t i = 0; written && i < records.size(); ++i)
+        written = file.write(int32_t(i) + 1, records[i]);
+    if (written && file.flush()) return true;
+    if (error) *error = file.error();
+    return false;
 }
 
 bool WriteAllAt(int fd, const std::string& bytes, int64_t offset) {
@@ -388,13 +443,21 @@ void setWriteFault(WriteFault fault) {
     gWriteFault = std::move(fault);
 }
 
-bool WriteRefused(const std::string& path) {
-    return gWriteFault && gWriteFault(path);
+int WriteFaultFor(const std::string& path) {
+    return gWriteFault ? gWriteFault(path) : 0;
 }
 
-void ShowRewriteFailure(const std::string& fileName) {
-    platform::MsgBox("The file " + fileName + " could not be written." + kCrLf + kCrLf +
-                         "Nothing was changed. Check that the data folder can be written to.",
+void ShowRewriteFailure(const std::string& fileName, const std::string& cause) {
+    ShowRewriteFailure(fileName, LockedOutcome{false, false, cause});
+}
+
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome) {
+    const std::string advice =
+        outcome.busy ? "Try again when the other program has finished with the " + FolderWord() + "."
+                     : "Check that the " + FolderWord() + " can be written to, then try again.";
+    platform::MsgBox("The file " + fileName + " could not be written" +
+                         (outcome.error.empty() ? "" : " (" + outcome.error + ")") + "." + kCrLf + kCrLf +
+                         "Nothing was changed. " + advice,
                      platform::vbOKOnly | platform::vbExclamation);
 }
 

@@ -64,11 +64,14 @@ std::string BuildActivityRecord(int32_t unitField, int32_t lessonField, int32_t 
 // Counts wider than their three-digit fields are stored as 999, so the record keeps its length.
 void SavePracticeRecord();
 void SaveTestRecord();
-// Appends the record to RECORDS.DAT with the data folder's lock held, trying for 45 seconds while
-// the folder is held or cannot be written. After that the program says so and offers to try
-// again; when the teacher gives up, the record waits in RECORDS.PND and is written before the
-// next record that is saved. Records waiting there are written first, with a message.
+// Appends the record to RECORDS.DAT with the data folder's lock held, waiting up to 45 seconds
+// while another program holds the folder. A failure that waiting cannot cure is said at once,
+// with its cause; either way the program offers to try again, and when the person gives up, the
+// record waits in RECORDS.PND and is written with the next change of the folder.
 void AppendRecord(const std::string& record);
+// With the folder's lock held: the records after the last whole record of RECORDS.DAT, on disk;
+// a failure leaves no part of them behind.
+bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error);
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
 // not write and why.
@@ -77,8 +80,8 @@ using LockedRewrite = std::function<bool(std::string& failedFile, std::string& e
 // with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
 // lesson side. `alongside`, when given, is made under the same hold of the lock, so that the
 // records and what goes with them are erased together. Returns false when a file could not be
-// rewritten (a message has been shown; RECORDS.DAT is then as it was, unless `alongside` failed
-// after it was rewritten).
+// rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
+// `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
 // What the menu runs to redraw its lesson list and marks after records were erased.
 void SetLessonDisplayRefresher(std::function<void()> refresh);
@@ -108,42 +111,56 @@ class RecordFile {
     // Hands every whole record to `visit` in file order, reading a block at a time, until
     // `visit` returns false. False when a read failed.
     bool forEach(const std::function<bool(const std::string& record)>& visit) const;
-    // Writes record n (padded or cut to the record length).
+    // Writes record n (padded or cut to the record length). A write that fails leaves no part
+    // of the record beyond the old end of the file (a disk that filled up part-way).
     bool write(int32_t n, const std::string& record);
-    // Puts what was written on the disk.
+    // Puts what was written on the disk. When that fails, whatever was added beyond the end
+    // the file had when it was opened is cut off again.
     bool flush();
+    // Cuts off whatever was added beyond the end the file had when it was opened.
+    void dropAdded() { cutTo(sizeAtOpen_); }
     // The text of the last failure, for messages.
     const std::string& error() const { return error_; }
 
   private:
+    int64_t size() const;
+    void cutTo(int64_t size);
     int fd_ = -1;
     int length_ = 0;
+    int64_t sizeAtOpen_ = 0;
+    // Why the file could not be opened for writing, when it was opened for reading only.
+    std::string writeError_;
     std::string path_;
-    std::string error_;
+    mutable std::string error_;
 };
 
-// Every whole record of the file in order; nothing when it cannot be opened or read. A missing
-// file is created empty.
+// Every whole record of the file in order; nothing (and the cause in `error`) when it cannot be
+// opened or read. A missing file is created empty.
 std::optional<std::vector<std::string>> ReadAllRecords(const std::string& path, int recordLength,
-                                                       Access access = Access::Shared);
+                                                       Access access = Access::Shared,
+                                                       std::string* error = nullptr);
 
 // With the data folder's lock held (sharedfolder.h): replaces the whole file with these records
 // through a new file renamed over it, so a crash leaves either the old file or the new one.
-// False (and the old file untouched) on failure.
-bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength);
+// False (the old file untouched, the cause in `error`) on failure.
+bool ReplaceFile(const std::string& path, const std::vector<std::string>& records, int recordLength,
+                 std::string* error = nullptr);
 
 // With the data folder's lock held: writes records 1 to k of the file in place, keeping whatever
 // lies beyond them.
-bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength);
+bool WriteRecordsInPlace(const std::string& path, const std::vector<std::string>& records, int recordLength,
+                         std::string* error = nullptr);
 
 // Writes all the bytes at that offset of an open file.
 bool WriteAllAt(int fd, const std::string& bytes, int64_t offset);
 
-// Test seam: a check run before each write; returning true makes that write fail as a full
-// disk or a lost network folder would.
-using WriteFault = std::function<bool(const std::string& path)>;
+// Test seam: a check run before each write; a number other than 0 makes that write fail with
+// that error number (true: EPERM), as a full disk (ENOSPC) or a read-only folder (EROFS) would.
+// A record written beyond the end of its file is then written in part, as on a disk that fills
+// up part-way through it.
+using WriteFault = std::function<int(const std::string& path)>;
 void setWriteFault(WriteFault fault);
-bool WriteRefused(const std::string& path);
+int WriteFaultFor(const std::string& path);
 
 // With the data folder's lock held: the data file and its work copy both rewritten to hold the
 // file's records without those of that student number (without any for -1). `failedFile` names
@@ -151,7 +168,11 @@ bool WriteRefused(const std::string& path);
 bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
                            int16_t student, std::string& failedFile, std::string& error);
 
-// Message of a failed rewrite of a data file, shown before the caller gives up.
-void ShowRewriteFailure(const std::string& fileName);
+struct LockedOutcome;
+// Message of a failed rewrite of a data file, with the cause when known, shown before the caller
+// gives up.
+void ShowRewriteFailure(const std::string& fileName, const std::string& cause = {});
+// The same for a change that waited in vain for the folder, or failed for another cause.
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome);
 
 } // namespace records

@@ -9,6 +9,7 @@ void ResetRecordsState() {
     ResetProgressMarksState();
     ResetRecordFilesState();
     ResetRecordsListState();
+    ResetSharedFolderState();
     ResetStatusState();
     ResetStudentsState();
 }

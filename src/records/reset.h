@@ -11,5 +11,6 @@ void ResetPrintRecordsState();
 void ResetProgressMarksState();
 void ResetRecordFilesState();
 void ResetRecordsListState();
+void ResetSharedFolderState();
 void ResetStatusState();
 void ResetStudentsState();

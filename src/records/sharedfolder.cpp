@@ -1,16 +1,23 @@
 #include "records/sharedfolder.h"
 
 #include "engine/draw/timing.h"
+#include "engine/globals.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "records/diagfile.h"
 #include "records/recordfiles.h"
+#include "records/reset.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +41,85 @@ struct HeldLock {
 std::map<std::string, HeldLock>& heldLocks() {
     static std::map<std::string, HeldLock> held;
     return held;
+}
+
+// Set when an attempt found a lock held by another program: the attempt may be tried again.
+bool gLockFoundHeld = false;
+
+// The pending files, each written into its data file by its own writer.
+struct PendingKind {
+    const std::string& pendingName;
+    const std::string& dataName;
+    int length;
+    PendingWriter write;
+};
+
+const std::vector<PendingKind>& pendingKinds() {
+    static const std::vector<PendingKind> kinds = {
+        {kRecordsPendingFile, kRecordsFile, kActivityRecordLength, AppendActivityRecords},
+        {kDiagPendingFile, kDiagFile, kDiagRecordLength, PlaceDiagnosticRecords},
+    };
+    return kinds;
+}
+
+// Records written from each pending file since the teacher was last told.
+std::map<std::string, int> gPendingWritten;
+
+const PendingKind& pendingKind(const std::string& pendingName) {
+    for (const PendingKind& kind : pendingKinds())
+        if (kind.pendingName == pendingName) return kind;
+    return pendingKinds().front();
+}
+
+// With the folder's lock held: the records of one pending file written into its data file.
+bool writePending(const PendingKind& kind, std::string& error) {
+    const auto written = FlushPending(kind.pendingName, kind.length, kind.write, error);
+    if (!written) {
+        error = kind.dataName + ": " + error;
+        return false;
+    }
+    if (*written > 0) gPendingWritten[kind.pendingName] += *written;
+    return true;
+}
+
+// With the folder's lock held: every pending file written into its data file, as far as it can
+// be. A pending file that cannot be written now stays for the next time: it must not keep a
+// student from logging in, or the teacher from changing another file.
+void writePendingFiles() {
+    const bool foundHeld = gLockFoundHeld;
+    for (const PendingKind& kind : pendingKinds()) {
+        std::string ignored;
+        writePending(kind, ignored);
+    }
+    gLockFoundHeld = foundHeld;
+}
+
+// Work files of rewrites: a data file's name, a dot and six letters or digits.
+bool isWorkFileName(const std::string& name) {
+    for (const std::string* data :
+         {&kRecordsFile, &kRecordsWorkFile, &kStudentsFile, &kStudentsWorkFile, &kDiagFile, &kDiagWorkFile}) {
+        if (name.size() != data->size() + 7 || name.compare(0, data->size(), *data) != 0 ||
+            name[data->size()] != '.')
+            continue;
+        return std::all_of(name.begin() + long(data->size()) + 1, name.end(),
+                           [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; });
+    }
+    return false;
+}
+
+// With the folder's lock held: removes the work files that rewrites cut short left behind.
+void removeLeftWorkFiles() {
+    DIR* dir = ::opendir(gDataPath.c_str());
+    if (!dir) return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir))
+        if (isWorkFileName(entry->d_name)) left.push_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : left) {
+        struct stat st {};
+        const std::string path = DataFile(name);
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
 }
 
 std::string errnoText() {
@@ -61,18 +147,28 @@ mode_t newFileMode() {
 }
 
 // Opens a file that is only ever locked, never replaced; writable where possible, since NFS
-// grants an exclusive lock only on a file opened for writing.
+// grants an exclusive lock only on a file opened for writing. When it can be opened neither way,
+// errno tells why it could not be opened for writing (a missing file says nothing of the cause).
 int openLockable(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) return fd;
+    const int writeError = errno;
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) errno = writeError;
     return fd;
+}
+
+std::string waitingLine() {
+    return "Waiting for the " + FolderWord() + "...";
 }
 
 // Takes an flock on the file, trying again for a few seconds; false when it stays held.
 bool lockSoon(int fd) {
     const double start = platform::clockSeconds();
+    std::optional<platform::BusyNotice> notice;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (platform::clockSeconds() - start >= kPendingWaitSeconds) return false;
+        if (!notice) notice.emplace(waitingLine());
         Delay(kRetryPause);
     }
     return true;
@@ -100,11 +196,18 @@ FolderLock::FolderLock() : folder_(gDataPath) {
             held_ = true;
             return;
         }
-        error_ = errnoText();
+        error_ = ::access(folder_.c_str(), F_OK) != 0
+                     ? "the folder " + folder_ + " cannot be found (" + errnoText() + ")"
+                     : kLockFile + " cannot be made (" + errnoText() + ")";
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error_ = errno == EWOULDBLOCK ? "the data folder is in use by another computer" : errnoText();
+        if (errno == EWOULDBLOCK) {
+            NoteHeldLock();
+            error_ = HeldText("the " + FolderWord());
+        } else {
+            error_ = errnoText();
+        }
         ::close(fd);
         return;
     }
@@ -121,35 +224,72 @@ FolderLock::~FolderLock() {
     held.erase(it);
 }
 
-bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error, double seconds) {
+LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, double seconds) {
     // The monotonic clock, so the wait ends even when seconds-since-midnight wraps.
     const double start = platform::clockSeconds();
+    const bool outerFoundHeld = gLockFoundHeld;
     double pause = kRetryPause;
-    std::string last;
+    std::optional<platform::BusyNotice> notice;
     for (;;) {
+        gLockFoundHeld = false;
+        std::string failure;
         {
             FolderLock lock;
             if (!lock.held()) {
-                last = lock.error();
+                failure = lock.error();
             } else {
-                std::string failure;
-                if (work(failure)) return true;
-                last = failure;
+                writePendingFiles();
+                if (work(failure)) {
+                    gLockFoundHeld = outerFoundHeld;
+                    return {true, false, {}};
+                }
             }
         }
-        if (platform::clockSeconds() - start >= seconds) break;
+        const bool busy = gLockFoundHeld;
+        gLockFoundHeld = outerFoundHeld || busy;
+        if (!busy || platform::clockSeconds() - start >= seconds) return {false, busy, failure};
+        if (!notice) notice.emplace(waitingLine());
         Delay(pause);
         pause = std::min(pause * 2, kLongestRetryPause);
     }
-    if (error) *error = last;
-    return false;
+}
+
+bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error, double seconds) {
+    const LockedOutcome outcome = RunLocked(work, seconds);
+    if (!outcome.done && error) *error = outcome.error;
+    return outcome.done;
+}
+
+bool WritePendingFirst(const std::string& pendingName, std::string& error) {
+    return writePending(pendingKind(pendingName), error);
+}
+
+void NoteHeldLock() {
+    gLockFoundHeld = true;
+}
+
+std::string HeldText(const std::string& what) {
+    return what + " is in use by another program or computer";
+}
+
+std::string FolderWord() {
+    return gversion == 3 ? "class folder" : "data folder";
+}
+
+void PrepareDataFolder() {
+    RunLocked(
+        [](std::string&) {
+            removeLeftWorkFiles();
+            return true;
+        },
+        0);
 }
 
 // ---- Rewrites through a new file --------------------------------------------------------------------
 
 FileRewrite::FileRewrite(const std::string& path) : path_(path) {
-    if (WriteRefused(path)) {
-        error_ = "write refused";
+    if (const int fault = WriteFaultFor(path)) {
+        error_ = std::strerror(fault);
         return;
     }
     std::string name = path + ".XXXXXX";
@@ -204,13 +344,13 @@ bool FileRewrite::commit() {
 
 bool KeepPending(const std::string& pendingName, const std::string& record, int length, std::string& error) {
     const std::string path = DataFile(pendingName);
-    if (WriteRefused(path)) {
-        error = "write refused";
+    if (const int fault = WriteFaultFor(path)) {
+        error = std::strerror(fault);
         return false;
     }
     const int fd = openLockable(path);
     if (fd < 0 || !lockSoon(fd)) {
-        error = fd < 0 ? errnoText() : "the file is in use by another computer";
+        error = fd < 0 ? errnoText() : HeldText("the file");
         if (fd >= 0) ::close(fd);
         return false;
     }
@@ -249,18 +389,22 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
     return count;
 }
 
-bool AskToRetryWrite(const std::string& failure, const std::string& pendingName) {
+bool AskToRetryWrite(const std::string& failure, const std::string& pendingName,
+                     const std::string& dataName) {
     const std::string prompt = failure + kCrLf + kCrLf +
                                "Click Retry to try again, or Cancel to keep the record in " + pendingName +
-                               " beside the class records until the next record is saved.";
+                               " next to " + dataName + " until it can be written.";
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) == platform::vbRetry;
 }
 
-bool KeepAfterGivingUp(const std::string& pendingName, const std::string& record, int length) {
+bool KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName, const std::string& record,
+                       int length) {
     std::string error;
     if (KeepPending(pendingName, record, length, error)) {
-        platform::MsgBox("The record has been kept in " + pendingName + " beside the class records." + kCrLf +
-                             "It will be written with the next record that is saved.",
+        platform::MsgBox("The record has been kept in " + pendingName + " next to " + dataName + "." + kCrLf +
+                             "It will be written to " + dataName +
+                             " the next time this program changes the " + FolderWord() +
+                             ", or when the program starts.",
                          platform::vbInformation);
         return false;
     }
@@ -270,12 +414,22 @@ bool KeepAfterGivingUp(const std::string& pendingName, const std::string& record
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbCritical) == platform::vbRetry;
 }
 
-void ReportPendingWritten(int count, const std::string& pendingName, const std::string& dataName) {
-    if (count <= 0) return;
-    const std::string what = count == 1 ? "1 record" : std::to_string(count) + " records";
-    platform::MsgBox(what + " kept earlier in " + pendingName + " " + (count == 1 ? "has" : "have") +
-                         " now been written to " + dataName + ".",
-                     platform::vbInformation);
+void ReportPendingWritten() {
+    for (const PendingKind& kind : pendingKinds()) {
+        const int count = gPendingWritten[kind.pendingName];
+        if (count <= 0) continue;
+        gPendingWritten[kind.pendingName] = 0;
+        const std::string what = count == 1 ? "1 record" : std::to_string(count) + " records";
+        platform::MsgBox(what + " kept earlier in " + kind.pendingName + " " + (count == 1 ? "has" : "have") +
+                             " now been written to " + kind.dataName + ".",
+                         platform::vbInformation);
+    }
 }
 
 } // namespace records
+
+// Puts this module's globals back to their values at start-up.
+void ResetSharedFolderState() {
+    records::gPendingWritten.clear();
+    records::gLockFoundHeld = false;
+}

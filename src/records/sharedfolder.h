@@ -13,7 +13,7 @@
 namespace records {
 
 inline const std::string kLockFile = "DATA.LCK";
-// How long a write waits for the folder (held by another computer, or failing) before it asks.
+// How long a change waits for the folder held by another program or computer before it asks.
 inline constexpr double kDataWaitSeconds = 45;
 
 // The lock of the data folder gDataPath, taken in one attempt that does not wait. Holders
@@ -33,12 +33,47 @@ class FolderLock {
     std::string error_;
 };
 
-// Runs `work` with the folder's lock held, again and again with a short Delay between attempts
-// (window events keep being handled, and the lock is free meanwhile), until it succeeds or
-// `seconds` have passed. `work` writes the text of its failure into the string it is given.
-// True on success; `error` receives the last failure.
+// What a piece of work run with the folder's lock came to.
+struct LockedOutcome {
+    bool done = false;
+    // The folder, or a file the work opens for itself alone, stayed held by another program or
+    // computer through the whole wait.
+    bool busy = false;
+    // The last failure, for messages: its true cause.
+    std::string error;
+};
+
+// Runs `work` with the folder's lock held. First the records kept in the pending files are
+// written (RECORDS.PND, Diag.PND) where they can be, so they reach the folder with its next change.
+// Waiting is for a held lock only: while another program holds the folder (or a file the work
+// opens for itself alone), the work is tried again with a short Delay between attempts until it
+// succeeds or `seconds` have passed; meanwhile the active window says that it waits, the pointer
+// is the hourglass and input is refused, so no second change starts on top of this one. Any
+// other failure (permission, read-only folder, full disk, missing folder, unreadable file) ends
+// the attempt at once. `work` writes the text of its failure into the string it is given.
+LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work,
+                        double seconds = kDataWaitSeconds);
+// RunLocked for callers that need only success; `error` receives the last failure.
 bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error = nullptr,
                  double seconds = kDataWaitSeconds);
+
+// With the folder's lock held: writes the records waiting in that pending file (RECORDS.PND or
+// Diag.PND) into its data file. A writer of the data file calls it before writing a new record,
+// so that records reach the file in the order they were made; false when they could not be.
+bool WritePendingFirst(const std::string& pendingName, std::string& error);
+
+// Called by the code that takes a lock when another program or computer holds it: the running
+// attempt failed for a reason that waiting can cure.
+void NoteHeldLock();
+// The cause of a failure because a file is held: "the file is in use by ..." and the like.
+std::string HeldText(const std::string& what);
+// "class folder" in network mode, "data folder" in single-user mode, where there is no class.
+std::string FolderWord();
+
+// At start-up: with the folder's lock (taken without waiting), writes the pending files and
+// removes the work files of rewrites that were cut short (a killed program). Rewrites happen only
+// under the lock, so while this program holds it no running program owns such a file.
+void PrepareDataFolder();
 
 // A new version of a data file, written beside it under a name of its own and renamed over it
 // on commit, so a crash leaves the old file or the new one whole, and two rewriters never share
@@ -80,13 +115,16 @@ using PendingWriter = std::function<bool(const std::vector<std::string>& records
 std::optional<int> FlushPending(const std::string& pendingName, int length, const PendingWriter& write,
                                 std::string& error);
 
-// The message after a write has waited in vain: the failure, and the offer to try again or to
-// keep the record in the pending file. True when the teacher chose to try again.
-bool AskToRetryWrite(const std::string& failure, const std::string& pendingName);
-// Keeps the record in the pending file after the teacher gave up, and says where it is (or that
+// The message after a write has failed: the failure, and the offer to try again or to keep the
+// record in the pending file. True when the person chose to try again.
+bool AskToRetryWrite(const std::string& failure, const std::string& pendingName, const std::string& dataName);
+// Keeps the record in the pending file after the person gave up, and says where it is (or that
 // it could not be kept, offering another try). True when the caller should try the write again.
-bool KeepAfterGivingUp(const std::string& pendingName, const std::string& record, int length);
-// Tells the teacher that records kept earlier have now been written.
-void ReportPendingWritten(int count, const std::string& pendingName, const std::string& dataName);
+bool KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName, const std::string& record,
+                       int length);
+// Tells the teacher how many records kept earlier in the pending files have been written since
+// the last time; the teacher's windows call it after their changes (a student in a lesson is
+// never told about records that may be another student's).
+void ReportPendingWritten();
 
 } // namespace records

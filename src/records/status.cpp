@@ -1,6 +1,5 @@
 #include "records/status.h"
 
-#include "engine/draw/stop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "records/curriculumview.h"
@@ -16,8 +15,17 @@ namespace {
 
 RecordsCurriculum gCurriculum;
 
-[[noreturn]] void failRead() {
-    draw::failWithMessage("Failed in attempt to read file RECORDS.DAT");
+constexpr const char* kCrLf = "\r\n";
+
+std::string logInReadFailure(const records::LockedOutcome& outcome) {
+    const std::string then =
+        std::string(kCrLf) + kCrLf + "Click Retry to try again, or Cancel to return to the log-in.";
+    if (outcome.busy)
+        return "The " + records::FolderWord() +
+               " is busy: another program or computer is using it, and it has not become free in 45 "
+               "seconds." +
+               then;
+    return "Failed in attempt to read file " + kRecordsFile + " (" + outcome.error + ")." + then;
 }
 
 constexpr size_t kMaxListedDamaged = 10;
@@ -83,11 +91,11 @@ bool TestPassed(int32_t attempted, int32_t correct) {
     return int64_t(correct) * 100 >= int64_t(attempted) * gTestPassingPercent;
 }
 
-void LoadLessonStatus(int16_t& classNum, int16_t& studentNum) {
+records::LockedOutcome LoadLessonStatus(int16_t& classNum, int16_t& studentNum) {
     std::vector<int32_t> damaged;
     // Other computers do not append while the grid is read; while one holds the folder, the
     // load waits as long as an append would.
-    const bool read = records::RetryLocked([&](std::string& error) {
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
         clearGrid();
         damaged.clear();
         records::RecordFile file;
@@ -104,9 +112,23 @@ void LoadLessonStatus(int16_t& classNum, int16_t& studentNum) {
         if (!whole) error = file.error();
         return whole;
     });
-    if (!read) failRead();
+    if (!outcome.done) {
+        clearGrid();
+        return outcome;
+    }
     if (!damaged.empty()) reportDamaged(damaged);
     SummarizeUnitStatus();
+    return outcome;
+}
+
+bool LoadLessonStatusAtLogIn() {
+    for (;;) {
+        const records::LockedOutcome outcome = LoadLessonStatus(gClassNum, gStudentNum);
+        if (outcome.done) return true;
+        if (platform::MsgBox(logInReadFailure(outcome), platform::vbRetryCancel | platform::vbExclamation) !=
+            platform::vbRetry)
+            return false;
+    }
 }
 
 void SummarizeUnitStatus() {

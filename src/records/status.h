@@ -1,6 +1,8 @@
 #pragma once
 // The lesson status grid of the logged-in student, rebuilt from the records file and kept up
 // to date by the record writers, and the progress marks drawn from it on the menu.
+#include "records/sharedfolder.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,9 +14,13 @@ class PictureBox;
 // passed; lesson 0 holds the unit's summary mark. Units and lessons 1 to 20.
 extern std::string gLessonStatus[21][21];
 
-// Rebuilds the grid for that student from RECORDS.DAT; an unreadable file or an unusable
-// record ends the program after a message.
-void LoadLessonStatus(int16_t& classNum, int16_t& studentNum);
+// Rebuilds the grid for that student from RECORDS.DAT with the folder's lock held, waiting while
+// another program holds it. Damaged records of the student are left out, with a message. When
+// the file cannot be read, the grid is left empty and the outcome says why.
+records::LockedOutcome LoadLessonStatus(int16_t& classNum, int16_t& studentNum);
+// At log-in: loads the grid of the student who logs in; while it cannot, says why and offers to
+// try again. False when the student chose Cancel, to go back to the log-in.
+bool LoadLessonStatusAtLogIn();
 void SummarizeUnitStatus();
 // Marks of a finished test of (unit, lesson): "C" when correct / attempted reaches the passing
 // percent, else "T". Exact integer comparison.

@@ -92,6 +92,13 @@ bool allDigits(const std::string& s) {
     return true;
 }
 
+// Runs the change with the folder's lock held and hands its outcome to a caller that asks for it.
+bool changeLocked(const std::function<bool(std::string& error)>& work, records::LockedOutcome* outcome) {
+    const records::LockedOutcome result = records::RunLocked(work);
+    if (outcome) *outcome = result;
+    return result.done;
+}
+
 } // namespace
 
 std::string MakeStudentRecord(const std::string& name, int16_t number) {
@@ -122,66 +129,77 @@ std::optional<std::vector<std::string>> ReadStudentRows() {
     return rows;
 }
 
-AddResult FileAddStudent(const std::string& studentnam) {
+AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome) {
     AddResult result = AddResult::WriteFailed;
     // The number is chosen and written under the folder's lock, so two programs adding at once
     // never give out the same number.
-    records::RetryLocked([&](std::string& error) {
-        records::RecordFile file;
-        if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared)) {
-            error = file.error();
-            return false;
-        }
-        bool used[kMaxStudents + 2] = {};
-        const bool read = file.forEach([&](const std::string& r) {
-            const int16_t number = recordNumber(r);
-            if (number >= 1 && number <= kMaxStudents) used[number] = true;
+    changeLocked(
+        [&](std::string& failure) {
+            records::RecordFile file;
+            if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared)) {
+                failure = file.error();
+                return false;
+            }
+            bool used[kMaxStudents + 2] = {};
+            const bool read = file.forEach([&](const std::string& r) {
+                const int16_t number = recordNumber(r);
+                if (number >= 1 && number <= kMaxStudents) used[number] = true;
+                return true;
+            });
+            if (!read) {
+                failure = file.error();
+                return false;
+            }
+            int16_t n = 1;
+            while (n <= kMaxStudents && used[n])
+                ++n;
+            if (n > kMaxStudents) {
+                result = AddResult::ListFull;
+                return true;
+            }
+            if (!file.write(file.count() + 1, MakeStudentRecord(studentnam, n)) || !file.flush()) {
+                failure = file.error();
+                return false;
+            }
+            result = AddResult::Added;
             return true;
-        });
-        if (!read) {
-            error = file.error();
-            return false;
-        }
-        int16_t n = 1;
-        while (n <= kMaxStudents && used[n])
-            ++n;
-        if (n > kMaxStudents) {
-            result = AddResult::ListFull;
-            return true;
-        }
-        if (!file.write(file.count() + 1, MakeStudentRecord(studentnam, n)) || !file.flush()) {
-            error = file.error();
-            return false;
-        }
-        result = AddResult::Added;
-        return true;
-    });
+        },
+        outcome);
     return result;
 }
 
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase) {
+bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOutcome* outcome) {
     if (deletecase != 1 && deletecase != 2) return true;
-    return records::RetryLocked([&](std::string&) {
-        if (deletecase == 2) return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength);
-        const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
-        if (!all) return false;
-        std::vector<std::string> kept;
-        for (const std::string& r : *all)
-            if (recordNumber(r) != studentnum) kept.push_back(r);
-        // STUDENTS.TMP keeps its old tail, as other tools reading it expect.
-        return records::WriteRecordsInPlace(DataFile(kStudentsWorkFile), kept, kStudentRecordLength) &&
-               records::ReplaceFile(studentsPath(), kept, kStudentRecordLength);
-    });
+    return changeLocked(
+        [&](std::string& failure) {
+            if (deletecase == 2)
+                return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength, &failure);
+            const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength,
+                                                     records::Access::Shared, &failure);
+            if (!all) return false;
+            std::vector<std::string> kept;
+            for (const std::string& r : *all)
+                if (recordNumber(r) != studentnum) kept.push_back(r);
+            // STUDENTS.TMP keeps its old tail, as other tools reading it expect.
+            return records::WriteRecordsInPlace(DataFile(kStudentsWorkFile), kept, kStudentRecordLength,
+                                                &failure) &&
+                   records::ReplaceFile(studentsPath(), kept, kStudentRecordLength, &failure);
+        },
+        outcome);
 }
 
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam) {
-    return records::RetryLocked([&](std::string&) {
-        auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
-        if (!all) return false;
-        for (std::string& r : *all)
-            if (recordNumber(r) == studentnum) r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
-        return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength);
-    });
+bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, records::LockedOutcome* outcome) {
+    return changeLocked(
+        [&](std::string& failure) {
+            auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength, records::Access::Shared,
+                                               &failure);
+            if (!all) return false;
+            for (std::string& r : *all)
+                if (recordNumber(r) == studentnum)
+                    r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
+            return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength, &failure);
+        },
+        outcome);
 }
 
 std::optional<std::vector<std::string>> ReadClassRows(std::string& problem) {

@@ -2,6 +2,8 @@
 // Student and class files: the single-user student list kept by this program, and the
 // network class and student lists written by the school's administration program, which this
 // program only reads. List rows carry their key fields out of sight behind 100 spaces.
+#include "records/sharedfolder.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,13 +31,15 @@ std::string StudentRow(const std::string& record);
 std::optional<std::vector<std::string>> ReadStudentRows();
 
 enum class AddResult { Added, ListFull, WriteFailed };
-// Adds the student at the end of the file with the lowest number not in use.
-AddResult FileAddStudent(const std::string& studentnam);
+// Adds the student at the end of the file with the lowest number not in use. Each change of the
+// file waits while another program holds the folder; `outcome` receives how a failure came about.
+AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome = nullptr);
 // deletecase 1 removes every record with that number, 2 empties the file, any other value does
 // nothing. False when the file could not be rewritten (it is then unchanged).
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase);
+bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOutcome* outcome = nullptr);
 // Gives every record with that number the new name. False when the file could not be rewritten.
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam);
+bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
+                     records::LockedOutcome* outcome = nullptr);
 
 // Network lists. A class row: class name (25), 100 spaces, passing percent (3), class number
 // (2). A student row: name (21), 100 spaces, number (2), stored password field (6). The files are

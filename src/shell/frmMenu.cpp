@@ -5,8 +5,14 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/rules.h"
 #include "engine/draw/screens.h"
+#include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -17,6 +23,7 @@
 #include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/shelllinks.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
@@ -29,16 +36,9 @@
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
 #include "shell/launcher.h"
-#include "engine/draw/activity.h"
-#include "engine/draw/choices.h"
-#include "engine/draw/header.h"
-#include "shell/progress.h"
-#include "engine/draw/rules.h"
-#include "engine/draw/shapes.h"
-#include "engine/text/nonmivra.h"
 #include "shell/pictures.h"
+#include "shell/progress.h"
 #include "shell/reset.h"
-
 
 int16_t gShowProgressCodes = 0;
 int16_t gMenuActivated = 0;
@@ -247,6 +247,7 @@ void FrmMenu::Form_Load() {
 
     gDataPath = platform::AppPath();
     if (gversion == 3) gDataPath += "../";
+    records::PrepareDataFolder();
 
     Label1[1].setFontSize(info::kCourseTitle.size() > 27 ? 22 : 24);
     Label1[1].setCaption(info::kCourseTitle);
@@ -275,8 +276,8 @@ void FrmMenu::Form_Load() {
 
     InitPackageData();
 
+    // The log-in window has read the student's lesson status.
     if (gRecordKeepingEnabled == 1) {
-        LoadLessonStatus(gClassNum, gStudentNum);
         SummarizeUnitStatus();
         lblStudent.setCaption("Student: \r" + gStudentName);
         lblStudent.setVisible(true);

@@ -25,6 +25,8 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
             return badUsage("option " + arg.substr(0, arg.find('=')) + " takes no value");
         } else if (arg.rfind('-', 0) == 0) {
             return badUsage("unknown option " + arg);
+        } else if (arg.empty()) {
+            return badUsage("unexpected empty argument \"\"");
         } else {
             return badUsage("unexpected argument " + arg);
         }

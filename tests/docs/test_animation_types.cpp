@@ -181,7 +181,8 @@ TEST_F(AnimationTypes, Anim3SwapsTheLettersAroundAnUnchangedPlusSign) {
     // Each letter arrives whole, ascender included.
     EXPECT_TRUE(CellsShow(after, 21, 18, "b + a"));
     EXPECT_EQ(before.copy(Cells(21, 19, 21)), after.copy(Cells(21, 19, 21)));
-    EXPECT_TRUE(Blue(after, Cells(20, 17, 23)));
+    // Row 20's last pixel row holds the tops of row 21's tall letters.
+    EXPECT_TRUE(Blue(after, Cells(20, 17, 23).adjusted(0, 0, 0, -1)));
     EXPECT_TRUE(Blue(after, Cells(22, 17, 23)));
     EXPECT_TRUE(noteShown);
 }

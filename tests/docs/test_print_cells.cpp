@@ -154,8 +154,9 @@ TEST_F(PrintCells, WipesClearTheExplanationAreaBelowTheRuleOnly) {
     // The list above the two entries re-printed since, and the rule under it, are as they were.
     EXPECT_EQ(beforeWipe.copy(0, 0, beforeWipe.width(), testsupport::cellTop(14)),
               afterWipe.copy(0, 0, afterWipe.width(), testsupport::cellTop(14)));
-    EXPECT_EQ(beforeWipe.copy(0, CellTop(16), beforeWipe.width(), 25),
-              afterWipe.copy(0, CellTop(16), afterWipe.width(), 25));
+    // Row 16's last pixel row holds the tops of the tall letters of whatever stands on row 17.
+    EXPECT_EQ(beforeWipe.copy(0, CellTop(16), beforeWipe.width(), 24),
+              afterWipe.copy(0, CellTop(16), afterWipe.width(), 24));
     EXPECT_EQ(afterWipe.pixelColor(200, testsupport::cellTop(16) + 13), QColor(Qt::white));
 }
 

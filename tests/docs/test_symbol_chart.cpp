@@ -3,6 +3,7 @@
 #include "docs/frmMivraCharsDisplay.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
+#include "platform/fonts.h"
 #include "platform/raster.h"
 #include "support/screens.h"
 #include "support/seams.h"
@@ -77,6 +78,43 @@ TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCharacterButTheBlankHoldsInk) 
     }
 }
 
+// Every glyph keeps inside its cell: no ink on the pixel rows and columns beside the chart's
+// lines (a glyph that touched or crossed a line would have ink there), and a clear gap between
+// each name's end and its character.
+TEST_F(SymbolChart, EveryGlyphStaysInsideItsCell) {
+    FrmMivraCharsDisplay& chart = shown();
+    const PictureBox& pic = chart.Picture1;
+    const QImage image = pic.image();
+    const auto black = [&](int x, int y) { return raster::pixel(image, x, y) == vbBlack; };
+    std::set<int> rowLines, columnLines;
+    for (int r = 1; r < kSymbolChartRows; ++r)
+        rowLines.insert(pic.yToPixels(r));
+    for (int c = 1; c < kSymbolChartColumns; ++c)
+        columnLines.insert(pic.xToPixels(50 * c));
+    for (int y : rowLines)
+        for (int x = 0; x < image.width(); ++x)
+            if (!columnLines.contains(x)) {
+                EXPECT_FALSE(black(x, y - 1) || black(x, y + 1)) << "row line " << y << " at x " << x;
+            }
+    for (int x : columnLines)
+        for (int y = 0; y < image.height(); ++y)
+            if (!rowLines.contains(y)) {
+                EXPECT_FALSE(black(x - 1, y) || black(x + 1, y)) << "column line " << x << " at y " << y;
+            }
+
+    const auto& table = SymbolChartTable();
+    for (int n = 0; n < kSymbolChartEntries; ++n) {
+        const int row = n % kSymbolChartRows + 1;
+        for (const TextRun& run : pic.transcript()) {
+            if (run.text != table[size_t(n)].name || run.y != pic.yToPixels(row - 0.7)) continue;
+            const int end = run.x + textWidthPx(run.text, run.font);
+            for (int y = pic.yToPixels(row - 1) + 1; y < pic.yToPixels(row); ++y)
+                for (int x = end; x <= end + 2; ++x)
+                    EXPECT_FALSE(black(x, y)) << run.text << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SymbolChart, ShowsEveryCodeTheGlyphWriterDraws) {
     std::set<unsigned char> drawn;
     for (const SymbolChartEntry& e : SymbolChartTable())
@@ -84,12 +122,14 @@ TEST_F(SymbolChart, ShowsEveryCodeTheGlyphWriterDraws) {
     EXPECT_EQ(drawn, WriterCodes());
 }
 
-TEST_F(SymbolChart, TheWindowGrowsByTheAddedRowAndRowsKeepTheirHeight) {
+TEST_F(SymbolChart, TheChartFitsTheWindowAndTheWindowAnOrdinaryScreen) {
     FrmMivraCharsDisplay& chart = shown();
     const PictureBox& pic = chart.Picture1;
-    EXPECT_NEAR(pic.Height() / kSymbolChartRows, 311.5, 0.5);
-    // The chart and the margin under it fit in the window.
+    // The chart and the margins around it fit in the window; the window fits 1024 x 768.
     EXPECT_GE(chart.ScaleHeight(), pic.Top() + pic.Height() + 195);
+    EXPECT_GE(chart.ScaleWidth(), pic.Left() + pic.Width() + 410);
+    EXPECT_LE(chart.Width(), 1024 * 15);
+    EXPECT_LE(chart.Height(), 768 * 15);
     // A row's lines stand a row apart down to the last row.
     const QImage image = pic.image();
     const int x = pic.xToPixels(25);
@@ -110,22 +150,26 @@ TEST_F(SymbolChart, EveryRowShowsTheGlyphWritersCharacter) {
     }
     const QImage image = pic.image();
     const Color ground(0xFFFFC0);
+    // The top left of the glyph writer's cell in a column and row: three pixels under the row's
+    // top line.
+    const auto cellX = [&](int column) { return pic.xToPixels((column - 1) * 50 + 42.5); };
+    const auto cellY = [&](int row) { return pic.yToPixels(row - 1) + 3; };
     // The filled box (column 4 row 15): the writer's filled square, in black.
-    const int x = pic.xToPixels(150 + 42), y = pic.yToPixels(15 - 1.1);
+    const int x = cellX(4), y = cellY(15);
     EXPECT_EQ(raster::pixel(image, x + 4, y + 12), vbBlack);
     EXPECT_EQ(raster::pixel(image, x + 11, y + 19), vbBlack);
     EXPECT_EQ(raster::pixel(image, x + 2, y + 12), ground);
     // The left arrow comes from the glyph sheet, laid over the chart's colour.
-    const int ax = pic.xToPixels(42), ay = pic.yToPixels(8 - 1.1);
+    const int ax = cellX(1), ay = cellY(8);
     EXPECT_EQ(raster::pixel(image, ax + 7, ay + 4 + 12), vbBlack);
     EXPECT_EQ(raster::pixel(image, ax + 1, ay + 4 + 1), ground);
     // The up arrow (column 1 row 11) points up: its head is wide near the top, its shaft narrow.
-    const int ux = pic.xToPixels(42), uy = pic.yToPixels(11 - 1.1);
+    const int ux = cellX(1), uy = cellY(11);
     EXPECT_EQ(raster::pixel(image, ux + 1, uy + 11), vbBlack);
     EXPECT_EQ(raster::pixel(image, ux + 1, uy + 20), ground);
-    // The underline (column 4 row 13), drawn at the foot of its cell, is lifted by its entry's
-    // offset into its own row, above the row's bottom line.
-    const int lx = pic.xToPixels(150 + 42 + 3);
+    // The underline (column 4 row 13), drawn at the foot of its cell, stays in its own row,
+    // above the row's bottom line.
+    const int lx = cellX(4) + 3;
     int lowest = -1;
     for (int py = pic.yToPixels(12); py < pic.yToPixels(13); ++py)
         if (raster::pixel(image, lx, py) == vbBlack) lowest = py;

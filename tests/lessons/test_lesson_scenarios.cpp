@@ -6,6 +6,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
+#include "lessons/scripted_passes.h"
 
 #include "lessons/unit01/Adding_Whole_Numbers.h"
 #include "lessons/unit01/Ordering_Numbers.h"
@@ -345,7 +346,8 @@ const LessonRow kLessons[] = {
     {"TheNumberLine", TheNumberLineLesson,
      [] {
          const auto& p = The_Number_Line::gProblem;
-         return p.letters[1] + Join({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+         return p.letters[1] +
+                Join({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
      }},
     {"Addition", AdditionLesson,
      [] {
@@ -557,12 +559,73 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     EXPECT_EQ(gLessonTest, 0);
 }
 
-// Each seed's problem is posed in practice with sound boxes, and its explanation explains it.
+// Ink left where no text or drawing stands: a speck of a pixel or two, or a stroke one pixel thin
+// and no longer than half a cell, apart from every other ink (8-connected) and not enclosed by it.
+// No glyph of the lesson font nor any drawing of a lesson is that small; what erases or slides
+// leave behind is.
+// True when ink stands within half a cell on all four sides of the area, as around the dot of a
+// small dotted zero.
+bool Enclosed(const QImage& img, const QRect& area, QRgb back) {
+    const QPoint c = area.center();
+    const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const QPoint& d : steps) {
+        QPoint p(d.x() > 0   ? area.right()
+                 : d.x() < 0 ? area.left()
+                             : c.x(),
+                 d.y() > 0   ? area.bottom()
+                 : d.y() < 0 ? area.top()
+                             : c.y());
+        bool hit = false;
+        for (int k = 0; k < 8 && !hit; ++k) {
+            p += d;
+            hit = img.rect().contains(p) && img.pixel(p) != back;
+        }
+        if (!hit) return false;
+    }
+    return true;
+}
+
+std::string TraceOnPanel() {
+    const QImage& img = frmPR->pnlLesson.image();
+    const QRgb back = img.pixel(0, 0);
+    std::vector<char> seen(size_t(img.width() * img.height()), 0);
+    for (int y0 = 0; y0 < img.height(); ++y0)
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (seen[size_t(y0 * img.width() + x0)] || img.pixel(x0, y0) == back) continue;
+            QRect box;
+            int count = 0;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[size_t(y0 * img.width() + x0)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                box |= QRect(p, QSize(1, 1));
+                ++count;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!img.rect().contains(q) || img.pixel(q) == back) continue;
+                        if (seen[size_t(q.y() * img.width() + q.x())]) continue;
+                        seen[size_t(q.y() * img.width() + q.x())] = 1;
+                        todo.push_back(q);
+                    }
+            }
+            const bool thin =
+                (box.height() == 1 || box.width() == 1) && std::max(box.width(), box.height()) <= 8;
+            if ((count <= 2 || thin) && !Enclosed(img, box, back))
+                return std::to_string(count) + " pixels at (" + std::to_string(box.x()) + ", " +
+                       std::to_string(box.y()) + ")";
+        }
+    return "";
+}
+
+// Each seed's problem is posed in practice with sound boxes, and its explanation explains it and
+// leaves no trace at any pause.
 TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     const LessonRow& row = GetParam();
     for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
         std::string posed;
-        std::vector<std::string> boxes, explained;
+        std::vector<std::string> boxes, explained, traces;
         int16_t correctBox = 0;
         {
             gActivity = 3;
@@ -591,6 +654,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 if (gReturnToMenu == 1 || Showing(frmCorrect)) return true;
                 if (!AtPause()) return false;
                 explained.push_back(row.problem());
+                if (const std::string trace = TraceOnPanel(); !trace.empty()) traces.push_back(trace);
                 frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
                 return false;
             });
@@ -600,6 +664,27 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         ASSERT_FALSE(posed.empty()) << seed;
         ExpectSoundBoxes(boxes, correctBox, posed);
         EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
+        EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
+    }
+}
+
+// The worked examples of a few seeds, read at every pause: no trace of what moved, slid or was
+// erased stands anywhere on the panel.
+TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
+    const LessonRow& row = GetParam();
+    for (int16_t seed : {1, 1234, 32766}) {
+        std::vector<std::string> traces;
+        int pause = 0;
+        RunWorkedExample(row.lesson, seed, [&] {
+            const std::string trace = TraceOnPanel();
+            ++pause;
+            if (trace.empty()) return;
+            traces.push_back(trace + " at pause " + std::to_string(pause));
+            SavePanel(std::string("trace-") + row.name + "-" + std::to_string(seed) + "-" +
+                      std::to_string(pause));
+        });
+        EXPECT_TRUE(traces.empty()) << "seed " << seed << ": " << (traces.empty() ? "" : traces.front());
+        ResetWorld();
     }
 }
 

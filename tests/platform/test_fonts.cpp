@@ -2,7 +2,9 @@
 #include "platform/fonts.h"
 #include "support/seams.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -81,6 +83,48 @@ TEST(FontsTest, ClippedTextChangesNoPixelOutsideTheClip) {
             }
         EXPECT_GT(inside, 0);
     }
+}
+
+// The ink of one character drawn alone, white on blue, and the box around its ink.
+struct Ink {
+    QImage image;
+    QRect box;
+};
+Ink inkOf(const std::string& ch, const FontSpec& font) {
+    Ink ink{blank(40, 50), QRect()};
+    drawText(ink.image, 10, 10, ch, font, vbWhite);
+    for (int y = 0; y < ink.image.height(); ++y)
+        for (int x = 0; x < ink.image.width(); ++x)
+            if (ink.image.pixel(x, y) != toQRgb(vbBlue)) ink.box |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Small Courier New draws a hollow zero, unlike the eight, on the lines and in the columns
+// Liberation Mono gives that size: same advance, same ascent, same line height.
+TEST(FontsTest, SmallCourierNewZeroIsHollowAndKeepsTheLayout) {
+    testsupport::resetSeams();
+    for (double size : {9.0, 9.75, 10.0, 12.0})
+        for (bool bold : {false, true}) {
+            const FontSpec font{"Courier New", size, bold};
+            SCOPED_TRACE(std::to_string(size) + (bold ? " bold" : ""));
+            const Ink zero = inkOf("0", font), eight = inkOf("8", font);
+            ASSERT_FALSE(zero.box.isEmpty());
+            const QPoint centre = zero.box.center();
+            for (int dy = -1; dy <= 1; ++dy)
+                EXPECT_EQ(zero.image.pixel(centre + QPoint(0, dy)), toQRgb(vbBlue));
+            EXPECT_NE(zero.image, eight.image);
+
+            QFont liberation("Liberation Mono");
+            liberation.setPixelSize(pointsToPixels(size));
+            liberation.setBold(bold);
+            const QFontMetricsF metrics(liberation);
+            const int advance = int(std::lround(metrics.horizontalAdvance('0')));
+            EXPECT_EQ(textWidthPx("1,000 mm", font), 8 * advance);
+            // No ligature takes two letters into one column, wherever Qt lays the text out.
+            EXPECT_EQ(QFontMetrics(toQFont(font)).horizontalAdvance("first flat"), 10 * advance);
+            EXPECT_EQ(textAscentPx(font), int(std::ceil(metrics.ascent())));
+            EXPECT_EQ(textHeightPx(font), QFontMetrics(liberation).height());
+        }
 }
 
 } // namespace

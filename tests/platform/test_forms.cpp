@@ -1,12 +1,15 @@
 // The window lifecycle and control semantics that the program's windows rely on.
+#include "platform/busy.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "support/keyboard.h"
 #include "support/seams.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -276,6 +279,49 @@ TEST(WindowTitles, AnEmptyCaptionLeavesTheTitleBarBlank) {
     });
     MsgBox("Please try another name.", vbExclamation, "");
     EXPECT_EQ(boxTitle, " ");
+}
+
+} // namespace
+
+namespace {
+
+// While a wait that refuses input runs, the window says so at its foot, the pointer is the
+// hourglass, and neither a click nor a key reaches a control; all is as before once it ends.
+TEST(BusyNoticeTest, AWaitShowsItsLineAndRefusesClicksAndKeysUntilItEnds) {
+    testsupport::resetSeams();
+    struct Window : Form {
+        Window() : ok(*this) {
+            ok.setCaption("&OK");
+            ok.Move(120, 120, 1200, 400);
+            ok.onClick = [this] { ++clicks; };
+        }
+        CommandButton ok;
+        int clicks = 0;
+    } window;
+    window.Show();
+    window.ok.SetFocus();
+    DoEvents();
+    const auto line = [&] {
+        const auto* label = window.window()->findChild<QLabel*>(kBusyLineName);
+        return label && label->isVisible() ? label->text().toStdString() : std::string();
+    };
+    {
+        BusyNotice outer("Waiting for the class folder...");
+        { BusyNotice inner("Waiting again..."); }
+        EXPECT_EQ(line(), "Waiting for the class folder...");
+        EXPECT_EQ(MousePointer(), vbHourglass);
+        EXPECT_TRUE(InputRefused());
+        window.ok.click();
+        testsupport::pressKey(Qt::Key_Return);
+        testsupport::pressKey(Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(window.clicks, 0);
+    }
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(MousePointer(), vbDefault);
+    EXPECT_FALSE(InputRefused());
+    window.ok.click();
+    testsupport::pressKey(Qt::Key_Return);
+    EXPECT_EQ(window.clicks, 2);
 }
 
 } // namespace

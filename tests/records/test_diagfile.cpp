@@ -85,8 +85,8 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
         WriteDiagnosticRecord(diag(7, 'E'), 2);
         ASSERT_EQ(s.boxesSeen().size(), 2u);
         EXPECT_EQ(
-            s.boxesSeen()[0].rfind("We have tried to save your data, \r\nbut after 45 seconds it is still "
-                                   "not possible.\r\n\r\nError message: 75 - ",
+            s.boxesSeen()[0].rfind("Your data could not be saved in Diag.dat.\r\n\r\nError message: 75 - "
+                                   "Operation not permitted",
                                    0),
             0u);
         EXPECT_EQ(s.boxesSeen()[1].rfind("The record has been kept in Diag.PND", 0), 0u);
@@ -94,13 +94,12 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
     EXPECT_EQ(readFile(records::kDiagPendingFile), diag(7, 'E'));
     records::setWriteFault({});
     // The next result saved puts the kept one over student 7's earlier record first.
+    // The student who saves it is not told about a result that may be another student's.
     testsupport::ScriptedStudent s;
-    s.answer(platform::vbOK);
     WriteDiagnosticRecord(diag(4), -1);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(4));
     EXPECT_EQ(readFile(records::kDiagPendingFile), "");
-    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{
-                                 "1 record kept earlier in Diag.PND has now been written to Diag.dat."});
+    EXPECT_TRUE(s.boxesSeen().empty());
 }
 
 TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {

@@ -1,5 +1,6 @@
 #include "records_fixture.h"
 
+#include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "records/frmAddStudent.h"
@@ -8,13 +9,20 @@
 #include "records/frmPassword.h"
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
 #include "support/screens.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +165,37 @@ TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
         EXPECT_EQ(gRecordKeepingEnabled, 0);
         TearDown();
     }
+}
+
+TEST_F(SingleUserLogin, AnUnreadableRecordsFileIsSaidAtOnceAndCancelStaysAtTheLogIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3));
+    ::mkdir(path(kRecordsFile).c_str(), 0755);
+    double asked = 0;
+    std::string prompt;
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(frmLogin,
+                          [] {
+                              frmLogin->lstStudents.setListIndex(0);
+                              frmLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            const auto box = platform::openBox();
+            if (!box) return false;
+            asked = platform::clockSeconds();
+            prompt = box->prompt;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmLogin, [] { frmLogin->cmdSkip.click(); }));
+    const double start = platform::clockSeconds();
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_LT(asked - start, 1);
+    EXPECT_EQ(prompt, "Failed in attempt to read file RECORDS.DAT (Is a directory).\r\n\r\nClick Retry "
+                      "to try again, or Cancel to return to the log-in.");
+    EXPECT_EQ(gStudentName, "");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
 }
 
 TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {
@@ -333,6 +372,52 @@ TEST_F(NetworkLogin, OnlyTheChosenClassesStudentsAreListed) {
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_EQ(gClassNum, 0);
     EXPECT_EQ(gTestPassingPercent, 75);
+}
+
+TEST_F(NetworkLogin, ABusyClassFolderIsSaidWithRetryOrCancelAndNeverEndsTheProgram) {
+    writeFile(kRecordsFile, "C112021014090304012009005");
+    int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(held, LOCK_EX);
+    std::string lineSeen;
+    const auto busyBox = [] {
+        const auto box = platform::openBox();
+        return box && box->prompt.rfind("The class folder is busy", 0) == 0;
+    };
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(choose(0, 1))
+        .then([&] {
+            // While the progress marks wait, the log-in window says so.
+            const auto* line = frmNetworkLogin->window()->findChild<QLabel*>(platform::kBusyLineName);
+            if (!line) return false;
+            lineSeen = line->text().toStdString();
+            return true;
+        })
+        .then([&] {
+            if (!busyBox()) return false;
+            platform::answerBox(platform::vbCancel);
+            return true;
+        })
+        .then(whenShowing(frmNetworkLogin,
+                          [] {
+                              // Cancel went back to the log-in; nobody is logged in.
+                              EXPECT_EQ(gStudentNum, 0);
+                              EXPECT_EQ(gStudentName, "");
+                              frmNetworkLogin->lstStudents.setListIndex(1);
+                              frmNetworkLogin->cmdLogin.click();
+                          }))
+        .then([&] {
+            if (!busyBox()) return false;
+            ::close(held);
+            platform::answerBox(platform::vbRetry);
+            return true;
+        });
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(lineSeen, "Waiting for the class folder...");
+    EXPECT_EQ(gStudentName, PadField("Bob", 21));
+    EXPECT_EQ(gStudentNum, 2);
+    EXPECT_EQ(gLessonStatus[3][4], "W");
 }
 
 // The lists the administrator prepares are read as they stand, from the class folder above the

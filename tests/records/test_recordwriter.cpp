@@ -218,14 +218,38 @@ TEST_F(RecordWriter, AGivenUpRecordWaitsInThePendingFileAndGoesFirstWithTheNextS
     EXPECT_EQ(readFile(kRecordsFile), kRecordB);
     EXPECT_EQ(readFile(records::kRecordsPendingFile), kRecordA);
 
+    // The student saving next is not told about a record that may be another student's.
     testsupport::ScriptedStudent student;
-    student.answer(platform::vbOK);
     AppendRecord(kRecordB);
     EXPECT_EQ(readFile(kRecordsFile), kRecordB + kRecordA + kRecordB);
     EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
-    EXPECT_EQ(student.boxesSeen(),
-              std::vector<std::string>{
-                  "1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."});
+    EXPECT_TRUE(student.boxesSeen().empty());
+}
+
+TEST_F(RecordWriter, TheMessagesOfAHeldFolderSayWhereTheRecordIsKeptInEitherMode) {
+    struct {
+        int16_t version;
+        const char* folder;
+    } const modes[] = {{2, "data folder"}, {3, "class folder"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.folder);
+        SetUp();
+        gversion = mode.version;
+        gClassName = "Room 12";
+        HeldFile holder(path(records::kLockFile));
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbCancel).answer(platform::vbOK);
+        AppendRecord(kRecordA);
+        ASSERT_EQ(student.boxesSeen().size(), 2u);
+        EXPECT_EQ(student.boxesSeen()[0],
+                  kGaveUp +
+                      "\r\n\r\nClick Retry to try again, or Cancel to keep the record in RECORDS.PND next to "
+                      "RECORDS.DAT until it can be written.");
+        EXPECT_EQ(student.boxesSeen()[1],
+                  "The record has been kept in RECORDS.PND next to RECORDS.DAT.\r\nIt will be written to "
+                  "RECORDS.DAT the next time this program changes the " +
+                      std::string(mode.folder) + ", or when the program starts.");
+    }
 }
 
 TEST_F(RecordWriter, AWriteThatKeepsFailingNeverEndsTheProgram) {

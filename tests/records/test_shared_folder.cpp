@@ -7,19 +7,24 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/diagfile.h"
+#include "records/frmRecords.h"
 #include "records/sharedfolder.h"
+#include "records/status.h"
 #include "records/students.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <optional>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdlib>
-#include <map>
-#include <set>
 
 namespace {
 
@@ -189,7 +194,8 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
         {"rename a student", [] { return FileEditStudent(3, "Bo"); }, "STUDENTS.DAT",
          studentRecord("Ann", 1) + studentRecord("Bo", 3)},
         {"delete a student", [] { return FileDeleteStudent(1, 1); }, "STUDENTS.DAT", studentRecord("Bob", 3)},
-        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat", diagRecord(99, 2, 'A')},
+        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat",
+         diagRecord(99, 2, 'A')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +226,10 @@ TEST_F(SharedFolder, ARewriteOfAFolderHeldPastTheWaitChangesNothingAndSaysSo) {
     EXPECT_FALSE(EraseStudentRecords(7, 1));
     EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1) + appendedRecord(1, 2, 7));
     ASSERT_EQ(student.boxesSeen().size(), 1u);
-    EXPECT_NE(student.boxesSeen()[0].find("Nothing was changed."), std::string::npos);
+    EXPECT_EQ(student.boxesSeen()[0],
+              "The file RECORDS.DAT could not be written (the data folder is in use by another program or "
+              "computer).\r\n\r\nNothing was changed. Try again when the other program has finished with the "
+              "data folder.");
 }
 
 TEST_F(SharedFolder, ARewrittenFileKeepsItsModeAndNoWorkFileStays) {
@@ -292,6 +301,227 @@ TEST_F(SharedFolder, AppendersAndRewritersOfEveryKindAtOnceLoseNothing) {
             EXPECT_FALSE(f.contains(".DAT.") || f.contains(".dat.") || f.contains(".TMP."))
                 << f.toStdString();
         if (HasFailure()) break;
+    }
+}
+
+// ---- Failures that waiting cannot cure ------------------------------------------------------------
+
+const std::string kRecord = "C199071014090304012009005";
+
+// One change of the folder, run as the program runs it, and the file it writes.
+struct Change {
+    const char* name;
+    std::function<void()> run;
+    const char* file;
+};
+
+const Change kChanges[] = {
+    {"save a practice record", [] { AppendRecord(kRecord); }, "RECORDS.DAT"},
+    {"save a diagnostic result", [] { WriteDiagnosticRecord(diagRecord(99, 7, 'A'), -1); }, "Diag.dat"},
+    {"erase a student's records", [] { EraseStudentRecords(7, 1); }, "RECORDS.DAT"},
+    {"add a student",
+     [] {
+         // As the student-name window does.
+         records::LockedOutcome outcome;
+         if (FileAddStudent("Cy", &outcome) == AddResult::WriteFailed)
+             records::ShowRewriteFailure(kStudentsFile, outcome);
+     },
+     "STUDENTS.DAT"},
+    {"erase diagnostic results", [] { EraseDiagnosticData(-1); }, "Diag.dat"},
+};
+
+TEST_F(SharedFolder, AFailureThatWaitingCannotCureIsSaidAtOnceWithItsCause) {
+    struct {
+        const char* name;
+        int error;
+    } const faults[] = {{"read-only folder", EROFS}, {"full disk", ENOSPC}, {"no permission", EACCES}};
+    for (const auto& fault : faults)
+        for (const Change& change : kChanges) {
+            SCOPED_TRACE(std::string(fault.name) + ": " + change.name);
+            SetUp();
+            const std::string before = appendedRecord(1, 1) + appendedRecord(1, 2, 7);
+            writeFile(kRecordsFile, before);
+            writeFile(kStudentsFile, studentRecord("Ann", 1));
+            writeFile(kDiagFile, diagRecord(99, 2, 'B'));
+            const std::string file = change.file;
+            const std::string old = readFile(file);
+            const int error = fault.error;
+            records::setWriteFault([error](const std::string&) { return error; });
+            const double start = platform::clockSeconds();
+            testsupport::ScriptedStudent student;
+            student.answer(platform::vbCancel).answer(platform::vbCancel).answer(platform::vbOK);
+            change.run();
+            EXPECT_LT(platform::clockSeconds() - start, 1);
+            ASSERT_FALSE(student.boxesSeen().empty());
+            EXPECT_NE(student.boxesSeen()[0].find(std::strerror(error)), std::string::npos)
+                << student.boxesSeen()[0];
+            EXPECT_EQ(student.boxesSeen()[0].find("45 seconds"), std::string::npos);
+            // A record half written to a disk that filled up is cut off again.
+            EXPECT_EQ(readFile(file), old);
+            EXPECT_FALSE(exists(records::kRecordsPendingFile));
+        }
+}
+
+TEST_F(SharedFolder, AMissingFolderOrAFolderInPlaceOfADataFileIsSaidAtOnce) {
+    struct {
+        const char* name;
+        std::function<void()> arrange;
+        const char* cause;
+    } const cases[] = {
+        {"missing folder", [] { gDataPath += "gone/"; }, "cannot be found"},
+        {"a folder named RECORDS.DAT", [] { ::mkdir(DataFile(kRecordsFile).c_str(), 0755); },
+         std::strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange();
+        const double start = platform::clockSeconds();
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbCancel).answer(platform::vbCancel);
+        AppendRecord(kRecord);
+        const records::LockedOutcome load = LoadLessonStatus(gClassNum, gStudentNum);
+        EXPECT_LT(platform::clockSeconds() - start, 1);
+        ASSERT_FALSE(student.boxesSeen().empty());
+        EXPECT_NE(student.boxesSeen()[0].find(c.cause), std::string::npos) << student.boxesSeen()[0];
+        EXPECT_FALSE(load.done);
+        EXPECT_FALSE(load.busy);
+        EXPECT_NE(load.error.find(c.cause), std::string::npos) << load.error;
+    }
+}
+
+TEST_F(SharedFolder, ARecordThatCannotBeKeptInAReadOnlyFolderNamesTheTrueCause) {
+    records::setWriteFault([](const std::string&) { return EROFS; });
+    testsupport::ScriptedStudent student;
+    student.answer(platform::vbCancel).answer(platform::vbCancel);
+    AppendRecord(kRecord);
+    ASSERT_EQ(student.boxesSeen().size(), 2u);
+    EXPECT_EQ(student.boxesSeen()[1].rfind("The record could not be kept in RECORDS.PND either (" +
+                                               std::string(std::strerror(EROFS)) + ")",
+                                           0),
+              0u);
+}
+
+// ---- Pending records ------------------------------------------------------------------------------
+
+TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStartUp) {
+    const std::string pendingDiag = diagRecord(99, 3, 'C');
+    const std::string pendingRecord = appendedRecord(2, 9, 3);
+    struct {
+        const char* name;
+        std::function<void()> run;
+    } const cases[] = {
+        {"start-up", [] { records::PrepareDataFolder(); }},
+        {"a practice record", [] { AppendRecord(kRecord); }},
+        {"a new student", [] { FileAddStudent("Cy"); }},
+        {"a renamed student", [] { FileEditStudent(1, "Anna"); }},
+        {"erased diagnostic results of another student", [] { EraseDiagnosticData(9); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1));
+        writeFile(kDiagFile, diagRecord(99, 2, 'B'));
+        writeFile(records::kDiagPendingFile, pendingDiag);
+        writeFile(records::kRecordsPendingFile, pendingRecord);
+        testsupport::ScriptedStudent student;
+        c.run();
+        // Nobody in a lesson is told about records that may be another student's.
+        EXPECT_TRUE(student.boxesSeen().empty());
+        EXPECT_EQ(readFile(kDiagFile), diagRecord(99, 2, 'B') + pendingDiag);
+        EXPECT_EQ(readFile(kRecordsFile).substr(0, 25), pendingRecord);
+        EXPECT_EQ(readFile(records::kDiagPendingFile), "");
+        EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    }
+}
+
+TEST_F(SharedFolder, APendingFileThatCannotBeWrittenYetKeepsNobodyFromLoggingInOrChangingAnotherFile) {
+    const std::string pendingRecord = appendedRecord(2, 9, 3);
+    writeFile(kRecordsFile, appendedRecord(1, 1, 7));
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    writeFile(records::kRecordsPendingFile, pendingRecord);
+    records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? ENOSPC : 0; });
+    testsupport::ScriptedStudent student;
+    EXPECT_TRUE(LoadLessonStatus(gClassNum, gStudentNum).done);
+    EXPECT_EQ(FileAddStudent("Cy"), AddResult::Added);
+    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7));
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), pendingRecord);
+    // Once the file can be written, the waiting record goes first.
+    records::setWriteFault({});
+    AppendRecord(kRecord);
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7) + pendingRecord + kRecord);
+}
+
+TEST_F(SharedFolder, TheTeachersWindowIsToldOfPendingRecordsWrittenAndErasesThemWithTheRest) {
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    writeFile(kRecordsFile, appendedRecord(1, 1, 7) + appendedRecord(1, 2, 3));
+    writeFile(records::kRecordsPendingFile, appendedRecord(1, 3, 7));
+    gRecordKeepingEnabled = 0;
+    frmRecords->lstStudents.setListIndex(0);
+    testsupport::ScriptedStudent teacher;
+    teacher.answer(platform::vbYes).answer(platform::vbOK);
+    frmRecords->cmdSelected(3).click();
+    EXPECT_EQ(teacher.boxesSeen().at(1),
+              "1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT.");
+    // The erase reaches the student's record that waited: none of theirs is left anywhere.
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 2, 3));
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    frmRecords.Unload();
+}
+
+TEST_F(SharedFolder, WhileARecordWaitsForTheFolderAnEraseIsRefusedAndTheRecordWrittenOnce) {
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    writeFile(kRecordsFile, appendedRecord(1, 1, 7));
+    gRecordKeepingEnabled = 0;
+    frmRecords->Show();
+    HeldLock held(path(records::kLockFile));
+    const double start = platform::clockSeconds();
+    testsupport::ScriptedStudent student;
+    student
+        .then([&] {
+            if (platform::clockSeconds() - start < 5) return false;
+            frmRecords->cmdAll(3).click();
+            EXPECT_FALSE(platform::openBox());
+            return true;
+        })
+        .then([&] {
+            if (platform::clockSeconds() - start < 10) return false;
+            held.release();
+            return true;
+        });
+    AppendRecord(kRecord);
+    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7) + kRecord);
+    frmRecords.Unload();
+}
+
+// ---- Work files of killed rewrites -------------------------------------------------------------------
+
+TEST_F(SharedFolder, AtStartUpTheWorkFilesOfKilledRewritesAreRemovedUnderTheLock) {
+    const QStringList left = {"RECORDS.DAT.aWkgjI",  "RECORDS.TMP.Wui5R9", "STUDENTS.DAT.x1Y2z3",
+                              "STUDENTS.TMP.AAAAAA", "Diag.dat.q9Q9q9",    "Diag.TMP.k3LmN0"};
+    const QStringList kept = {"RECORDS.DAT",     "STUDENTS.DAT",        "Diag.dat",
+                              "RECORDS.DAT.old", "RECORDS.DAT.backup1", "notes.txt"};
+    for (bool heldElsewhere : {true, false}) {
+        SCOPED_TRACE(heldElsewhere ? "folder held by another program" : "folder free");
+        SetUp();
+        for (const QStringList* names : {&left, &kept})
+            for (const QString& name : *names)
+                writeFile(name.toStdString(), std::string(50, 'x'));
+        std::optional<HeldLock> held;
+        if (heldElsewhere) held.emplace(path(records::kLockFile));
+        const double start = platform::clockSeconds();
+        records::PrepareDataFolder();
+        EXPECT_LT(platform::clockSeconds() - start, 1);
+        QStringList expected = kept;
+        if (heldElsewhere) expected += left;
+        expected += "DATA.LCK";
+        expected.sort();
+        QStringList files = QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files);
+        files.sort();
+        EXPECT_EQ(files, expected);
     }
 }
 

@@ -136,11 +136,14 @@ TEST_F(LessonStatus, ALoadWaitsForAFolderHeldByAnotherComputerAsLongAsAnAppend) 
     const double start = platform::clockSeconds();
     int16_t klass = 12, number = 7;
     {
+        // Held past the wait: the load says why it could not read, and the program goes on.
         testsupport::ScriptedStudent student;
-        student.answer(platform::vbOK);
-        EXPECT_THROW(LoadLessonStatus(klass, number), platform::ProgramEnded);
+        const records::LockedOutcome outcome = LoadLessonStatus(klass, number);
         EXPECT_NEAR(platform::clockSeconds() - start, 45, 1);
-        EXPECT_EQ(student.boxesSeen().at(0), "Failed in attempt to read file RECORDS.DAT");
+        EXPECT_TRUE(student.boxesSeen().empty());
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.busy);
+        EXPECT_EQ(outcome.error, "the data folder is in use by another program or computer");
     }
     const double again = platform::clockSeconds();
     testsupport::ScriptedStudent student;

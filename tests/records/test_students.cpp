@@ -9,9 +9,12 @@
 #include "records/sharedfolder.h"
 #include "records/students.h"
 
+#include "platform/busy.h"
+#include "platform/screen.h"
 #include "support/keyboard.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -277,11 +280,12 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
         std::string recordsAfter;
         std::string resultsAfter;
     } const cases[] = {
-        {kRecordsFile, "The file RECORDS.DAT could not be written.\r\n\r\nNothing was changed.", recs,
-         results},
+        {kRecordsFile,
+         "The file RECORDS.DAT could not be written (Operation not permitted).\r\n\r\nNothing was changed.",
+         recs, results},
         {kDiagFile,
-         "The records in RECORDS.DAT were erased, but the file Diag.dat could not be written, so it is "
-         "unchanged.",
+         "The records in RECORDS.DAT were erased, but the file Diag.dat could not be written (Operation not "
+         "permitted), so it is unchanged.",
          recs.substr(0, 25), results},
         {kStudentsFile,
          "The student's records and diagnostic test results were erased, but the file "
@@ -307,6 +311,99 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
         EXPECT_EQ(readFile(kDiagFile), c.resultsAfter);
         for (const QString& f : QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files))
             EXPECT_FALSE(f.contains(".DAT.", Qt::CaseInsensitive)) << "work file left: " << f.toStdString();
+    }
+}
+
+// The text of the waiting line at the foot of the window, or "" when none is shown.
+std::string waitingLineOf(platform::Form& form) {
+    const auto* line = form.window()->findChild<QLabel*>(platform::kBusyLineName);
+    return line && line->isVisible() ? line->text().toStdString() : std::string();
+}
+
+// Another program holding the data folder's lock until released.
+class FolderHolder {
+  public:
+    explicit FolderHolder(const std::string& lockPath)
+        : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644)) {
+        ::flock(fd_, LOCK_EX);
+    }
+    ~FolderHolder() { release(); }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST_F(StudentNames, WhileANameWaitsForTheFolderNoSecondChangeStartsAndEachIsWrittenOnce) {
+    struct {
+        const char* name;
+        // Tries the second change while the first waits; done again once the first is written.
+        std::function<void()> second;
+        bool asksName;
+        std::string after;
+    } const cases[] = {
+        {"two adds", [] { frmStudents->cmdStudent(1).click(); }, true,
+         studentRecord("Ann", 1) + studentRecord("Gina Third", 2) + studentRecord("Hank Fourth", 3)},
+        {"an add then a rename",
+         [] {
+             frmStudents->lstStudents.setListIndex(0);
+             frmStudents->cmdStudent(2).click();
+         },
+         true, studentRecord("Hank Fourth", 1) + studentRecord("Gina Third", 2)},
+        {"an add then a delete",
+         [] {
+             frmStudents->lstStudents.setListIndex(0);
+             frmStudents->cmdStudent(3).click();
+         },
+         false, studentRecord("Gina Third", 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1));
+        frmStudents->Show();
+        FolderHolder holder(path(records::kLockFile));
+        const double start = platform::clockSeconds();
+        std::string lineSeen;
+        int pointerSeen = 0;
+        ScriptedStudent s;
+        s.then(typeAndOk("Gina Third"))
+            .then([&] {
+                if (platform::clockSeconds() - start < 5) return false;
+                lineSeen = waitingLineOf(*frmStudents);
+                pointerSeen = platform::MousePointer();
+                c.second();
+                // Refused: no name dialog, no question, and nothing changed yet.
+                EXPECT_FALSE(dialogOpen());
+                EXPECT_FALSE(platform::openBox());
+                return true;
+            })
+            .then([&] {
+                if (platform::clockSeconds() - start < 12) return false;
+                holder.release();
+                return true;
+            });
+        frmStudents->cmdStudent(1).click();
+        EXPECT_TRUE(s.done());
+        EXPECT_TRUE(s.boxesSeen().empty());
+        EXPECT_EQ(lineSeen, "Waiting for the data folder...");
+        EXPECT_EQ(pointerSeen, platform::vbHourglass);
+        EXPECT_EQ(waitingLineOf(*frmStudents), "");
+        EXPECT_EQ(platform::MousePointer(), platform::vbDefault);
+        EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Gina Third", 2));
+
+        // Once the first is written, the second change is made and writes its own data once.
+        ScriptedStudent again;
+        if (c.asksName)
+            again.then(typeAndOk("Hank Fourth"));
+        else
+            again.answer(platform::vbYes);
+        c.second();
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
     }
 }
 

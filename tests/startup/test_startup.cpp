@@ -41,6 +41,7 @@ TEST(StartOptionsTest, TheCommandLineChoosesTheModeOrIsRefused) {
         {{"--network=yes"}, Outcome::BadUsage, 2, "option --network takes no value"},
         {{"network"}, Outcome::BadUsage, 2, "unexpected argument network"},
         {{"--help", "extra"}, Outcome::BadUsage, 2, "unexpected argument extra"},
+        {{""}, Outcome::BadUsage, 2, "unexpected empty argument \"\""},
     };
     for (const Case& c : cases) {
         const StartOptions o = ParseStartOptions(c.args);

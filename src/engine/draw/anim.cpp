@@ -4,15 +4,17 @@
 #include "engine/draw/stop.h"
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
+#include "engine/surfaces.h"
+#include "engine/text/glyphs.h"
 #include "platform/gdi.h"
 #include "platform/raster.h"
-#include "engine/surfaces.h"
 
 #include <QGuiApplication>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using platform::Color;
 using platform::Int;
@@ -35,6 +37,54 @@ struct Block {
     int x, y, w, h;
     int16_t dr;
     Mode mode;
+    int bandOrigin = -1; // where the first band of text cells starts on the surface; -1: no text
+};
+
+// True when a row of pixels is where a band of text cells starts.
+bool startsBand(const Block& b, int y) {
+    return b.bandOrigin >= 0 && (y - b.bandOrigin) % gCellHeight == 0;
+}
+
+// The lesson font's tall letters ink the row above their band (TallTopsAbove). A block of text
+// lines takes the tops of its first line along, and those of the lines it comes to cover go; the
+// tops of the line under it, which stand in its last row, stay where they are unless the block
+// goes down over their line.
+class TallTopsOfBlock {
+  public:
+    // The block as it starts, the way it goes and how many steps it makes.
+    TallTopsOfBlock(const Block& b, Color ground, int steps)
+        : from_(b), own_(tops(b, 0, ground)), below_(tops(b, b.h, ground)) {
+        if (b.mode != Mode::Copy) LiftTallTops(*b.surface, own_);
+        LiftTallTops(*b.surface, below_);
+        const int dx = b.dr == 3 ? -steps : b.dr == 4 ? steps : 0;
+        const int dy = b.dr == 1 ? -steps : b.dr == 2 ? steps : 0;
+        // A block that goes sideways passes over every cell between its start and its end.
+        Block swept = b;
+        swept.x = std::min(b.x, b.x + dx);
+        swept.w = b.w + std::abs(dx);
+        covered_ = tops(swept, dy, ground);
+    }
+    void settle(const Block& moved) const {
+        if (from_.bandOrigin < 0) return;
+        LiftTallTops(*moved.surface, covered_);
+        PutTallTops(*moved.surface, own_, moved.x - from_.x, moved.y - from_.y);
+        // A block that went down passed over the line under it, tops and all; otherwise those
+        // tops stay.
+        if (moved.y <= from_.y) PutTallTops(*moved.surface, below_, 0, 0);
+        moved.surface->Refresh(QRect(std::min(from_.x, moved.x), std::min(from_.y, moved.y) - 1,
+                                     from_.w + std::abs(moved.x - from_.x),
+                                     from_.h + std::abs(moved.y - from_.y) + 2));
+    }
+
+  private:
+    // The tops above the band that starts dy below the block's top edge; none where no band starts
+    // (a block cut through the middle of a line).
+    static std::vector<TallTop> tops(const Block& b, int dy, Color ground) {
+        if (b.mode == Mode::None || !startsBand(b, b.y + dy)) return {};
+        return TallTopsAbove(*b.surface, b.y + dy, b.x, b.x + b.w, ground);
+    }
+    Block from_;
+    std::vector<TallTop> own_, below_, covered_;
 };
 
 class HourglassPointer {
@@ -92,8 +142,10 @@ void moveBlock(Block b, int steps, Color erase, double sp) {
     HourglassPointer hourglass;
     if (b.mode == Mode::None) return;
     const double wait = AnimStepWait(sp);
+    const TallTopsOfBlock tops(b, erase, steps);
     for (int i = 1; i <= steps; ++i)
         step(b, i, erase, wait);
+    tops.settle(b);
 }
 
 // Busy flag and greyed speed options around the move of an entry routine.
@@ -113,14 +165,17 @@ int cellSteps(int16_t dr, double ds) {
     return int(Int(ds * (dr <= 2 ? gCellHeight : gCellWidth)));
 }
 
-Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t er, int topOffset) {
+// A block of whole or partial cells, starting where the lesson font's ink begins (4 pixels below
+// the row), so that a moved glyph takes all its ink along.
+Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t er) {
     return {&draw::panel(),
             draw::rnd(draw::X(cp)),
-            draw::rnd(draw::Y(rp) + topOffset),
+            draw::rnd(draw::Y(rp) + 4),
             draw::rnd(wd * gCellWidth),
             draw::rnd(ht * gCellHeight),
             dr,
-            modeOf(er, dr)};
+            modeOf(er, dr),
+            gTopMargin + 4};
 }
 
 } // namespace
@@ -128,13 +183,11 @@ Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t
 void Anim(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
     if (!whole(rp) || !whole(cp) || !whole(wd) || !whole(ht) || !whole(ds))
         draw::failWithMessage("A Call to SUB Anim used non-integer values");
-    asAnimation(
-        [&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er, 4), cellSteps(dr, ds), gEraseColor, sp); });
+    asAnimation([&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er), cellSteps(dr, ds), gEraseColor, sp); });
 }
 
 void Anim2(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
-    asAnimation(
-        [&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er, 4), cellSteps(dr, ds), gEraseColor, sp); });
+    asAnimation([&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er), cellSteps(dr, ds), gEraseColor, sp); });
 }
 
 void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double rp2, double cp2, double wd2,
@@ -142,21 +195,22 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double r
     asAnimation([&] {
         const bool vertical = dr1 <= 2;
         if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) draw::stopProgram();
-        // Like Anim's, each block starts where the lesson font's ink begins (4 pixels below the row),
-        // so a moved digit takes its top ink row along instead of leaving it behind.
-        Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er, 4);
-        Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er, 4);
+        Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er);
+        Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er);
         const int n = draw::rnd(ds * (vertical ? gCellHeight : gCellWidth));
         if (dsMult && !whole(*dsMult)) draw::failWithMessage("Invalid parameter: dsMult");
         const int perRound = dsMult ? int(*dsMult) : 1;
         HourglassPointer hourglass;
         const double wait = AnimStepWait(sp);
+        const TallTopsOfBlock firstTops(first, gEraseColor, n), secondTops(second, gEraseColor, n * perRound);
         int k = 0;
         for (int i = 1; i <= n; ++i) {
             step(first, i, gEraseColor, wait);
             for (int m = 0; m < perRound; ++m)
                 step(second, ++k, gEraseColor, wait);
         }
+        firstTops.settle(first);
+        secondTops.settle(second);
     });
 }
 
@@ -170,11 +224,13 @@ void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double
             b.surface = &surfaces().pnlLesson;
             x = draw::X(cp);
             y = draw::Y(rp) + 4;
+            b.bandOrigin = gTopMargin + 4;
             break;
         case 2:
             b.surface = &surfaces().picWiperBox;
             x = draw::Xw(cp);
             y = draw::Yw(rp) + 4;
+            b.bandOrigin = gwbTopMargin + 4;
             break;
         case 3:
             b.surface = &surfaces().picCommentBox(indx);

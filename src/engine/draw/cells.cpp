@@ -3,8 +3,16 @@
 #include "engine/draw/cellgrid.h"
 #include "engine/draw/stop.h"
 #include "engine/surfaces.h"
+#include "engine/text/glyphs.h"
 
+#include <QHash>
+#include <QImage>
+#include <QRect>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using platform::Color;
 using platform::LineKind;
@@ -12,8 +20,25 @@ using platform::RGB;
 
 int16_t gDrawTarget = 0;
 
+namespace {
+
+// A band shown inverted: its pixels as they stand, and the tops kept out of it.
+struct InverseBand {
+    size_t pixels;
+    std::vector<std::pair<int, QRgb>> tops;
+};
+std::map<std::tuple<int, int, int, int>, InverseBand> gInverseBands;
+
+size_t pixelsOf(const QImage& img, const QRect& area) {
+    const QImage part = img.copy(area);
+    return qHashBits(part.constBits(), size_t(part.sizeInBytes()));
+}
+
+} // namespace
+
 void ResetCellsState() {
     gDrawTarget = 0;
+    gInverseBands.clear();
 }
 
 namespace draw {
@@ -140,7 +165,13 @@ void isDrawBoxFilled(float rp1, float cp1, float rp2, float cp2, Color colr) {
         x2 = rnd(targetX(cp2) + gCellWidth - 1);
         y2 = rnd(targetY(rp2) + 4 + gCellHeight - 1);
     }
-    fillBox(targetSurface(), x1, y1, x2, y2, colr);
+    // Whole lines of text cells go with the tops of their tall letters (EraseCellBand).
+    const bool wholeLines =
+        currentTarget() != Target::Comment && std::floor(rp1) == rp1 && std::floor(rp2) == rp2 && rp2 >= rp1;
+    if (wholeLines)
+        EraseCellBand(targetSurface(), x1, y1, x2 + 1, colr, int(rp2 - rp1) + 1);
+    else
+        fillBox(targetSurface(), x1, y1, x2, y2, colr);
     gDrawTarget = 0;
 }
 
@@ -162,10 +193,30 @@ void isDrawBox3D(float rp1, float cp1, float rp2, float cp2, Color colr) {
 
 void isDrawBoxInverse(double rp1, double cp1, double rp2, double cp2) {
     platform::PictureBox& p = panel();
+    const int left = rnd(X(cp1)), top = rnd(Y(rp1) + 4), right = rnd(X(cp2) + gCellWidth),
+              bottom = rnd(Y(rp2) + gCellHeight + 3);
+    const QRect area(QPoint(left, top), QPoint(right, bottom));
+    // In the band's last row stand the tops of the tall letters of the line below (TallTopsAbove):
+    // they keep their colour, so the bar shows no notch where they reach into it. The call that
+    // inverts the same band back, still as it was shown, keeps the same pixels.
+    const auto key = std::make_tuple(left, top, right, bottom);
+    std::vector<std::pair<int, QRgb>> tops;
+    const auto shown = gInverseBands.find(key);
+    const bool undoing = shown != gInverseBands.end() && shown->second.pixels == pixelsOf(p.image(), area);
+    if (undoing)
+        tops = shown->second.tops;
+    else
+        for (const TallTop& t : TallTopsAbove(p, bottom + 1, left, right + 1, platform::vbBlue))
+            tops.emplace_back(t.x, t.rgb);
     p.setDrawMode(int(platform::raster::Rop2::NotXorPen));
-    p.Line(X(cp1), Y(rp1) + 4, X(cp2) + gCellWidth, Y(rp2) + gCellHeight + 3, RGB(0, 0, 255),
-           LineKind::FilledBox);
+    p.Line(X(cp1), Y(rp1) + 4, X(cp2) + gCellWidth, bottom, RGB(0, 0, 255), LineKind::FilledBox);
     p.setDrawMode(int(platform::raster::Rop2::CopyPen));
+    for (const auto& [x, rgb] : tops)
+        p.image().setPixel(x, bottom, rgb);
+    if (undoing)
+        gInverseBands.erase(key);
+    else
+        gInverseBands[key] = {pixelsOf(p.image(), area), tops};
 }
 
 void Bracket(float rp, float cp, float wd, int16_t th, int16_t dir) {

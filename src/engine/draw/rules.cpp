@@ -2,9 +2,9 @@
 
 #include "engine/draw/pictures.h"
 #include "engine/draw/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
 
 namespace {
 
@@ -30,6 +30,8 @@ void DisplayRulesAndReminders(double r, double c, double w, double h) {
     win.lblRules1.Move(0, 0, inner, 50);
     win.lblRules1.setCaption("RULES AND REMINDERS\r\n(Scroll to see full list)");
     win.lstRules1.Move(0, 50, inner, win.picRules1.ScaleHeight() - 50);
+    // The rules are written to fit the panel: the list scrolls up and down only.
+    win.lstRules1.setScrollsSideways(false);
 }
 
 void lstDrawingSubsPrepare(float r, float c, float w, float h) {

@@ -8,11 +8,14 @@
 #include "engine/text/wrap.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
+#include "platform/raster.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -228,6 +231,33 @@ void wrapParagraph(int16_t index, const std::string& s) {
     PrintTargetSurface(index).setForeColor(remembered);
 }
 
+// The first and last pixel rows, below the top of the text, that a minus sign inks in a font:
+// printed once on a scratch surface, so the rows follow whatever face stands in for the font.
+struct InkRows {
+    int first, last;
+};
+
+InkRows minusRows(const platform::FontSpec& font) {
+    const int side = 4 * int(std::ceil(font.size));
+    platform::Surface scratch(side, side);
+    scratch.setBackColor(platform::vbWhite);
+    scratch.setForeColor(platform::vbBlack);
+    scratch.setFont(font);
+    {
+        auto dc = scratch.hDC();
+        platform::gdi::TextOutA(dc, 0, 0, "-", 1);
+    }
+    InkRows rows{side, -1};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (platform::raster::pixel(scratch.image(), x, y) != platform::vbWhite) {
+                rows.first = std::min(rows.first, y);
+                rows.last = y;
+                break;
+            }
+    return rows;
+}
+
 } // namespace
 
 void picCommentBoxisTextOut(int16_t index, const std::string& s) {
@@ -356,4 +386,20 @@ void picCommentBoxWordWrap0(int16_t box, const std::string& s) {
     b.Move(b.Left(), b.Top(),
            platform::roundHalfEven((field(box, kWidestRight) + kFitRightPx) * screen.twipsPerPixelX),
            platform::roundHalfEven((field(box, kLowestBottom) + kFitBelowPx) * screen.twipsPerPixelY));
+}
+
+void picCommentBoxDrawFractionBar(int16_t index, double row, double col1, double col2, platform::Color colr) {
+    requirePrepared(index);
+    const double x = field(index, kCursorX), y = field(index, kCursorY);
+    picCommentBoxLocate(index, row, col1);
+    const double left = field(index, kCursorX), top = field(index, kCursorY);
+    field(index, kCursorX) = x;
+    field(index, kCursorY) = y;
+    auto& p = PrintTargetSurface(index);
+    const InkRows minus = minusRows(p.Font());
+    if (minus.last < minus.first) return;
+    const int right = PixelRound(left + (col2 - col1 + 1) * field(index, kCharWidth)) - 1;
+    p.Line(PixelRound(left), PixelRound(top) + minus.first, right, PixelRound(top) + minus.last, colr,
+           platform::LineKind::FilledBox);
+    p.Refresh();
 }

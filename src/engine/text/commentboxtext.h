@@ -4,6 +4,8 @@
 // target's row of gpicCommentBoxPrintInfo. The writers follow the wiper box's, except that only
 // four special characters are drawn (by the target's size), nothing is painted behind the text,
 // and every line drawn widens the row's record of the text's extent.
+#include "platform/color.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,3 +23,8 @@ void picCommentBoxWordWraps(int16_t index, const std::string& s);
 void picCommentBoxWordWrapIndent(int16_t index, const std::string& s, float indentCol);
 // Wraps s into box 1..5 and then fits the box to what this call printed.
 void picCommentBoxWordWrap0(int16_t box, const std::string& s);
+
+// A fraction bar among text on the target's own grid: across its cells col1 to col2 of the line
+// at row, on the pixel rows that a minus sign of the target's font takes on that line, so that
+// it stands level with the bars the same line writes as "-".
+void picCommentBoxDrawFractionBar(int16_t index, double row, double col1, double col2, platform::Color colr);

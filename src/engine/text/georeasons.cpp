@@ -259,11 +259,7 @@ void GeoisTextOut(const std::string& text) {
     int x = gGeoX;
     const int y = gGeoY;
     if (gGeoDontEraseBackground != 1) {
-        auto brush = platform::gdi::CreateSolidBrush(gGeoBackColor);
-        auto dc = p.hDC();
-        platform::gdi::FillRect(
-            dc, {x, y + kBandOffset, x + int(text.size()) * gCellWidth, y + kBandOffset + gCellHeight},
-            brush);
+        EraseCellBand(p, x, y + kBandOffset, x + int(text.size()) * gCellWidth, gGeoBackColor);
     }
     const GlyphTarget glyphs = geoGlyphs();
     size_t i = 0;

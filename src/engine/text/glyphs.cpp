@@ -340,11 +340,7 @@ void drawStep(const GlyphTarget& target, const Step& st, unsigned char code, int
 }
 
 void eraseBand(size_t cells) {
-    auto brush = platform::gdi::CreateSolidBrush(platform::vbBlue);
-    auto dc = panel().hDC();
-    const platform::gdi::RECT band{gCurX, gCurY + kBandOffset, gCurX + int(cells) * gCellWidth,
-                                   gCurY + kBandOffset + gCellHeight};
-    platform::gdi::FillRect(dc, band, brush);
+    EraseCellBand(panel(), gCurX, gCurY + kBandOffset, gCurX + int(cells) * gCellWidth, platform::vbBlue);
 }
 
 // Built per call: the lesson window, and with it the panel, may have been loaded afresh.
@@ -362,12 +358,70 @@ GlyphTarget panelGlyphs() {
 
 void CellTextOut(platform::PictureBox& box, int lineY, int x, int y, const std::string& text) {
     auto dc = box.hDC();
-    // The lesson font is taller than a cell: its ascenders ink the row above the band, which
-    // belongs to the line above, where no erase or slide of this line would reach them.
+    // The lesson font is taller than a cell: its ascenders ink the row above the band, which the
+    // erases and slides of this line take care of (TallTopsAbove); nothing reaches further.
     if (platform::textHeightPx(box.Font()) > gCellHeight)
-        platform::gdi::IntersectClipRect(dc, 0, lineY + kBandOffset, box.pixelWidth(),
+        platform::gdi::IntersectClipRect(dc, 0, lineY + kBandOffset - 1, box.pixelWidth(),
                                          lineY + kBandOffset + gCellHeight);
     platform::gdi::TextOutA(dc, x, y, text, int(text.size()));
+}
+
+std::vector<TallTop> TallTopsAbove(const platform::PictureBox& box, int bandTop, int x0, int x1,
+                                   platform::Color ground) {
+    const QImage& img = box.image();
+    const QRgb back = platform::toQRgb(ground);
+    std::vector<TallTop> tops;
+    const int row = bandTop - 1;
+    if (row < 1 || bandTop >= img.height()) return tops;
+    const int left = std::max(0, x0), right = std::min(x1, img.width());
+    // A stretch of one colour that does not go on from the row above is a top when any of it goes
+    // on down into the band (a bracket's top bar stands on its stem at one end only).
+    for (int x = left; x < right;) {
+        const QRgb ink = img.pixel(x, row);
+        if (ink == back) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        bool intoBand = false;
+        while (end < right && img.pixel(end, row) == ink && img.pixel(end, row - 1) != ink) {
+            intoBand = intoBand || img.pixel(end, bandTop) == ink;
+            ++end;
+        }
+        for (int k = x; intoBand && k < end; ++k)
+            tops.push_back({k, row, ink});
+        x = std::max(end, x + 1);
+    }
+    return tops;
+}
+
+void LiftTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops) {
+    QImage& img = box.image();
+    for (const TallTop& t : tops)
+        img.setPixel(t.x, t.y, img.pixel(t.x, t.y - 1));
+}
+
+void PutTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops, int dx, int dy,
+                 const QRect& keepOut) {
+    QImage& img = box.image();
+    for (const TallTop& t : tops) {
+        const QPoint at(t.x + dx, t.y + dy);
+        if (img.rect().contains(at) && !keepOut.contains(at)) img.setPixel(at, t.rgb);
+    }
+}
+
+void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour,
+                   int rows) {
+    const int bottom = top + rows * gCellHeight;
+    const auto own = TallTopsAbove(box, top, left, right, colour);
+    const auto below = TallTopsAbove(box, bottom, left, right, colour);
+    LiftTallTops(box, own);
+    {
+        auto brush = platform::gdi::CreateSolidBrush(colour);
+        auto dc = box.hDC();
+        platform::gdi::FillRect(dc, {left, top, right, bottom}, brush);
+    }
+    PutTallTops(box, below, 0, 0);
 }
 
 void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y) {

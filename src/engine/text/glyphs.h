@@ -3,6 +3,9 @@
 // special characters (codes 127 to 255 that the lesson font lacks) with lines, points, filled
 // boxes, the lesson font in a smaller size, the Symbol font or cells of the glyph sheet. It never
 // moves the cursor.
+#include "platform/color.h"
+
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -107,8 +110,32 @@ struct GlyphTarget {
     std::function<bool(unsigned char code, int x, int y)> drawOwn;
 };
 // Ordinary text at (x, y) on a box whose text line starts at lineY: the ink stays inside the
-// line's band of cells (from lineY + 4, one cell high), so erasing the band removes all of it.
+// line's band of cells (from lineY + 4, one cell high) and, for the lesson font, whose tallest
+// letters ink one row more than a cell, the row above the band: every glyph is drawn whole.
 void CellTextOut(platform::PictureBox& box, int lineY, int x, int y, const std::string& text);
+
+// The row above a band is the last row of the band above it; there the tops of the tall letters
+// of the line below stand beside the lowest ink of the line above. A top is told apart by its
+// shape: ink that runs on down into its band, not down from the row above it.
+struct TallTop {
+    int x, y;
+    unsigned int rgb;
+};
+// The tops standing in the row above the band that starts at bandTop, in columns [x0, x1), on
+// the ground colour.
+std::vector<TallTop> TallTopsAbove(const platform::PictureBox& box, int bandTop, int x0, int x1,
+                                   platform::Color ground);
+// Takes tops away, giving each pixel the colour of the row above it, as if never inked.
+void LiftTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops);
+// Puts tops back, moved by (dx, dy), but for those the keep-out rectangle now covers.
+void PutTallTops(platform::PictureBox& box, const std::vector<TallTop>& tops, int dx, int dy,
+                 const QRect& keepOut = QRect());
+
+// Fills bands of cells [left, right) x [top, top + rows cell heights) as the text writers erase
+// before printing: the tops of the first line's tall letters above it go too, and those of the
+// line below, which stand in the last band's last row, stay.
+void EraseCellBand(platform::PictureBox& box, int left, int top, int right, platform::Color colour,
+                   int rows = 1);
 
 // One special character with its cell's top-left corner at (x, y), in the box's fore colour.
 void DrawSpecialGlyph(const GlyphTarget& target, unsigned char code, int x, int y);

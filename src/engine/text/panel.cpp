@@ -2,9 +2,9 @@
 
 #include "engine/draw/stop.h"
 #include "engine/globals.h"
+#include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "platform/runtime.h"
-#include "engine/surfaces.h"
 
 #include <algorithm>
 
@@ -105,6 +105,15 @@ bool movesAtSize(int16_t size) {
     return size == 10 || size == 12 || size == 14 || size == 15;
 }
 
+// What follows a minus stands against it, as the smaller font itself sets "-2", so that the sign
+// and its number read as one exponent: each character after the minus moves back by the part of
+// its cell that the smaller minus leaves empty. The run still takes one cell a character.
+double pulledToMinus(const std::string& text, size_t i) {
+    const size_t minus = text.find('-');
+    if (minus == std::string::npos || i <= minus) return 0;
+    return -(gCellWidth - panel().TextWidth("-")) / gCellWidth;
+}
+
 void printShifted(const std::string& text, int16_t size, double rowOffset, Shift (*shiftOf)(int16_t, char)) {
     if (size < 10 || size > 15) draw::stopProgram();
     if (text.empty()) return;
@@ -115,7 +124,7 @@ void printShifted(const std::string& text, int16_t size, double rowOffset, Shift
         if (movesAtSize(size)) {
             SetFontSize(size);
             const Shift s = shiftOf(size, text[i]);
-            Locate(gCurRow + s.dRow + rowOffset, gCurCol + s.dCol);
+            Locate(gCurRow + s.dRow + rowOffset, gCurCol + s.dCol + pulledToMinus(text, i));
         }
         isPrints(text.substr(i, 1));
         RestoreFontSize();

@@ -4,13 +4,13 @@
 #include "engine/draw/stop.h"
 #include "engine/draw/timing.h"
 #include "engine/globals.h"
+#include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
 
 #include <QRect>
 #include <algorithm>
@@ -227,10 +227,7 @@ void wbisTextOut(const std::string& s) {
     int x = gwbCurX;
     const int y = gwbCurY;
     if (gwbDontEraseBackground != 1) {
-        auto brush = platform::gdi::CreateSolidBrush(gwbBackColor);
-        auto dc = p.hDC();
-        platform::gdi::FillRect(
-            dc, {x, y + kBandOffset, x + int(s.size()) * gCellWidth, y + kBandOffset + gCellHeight}, brush);
+        EraseCellBand(p, x, y + kBandOffset, x + int(s.size()) * gCellWidth, gwbBackColor);
     }
     const GlyphTarget glyphs = wiperGlyphs();
     for (const GlyphRun& run : SplitGlyphRuns(s)) {

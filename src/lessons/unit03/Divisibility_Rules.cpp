@@ -88,42 +88,44 @@ void screenRulesSixToTen() {
 
 // ---- Problem pass -----------------------------------------------------------------------------
 
+const std::string kSeparator(42, '_');
+
 const std::vector<std::string> kRulesList = {
     " ",
     " A number is divisible by 2:",
     "-- if it is an even number",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 3:",
     "-- if the sum of its digits is",
     "   divisible by 3",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 4:",
     "-- if 4 is a factor of the number",
     "   formed by the last 2 digits",
     "   of the number",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 5:",
     "-- if the number ends in a 5 or a 0",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 6:",
     "-- if the number has both 2 and 3",
     "   as factors",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 8:",
     "-- if 8 is a factor of the number",
     "   formed by the last 3 digits",
     "   of the number",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 9:",
     "-- if the sum of its digits is",
     "   divisible by 9",
-    std::string(42, '_'),
+    kSeparator,
     " ",
     " A number is divisible by 10:",
     "-- if the number ends in a 0",
@@ -228,10 +230,10 @@ void explainDigitSum() {
 void explainLastTwoDigits() {
     const DivisibilityProblem& p = gDivisibility;
     SayInBox("A number is divisible by 4 if 4 is a factor of the number formed by the last 2 digits of the "
-        "number.");
+             "number.");
     SayInBox(kBreak + "The last two digits of " + num(p.number) + " are " + p.digit[1] + p.digit[2] + ".");
     SayInBox(kBreak + yesNo("The last two digits are divisible by 4, so:",
-                       "The last two digits are not divisible by 4, so:"));
+                            "The last two digits are not divisible by 4, so:"));
 }
 
 void explainEnding(const std::string& endings) {
@@ -310,11 +312,24 @@ void NewDivisibilityProblem() {
     }
 }
 
+namespace {
+
+// A separator row as long as the list shows whole, so that no row is wider than the list.
+std::string FittedSeparator(const platform::ListBox& list) {
+    std::string line = kSeparator;
+    while (!line.empty() && !list.RowFits(line))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+
 void FillDivisibilityRulesList() {
     platform::ListBox& list = frmPR->lstRules1;
     list.Clear();
+    const std::string separator = FittedSeparator(list);
     for (const std::string& item : kRulesList)
-        list.AddItem(item);
+        list.AddItem(item == kSeparator ? separator : item);
 }
 
 } // namespace divisibility_rules

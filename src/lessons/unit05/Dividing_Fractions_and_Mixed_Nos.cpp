@@ -1,7 +1,6 @@
 #include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
 
 #include "engine/draw/anim.h"
-#include "engine/draw/cells.h"
 #include "engine/draw/finegrid.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
@@ -114,6 +113,8 @@ void ruleBox() {
     picCommentBoxWordWrap(1, "b   d   b   c   bc");
     picCommentBoxLocate(1, 3, 5);
     picCommentBoxWordWrap(1, "- " + kDivide + " - = - " + kDot + " - =");
+    // The box prints in its own smaller font, so the bar of ad/bc is placed on the box's grid.
+    picCommentBoxDrawFractionBar(1, 3, 21, 22, kBlack);
 }
 
 void workedSolution() {
@@ -141,9 +142,6 @@ void workedSolution() {
     StepPause();
     WipeAndWrap("The box above shows the general rule for dividing fractions.");
     ruleBox();
-    gDrawTarget = 1;
-    isDrawHorizLineWithColor(3.2f, 21, 22, 2, kBlack);
-    gDrawTarget = 0;
     StepPause();
 
     PrintCol = problemEndCol - 2;

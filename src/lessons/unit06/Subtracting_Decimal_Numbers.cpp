@@ -13,6 +13,7 @@
 #include "lessons/unit06/Decimal_Values.h"
 #include "platform/color.h"
 #include "platform/random.h"
+#include "shell/frmPR.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -207,6 +208,28 @@ void BoxLayout() {
     picAnswerSetParameters(kTwoColumnBoxes);
 }
 
+// The size of the raised font that exponents use.
+constexpr int16_t kBorrowMarkSize = 14;
+// How far below the top of row 9 a mark stands: its smaller letters then sit inside the row's
+// band, just above the digit they belong to.
+constexpr double kBorrowMarkDrop = 0.2;
+
+// A borrowed value over the digit of column col: in the smaller font and centred on the digit,
+// so that a value of two digits stays over its own digit, clear of the marks beside it, and
+// reads as one number. Its room in row 9 is the digit's column and half of each blank column
+// beside it, cleared first, so a value replaced by a longer one leaves nothing behind; the slash
+// through the digit is drawn after its mark, so that clearing never cuts the slash's top.
+void BorrowMark(double col, const std::string& value) {
+    isDrawBoxFilled(9, float(col - 0.5), 9, float(col + 0.5), platform::vbBlue);
+    SetFontSize(kBorrowMarkSize);
+    const double widthInCells = frmPR->pnlLesson.TextWidth(value) / gCellWidth;
+    Locate(9 + kBorrowMarkDrop, col + (1 - widthInCells) / 2);
+    SetDontEraseBackground();
+    isPrints(value);
+    SetEraseBackground();
+    RestoreFontSize();
+}
+
 void ColumnArrow(double col, platform::Color colour) {
     isDrawArrow1Segment(6.3, col, 8.3, col, colour, "NA", "A");
 }
@@ -259,12 +282,12 @@ void WorkedSubtraction() {
             const int u = gTopDigits[k - 1] - '0';
             BoxSay(std::string("Since we can't subtract ") + b + " from " + t +
                    " we will have to borrow from the column to the left.");
+            BorrowMark(x - 2, StrNoBlank(u - 1));
             isDrawSlash(10, x - 2, platform::vbCyan);
-            PrintAt(9, x - 2, StrNoBlank(u - 1));
             gTopDigits[k - 1] = char('0' + u - 1);
             Wait(1);
+            BorrowMark(x, std::string("1") + t);
             isDrawSlash(10, x, platform::vbCyan);
-            PrintAt(9, x, std::string("1") + t);
             StepPause();
             BoxSay("Now we can subtract.");
             SideComputation(std::string("1") + t, 15, std::string(1, b), 10 + (t - '0') - (b - '0'));

@@ -39,7 +39,8 @@ bool AllDifferent(const std::string (&c)[6]) {
 
 void DecimalDistractors(Problem& p) {
     const int d = p.digits;
-    const std::string g = p.kind < 0 ? p.decimal.substr(p.decimal.size() - size_t(d)) : p.decimal.substr(0, size_t(d));
+    const std::string g =
+        p.kind < 0 ? p.decimal.substr(p.decimal.size() - size_t(d)) : p.decimal.substr(0, size_t(d));
     do {
         int u[5] = {};
         RandomPermutation(10, 3, u);
@@ -107,7 +108,8 @@ void GenerateProblem() {
         for (int i = 0; i < p.digits; ++i)
             dec += RandomDigit();
         const std::string padded = dec + "0";
-        p.mantissa = dec.substr(1, size_t(p.exponent)) + "." + padded.substr(padded.size() - (dec.size() - size_t(p.exponent)));
+        p.mantissa = dec.substr(1, size_t(p.exponent)) + "." +
+                     padded.substr(padded.size() - (dec.size() - size_t(p.exponent)));
     }
     std::erase(p.mantissa, '0');
     p.decimal = dec;
@@ -198,7 +200,8 @@ void Message(const std::string& text) {
 void ScreenLargeAndSmall() {
     PrintLines(3, {"In science we sometimes see numbers", "that are very large or very small."});
     StepPause();
-    PrintLines(7, {"The distance from the earth to the sun", "expressed in inches is an example of a", "very large number."});
+    PrintLines(7, {"The distance from the earth to the sun", "expressed in inches is an example of a",
+                   "very large number."});
     PrintAt(12, 9, "5,892,500,000,000 inches");
     StepPause();
     PrintLines(16, {"The mass of a single molecule of water", "is an example of a very small number."});
@@ -208,13 +211,13 @@ void ScreenLargeAndSmall() {
 
 void ScreenTheRescue() {
     PrintLines(3, {"Writing very large and very small", "numbers can be difficult.  One problem",
-                "is that the more zeroes you have, the", "more space it takes to write the number.",
-                "Another problem is that it is easy to", "make a mistake by writing down either",
-                "too few or too many zeroes."});
+                   "is that the more zeroes you have, the", "more space it takes to write the number.",
+                   "Another problem is that it is easy to", "make a mistake by writing down either",
+                   "too few or too many zeroes."});
     StepPause();
     PrintLines(12, {"Science has come to the rescue!  We", "will now learn about 'scientific",
-                "notation'--a simple way of writing", "large and small numbers.  In fact, it",
-                "can be used to write any kind of number", "-- big, small, or in between."});
+                    "notation'--a simple way of writing", "large and small numbers.  In fact, it",
+                    "can be used to write any kind of number", "-- big, small, or in between."});
     StepPause();
 }
 
@@ -251,7 +254,8 @@ void ScreenHowItWorks() {
     StepPause();
     Move(12, 1, 40, 2, 11, 1, 0);
     Move(23, 1, 40, 1, 11, 1, 0);
-    PrintLines(14, {"From this example, we can see that in", "scientific notation, we write numbers", "in this form:"});
+    PrintLines(14, {"From this example, we can see that in", "scientific notation, we write numbers",
+                    "in this form:"});
     LocateRC(18, 17);
     PrintRaised(kPowerForm);
     isDrawRectFine(108, 132, 163, 146, 1);
@@ -271,7 +275,8 @@ void CopyQuestion(double l) {
 
 void IntoDecimal() {
     const Problem& p = gProblem;
-    const double l = double(p.scientific.size()), pw = double(p.tenPower.size()), d = double(p.decimal.size());
+    const double l = double(p.scientific.size()), pw = double(p.tenPower.size()),
+                 d = double(p.decimal.size());
     Message("First, let's expand the power into itsdecimal equivalent.");
     CopyQuestion(l);
     Move(7, 2 * l + 5 - pw, pw, 2, 2, 0);
@@ -345,14 +350,17 @@ void IntoScientific() {
     Move(9, start, lts, 1, 2);
     int n = int(d), a = m;
     for (;;) {
-        Message("We must now ask whether the left      factor is suitable for exponential      notation.  That is, "
+        Message("We must now ask whether the left      factor is suitable for exponential      notation.  "
+                "That is, "
                 "it must be greater  than or equal to one and less than ten. " +
                 std::string(53, ' ') + "( 1 " + kLessOrEqual + " n <10 )");
         if (n == 1) break;
         Message("It is greater than ten.  Therefore, wemust reduce it further.");
-        Message("If we divide the left factor by ten,  we must increase the exponent by one.   We do this so that "
-                "the overall value    does not change.  (Remember that when   dividing a number by 10, move the "
-                "      decimal point one place to the left.)");
+        Message(
+            "If we divide the left factor by ten,  we must increase the exponent by one.   We do this so "
+            "that "
+            "the overall value    does not change.  (Remember that when   dividing a number by 10, move the "
+            "      decimal point one place to the left.)");
         const double q = l + 5 + n;
         Move(7, q, 1, 2, 1);
         Move(8, q, 1, 3, 1);
@@ -369,13 +377,15 @@ void IntoScientific() {
         for (double y : {50.5, 52.0})
             isDrawLineFine(7 * c2 - 6, y, 7 * c2 - 2, y, 1);
         StepPause();
-        const double more = (large ? 0 : 1) + ((large && std::abs(a) > 10) || (!large && std::abs(a) > 8) ? 1 : 0);
+        const double more =
+            (large ? 0 : 1) + ((large && std::abs(a) > 10) || (!large && std::abs(a) > 8) ? 1 : 0);
         Move(7, c2 + 1, 3, 3, 4 + more);
         // Raised characters ink above the cells the moves carry; the row above is blank.
         isDrawBoxFilled(6, float(c2 - 5), 6, float(c2 + 4), palette::kPanelBlue);
     }
     gMessagePause = -1;
-    Message("This, then, is our final answer since it fits the definition of a number in   scientific notation:");
+    Message(
+        "This, then, is our final answer since it fits the definition of a number in   scientific notation:");
     LocateRC(20, 17);
     PrintRaised(kPowerForm);
     PrintAt(22, 13, "where 1 " + kLessOrEqual + " a < 10");
@@ -386,7 +396,9 @@ void WorkedConversion() {
     const Problem& p = gProblem;
     const bool toScientific = std::abs(p.kind) == 1;
     gMessagePause = 2000;
-    PrintLines(3.3, {"Let's convert the following into", toScientific ? "scientific notation." : "decimal notation."});
+    // Below the example heading, which reaches down into row 3.
+    PrintLines(
+        4, {"Let's convert the following into", toScientific ? "scientific notation." : "decimal notation."});
     LocateRC(7, 2);
     PrintRaised(p.question);
     LocateRC(13, 1);
@@ -404,7 +416,8 @@ void WorkedConversion() {
 void PoseProblem() {
     const Problem& p = gProblem;
     GenerateProblem();
-    PrintLines(4, {"Convert the following into", std::abs(p.kind) == 1 ? "scientific notation." : "decimal notation."});
+    PrintLines(4, {"Convert the following into",
+                   std::abs(p.kind) == 1 ? "scientific notation." : "decimal notation."});
     LocateRC(7, 20 - std::floor(double(p.question.size()) / 2));
     isPrintExponentExpression(RaiseExponentText(p.question), kExponentSize);
     BuildChoices();

@@ -1,6 +1,7 @@
 // Figures in cell coordinates and the cell-to-pixel conversions, read back as pixels.
 #include "draw_fixture.h"
 #include "engine/draw/cells.h"
+#include "engine/text/panel.h"
 
 namespace {
 
@@ -63,6 +64,23 @@ TEST_F(DrawTest, InverseBandSwapsWhiteAndBlueAndUndoesItself) {
     isDrawBoxInverse(18, 25, 19, 38);
     EXPECT_EQ(panel().image(), before);
     EXPECT_EQ(panel().DrawMode(), int(platform::raster::Rop2::CopyPen));
+}
+
+// The highlight of a line leaves the tall letters of the line below as they are: no notch in the
+// bar, and the letters whole once it goes.
+TEST_F(DrawTest, InverseBandLeavesTheTopsOfTheLineBelow) {
+    RestoreMivraFont();
+    SetEraseBackground();
+    Locate(10, 1);
+    isPrint("A: 4x = 12");
+    Locate(11, 1);
+    isPrint("B) bdfhkl|");
+    const QImage before = panel().image().copy();
+    isDrawBoxInverse(10, 1, 10, 10);
+    const int last = 5 + 8 * 25 + 28; // the band's last row
+    EXPECT_EQ(count(16, last, 16 * 11 - 1, last, vbBlue), 0);
+    isDrawBoxInverse(10, 1, 10, 10);
+    EXPECT_EQ(panel().image(), before);
 }
 
 TEST_F(DrawTest, BracketPointingDownAndUp) {

@@ -1,9 +1,10 @@
 // The glyph writer: background erase, runs, and the drawn special characters.
 #include "engine/draw/anim.h"
 #include "engine/text/glyphs.h"
+#include "platform/fonts.h"
 #include "platform/raster.h"
-#include "text_fixture.h"
 #include "support/cells.h"
+#include "text_fixture.h"
 
 #include <QImage>
 #include <functional>
@@ -121,15 +122,60 @@ TEST(GlyphRuns, SplitAtEverySpecialCode) {
     EXPECT_EQ(special, 70);
 }
 
+namespace {
+
+// Lines printed on a clean panel, in order: what an erase or a slide should leave.
+struct Line {
+    int row, col;
+    std::string text;
+};
+QImage printedAlone(const std::vector<Line>& lines) {
+    auto& p = frmPR->pnlLesson;
+    p.Cls();
+    for (const Line& l : lines) {
+        Locate(l.row, l.col);
+        isPrints(l.text);
+    }
+    return p.image().copy();
+}
+
+// Where two pictures differ, for a message that shows the fault.
+std::string firstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+} // namespace
+
+// A line of tall letters shows every row of the lesson face, the row above its band included.
+TEST_F(LessonPanelTest, TallLettersDrawTheFacesOwnPixels) {
+    const std::string text = "bdfhklt|([{}])";
+    Locate(10, 3);
+    isPrints(text);
+    QImage face(panel().image().size(), QImage::Format_RGB32);
+    face.fill(platform::toQRgb(vbBlue));
+    platform::drawText(face, testsupport::cellLeft(3), testsupport::cellTop(10), text, panel().Font(),
+                       vbWhite);
+    EXPECT_EQ(panel().image(), face) << firstDifference(panel().image(), face);
+}
+
 // The lesson font reaches one row higher than the band the writer erases; no pixel of a line
-// may survive the erase of its band, whether by printing over it or by sliding it away.
+// may survive the erase of its band, whether by printing over it or by sliding it away, and a
+// slid line arrives whole, as if printed there. The line above keeps its lowest row throughout,
+// the row where the tall letters' tops stand.
 TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
     const std::string text = "examine this bdfhkl|j([{";
+    // Where a top stood on the lowest ink of the line above, nothing tells the two apart; here
+    // the descenders stand over letters with no top.
+    const std::string above = "gpqy typ";
     const int n = int(text.size());
     struct Case {
         const char* name;
         std::function<void()> erase;
-        int keptRow; // the row whose band holds the text afterwards, 0 for none
+        std::vector<Line> left; // what the panel shows afterwards
     };
     const Case cases[] = {
         {"printed over",
@@ -137,26 +183,25 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
              Locate(10, 3);
              isPrints(std::string(size_t(n), ' '));
          },
-         0},
-        {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, 12},
-        {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, 10},
-        {"wiped up", [&] { WipeAndErase("U", 11, 1, 0); }, 0},
+         {{9, 3, above}}},
+        {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, {{9, 3, above}, {12, 3, text}}},
+        {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, {{9, 3, above}, {10, 6, text}}},
+        {"line above slid right", [&] { Anim(9, 3, n, 1, 4, 2, 0, 1); }, {{10, 3, text}, {9, 5, above}}},
+        {"line above printed over",
+         [&] {
+             Locate(9, 3);
+             isPrints(std::string(above.size(), ' '));
+         },
+         {{10, 3, text}}},
+        {"wiped up", [&] { WipeAndErase("U", 11, 1, 0); }, {{9, 3, above}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        panel().Cls();
-        Locate(10, 3);
-        isPrints(text);
+        printedAlone({{9, 3, above}, {10, 3, text}});
         c.erase();
-        int ink = 0, stray = 0;
-        for (int y = 0; y < panel().pixelHeight(); ++y)
-            for (int x = 0; x < panel().pixelWidth(); ++x) {
-                if (pixel(x, y) == vbBlue) continue;
-                const bool inBand = c.keptRow && y >= testsupport::cellTop(c.keptRow) + 4 && y < testsupport::cellTop(c.keptRow) + 29;
-                ++(inBand ? ink : stray);
-            }
-        EXPECT_EQ(stray, 0);
-        EXPECT_EQ(ink > 0, c.keptRow != 0);
+        const QImage after = panel().image().copy();
+        const QImage expected = printedAlone(c.left);
+        EXPECT_EQ(after, expected) << firstDifference(after, expected);
     }
 }
 
@@ -220,7 +265,8 @@ Ink inkOf(const platform::PictureBox& box, platform::Color ground, platform::Col
     for (int y = 0; y < box.pixelHeight(); ++y)
         for (int x = 0; x < box.pixelWidth(); ++x) {
             if (platform::raster::pixel(image, x, y) == ground) continue;
-            const bool inCell = x >= kCellX && x < kCellX + 16 && y >= kCellTop + 4 && y < kCellTop + 29;
+            // The cell's band and the row above it, where the lesson font's tallest ink stands.
+            const bool inCell = x >= kCellX && x < kCellX + 16 && y >= kCellTop + 3 && y < kCellTop + 29;
             if (!inCell) {
                 ++ink.outside;
                 continue;

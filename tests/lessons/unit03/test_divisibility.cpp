@@ -10,7 +10,9 @@
 #include "engine/text/strings.h"
 #include "support/cells.h"
 
+#include <QListWidget>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -239,11 +241,56 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
             hiddenInTest = hiddenInTest && !frmPR->picRules1.Visible();
             return CorrectBox();
         }));
-    tester.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
+    tester.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue)).then(AtNextPause([] {
+        frmPR->cmdNavigate[3].click();
+    }));
     RunPasses(DivisibilityRulesLesson, 20);
     EXPECT_TRUE(tester.done());
     EXPECT_TRUE(hiddenInTest);
+}
+
+// The rules list beside a practice problem scrolls up and down only: every rule reads from its
+// start, and no row, separators included, is wider than the list.
+TEST_F(DivisibilityRun, TheRulesListScrollsUpAndDownOnly) {
+    std::vector<std::string> rows;
+    std::vector<int> widerThanTheList;
+    bool sideways = true, scrollsDown = false;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picNav[3].click(); }))
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            frmPR->cmdShowRulesandReminders.click();
+            return true;
+        })
+        .then([&] {
+            if (!AtAnswerWait()) return false;
+            auto* list = qobject_cast<QListWidget*>(frmPR->lstRules1.widget());
+            list->doItemsLayout();
+            SaveWindow("divisibility_rules_list_fitted");
+            sideways = list->horizontalScrollBar()->isVisible();
+            scrollsDown = list->verticalScrollBar()->isVisible() && list->verticalScrollBar()->maximum() > 0;
+            for (int i = 0; i < list->count(); ++i) {
+                rows.push_back(frmPR->lstRules1.List(i));
+                if (list->sizeHintForIndex(list->model()->index(i, 0)).width() > list->viewport()->width())
+                    widerThanTheList.push_back(i);
+            }
+            frmPR->cmdNavigate[3].click();
+            return true;
+        });
+    RunPasses(DivisibilityRulesLesson, 5);
+    ASSERT_TRUE(student.done());
+    EXPECT_FALSE(sideways);
+    EXPECT_TRUE(scrollsDown);
+    EXPECT_TRUE(widerThanTheList.empty()) << widerThanTheList.front();
+    ASSERT_EQ(rows.size(), 39u);
+    EXPECT_EQ(rows[1], " A number is divisible by 2:");
+    EXPECT_EQ(rows[37], "-- if the number ends in a 0");
+    // The rows between the rules are underscores alone, as many as the list shows whole.
+    for (size_t i : {3, 8, 14, 18, 23, 29, 34}) {
+        EXPECT_FALSE(rows[i].empty());
+        EXPECT_EQ(rows[i], std::string(rows[i].size(), '_')) << i;
+        EXPECT_EQ(rows[i], rows[3]);
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // against std::gcd, the worked quotients on screen, and the lesson taught to a scripted student.
 #include "lessons/unit05/Dividing_Fractions_and_Mixed_Nos.h"
 
+#include "engine/text/commentbox.h"
 #include "lessons/registry.h"
 #include "lessons/unit05/fraction_lesson_checks.h"
+#include "platform/raster.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +75,62 @@ TEST_F(DividingMixedRun, WorkedQuotientsEndInLowestTerms) {
         ASSERT_GE(tokens.size(), want.size());
         EXPECT_EQ(std::vector<std::string>(tokens.end() - long(want.size()), tokens.end()), want) << lines[i];
     }
+}
+
+namespace {
+
+const platform::TextRun* RunStartingWith(const platform::PictureBox& box, const std::string& start) {
+    for (const auto& run : box.transcript())
+        if (run.text.starts_with(start)) return &run;
+    return nullptr;
+}
+
+bool Inked(const QImage& image, int x, int y) {
+    return platform::raster::pixel(image, x, y) == platform::vbBlack;
+}
+
+} // namespace
+
+// The rule box prints in a smaller font than the panel: the bar of ad/bc stands under "ad", on
+// the rows of the dashes that are the other fractions' bars, and nothing is drawn beside "bc".
+TEST_F(DividingMixedRun, TheRuleBoxDrawsTheBarOfAdOverBcUnderAd) {
+    QImage image;
+    const platform::PictureBox& box = frmPR->picCommentBox[1];
+    testsupport::ScriptedStudent student;
+    student.then(ExampleOfSeed(3))
+        .then(ContinueUntil([&] {
+            if (!AtPause() ||
+                lessontest::Message() != "The box above shows the general rule for dividing fractions.")
+                return false;
+            image = box.image().copy();
+            SaveWindow("dividing_mixed_rule_box");
+            return true;
+        }))
+        .then(LeaveAtPause());
+    RunPasses(DividingFractionsAndMixedNosLesson, 5);
+    ASSERT_TRUE(student.done());
+
+    const platform::TextRun* tops = RunStartingWith(box, "a   c");
+    const platform::TextRun* bottoms = RunStartingWith(box, "b   d");
+    const platform::TextRun* dashes = RunStartingWith(box, "- ");
+    ASSERT_TRUE(tops && bottoms && dashes);
+    const int cell = int(gpicCommentBoxPrintInfo(1, printfield::kCharWidth));
+    ASSERT_LT(cell, gCellWidth);
+    // The rows the first dash inks, between the letters above and below it.
+    std::vector<int> dashRows;
+    for (int y = dashes->y + 1; y < bottoms->y; ++y)
+        for (int x = dashes->x; x < dashes->x + cell; ++x)
+            if (Inked(image, x, y)) {
+                dashRows.push_back(y);
+                break;
+            }
+    ASSERT_FALSE(dashRows.empty());
+    const int adLeft = tops->x + 16 * cell, adRight = tops->x + 18 * cell - 1;
+    for (int y : dashRows)
+        for (int x = adLeft; x <= adRight; ++x)
+            ASSERT_TRUE(Inked(image, x, y)) << x << "," << y;
+    // Right of "ad" and "bc" the box is empty.
+    for (int y = tops->y; y < image.height(); ++y)
+        for (int x = adRight + 2; x < image.width(); ++x)
+            ASSERT_FALSE(Inked(image, x, y)) << x << "," << y;
 }

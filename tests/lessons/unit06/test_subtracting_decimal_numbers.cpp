@@ -3,6 +3,11 @@
 #include "lessons/unit06/Subtracting_Decimal_Numbers.h"
 
 #include "decimal_lessons.h"
+#include "platform/fonts.h"
+#include "platform/raster.h"
+#include "support/cells.h"
+
+#include <map>
 
 namespace sub = Subtracting_Decimal_Numbers;
 using namespace unit06test;
@@ -133,6 +138,65 @@ TEST_F(SubtractingDecimalNumbersRun, LeadingPointsWithoutSlide) {
     EXPECT_EQ(Plain(difference, places)[0], '.');
     EXPECT_TRUE(CellsShow(run.image, 10, top.size() == 3 ? 17 : 19, sub::NumberInColumns(top, 1), 6));
     EXPECT_TRUE(CellsShow(run.image, 13, 14, row, 6)) << row;
+}
+
+// The marks borrowing leaves over the top digits, by column: "1" before the digit borrowed
+// into, or the lowered digit borrowed from (until its own column borrows).
+std::map<int, std::string> BorrowMarks() {
+    const size_t s = size_t(sub::gTopPointPos - sub::gBottomPointPos);
+    std::string top = sub::gTopDigits + std::string(s, '0');
+    const std::string bottom = std::string(s, '0') + sub::gBottomDigits;
+    const int last = 22 + 2 * int(s);
+    std::map<int, std::string> marks;
+    for (int i = int(top.size()) - 1; i > 0; --i) {
+        const int col = last - 2 * (int(top.size()) - 1 - i);
+        if (top[size_t(i)] >= bottom[size_t(i)]) continue;
+        --top[size_t(i - 1)];
+        marks[col - 2] = std::string(1, top[size_t(i - 1)]);
+        marks[col] = "1" + std::string(1, top[size_t(i)]);
+    }
+    return marks;
+}
+
+bool TwoDigitMarksSideBySide() {
+    const auto marks = BorrowMarks();
+    for (const auto& [col, text] : marks)
+        if (text.size() == 2 && marks.contains(col + 2) && marks.at(col + 2).size() == 2) return true;
+    return false;
+}
+
+// Borrows in neighbouring columns (66.20 - 1.31 marks "11" over the 2 and "10" over the 0): each
+// borrowed value stands in a smaller font centred over its own digit, and the blank column
+// between two digits stays clear, so the values never run together.
+TEST_F(SubtractingDecimalNumbersRun, BorrowedValuesStandApartOverTheirDigits) {
+    const int16_t seed = SeedWhere(sub::MakeProblem, TwoDigitMarksSideBySide);
+    ASSERT_GE(seed, 0);
+    SeedRandom(seed);
+    sub::MakeProblem();
+    const std::map<int, std::string> marks = BorrowMarks();
+    const ExampleRun run = WatchExample(SubtractingDecimalNumbersLesson, seed, "decimal_subtracting_borrows");
+    ASSERT_TRUE(run.done);
+
+    const int rowTop = testsupport::cellTop(9);
+    std::map<int, std::string> shown;
+    for (const platform::TextRun& r : run.runs) {
+        if (r.y < rowTop || r.y >= rowTop + gCellHeight || r.text.find_first_not_of(' ') == std::string::npos)
+            continue;
+        EXPECT_LT(r.font.size, 20) << r.text;
+        const double centre = r.x + platform::textWidthPx(r.text, r.font) / 2.0;
+        const int col =
+            int(std::lround((centre - testsupport::cellLeft(1) - gCellWidth / 2.0) / gCellWidth)) + 1;
+        EXPECT_NEAR(centre, testsupport::cellLeft(col) + gCellWidth / 2.0, 1) << r.text;
+        shown[col] = r.text;
+    }
+    EXPECT_EQ(shown, marks);
+
+    // The middle of every blank column between the marked digits holds no ink of the marks.
+    for (int col = marks.begin()->first + 1; col < marks.rbegin()->first; col += 2)
+        for (int y = rowTop; y < rowTop + gCellHeight + 4; ++y)
+            for (int x = testsupport::cellLeft(col) + 5; x < testsupport::cellLeft(col) + 11; ++x)
+                ASSERT_NE(platform::raster::pixel(run.image, x, y), platform::vbWhite)
+                    << col << ":" << x << "," << y;
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 // and the worked example of a negative exponent.
 #include "lessons/unit07/Positive_and_Negative_Exponents.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "platform/raster.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -44,7 +47,8 @@ TEST(ExponentsModel, PowersMatchRepeatedMultiplicationForAThousandSeeds) {
         Pose(seed);
         const int b = pe::gBase, n = pe::gExponent;
         ASSERT_TRUE(std::abs(b) >= 2 && std::abs(b) <= 9) << b;
-        ASSERT_TRUE(n == -3 || n == -2 || n == 0 || (n >= 2 && n <= pe::kMaxExponent[size_t(std::abs(b))])) << n;
+        ASSERT_TRUE(n == -3 || n == -2 || n == 0 || (n >= 2 && n <= pe::kMaxExponent[size_t(std::abs(b))]))
+            << n;
         if (b < 0) {
             ASSERT_NE(n, -3);
         }
@@ -84,12 +88,15 @@ TEST(ExponentsModel, ChoicesOfTheNamedCases) {
 
 class ExponentsRun : public LessonRun {};
 
-TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
+int16_t SeedOfFiveToTheMinusTwo() {
     int16_t seed = 0;
-    for (;; ++seed) {
-        Pose(seed);
-        if (pe::gBase == 5 && pe::gExponent == -2) break;
+    for (Pose(seed); pe::gBase != 5 || pe::gExponent != -2; Pose(++seed)) {
     }
+    return seed;
+}
+
+TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
+    const int16_t seed = SeedOfFiveToTheMinusTwo();
     gActivity = 2;
     gRepeatExample = 1;
     gProblemSeed = seed;
@@ -111,6 +118,74 @@ TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
     EXPECT_TRUE(Has(said, "Let's rewrite the expression using a positive exponent."));
     EXPECT_TRUE(Has(said, "And this is our final answer."));
     EXPECT_EQ(gActivity, 3);
+}
+
+// The pixel columns that hold ink of the raised exponent after the base in column 3 of row 6.
+std::vector<int> ExponentInkColumns() {
+    const QImage image = frmPR->pnlLesson.image();
+    const int top = testsupport::cellTop(6) - 6;
+    std::vector<int> columns;
+    for (int x = testsupport::cellLeft(4); x < testsupport::cellLeft(6); ++x)
+        for (int y = top; y < top + gCellHeight; ++y)
+            if (platform::raster::pixel(image, x, y) == platform::vbWhite) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+// 5 to the power -2, in the worked example and in a unit-test problem: the raised minus stands
+// against the raised 2, so the two read as one exponent, and the "=" keeps its column.
+TEST_F(ExponentsRun, TheRaisedMinusAndTwoStandTogether) {
+    const int16_t seed = SeedOfFiveToTheMinusTwo();
+    const auto example = [seed] {
+        gActivity = 2;
+        gRepeatExample = 1;
+        gProblemSeed = seed;
+    };
+    const auto unitTestProblem = [seed] {
+        gChapterTest = 1;
+        gChapterTestStatus = 2;
+        gTestFromMenu = -1;
+        gActivity = 5;
+        gChapterTestNumProbs = 10;
+        gChapterTestProbNum = 1;
+        gChapterTestProbs[1][1] = "Positive and Negative Exponents";
+        gChapterTestProbs[1][2] = std::to_string(seed);
+    };
+    const std::pair<const char*, std::function<void()>> passes[] = {{"example", example},
+                                                                    {"unit_test", unitTestProblem}};
+    for (const auto& [name, start] : passes) {
+        SCOPED_TRACE(name);
+        frametest::ResetWorld();
+        start();
+        std::vector<int> ink;
+        testsupport::ScriptedStudent student;
+        student.then([&] {
+            const bool answering = AtAnswerWait();
+            if (!answering && !AtPause()) return false;
+            ink = ExponentInkColumns();
+            SaveWindow(std::string("exponents_minus_two_") + name);
+            if (answering)
+                frmPR->picAnswer[1].click();
+            else
+                frmPR->cmdNavigate[3].click();
+            return true;
+        });
+        RunOnePass(PositiveAndNegativeExponentsLesson);
+        ASSERT_TRUE(student.done());
+        EXPECT_EQ(PanelRow(6).substr(2, 5), "5   =");
+        // Two strokes of ink, the minus and the 2, with less than a quarter cell between them.
+        ASSERT_GE(ink.size(), 2u);
+        int gaps = 0, gap = 0;
+        for (size_t i = 1; i < ink.size(); ++i)
+            if (ink[i] - ink[i - 1] > 1) {
+                ++gaps;
+                gap = ink[i] - ink[i - 1] - 1;
+            }
+        EXPECT_EQ(gaps, 1);
+        EXPECT_LE(gap, gCellWidth / 4);
+    }
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST(ScientificNotationModel, BothFormsOfEveryProblemNameTheSameNumber) {
         const std::string mantissa = p.scientific.substr(0, p.scientific.find(' '));
         ASSERT_EQ(mantissa, p.mantissa);
         ASSERT_TRUE(mantissa.size() >= 2 && mantissa[1] == '.' && mantissa[0] >= '1' && mantissa[0] <= '9');
-        ASSERT_EQ(DigitsAndScale(p.decimal), DigitsAndScale(mantissa, e)) << p.decimal << " " << mantissa << " " << e;
+        ASSERT_EQ(DigitsAndScale(p.decimal), DigitsAndScale(mantissa, e))
+            << p.decimal << " " << mantissa << " " << e;
         const bool toScientific = std::abs(p.kind) == 1;
         ASSERT_EQ(p.choices[1], toScientific ? p.scientific : p.decimal);
         ASSERT_EQ(p.question, toScientific ? p.decimal : p.scientific);
@@ -124,13 +125,14 @@ TEST_F(ScientificNotationRun, TheExampleScreenDrawsItsExponentsRaised) {
     gActivity = 1;
     bool raisedFive = false, raisedN = false;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; }, [&] {
-        raisedFive = raisedFive || RaisedOnRow("5", 7, 26);
-        if (RaisedOnRow("n", 18, 23)) {
-            raisedN = true;
-            SaveWindow("scientific_screen3");
-        }
-    }));
+    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; },
+                               [&] {
+                                   raisedFive = raisedFive || RaisedOnRow("5", 7, 26);
+                                   if (RaisedOnRow("n", 18, 23)) {
+                                       raisedN = true;
+                                       SaveWindow("scientific_screen3");
+                                   }
+                               }));
     RunOnePass(ScientificNotationLesson);
     EXPECT_TRUE(raisedFive);
     EXPECT_TRUE(raisedN);
@@ -143,7 +145,8 @@ TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion
     struct Case {
         int16_t kind, digits, zeros;
     };
-    for (const Case& c : {Case{2, 3, 1}, Case{-2, 5, 1}, Case{1, 1, 1}, Case{1, 5, 6}, Case{-1, 3, 1}, Case{-1, 5, 6}}) {
+    for (const Case& c :
+         {Case{2, 3, 1}, Case{-2, 5, 1}, Case{1, 1, 1}, Case{1, 5, 6}, Case{-1, 3, 1}, Case{-1, 5, 6}}) {
         const int16_t kind = c.kind, digits = c.digits;
         SCOPED_TRACE(kind * 10 + digits);
         const int16_t seed = SeedOfKind(kind, digits, c.zeros);
@@ -152,7 +155,8 @@ TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion
         gProblemSeed = seed;
         std::string said;
         testsupport::ScriptedStudent student;
-        student.then(ContinueUntil([] { return platform::openBox().has_value(); }, [&] { said += PanelText(); }));
+        student.then(
+            ContinueUntil([] { return platform::openBox().has_value(); }, [&] { said += PanelText(); }));
         student.answer(platform::vbNo);
         RunOnePass(ScientificNotationLesson);
         SaveWindow("scientific_example_" + std::to_string(kind) + "_" + std::to_string(digits));
@@ -162,6 +166,16 @@ TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion
         const QImage shown = frmPR->pnlLesson.image();
         EXPECT_TRUE(CellsShow(shown, 7, l + 3, "=")) << p.question;
         EXPECT_TRUE(CellsShow(shown, 7, l + 5, std::abs(kind) == 2 ? p.decimal : p.mantissa)) << p.question;
+        // The first line stands whole below the example heading's light cyan box.
+        int headingBottom = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (QColor(shown.pixel(x, y)) == QColor(128, 255, 255)) headingBottom = y;
+        for (const auto& run : frmPR->pnlLesson.transcript())
+            if (Has(run.text, "Let's convert")) {
+                EXPECT_GT(run.y + 3, headingBottom);
+                EXPECT_TRUE(CellsShow(shown, double(run.y - 5) / 25 + 2, 1, run.text));
+            }
         frmPR->Show();
     }
 }
