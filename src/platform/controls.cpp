@@ -282,88 +282,6 @@ void PictureBox::setPicture(QSize size, std::function<QImage()> draw) {
     Surface::setPicture(size, std::move(draw));
 }
 
-// ---- Label ---------------------------------------------------------------------------
-
-Label::Label(Container& parent) : TextControl(parent, new QLabel) {
-    filter_->clickOnRelease_ = true;
-    // A label breaks its caption at spaces when it is wider than the label.
-    label()->setWordWrap(true);
-    font_ = {"MS Sans Serif", 8.25, false};
-    applyStyle();
-}
-
-QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
-
-void Label::setCaption(const std::string& c) {
-    caption_ = c;
-    std::string shown;
-    for (size_t i = 0; i < c.size(); ++i) {
-        // Carriage return and line feed together make one break, a bare one too.
-        if (c[i] == '\r') {
-            shown += '\n';
-            if (i + 1 < c.size() && c[i + 1] == '\n') ++i;
-        } else {
-            shown += c[i];
-        }
-    }
-    label()->setText(fromCp1252(shown));
-    if (autoSize_) {
-        // An auto-sized label grows to its longest line: only a carriage return breaks a line,
-        // never a width the toolkit would pick for a wrapped text.
-        label()->setWordWrap(false);
-        label()->adjustSize();
-        label()->setWordWrap(true);
-        const QSize s = label()->size();
-        width_ = s.width() / parent_->childPixelsPerUnitX();
-        height_ = s.height() / parent_->childPixelsPerUnitY();
-    }
-}
-
-void Label::setAlignment(int a) {
-    alignment_ = a;
-    applyStyle();
-}
-void Label::setBorderStyle(int b) {
-    borderStyle_ = b;
-    applyStyle();
-}
-void Label::setBackStyleTransparent(bool t) {
-    transparentBack_ = t;
-    applyStyle();
-}
-void Label::setWordWrap(bool w) { label()->setWordWrap(w); }
-void Label::setAutoSize(bool a) {
-    autoSize_ = a;
-    setCaption(caption_);
-}
-
-void Label::applyStyle() {
-    TextControl::applyStyle();
-    if (!widget_) return;
-    Qt::Alignment al = Qt::AlignTop;
-    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    label()->setAlignment(al);
-    label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    label()->setLineWidth(1);
-    label()->setTextFormat(Qt::PlainText);
-}
-
-// ---- CommandButton -------------------------------------------------------------------
-
-CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
-    font_ = {"MS Sans Serif", 8.25, false};
-    QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
-    button()->setFocusPolicy(Qt::StrongFocus);
-    applyStyle();
-}
-
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
-
-void CommandButton::setCaption(const std::string& c) {
-    caption_ = c;
-    showCaption();
-}
-
 namespace {
 
 // Splits at carriage returns (with or without a line feed) and line feeds.
@@ -401,6 +319,100 @@ void wrapLine(const std::string& line, int width, const QFontMetrics& metrics, s
 }
 
 } // namespace
+
+// ---- Label ---------------------------------------------------------------------------
+
+Label::Label(Container& parent) : TextControl(parent, new QLabel) {
+    filter_->clickOnRelease_ = true;
+    // The label lays its lines out itself (showCaption), breaking them at spaces only.
+    label()->setWordWrap(false);
+    font_ = {"MS Sans Serif", 8.25, false};
+    applyStyle();
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    showCaption();
+    if (autoSize_) {
+        // An auto-sized label grows to its longest line: only a carriage return breaks a line.
+        label()->adjustSize();
+        const QSize s = label()->size();
+        width_ = s.width() / parent_->childPixelsPerUnitX();
+        height_ = s.height() / parent_->childPixelsPerUnitY();
+    }
+}
+
+// A bare carriage return breaks the line, and so does a space where a line would be wider than
+// the label; a word is never broken, not even at a slash or a hyphen.
+void Label::showCaption() {
+    if (!widget_) return;
+    std::vector<std::string> lines;
+    const QFontMetrics metrics(toControlFont(font_));
+    const int width = label()->contentsRect().width();
+    for (const std::string& line : splitLines(caption_)) {
+        if (wordWrap_ && !autoSize_)
+            wrapLine(line, width, metrics, lines);
+        else
+            lines.push_back(line);
+    }
+    std::string shown;
+    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
+    label()->setText(fromCp1252(shown));
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    applyStyle();
+}
+void Label::setBorderStyle(int b) {
+    borderStyle_ = b;
+    applyStyle();
+}
+void Label::setBackStyleTransparent(bool t) {
+    transparentBack_ = t;
+    applyStyle();
+}
+void Label::setWordWrap(bool w) {
+    wordWrap_ = w;
+    showCaption();
+}
+void Label::setAutoSize(bool a) {
+    autoSize_ = a;
+    setCaption(caption_);
+}
+
+void Label::applyStyle() {
+    TextControl::applyStyle();
+    if (!widget_) return;
+    Qt::Alignment al = Qt::AlignTop;
+    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    label()->setAlignment(al);
+    label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    label()->setLineWidth(1);
+    label()->setTextFormat(Qt::PlainText);
+    showCaption();
+}
+
+void Label::geometryApplied() { showCaption(); }
+
+// ---- CommandButton -------------------------------------------------------------------
+
+CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
+    font_ = {"MS Sans Serif", 8.25, false};
+    QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
+    button()->setFocusPolicy(Qt::StrongFocus);
+    applyStyle();
+}
+
+QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
+
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    showCaption();
+}
+
 
 std::string CommandButton::shownCaption() const {
     // The button's face leaves a few pixels of border on each side.

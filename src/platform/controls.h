@@ -186,12 +186,15 @@ public:
 
 protected:
     void applyStyle() override;
+    void geometryApplied() override;
 
 private:
     QLabel* label() const;
+    void showCaption();
     int alignment_ = vbLeftJustify;
     int borderStyle_ = 0;
     bool autoSize_ = false;
+    bool wordWrap_ = true;
 };
 
 class CommandButton : public TextControl {

@@ -176,6 +176,21 @@ QWidget* Form::window() const { return window_; }
 double Form::Left() const { return window_->x() * double(screen().twipsPerPixelX); }
 double Form::Top() const { return window_->y() * double(screen().twipsPerPixelY); }
 
+QRect Form::outerRectPx() const {
+    return {window_->pos(), QSize(int(std::nearbyint(width_ / screen().twipsPerPixelX)),
+                                  int(std::nearbyint(height_ / screen().twipsPerPixelY)))};
+}
+
+QRect Form::clientRectPx() const {
+    const int border = kFrameWidthPx / 2;
+    return {window_->pos() + QPoint(border, kFrameHeightPx - border) + client_->pos(), client_->size()};
+}
+
+QRect Form::screenRectPx(const Control& control) const {
+    const QWidget* w = control.widget();
+    return {clientRectPx().topLeft() + w->mapTo(client_, QPoint(0, 0)), w->size()};
+}
+
 void Form::Move(double left, double top) {
     window_->move(int(std::nearbyint(left / screen().twipsPerPixelX)),
                   int(std::nearbyint(top / screen().twipsPerPixelY)));

@@ -99,6 +99,12 @@ public:
     void setClientSize(double widthTwips, double heightTwips);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
+    // Where the window and its controls stand on the screen, in pixels, with the frame that the
+    // window's geometry counts: a border on each side, the caption above the client area.
+    QRect outerRectPx() const;
+    // The client area, below the menu bar.
+    QRect clientRectPx() const;
+    QRect screenRectPx(const Control& control) const;
     double ScaleWidth() const { return surface_->ScaleWidth(); }
     double ScaleHeight() const { return surface_->ScaleHeight(); }
 

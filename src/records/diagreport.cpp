@@ -195,8 +195,21 @@ bool PrintLines(const std::vector<std::string>& lines, size_t first, size_t last
     return true;
 }
 
+std::string PageHeading(int page) {
+    return kTitle + kPageGap + "Page " + std::to_string(page) + " of 2";
+}
+
+// The widest line that any report prints: the page heading or the plan line of the longest
+// lesson title, so that every report prints in one size.
+std::string WidestPrintedLine() {
+    std::string widest = PageHeading(1);
+    for (const std::string& line : kPlanLines)
+        if (line.size() > kShownFrom + widest.size()) widest = line.substr(kShownFrom);
+    return widest;
+}
+
 bool PrintPage(const std::vector<std::string>& lines, int page) {
-    const std::string heading = kTitle + kPageGap + "Page " + std::to_string(page) + " of 2";
+    const std::string heading = PageHeading(page);
     if (!PrintAt(gPrintLeftMargin, gPrintTopMargin, heading)) return false;
     const bool printed = page == 1 ? PrintLines(lines, 2, kLastAreaLine)
                                    : PrintLines(lines, kStudentLinesFirst, kStudentLinesLast) &&
@@ -242,6 +255,7 @@ std::vector<std::string> DiagnosticResultsLines(const std::vector<std::string>& 
 }
 
 bool PrintDiagnosticResults(const std::vector<std::string>& records) {
+    FitPrinterFont(WidestPrintedLine());
     for (const std::string& r : records) {
         const std::vector<std::string> lines = DiagnosticReportLines(r);
         if (!PrintPage(lines, 1) || !PrintPage(lines, 2)) return false;

@@ -1,13 +1,13 @@
 #include "records/frmChapterTestResults.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/stop.h"
 #include "engine/globals.h"
+#include "engine/surfaces.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "records/testwindows.h"
 #include "records/unittest.h"
-#include "engine/dispatch.h"
-#include "engine/surfaces.h"
 
 using namespace platform;
 using namespace testwindows;
@@ -18,9 +18,6 @@ namespace {
 
 const FontSpec kBold825{"MS Sans Serif", 8.25, true};
 const FontSpec kBold12{"MS Sans Serif", 12, true};
-// Where the window stands relative to the lesson window, in twips.
-constexpr double kOffsetRight = 1585;
-constexpr double kOffsetDown = 745;
 // Rows inside a panel, in pixels.
 constexpr double kRowStep = 40;
 constexpr double kLabelTop = 15;
@@ -43,6 +40,17 @@ constexpr Column kColumns[] = {{2, 28, "Prob #"},
 
 int PanelRow(int i) {
     return i > kUnitTestRowsPerPanel ? i - kUnitTestRowsPerPanel : i;
+}
+
+// The window stands over the lesson panel, its client area centred on it: the panel is only a
+// little larger, and the window must not reach past it onto the buttons around.
+void CentreOverLessonPanel(Form& results) {
+    LessonSurfaces& pr = surfaces();
+    const QRect panel = pr.window.screenRectPx(pr.pnlLesson);
+    const QRect client = results.clientRectPx();
+    const QPoint clientTopLeft = panel.center() - QPoint(client.width() / 2, client.height() / 2);
+    const QPoint outerTopLeft = clientTopLeft - (client.topLeft() - results.outerRectPx().topLeft());
+    results.Move(outerTopLeft.x() * screen().twipsPerPixelX, outerTopLeft.y() * screen().twipsPerPixelY);
 }
 
 } // namespace
@@ -112,7 +120,7 @@ void FrmChapterTestResults::fillRow(int i) {
 }
 
 void FrmChapterTestResults::Form_Load() {
-    Move(surfaces().window.Left() + kOffsetRight, surfaces().window.Top() + kOffsetDown);
+    CentreOverLessonPanel(*this);
     lblChapterName.setCaption(unitMenuTitle(gUnit));
     gChapterTestReviewProb = 0;
     gChapterTestShowExplanation = 0;

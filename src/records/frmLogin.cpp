@@ -47,6 +47,7 @@ FrmLogin::FrmLogin()
     cmdLogin.Move(600, 4800, 1815, 495);
     cmdLogin.setCaption("&Login");
     cmdLogin.setEnabled(false);
+    cmdLogin.setDefault(true);
     cmdSkip.Move(3000, 4800, 1815, 495);
     cmdSkip.setCaption("&Skip Login");
     PrepareKeyedList(lstStudents);

@@ -42,12 +42,14 @@ FrmNetworkLogin::FrmNetworkLogin()
     placeLabel(Label1, 240, 4080, 3735, "First Select Your Class From The List Above");
     placeLabel(Label4, 4185, 120, 3735, "STUDENTS");
     lstStudents.Move(4185, 420, 3735, 3600);
-    placeLabel(Label2, 4185, 4080, 3735, "Then Select Your Name in the Student List Above");
+    // One line is wider than the list: the label reaches a little past it on both sides.
+    placeLabel(Label2, 4035, 4080, 4035, "Then Select Your Name in the Student List Above");
     for (ListBox* list : {&lstClasses, &lstStudents})
         list->setFont({"MS Sans Serif", 9.75, true});
     cmdLogin.Move(1800, 4680, 1815, 495);
     cmdLogin.setCaption("&Login");
     cmdLogin.setEnabled(false);
+    cmdLogin.setDefault(true);
     cmdSkip.Move(4560, 4680, 1815, 495);
     cmdSkip.setCaption("&Skip Login");
     PrepareKeyedList(lstClasses);

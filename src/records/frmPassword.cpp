@@ -41,6 +41,8 @@ FrmPassword::FrmPassword() : Label1(*this), txtPassword(*this), Label2(*this), c
     Label2.setCaption(" Allowable    password    characters:   A - Z and    0 - 9");
     cmdOK.Move(1320, 2040, 1215, 495);
     cmdOK.setCaption("OK");
+    // Enter in the password box presses OK; the box itself takes only letters and digits.
+    cmdOK.setDefault(true);
     txtPassword.onKeyPress = [this](int16_t& key) { txtPassword_KeyPress(key); };
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }

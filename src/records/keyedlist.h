@@ -6,12 +6,9 @@
 #include <QWidget>
 
 // The keys stay out of sight: the list neither scrolls sideways to them nor marks the cut with
-// an ellipsis. And a row counts only
-// when the student clicks it: Qt makes the first row current when a list gets the focus, which
-// would run the click handler as if that row had been chosen, so these lists take the focus by
-// click only.
+// an ellipsis. Tab reaches the list like any other control (taking the focus chooses no row;
+// the arrow keys then choose one).
 inline void PrepareKeyedList(platform::ListBox& list) {
-    list.widget()->setFocusPolicy(Qt::ClickFocus);
     if (auto* view = qobject_cast<QAbstractItemView*>(list.widget())) {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setTextElideMode(Qt::ElideNone);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr const char* kCr = "\r";
 constexpr const char* kCrLf = "\r\n";
+// The border that printers cannot print on, on every side of the page, in inches.
+constexpr double kPrintBorder = 0.5;
+constexpr double kSmallestPrintSize = 6;
 const std::string kRecordsReportTitle = "Printing Student Records";
 
 // Column headings of the report, 114 characters each.
@@ -68,19 +71,24 @@ bool printReportHeader(const std::string& reportName, const std::string& note = 
     return true;
 }
 
-// The lines of the sorted items, a blank line between students, new pages as they fill.
+// Whether that many more lines end above the bottom margin.
+bool linesFit(int lines) {
+    return Printer().CurrentY() + lines * Printer().TextHeight() <= gPrintBottom;
+}
+
+// The lines of the sorted items, a blank line between students. A record line that would reach
+// past the bottom margin begins a new page, with its blank line.
 bool printRecordLines(const std::string& reportName, int16_t n) {
     std::string previousName;
     for (int i = 1; i <= n; ++i) {
         const std::string line = FormatPrintLine(gRecordListItems[i]);
         const std::string name = line.substr(0, 16);
-        if (i == 1 || name != previousName) {
-            if (i > 1 && !printLine(" ")) return false;
-            previousName = name;
-        }
-        if (!printLine(line)) return false;
-        if (Printer().CurrentY() >= gPrintBottom && !(PrintPageHeader() && printReportHeader(reportName)))
+        const bool blankBefore = i > 1 && name != previousName;
+        previousName = name;
+        if (!linesFit(blankBefore ? 2 : 1) && !(PrintPageHeader() && printReportHeader(reportName)))
             return false;
+        if (blankBefore && !printLine(" ")) return false;
+        if (!printLine(line)) return false;
     }
     return true;
 }
@@ -111,6 +119,13 @@ void PrinterSetup(float size) {
     gPrintTopMargin = 0.5;
     gPrintLeftMargin = 0.5;
     gPrintPageCount = 0;
+}
+
+void FitPrinterFont(const std::string& widest) {
+    PrinterDevice& printer = Printer();
+    const double right = printer.ScaleLeft() + printer.ScaleWidth() - kPrintBorder;
+    while (printer.FontSize() > kSmallestPrintSize && gPrintLeftMargin + printer.TextWidth(widest) > right)
+        printer.setFontSize(printer.FontSize() - 0.5);
 }
 
 // ---- Print jobs -------------------------------------------------------------------------------
@@ -194,6 +209,7 @@ void PrintStudentRecords(int16_t student) {
     ChooseReportOutput(kRecordsReportTitle, "Student Records - " + Trim(reportName));
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
+    FitPrinterFont(kReportHeadings[1]);
     if (!PrintPageHeader() || !printReportHeader(reportName, note) || !printRecordLines(reportName, n))
         return;
     FinishReport(kRecordsReportTitle);

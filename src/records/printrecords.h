@@ -19,6 +19,9 @@ extern int16_t gPrintPageCount;
 
 // Courier New in that size over the printable area, in the orientation the printer has.
 void PrinterSetup(float size = 12);
+// Lowers the font size, half a point at a time, until the text (a report's widest line) fits
+// between the left margin and the half-inch border on the right.
+void FitPrinterFont(const std::string& widest);
 
 // ---- Print jobs -------------------------------------------------------------------------------
 

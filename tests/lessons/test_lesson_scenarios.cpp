@@ -515,7 +515,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
 
 TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     const LessonRow& row = GetParam();
-    std::string seen[6], reviewed;
+    std::string seen[6], reviewed, hidden;
     int16_t clicked[6] = {}, right[6] = {};
     bool reviewHeading = false;
     std::vector<std::string> explained;
@@ -533,6 +533,8 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
             if (!Showing(frmTestProbReview)) return false;
             reviewed = row.problem();
             reviewHeading = Has(PanelText(), "Lesson Test Problem 4");
+            hidden = ReviewHides();
+            SaveReviewScreen(std::string("review_") + row.name);
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
@@ -549,6 +551,8 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     EXPECT_GT(std::set<std::string>(seen + 1, seen + 6).size(), 1u) << seen[1];
     EXPECT_TRUE(reviewHeading);
     EXPECT_EQ(reviewed, seen[4]);
+    // The review window stands clear of the answer boxes and of the problem.
+    EXPECT_EQ(hidden, "");
     EXPECT_TRUE(Seen(explained, seen[4])) << seen[4];
     // Each answer is kept as the letters of the right box and of the box clicked.
     for (int n = 1; n <= 5; ++n) {

@@ -7,10 +7,12 @@
 #include "records/diagreport.h"
 #include "records/frmDiagnostics.h"
 #include "records/printrecords.h"
+#include "printed_margins.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -215,6 +217,27 @@ TEST_F(PrintedDiagReport, TwoPagesWithoutTheRuleBetweenAreasAndPlan) {
                         "UNIT 10: Percent                            LESSON - Percents and Decimal Numbers"));
     EXPECT_FALSE(pages[1].contains(rule));
     EXPECT_EQ(platform::Printer().Orientation(), platform::PrinterDevice::vbPRORPortrait);
+}
+
+// With every answer wrong the plan lists every lesson, the longest titles among them, and each
+// line still ends inside the half-inch border, whole.
+TEST_F(PrintedDiagReport, EveryLineStaysInsideThePrintableArea) {
+    writeFile(kDiagFile, diagRecord(range(1, 30)));
+    frmDiagnostics.Unload();
+    frmDiagnostics->lstStudents.setListIndex(0);
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmDiagnostics->cmdSelected[1].click();
+    ASSERT_TRUE(QFile::exists(pdf_));
+    if (const char* dir = std::getenv("RECORDS_PNG_DIR")) QFile::copy(pdf_, QString(dir) + "/diag_report.pdf");
+    for (const std::string& word : printedtest::wordsInTheBorder(pdf_))
+        ADD_FAILURE() << word;
+    const QStringList pages = printedPages(pdf_);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(printed(pages[1], "UNIT 4: Fractions & Mixed Nos: Add/Subtr   LESSON - Reducing Fractions to "
+                                  "Lowest Terms"));
+    EXPECT_TRUE(printed(pages[1], "UNIT 6: Operations With Decimals           LESSON - Comparing/Rounding "
+                                  "Decimal Numbers"));
 }
 
 TEST_F(PrintedDiagReport, APrinterFailureGivesTheJobUpAndTheProgramGoesOn) {

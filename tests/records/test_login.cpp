@@ -12,8 +12,10 @@
 #include "records/sharedfolder.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
+#include "support/keyboard.h"
 #include "support/screens.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
@@ -49,6 +51,28 @@ void snapshot(platform::Form& form, const char* name) {
     testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
+// The controls that Tab (or Shift+Tab) gives the focus to, one after another, until the focus is
+// back where it started (at most ten keys).
+std::vector<const platform::Control*> tabRound(std::initializer_list<const platform::Control*> controls,
+                                               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QWidget* start = QApplication::focusWidget();
+    std::vector<const platform::Control*> seen;
+    for (int i = 0; i < 10; ++i) {
+        testsupport::pressKey(Qt::Key_Tab, modifiers);
+        for (const platform::Control* c : controls)
+            if (QApplication::focusWidget() == c->widget()) seen.push_back(c);
+        if (QApplication::focusWidget() == start) break;
+    }
+    return seen;
+}
+
+// Tab until the control has the focus; false when a whole round never reaches it.
+bool tabTo(const platform::Control& control) {
+    for (int i = 0; i < 10 && QApplication::focusWidget() != control.widget(); ++i)
+        testsupport::pressKey(Qt::Key_Tab);
+    return QApplication::focusWidget() == control.widget();
+}
+
 class SingleUserLogin : public RecordsTest {
   protected:
     void TearDown() override {
@@ -78,6 +102,36 @@ TEST_F(SingleUserLogin, AChosenNameLogsIn) {
     EXPECT_EQ(gStudentNum, 7);
     EXPECT_EQ(gClassNum, 99);
     EXPECT_EQ(gClassName, "Non-Network");
+    EXPECT_EQ(gRecordKeepingEnabled, 1);
+}
+
+// Tab reaches the list and the buttons in reading order, the arrow keys choose a name and Enter
+// presses Login.
+TEST_F(SingleUserLogin, TheKeyboardAloneLogsIn) {
+    writeFile(kStudentsFile, studentRecord("Ann", 3) + studentRecord("Bob", 7));
+    ScriptedStudent s;
+    s.then(passLogo()).then(whenShowing(frmLogin, [] {
+        auto& f = *frmLogin;
+        ASSERT_TRUE(tabTo(f.lstStudents));
+        EXPECT_EQ(f.lstStudents.ListIndex(), -1);
+        // Login waits for a name, so the round holds the list and Skip Login.
+        const std::vector<const platform::Control*> round = {&f.cmdSkip, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}), round);
+        testsupport::pressKey(Qt::Key_Down);
+        testsupport::pressKey(Qt::Key_Down);
+        EXPECT_EQ(f.lstStudents.ListIndex(), 1);
+        const std::vector<const platform::Control*> forward = {&f.cmdLogin, &f.cmdSkip, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}), forward);
+        const std::vector<const platform::Control*> backward = {&f.cmdSkip, &f.cmdLogin, &f.lstStudents};
+        EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}, Qt::ShiftModifier), backward);
+        testsupport::pressKey(Qt::Key_Up);
+        testsupport::pressKey(Qt::Key_Down);
+        testsupport::pressKey(Qt::Key_Return);
+    }));
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(gStudentName, "Bob" + std::string(18, ' '));
+    EXPECT_EQ(gStudentNum, 7);
     EXPECT_EQ(gRecordKeepingEnabled, 1);
 }
 
@@ -328,6 +382,46 @@ TEST_F(NetworkLogin, ADamagedStudentNumberIsReported) {
     ASSERT_EQ(s.boxesSeen().size(), 1u);
     EXPECT_NE(s.boxesSeen()[0].find("its student number cannot be read"), std::string::npos);
     EXPECT_EQ(gStudentNum, 0);
+}
+
+// By keys alone: Tab to the classes, an arrow for the class, Tab to the names, arrows for the
+// name, Enter for Login; in the password window Enter presses OK, and a wrong password counts as
+// a try.
+TEST_F(NetworkLogin, TheKeyboardAloneLogsInWithAPassword) {
+    ScriptedStudent s;
+    s.then(passLogo())
+        .then(whenShowing(
+            frmNetworkLogin,
+            [] {
+                auto& f = *frmNetworkLogin;
+                ASSERT_TRUE(tabTo(f.lstClasses));
+                const std::vector<const platform::Control*> round = {&f.lstStudents, &f.cmdSkip,
+                                                                     &f.lstClasses};
+                EXPECT_EQ(tabRound({&f.lstClasses, &f.lstStudents, &f.cmdLogin, &f.cmdSkip}), round);
+                testsupport::pressKey(Qt::Key_Down);
+                EXPECT_EQ(f.lstClasses.ListIndex(), 0);
+                EXPECT_EQ(f.lstStudents.ListCount(), 2);
+                testsupport::pressKey(Qt::Key_Tab);
+                testsupport::pressKey(Qt::Key_Down);
+                EXPECT_EQ(f.lstStudents.ListIndex(), 0);
+                testsupport::pressKey(Qt::Key_Return);
+            }))
+        .then(whenShowing(frmPassword,
+                          [] {
+                              testsupport::typeText("ab13");
+                              testsupport::pressKey(Qt::Key_Return);
+                          }))
+        .answer(platform::vbOK)
+        .then(whenShowing(frmPassword, [] {
+            testsupport::typeText("ab12");
+            testsupport::pressKey(Qt::Key_Return);
+        }));
+    frmNetworkLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Password is incorrect."});
+    EXPECT_EQ(gClassNum, 12);
+    EXPECT_EQ(gStudentName, PadField("Ann", 21));
+    EXPECT_EQ(gStudentPassword, "AB12");
 }
 
 TEST_F(NetworkLogin, ThePasswordBoxTakesCapitalsAndDigitsOnly) {

@@ -1,6 +1,7 @@
 #include "test_records_list_fixture.h"
 
 #include "platform/printer.h"
+#include "printed_margins.h"
 #include "records/printrecords.h"
 #include "support/screens.h"
 
@@ -167,6 +168,28 @@ TEST_F(PrintedRecords, EveryPageBeginsWithBothHeaders) {
             printed += l.rfind("Ann ", 0) == 0;
     }
     EXPECT_EQ(printed, 100);
+}
+
+// The widest fields at their longest (a full name, a lesson title longer than its column, a
+// passing grade of 100% and three-digit counts) keep every line inside the half-inch border.
+TEST_F(PrintedRecords, EveryLineStaysInsideThePrintableArea) {
+    RecordsCurriculum c;
+    c.lessonShortTitle = [](int16_t, int16_t) { return std::string("Word Problems Involving Ratio and Proportion"); };
+    c.unitTitle = [](int16_t) { return std::string("Fractions and Mixed Numbers: Mult/Div"); };
+    SetRecordsCurriculum(c);
+    gTestPassingPercent = 100;
+    writeFile(kStudentsFile, studentRecord("Maximiliana Oberholze", 1));
+    std::string records;
+    for (int i = 1; i <= 60; ++i)
+        records += activityRecord("C1", 1, "123199", 12, i % 2 ? 5 : 54, 999, 999, 999);
+    writeFile(kRecordsFile, records);
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    PrintStudentRecords(-1);
+    keepForLooking("records_report_widest.pdf");
+    ASSERT_EQ(pages().size(), 2u);
+    for (const std::string& word : printedtest::wordsInTheBorder(pdf_))
+        ADD_FAILURE() << word;
 }
 
 // Five old records of Bob, then a thousand of Ann: the report holds the newest thousand and says

@@ -6,6 +6,7 @@
 #include "engine/course.h"
 #include "engine/draw/choices.h"
 #include "engine/globals.h"
+#include "lessons/frame/lesson_student.h"
 #include "lessons/registry.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -24,6 +25,9 @@
 #include "shell/frmPR.h"
 #include "support/screens.h"
 
+#include "support/captions.h"
+
+#include <QLabel>
 #include <set>
 
 namespace {
@@ -150,6 +154,25 @@ TEST_F(UnitTest, FifteenProblemsFillTheLeftPanelAndFiveRowsOfTheRight) {
     EXPECT_FALSE(frmChapterTestResults.isLoaded());
 }
 
+// Every unit's title shows whole in its label, broken into lines at spaces only, every lesson
+// name of the unit fits its row, and the window stays over the lesson panel.
+TEST_F(UnitTest, EveryUnitsResultsShowTheirTitlesWholeOverThePanel) {
+    for (int16_t unit = 1; unit <= gNumUnits; ++unit) {
+        SCOPED_TRACE(gUnitTitle[unit]);
+        plan(unit, 2, {1});
+        FrmChapterTestResults& w = *frmChapterTestResults;
+        for (const std::string& c : testsupport::clippedCaptions(w.window()))
+            ADD_FAILURE() << c;
+        const QString shown = static_cast<const QLabel*>(w.lblChapterName.widget())->text();
+        EXPECT_EQ(QString(shown).replace('\n', ' ').toStdString(), gUnitTitle[unit]) << shown.toStdString();
+        const QRect panel = frmPR->screenRectPx(frmPR->pnlLesson);
+        EXPECT_TRUE(panel.contains(w.clientRectPx()));
+        if (unit == 5) snapshot(w, "frmChapterTestResults_unit5.png");
+        frmChapterTestResults.Unload();
+    }
+    frmPR.Unload();
+}
+
 TEST_F(UnitTest, LongLessonTitlesSitHigherInTheirRow) {
     plan(7, 2, {});
     FrmChapterTestResults& w = *frmChapterTestResults;
@@ -215,6 +238,8 @@ struct WholeTest {
     int resultsShown = 0;
     // What the review window showed: heading, title bar, number, correct and given letter.
     std::array<std::string, 5> review;
+    // What it hid of the problem under it.
+    std::string reviewHides;
 };
 
 // Answers every problem of the plan: box 1 for odd problems, box 2 for even ones. A lesson
@@ -275,6 +300,9 @@ class WholeUnitTest : public UnitTest {
                  FrmTestProbReview& r = *frmTestProbReview;
                  seen.review = {r.lblHeading.Caption(), r.Caption(), r.lblTestProbNo2.Caption(),
                                 r.lblCorrectAns2.Caption(), r.lblYourAns2.Caption()};
+                 seen.reviewHides = frametest::ReviewHides();
+                 frametest::SaveReviewScreen("unit" + std::to_string(gUnit) + "_review" +
+                                             r.lblTestProbNo2.Caption());
                  r.cmdContinue.click();
                  return true;
              }).then([&seen] {
@@ -335,6 +363,7 @@ class WholeUnitTest : public UnitTest {
         EXPECT_EQ(seen.resultsShown, 2);
         EXPECT_EQ(seen.review[0], "Unit Test Problem Review");
         EXPECT_EQ(seen.review[2], reviewed);
+        EXPECT_EQ(seen.reviewHides, "");
     }
 };
 
@@ -398,12 +427,15 @@ TEST_F(WholeUnitTest, TheSignedNumberLessonsPoseTheirOwnProblems) {
     expectRecorded(seen, 7, gNumLessons[7], problems);
 }
 
-// The fraction units run every planned problem in its lesson's own problem pass, one pick each.
+// The fraction units run every planned problem in its lesson's own problem pass, one pick each;
+// the review of problem 2 stands clear of its boxes and its fractions.
 TEST_F(WholeUnitTest, TheFractionUnitsPoseEveryProblemInTheirLessons) {
     for (int unit : {4, 5}) {
         SCOPED_TRACE(unit);
         writeFile(kRecordsFile, "");
-        const WholeTest seen = take(unit, 1);
+        const WholeTest seen = take(unit, 1, 2);
+        EXPECT_EQ(seen.review[2], "2");
+        EXPECT_EQ(seen.reviewHides, "");
         const int16_t problems = gChapterTestNumProbs;
         ASSERT_GT(problems, 0);
         EXPECT_EQ(seen.picked, problems);
@@ -418,7 +450,7 @@ TEST_F(WholeUnitTest, TheFractionUnitsPoseEveryProblemInTheirLessons) {
 // The decimal unit: each of its seven lessons poses its problems in its own problem pass (the
 // comparison problems with two boxes among them), and a reviewed problem shows again.
 TEST_F(WholeUnitTest, TheDecimalLessonsPoseTheUnitTestProblems) {
-    expectEachLessonPosedItsShare(take(6, 1, 4), 6, 7, "4");
+    expectEachLessonPosedItsShare(take(6, 1, 9), 6, 7, "9");
 }
 
 // The expressions unit: each of its three lessons poses its problems in its own problem pass,

@@ -37,6 +37,7 @@
 
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +120,21 @@ TEST_F(Captions, MenuAndLoginShowTheirCaptionsWhole) {
     if (!frmMenu.isLoaded()) frmMenu->Show();
     for (const std::string& c : testsupport::clippedCaptions(frmMenu->window())) ADD_FAILURE() << "frmMenu: " << c;
     testsupport::saveScreen(frmMenu->window()->grab().toImage(), "frmMenu.png");
+}
+
+// The network log-in of a class folder, with the title window that its loading shows closed.
+TEST_F(Captions, NetworkLoginShowsItsCaptionsWhole) {
+    std::ofstream(gDataPath + kClassesFile, std::ios::binary) << "Room 12 Mathematics        07001";
+    std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << "Ann Smith            0101WK^RA "
+                                                                  "Ben Jones            0201      ";
+    testsupport::ScriptedStudent student;
+    student.then([] {
+        if (!frmLogo.isLoaded() || !frmLogo->Visible()) return false;
+        frmLogo.Unload();
+        return true;
+    });
+    expectWhole("frmNetworkLogin", frmNetworkLogin);
+    EXPECT_TRUE(student.done());
 }
 
 // Titles that the windows fill in at run time, at their longest, still fit their labels.

@@ -20,6 +20,7 @@
 #include "support/cells.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <climits>
@@ -172,6 +173,41 @@ inline void SavePanel(const std::string& name) {
 // The whole lesson window, answer boxes and buttons included.
 inline void SaveWindow(const std::string& name) {
     testsupport::saveScreen(frmPR->window()->grab().toImage(), QString::fromStdString(name + ".png"));
+}
+
+// What the open review window hides of the problem under it: the answer boxes it overlaps and
+// the pixels drawn on the lesson panel beneath it; empty when it hides nothing.
+inline std::string ReviewHides() {
+    const QRect review = frmTestProbReview->outerRectPx();
+    std::string hidden;
+    for (int k = 1; k <= 5; ++k)
+        if (frmPR->picAnswer[k].Visible() && review.intersects(frmPR->screenRectPx(frmPR->picAnswer[k])))
+            hidden += std::string("box ") + char('A' + k - 1) + " ";
+    const platform::PictureBox& panel = frmPR->pnlLesson;
+    const QRect under = review.translated(-frmPR->screenRectPx(panel).topLeft()) & panel.image().rect();
+    const QRgb back = platform::toQColor(panel.BackColor()).rgb();
+    int drawn = 0;
+    for (int y = under.top(); !panel.isBlank() && y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+            drawn += (panel.image().pixel(x, y) | 0xff000000u) != back;
+    if (drawn > 0) hidden += std::to_string(drawn) + " drawn pixels";
+    return hidden;
+}
+
+// The lesson window with the review window over it, as the student sees them (the review
+// window's frame as a dark band), when screens are being saved.
+inline void SaveReviewScreen(const std::string& name) {
+    if (!SaveScreens()) return;
+    QImage screen = frmPR->window()->grab().toImage();
+    const QWidget* panel = frmPR->pnlLesson.widget();
+    const QPoint lessonTopLeft =
+        frmPR->screenRectPx(frmPR->pnlLesson).topLeft() - panel->mapTo(frmPR->window(), QPoint(0, 0));
+    QPainter painter(&screen);
+    painter.fillRect(frmTestProbReview->outerRectPx().translated(-lessonTopLeft), QColor(0, 0, 96));
+    painter.drawImage(frmTestProbReview->clientRectPx().translated(-lessonTopLeft).topLeft(),
+                      frmTestProbReview->window()->grab().toImage());
+    painter.end();
+    screen.save(QString::fromStdString(name + ".png"));
 }
 
 // The program at its start state with the lesson window shown and no records kept.
