@@ -197,7 +197,8 @@ inline std::string ReviewHides() {
 // The lesson window with the review window over it, as the student sees them (the review
 // window's frame as a dark band), when screens are being saved.
 inline void SaveReviewScreen(const std::string& name) {
-    if (!SaveScreens()) return;
+    const auto file = testsupport::screenFile(QString::fromStdString(name + ".png"));
+    if (!file) return;
     QImage screen = frmPR->window()->grab().toImage();
     const QWidget* panel = frmPR->pnlLesson.widget();
     const QPoint lessonTopLeft =
@@ -207,7 +208,7 @@ inline void SaveReviewScreen(const std::string& name) {
     painter.drawImage(frmTestProbReview->clientRectPx().translated(-lessonTopLeft).topLeft(),
                       frmTestProbReview->window()->grab().toImage());
     painter.end();
-    screen.save(QString::fromStdString(name + ".png"));
+    screen.save(*file);
 }
 
 // The program at its start state with the lesson window shown and no records kept.
