@@ -1,6 +1,8 @@
-// Start-up: the record-keeping mode from the command line, the application, the screen, then
-// the menu window, whose load logs the student in and builds the curriculum.
+// Start-up: the record-keeping mode from the command line, the links between the layers, the
+// application, the screen, then the menu window, whose load logs the student in and builds the
+// curriculum.
 #include "engine/globals.h"
+#include "links.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "shell/frmMenu.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
         return bad ? 2 : 0;
     }
     gversion = options.version;
+    InstallLayerLinks();
     QApplication app(argc, argv);
     platform::detectScreen();
     platform::setAppTitle("Zod-Uvizede");

@@ -5,10 +5,11 @@
 // (paints_per_step), on a lesson panel full of text. Not pass/fail: run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_engine
 #include "engine/draw/anim.h"
-#include "engine/draw/timing.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
+#include "links.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -82,7 +83,7 @@ void BM_PaceOnTheRealClock(benchmark::State& state, double stepDelay) {
     fillPanel();
     platform::useRealClock();
     gAnimStepDelay = stepDelay;
-    const double expected = 25 * DelaySeconds(AnimStepWait(0));
+    const double expected = 25 * platform::WaitSeconds(AnimStepWait(0));
     double total = 0;
     for (auto _ : state) {
         const double t0 = platform::clockSeconds();
@@ -128,6 +129,7 @@ void registerBenchmarks() {
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallLayerLinks();
     QApplication app(argc, argv);
     platform::registerFonts();
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});

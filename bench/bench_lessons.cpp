@@ -22,6 +22,7 @@
 #include "lessons/unit07/Scientific_Notation.h"
 #include "lessons/unit07/Subtraction.h"
 #include "lessons/unit07/The_Number_Line.h"
+#include "links.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -213,6 +214,7 @@ void registerBenchmarks() {
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallLayerLinks();
     QApplication app(argc, argv);
     platform::registerFonts();
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});

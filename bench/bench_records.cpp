@@ -3,6 +3,7 @@
 // (time, and the program's peak memory as the counter peak_rss_MB). Not pass/fail: run by hand,
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
 #include "engine/globals.h"
+#include "links.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "records/diagfile.h"
@@ -91,6 +92,7 @@ BENCHMARK(BM_DiagnosticListFill)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallLayerLinks();
     QApplication app(argc, argv);
     platform::registerFonts();
     QTemporaryDir folder;

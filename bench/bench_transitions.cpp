@@ -1,11 +1,13 @@
 // The student's road between the windows, timed on the real clock of this process: from the
 // Start Lesson click to the lesson's first pause (the lesson window built, shown and its first
 // screen drawn), and from Esc at that pause back to the menu (the lesson window gone). Also the
-// resident memory with the lesson window open, and the processor time a pause uses while it
-// waits two seconds for the student. Not pass/fail: run by hand, e.g.
+// resident memory with the lesson window open, the processor time a pause uses while it
+// waits two seconds for the student, and the resident memory over a school day: 20 passes over
+// every lesson of the menu, each opened and left at its first pause. Not pass/fail: run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_transitions
 // The lesson's own delays run on the virtual clock, so the figures are the program's own work.
 #include "engine/globals.h"
+#include "links.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -133,9 +135,48 @@ void BM_PauseIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_PauseIdle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Opens every lesson of every unit from the menu (not the unit tests, which open with a window of
+// their own) and leaves it at its first pause: each opening builds the lesson window anew.
+void passOverEveryLesson() {
+    for (int unit = 0; unit < frmMenu->lstChapter.ListCount(); ++unit) {
+        frmMenu->lstChapter.setListIndex(unit);
+        for (int lesson = 0; lesson < frmMenu->lstLesson.ListCount(); ++lesson) {
+            if (frmMenu->lstLesson.List(lesson) == "Unit Test") continue;
+            frmMenu->lstLesson.setListIndex(lesson);
+            bool left = false;
+            platform::setPumpHook([&] {
+                if (left || !pauseHasBegun()) return;
+                left = true;
+                pressEsc();
+            });
+            frmMenu->cmdStart.click();
+            platform::setPumpHook({});
+            platform::collectUnloadedForms();
+        }
+    }
+}
+
+// The resident memory after the first of 20 passes over every lesson and after the last: it stays
+// flat when nothing a lesson window builds outlives the window.
+void BM_SchoolDayMemory(benchmark::State& state) {
+    constexpr int kPasses = 20;
+    for (auto _ : state) {
+        passOverEveryLesson();
+        const double first = residentMb();
+        for (int pass = 2; pass <= kPasses; ++pass)
+            passOverEveryLesson();
+        const double last = residentMb();
+        state.counters["rss_mb_pass_1"] = first;
+        state.counters["rss_mb_pass_20"] = last;
+        state.counters["rss_mb_per_pass"] = (last - first) / (kPasses - 1);
+    }
+}
+BENCHMARK(BM_SchoolDayMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallLayerLinks();
     QApplication app(argc, argv);
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     platform::screen().widthPx = 1280;

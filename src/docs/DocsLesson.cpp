@@ -140,8 +140,6 @@ void RunMenu() {
     }
 }
 
-[[maybe_unused]] const bool kRegistered = (SetDocumentationLesson(DocsLesson), true);
-
 } // namespace
 
 void DocsLesson() {

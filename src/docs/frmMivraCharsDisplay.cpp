@@ -1,8 +1,8 @@
 #include "docs/frmMivraCharsDisplay.h"
 
-#include "engine/draw/gallery_art.h"
+#include "engine/text/gallery_art.h"
 #include "engine/draw/pictures.h"
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "platform/events.h"
@@ -126,7 +126,7 @@ GlyphTarget chartGlyphs(PictureBox& box) {
                 auto to = box.hDC();
                 const auto from = frmHoldPictures->picGallery(kGlyphSheetPicture).hDC();
                 gdi::BitBlt(to, x, y + kSheetDrop, 16, 25, from, 20 + 16 * cell,
-                            draw::glyphBandTop(kWiperBand) + 25 * row + (code == glyph::Pi ? 1 : 0),
+                            art::glyphBandTop(kWiperBand) + 25 * row + (code == glyph::Pi ? 1 : 0),
                             gdi::SRCAND);
             },
             [&box] { setWriterFont(box); },
@@ -158,7 +158,7 @@ FrmMivraCharsDisplay::FrmMivraCharsDisplay() : Picture1(*this), Command1(*this),
 }
 
 void FrmMivraCharsDisplay::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmMivraCharsDisplay::Form_Activate() {

@@ -6,13 +6,12 @@
 #include "engine/draw/choices.h"
 #include "engine/draw/finegrid.h"
 #include "engine/draw/header.h"
-#include "engine/draw/mathutil.h"
-#include "engine/draw/screens.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/frmGeoUtility.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/nonmivra.h"
@@ -30,7 +29,6 @@ void ResetEngineState() {
     ResetFineGridState();
     ResetHeaderState();
     ResetMathUtilState();
-    ResetScreensState();
     ResetShapesState();
     ResetAnswerBoxState();
     ResetCommentBoxState();

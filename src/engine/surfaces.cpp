@@ -1,6 +1,6 @@
 #include "engine/surfaces.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 
 EngineLinks& engineLinks() {
     static constinit EngineLinks links;
@@ -8,6 +8,6 @@ EngineLinks& engineLinks() {
 }
 
 LessonSurfaces& surfaces() {
-    if (!engineLinks().surfaces) draw::failWithMessage("No lesson window is linked into the program");
+    if (!engineLinks().surfaces) platform::failWithMessage("No lesson window is linked into the program");
     return engineLinks().surfaces();
 }

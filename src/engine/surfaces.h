@@ -1,7 +1,7 @@
 #pragma once
 // What the text engine and the drawing routines draw on, show and hide, and what they ask of
 // the layers above them. The lesson window fills LessonSurfaces with its own controls when it
-// loads; its module installs the links (EngineLinks) when the program starts. The engine never
+// loads; the start-up installs the links (EngineLinks, in InstallLayerLinks). The engine never
 // includes a window of the shell or a file of the records.
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -156,7 +156,3 @@ LessonProcedure FindLessonProcedure(const std::string& key) {
 const std::vector<std::pair<std::string, LessonProcedure>>& LessonRegistry() {
     return kRegistry;
 }
-
-namespace {
-[[maybe_unused]] const bool kRegistered = (SetLessonFinder(FindLessonProcedure), true);
-} // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Maps each dispatch key (a menu title upper-cased, trailing spaces included) to the lesson
 // procedure that runs one pass of that lesson, so the dispatcher needs no lesson headers: the
-// registry hands itself to the dispatcher (SetLessonFinder) when the program starts.
+// start-up hands FindLessonProcedure to the dispatcher (SetLessonFinder, in InstallLayerLinks).
 #include "shell/RunLesson.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 LessonProcedure FindLessonProcedure(const std::string& key);
 
 // The procedure that the documentation key runs. The documentation lesson lives in the layer
-// above the lessons and hands itself in here when the program starts.
+// above the lessons; the start-up hands it in here (InstallLayerLinks).
 void SetDocumentationLesson(LessonProcedure procedure);
 
 // Every key with its procedure, in dispatch order.

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform {
 
@@ -436,9 +437,24 @@ void CommandButton::setDefault(bool d) {
     button()->setProperty(kDefaultButtonProperty, d);
 }
 
+namespace {
+
+// One icon per picture: a picture set again (its owner draws it once and hands out copies) gets
+// the icon it got before, and with it the pixmaps the toolkit cached for that icon, instead of a
+// new icon whose pixmaps would fill the toolkit's pixmap cache with copies. Kept for the whole
+// run, past the application object.
+const QIcon& iconOf(const QImage& pic) {
+    static auto* icons = new std::unordered_map<qint64, QIcon>;
+    auto [icon, added] = icons->try_emplace(pic.cacheKey());
+    if (added) icon->second = QIcon(QPixmap::fromImage(pic));
+    return icon->second;
+}
+
+} // namespace
+
 void CommandButton::setPicture(const QImage& pic) {
     picture_ = pic;
-    button()->setIcon(QIcon(QPixmap::fromImage(pic)));
+    button()->setIcon(iconOf(pic));
     button()->setIconSize(pic.size());
 }
 
@@ -548,6 +564,16 @@ protected:
             clearSelection();
         }
         blockSignals(false);
+    }
+
+    // A list reached by Tab before any row is chosen has no current row to carry the focus mark;
+    // a dotted frame along its edge shows the student where the arrow keys will act.
+    void paintEvent(QPaintEvent* e) override {
+        QListWidget::paintEvent(e);
+        if (!hasFocus() || currentRow() >= 0) return;
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
     }
 };
 

@@ -288,7 +288,7 @@ public:
     // Whether a row of this text shows whole beside the list's vertical scroll bar.
     bool RowFits(const std::string& text) const;
 
-  private:
+private:
     QListWidget* list() const;
     bool sorted_ = false;
     int newIndex_ = -1;

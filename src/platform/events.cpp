@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -85,6 +87,24 @@ void pumpFor(double seconds) {
         wake.start(std::max(1, int(left * 1000)));
         waitForEvents();
     } while (clockSeconds() < deadline);
+}
+
+double WaitSeconds(double seconds) {
+    return (std::isnan(seconds) || seconds < kShortestWait) ? kShortestWait : seconds;
+}
+
+void Wait(double seconds) {
+    const double wait = WaitSeconds(seconds);
+    const int64_t start = QueryPerformanceCounter();
+    int64_t now = QueryPerformanceCounter();
+    const double frequency = double(QueryPerformanceFrequency());
+    // Between events the pump blocks until the remaining time is up instead of reading the
+    // counter in a tight loop.
+    for (double elapsed = double(now - start) / frequency; elapsed < wait;
+         elapsed = double(now - start) / frequency) {
+        pumpFor(wait - elapsed);
+        now = QueryPerformanceCounter();
+    }
 }
 
 } // namespace platform

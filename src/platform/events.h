@@ -20,6 +20,16 @@ void pumpUntil(const std::function<bool()>& done);
 // Runs window events for this many seconds of clock time (at least once).
 void pumpFor(double seconds);
 
+// The shortest timed wait: shorter, zero, negative or NaN waits last this long.
+constexpr double kShortestWait = 0.002;
+
+// The seconds a Wait lasts: the seconds asked for, raised to kShortestWait.
+double WaitSeconds(double seconds);
+
+// Waits WaitSeconds(seconds) on the high-resolution counter, running window events throughout;
+// time spent in handlers counts towards the wait.
+void Wait(double seconds);
+
 using PumpHook = std::function<void()>;
 // Installs (or, with an empty function, removes) the hook; returns the previous one.
 PumpHook setPumpHook(PumpHook hook);

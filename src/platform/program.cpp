@@ -1,5 +1,6 @@
 #include "platform/program.h"
 
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
@@ -54,6 +55,7 @@ void resetPlatformState() {
     resetRandom();
     resetAppTitle();
     setMousePointer(vbDefault);
+    ResetScreensState();
 }
 
 std::string AppPath() {

@@ -24,8 +24,8 @@ void removeEndProgramCloser(int id);
 void setEndProgramHandler(std::function<void(int)> handler);
 
 // Puts the platform's own state back to its start: no windows loaded, the random generator,
-// the program's title and the mouse pointer as at start-up. The seams (clock, screen, pump
-// hook, end handler) are left to whoever installed them.
+// the program's title, the mouse pointer and what the menu read of the screen as at start-up.
+// The seams (clock, screen, pump hook, end handler) are left to whoever installed them.
 void resetPlatformState();
 
 // Folder of the program file, with a trailing separator.

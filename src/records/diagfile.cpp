@@ -1,7 +1,6 @@
 #include "records/diagfile.h"
 
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -26,7 +25,7 @@ bool diagRecordsKept() {
     if (gRecordKeepingEnabled != 1) return false;
     if (gversion == 2) return !gStudentName.empty();
     if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
-    draw::failWithMessage("Incorrect version number detected!");
+    platform::failWithMessage("Incorrect version number detected!");
 }
 
 bool sameOwner(const std::string& a, const std::string& b) {
@@ -92,7 +91,7 @@ std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::s
 void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers) {
     const std::string record = MakeDiagnosticRecord(studentAnswers, correctAnswers);
-    if (int(record.size()) != kDiagRecordLength) draw::failWithMessage("Incorrect Record Length.");
+    if (int(record.size()) != kDiagRecordLength) platform::failWithMessage("Incorrect Record Length.");
     if (diagRecordsKept()) WriteDiagnosticRecord(record, number);
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
@@ -125,7 +124,7 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
 }
 
 bool EraseDiagnosticData(int16_t student) {
-    if (student != -1 && student < 1) draw::failWithMessage("Student number not correct");
+    if (student != -1 && student < 1) platform::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
     const records::LockedOutcome outcome = records::RunLocked(
         [&](std::string& error) { return rewriteDiagnosticsWithout(student, failedFile, error); });

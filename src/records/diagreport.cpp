@@ -1,6 +1,6 @@
 #include "records/diagreport.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "platform/printer.h"
 #include "records/diagfile.h"
 #include "records/printrecords.h"
@@ -223,7 +223,7 @@ bool PrintPage(const std::vector<std::string>& lines, int page) {
 
 std::string AreaPerformance(int n, int correct) {
     if (n < kFewestAreaProblems || n >= kFewestAreaProblems + int(std::size(kThresholds)))
-        draw::stopProgram();
+        platform::stopProgram();
     const Thresholds& t = kThresholds[n - kFewestAreaProblems];
     if (correct <= t.poor) return "Poor";
     if (correct <= t.fair) return "Fair";
@@ -231,7 +231,7 @@ std::string AreaPerformance(int n, int correct) {
 }
 
 std::vector<std::string> DiagnosticReportLines(const std::string& record) {
-    if (int(record.size()) != kDiagRecordLength) draw::stopProgram();
+    if (int(record.size()) != kDiagRecordLength) platform::stopProgram();
     std::vector<std::string> lines;
     AddHeader(lines, record);
     AddAnswerTable(lines, record);

@@ -1,6 +1,6 @@
 #include "records/frmAddStudent.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -67,7 +67,7 @@ FrmAddStudent::FrmAddStudent()
 }
 
 void FrmAddStudent::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmAddStudent::cmdOK_Click() {

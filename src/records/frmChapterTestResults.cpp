@@ -1,7 +1,7 @@
 #include "records/frmChapterTestResults.h"
 
 #include "engine/dispatch.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "platform/events.h"
@@ -125,7 +125,7 @@ void FrmChapterTestResults::Form_Load() {
     gChapterTestReviewProb = 0;
     gChapterTestShowExplanation = 0;
     const int16_t problems = gChapterTestNumProbs;
-    if (problems < 1 || problems > kUnitTestMaxProblems) draw::stopProgram();
+    if (problems < 1 || problems > kUnitTestMaxProblems) platform::stopProgram();
     int16_t correct = 0;
     for (int i = 1; i <= kUnitTestMaxProblems; ++i)
         showRow(i, false);

@@ -1,6 +1,6 @@
 #include "records/frmChapterTestStart.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -56,7 +56,7 @@ FrmChapterTestStart::FrmChapterTestStart() {
 }
 
 void FrmChapterTestStart::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     lblChapterName.setCaption(unitMenuTitle(gUnit));
     gChapterTestNumLessons = int16_t(recordsCurriculum().numLessons[gUnit] - 1);
     lblNum1.setCaption(std::to_string(gChapterTestNumLessons));

@@ -1,7 +1,7 @@
 #include "records/frmDiagnostics.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -96,7 +96,7 @@ bool ConfirmErase(const std::string& question) {
 } // namespace
 
 std::string DiagRowRecord(const std::string& row) {
-    if (row.size() != kRecordStart + size_t(kDiagRecordLength)) draw::stopProgram();
+    if (row.size() != kRecordStart + size_t(kDiagRecordLength)) platform::stopProgram();
     return row.substr(kRecordStart);
 }
 
@@ -121,7 +121,7 @@ FrmDiagnostics::FrmDiagnostics() {
 }
 
 void FrmDiagnostics::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     UpdateStudentList();
 }
 
@@ -137,13 +137,12 @@ void FrmDiagnostics::UpdateStudentList() {
     std::string error;
     records::RetryLocked(
         [&](std::string& failure) {
-            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength,
-                                              records::Access::Exclusive, &failure);
+            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive,
+                                              &failure);
             return records.has_value();
         },
         &error);
-    if (!records)
-        MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
+    if (!records) MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;
     for (const std::string& record : records.value_or(std::vector<std::string>{})) {

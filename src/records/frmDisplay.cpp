@@ -1,6 +1,6 @@
 #include "records/frmDisplay.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
@@ -130,7 +130,7 @@ void FrmDisplay::Form_Load() {
     // left the Date sort in force. Selecting the option in force lists nothing again.
     if (gSortField >= 1 && gSortField <= 4) optSort(gSortField).setValue(true);
     if (gSortDir >= 1 && gSortDir <= 2) optSortDir(gSortDir).setValue(true);
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmDisplay::showPassingPercent() {

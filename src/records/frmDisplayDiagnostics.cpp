@@ -1,6 +1,6 @@
 #include "records/frmDisplayDiagnostics.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "records/testwindows.h"
 
 using namespace platform;
@@ -19,7 +19,7 @@ FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
 }
 
 void FrmDisplayDiagnostics::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmDisplayDiagnostics::Form_KeyPress(int16_t& keyAscii) {

@@ -1,6 +1,6 @@
 #include "records/frmDisplaySession.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "records/sessions.h"
 #include "engine/course.h"
 #include "records/testwindows.h"
@@ -42,7 +42,7 @@ FrmDisplaySession::FrmDisplaySession()
 
 void FrmDisplaySession::Form_Load() {
     setCaption(info::kCourseTitle);
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmDisplaySession::Form_Activate() {

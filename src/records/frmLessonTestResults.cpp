@@ -1,6 +1,6 @@
 #include "records/frmLessonTestResults.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "platform/events.h"
 #include "records/testwindows.h"
@@ -67,7 +67,7 @@ void FrmLessonTestResults::designRows() {
 }
 
 void FrmLessonTestResults::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     setCaption("Lesson Test");
     gLessonTestReviewProb = 0;
     gLessonTestShowExplanation = 0;

@@ -1,7 +1,7 @@
 #include "records/frmLogin.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -9,9 +9,9 @@
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
-#include "records/shelllinks.h"
 #include "records/status.h"
 #include "records/students.h"
+#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -22,7 +22,7 @@ namespace {
 constexpr char kQuote = '"';
 
 [[noreturn]] void failStudentsRead() {
-    draw::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+    platform::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
 }
 
 } // namespace
@@ -57,7 +57,7 @@ FrmLogin::FrmLogin()
 }
 
 void FrmLogin::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     if (auto show = recordsLinks().showTitleWindow) show();
     const auto records = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
     if (!records) failStudentsRead();

@@ -1,7 +1,7 @@
 #include "records/frmNetworkLogin.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/strings.h"
 #include "platform/msgbox.h"
@@ -61,7 +61,7 @@ FrmNetworkLogin::FrmNetworkLogin()
 }
 
 void FrmNetworkLogin::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     if (auto show = recordsLinks().showTitleWindow) show();
     ReadClasses();
     FillClassList();
@@ -74,7 +74,7 @@ void FrmNetworkLogin::ReadClasses() {
         gClassList[i].clear();
     std::string problem;
     const auto rows = ReadClassRows(problem);
-    if (!rows) draw::failWithMessage(problem);
+    if (!rows) platform::failWithMessage(problem);
     classCount_ = int16_t(rows->size());
     for (int i = 1; i <= classCount_; ++i)
         gClassList[i] = (*rows)[size_t(i - 1)];
@@ -87,7 +87,7 @@ void FrmNetworkLogin::ReadStudents(int16_t classNum) {
         gStudentList[i].clear();
     std::string problem;
     const auto rows = ReadNetworkStudentRows(classNum, problem);
-    if (!rows) draw::failWithMessage(problem);
+    if (!rows) platform::failWithMessage(problem);
     studentCount_ = int16_t(rows->size());
     for (int i = 1; i <= studentCount_; ++i)
         gStudentList[i] = (*rows)[size_t(i - 1)];

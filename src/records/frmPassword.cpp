@@ -1,7 +1,7 @@
 #include "records/frmPassword.h"
 
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -48,7 +48,7 @@ FrmPassword::FrmPassword() : Label1(*this), txtPassword(*this), Label2(*this), c
 }
 
 void FrmPassword::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     Label1.setCaption("Enter Password For:\r" + gStudentName);
 }
 

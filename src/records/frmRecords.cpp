@@ -1,6 +1,6 @@
 #include "records/frmRecords.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -10,8 +10,8 @@
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
 #include "records/sharedfolder.h"
-#include "records/shelllinks.h"
 #include "records/students.h"
+#include "records/shelllinks.h"
 
 using namespace platform;
 
@@ -82,7 +82,7 @@ FrmRecords::FrmRecords()
 }
 
 void FrmRecords::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     UpdateStudentList();
     SetButtonStates(1, 1, 1, 0, 0, 0);
     gSortField = 1;

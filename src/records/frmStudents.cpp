@@ -1,6 +1,6 @@
 #include "records/frmStudents.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/diagfile.h"
@@ -49,7 +49,7 @@ FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this
 }
 
 void FrmStudents::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     UpdateStudentList();
 }
 

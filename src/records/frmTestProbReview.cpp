@@ -1,8 +1,8 @@
 #include "records/frmTestProbReview.h"
 
 #include "engine/dispatch.h"
-#include "engine/draw/screens.h"
-#include "engine/draw/stop.h"
+#include "platform/desktop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "platform/events.h"
@@ -26,7 +26,7 @@ constexpr int kLessonTestProblems = 5;
 constexpr int kPlanRows = 30;
 
 int16_t CheckedProblem(int16_t problem, int rows) {
-    if (problem < 1 || problem > rows) draw::stopProgram();
+    if (problem < 1 || problem > rows) platform::stopProgram();
     return problem;
 }
 
@@ -152,8 +152,8 @@ FrmTestProbReview::FrmTestProbReview() {
 }
 
 void FrmTestProbReview::Form_Load() {
-    CenterForm(*this);
-    if (gLessonTest != 1 && gChapterTest != 1) draw::stopProgram();
+    platform::CenterForm(*this);
+    if (gLessonTest != 1 && gChapterTest != 1) platform::stopProgram();
     PlaceClearOfTheProblem(*this);
     gLessonTestShowExplanation = 0;
     gChapterTestShowExplanation = 0;

@@ -1,6 +1,6 @@
 #include "records/frmWelcome.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/runtime.h"
 #include "engine/course.h"
 
@@ -51,7 +51,7 @@ FrmWelcome::FrmWelcome() : Picture1(*this), Label1(Picture1), Label2(Picture1), 
 }
 
 void FrmWelcome::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     Label1.setCaption("Welcome to " + UCase(info::kCourseTitle));
     Label2.setCaption(welcomeText());
 }

@@ -1,6 +1,6 @@
 #include "records/printrecords.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -113,7 +113,7 @@ void PrinterSetup(float size) {
         printer.Scale(0, 0, 11, 8.5);
         break;
     default:
-        draw::failWithMessage("Stop Point 022");
+        platform::failWithMessage("Stop Point 022");
     }
     gPrintBottom = height - 0.5;
     gPrintTopMargin = 0.5;

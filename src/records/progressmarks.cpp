@@ -1,6 +1,6 @@
 // The menu's progress columns: a blue check for a passed test, a red letter for worked or
 // failed. Drawn in the columns' own scales, one unit per list row.
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "records/curriculumview.h"
@@ -42,7 +42,7 @@ void drawLessonMark(platform::PictureBox& box, const std::string& mark, int row)
     else if (mark == "W")
         printLetter(box, "W", 0, row);
     else
-        draw::stopProgram();
+        platform::stopProgram();
 }
 
 void drawUnitMark(platform::PictureBox& box, const std::string& mark, int row) {
@@ -52,7 +52,7 @@ void drawUnitMark(platform::PictureBox& box, const std::string& mark, int row) {
     else if (mark == "W")
         printLetter(box, "W", 0, row);
     else
-        draw::stopProgram();
+        platform::stopProgram();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "records/recordfiles.h"
 
 #include "engine/dispatch.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
@@ -45,7 +44,7 @@ bool studentRecordsKept() {
     if (gRecordKeepingEnabled != 1) return false;
     if (gversion == 2) return !gStudentName.empty();
     if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
-    draw::failWithMessage("Incorrect version number detected!");
+    platform::failWithMessage("Incorrect version number detected!");
 }
 
 bool inStatusGrid(int16_t unit, int16_t lesson) {
@@ -66,7 +65,7 @@ void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
     const std::string record =
         BuildActivityRecord(unitField, lessonField, std::min<int32_t>(gPracticeAttempted, kLargestCount),
                             std::min<int32_t>(gPracticeCorrect, kLargestCount), minutes);
-    if (int(record.size()) != kActivityRecordLength) draw::failWithMessage("Incorrect Record Length.");
+    if (int(record.size()) != kActivityRecordLength) platform::failWithMessage("Incorrect Record Length.");
     addSessionLine(record, kind);
     if (studentRecordsKept()) AppendRecord(record);
 }
@@ -181,7 +180,7 @@ void SavePracticeRecord() {
 void SaveTestRecord() {
     const bool unitTest = gChapterTest == 1 && gLessonTest != 1;
     const bool lessonTest = gLessonTest == 1 && gChapterTest != 1;
-    if (!unitTest && !lessonTest) draw::failWithMessage("Not clear if you are doing a test or not");
+    if (!unitTest && !lessonTest) platform::failWithMessage("Not clear if you are doing a test or not");
     if (gPracticeAttempted <= 0) return;
     makeRecord(unitTest ? gUnit + 50 : gUnit, lessonTest ? gLesson + 50 : gLesson, 'T');
     if (inStatusGrid(gUnit, gLesson))

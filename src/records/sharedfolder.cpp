@@ -1,9 +1,9 @@
 #include "records/sharedfolder.h"
 
-#include "engine/draw/timing.h"
 #include "engine/globals.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"
@@ -162,6 +162,14 @@ std::string waitingLine() {
     return "Waiting for the " + FolderWord() + "...";
 }
 
+// The wait between two attempts on a lock, window events running. The program counts as busy
+// meanwhile, as in a lesson's Delay.
+void pauseBeforeRetry(double seconds) {
+    gDelayBusy = 1;
+    platform::Wait(seconds);
+    gDelayBusy = 0;
+}
+
 // Takes an flock on the file, trying again for a few seconds; false when it stays held.
 bool lockSoon(int fd) {
     const double start = platform::clockSeconds();
@@ -169,7 +177,7 @@ bool lockSoon(int fd) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (platform::clockSeconds() - start >= kPendingWaitSeconds) return false;
         if (!notice) notice.emplace(waitingLine());
-        Delay(kRetryPause);
+        pauseBeforeRetry(kRetryPause);
     }
     return true;
 }
@@ -249,7 +257,7 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, dou
         gLockFoundHeld = outerFoundHeld || busy;
         if (!busy || platform::clockSeconds() - start >= seconds) return {false, busy, failure};
         if (!notice) notice.emplace(waitingLine());
-        Delay(pause);
+        pauseBeforeRetry(pause);
         pause = std::min(pause * 2, kLongestRetryPause);
     }
 }

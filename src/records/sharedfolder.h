@@ -46,7 +46,7 @@ struct LockedOutcome {
 // Runs `work` with the folder's lock held. First the records kept in the pending files are
 // written (RECORDS.PND, Diag.PND) where they can be, so they reach the folder with its next change.
 // Waiting is for a held lock only: while another program holds the folder (or a file the work
-// opens for itself alone), the work is tried again with a short Delay between attempts until it
+// opens for itself alone), the work is tried again with a short wait between attempts until it
 // succeeds or `seconds` have passed; meanwhile the active window says that it waits, the pointer
 // is the hourglass and input is refused, so no second change starts on top of this one. Any
 // other failure (permission, read-only folder, full disk, missing folder, unreadable file) ends

@@ -1,7 +1,7 @@
 #pragma once
-// What the records' windows ask of the windows above them. The shell's windows install these
-// when they are linked into the program; until then the log-in shows no title window and the
-// passing percent is shown on no menu.
+// What the records' windows ask of the windows above them. The start-up installs these
+// (InstallLayerLinks); until then the log-in shows no title window and the passing percent is
+// shown on no menu.
 struct RecordsLinks {
     // Shows the title window modally; the log-in windows show it first.
     void (*showTitleWindow)() = nullptr;

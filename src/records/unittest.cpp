@@ -2,7 +2,7 @@
 
 #include "engine/draw/activity.h"
 #include "engine/draw/header.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
 #include "platform/events.h"

@@ -1,6 +1,6 @@
 #include "shell/frmAbout.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "shell/info_texts.h"
 
@@ -47,7 +47,7 @@ FrmAbout::FrmAbout() : Label1(*this, 0, 5), cmdOK(*this) {
 }
 
 void FrmAbout::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     setCaption("About Calvexa " + info::kCourseTitle);
     Label1(1).setCaption(info::kCourseTitle);
     Label1(2).setCaption(info::kSeriesName);

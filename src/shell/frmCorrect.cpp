@@ -1,6 +1,6 @@
 #include "shell/frmCorrect.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "shell/pictures.h"
 
@@ -81,7 +81,7 @@ FrmCorrect::FrmCorrect() {
 }
 
 void FrmCorrect::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmCorrect::cmdOption_Click(int16_t Index) {

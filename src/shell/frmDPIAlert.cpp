@@ -1,6 +1,6 @@
 #include "shell/frmDPIAlert.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -133,9 +133,9 @@ void FrmDPIAlert::InitStuff() {
 }
 
 void FrmDPIAlert::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     InitStuff();
-    const std::string version = UCase(gWindowsVersion);
+    const std::string version = UCase(platform::gWindowsVersion);
     for (int16_t i = 1; i <= 3; ++i) {
         if (version == kVersionKeys[size_t(i - 1)]) {
             optWinVersion(i).setValue(true);

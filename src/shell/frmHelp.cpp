@@ -1,6 +1,6 @@
 #include "shell/frmHelp.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/runtime.h"
 #include "shell/info_texts.h"
@@ -166,7 +166,7 @@ FrmHelp::FrmHelp()
 }
 
 void FrmHelp::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
     setTop(Top() + 275);
     lblOverview(0).setCaption("Welcome to " + info::kCourseTitle + ".");
     lblOverview(1).setCaption(UCase(info::kCourseTitle) + " is a complete and self-contained " +

@@ -1,21 +1,12 @@
 #include "shell/frmLogo.h"
 
-#include "engine/draw/screens.h"
-#include "records/shelllinks.h"
+#include "platform/desktop.h"
 #include "shell/info_pictures.h"
 #include "shell/info_texts.h"
 
 using namespace platform;
 
 platform::FormRef<FrmLogo> frmLogo;
-
-namespace {
-// The log-in windows of the records show this window first.
-[[maybe_unused]] const bool kTitleWindowLinked = [] {
-    recordsLinks().showTitleWindow = [] { frmLogo->Show(vbModal); };
-    return true;
-}();
-} // namespace
 
 namespace {
 constexpr Color kBackColour = RGB(207, 213, 237);
@@ -58,7 +49,7 @@ FrmLogo::FrmLogo()
 
 void FrmLogo::Form_Load() {
     Label2(1).setCaption(info::NoticeLine());
-    CenterForm(*this);
+    platform::CenterForm(*this);
     lblProgramName.setTop(630 - Frame1.Top());
 }
 

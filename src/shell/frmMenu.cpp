@@ -5,14 +5,8 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 
-#include "engine/draw/activity.h"
-#include "engine/draw/choices.h"
-#include "engine/draw/header.h"
-#include "engine/draw/rules.h"
-#include "engine/draw/screens.h"
-#include "engine/draw/shapes.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
-#include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -24,7 +18,6 @@
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
 #include "records/sharedfolder.h"
-#include "records/shelllinks.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -36,26 +29,21 @@
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
 #include "shell/launcher.h"
-#include "shell/pictures.h"
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
 #include "shell/progress.h"
+#include "engine/draw/rules.h"
+#include "engine/draw/shapes.h"
+#include "engine/text/nonmivra.h"
+#include "shell/pictures.h"
 #include "shell/reset.h"
+
 
 int16_t gShowProgressCodes = 0;
 int16_t gMenuActivated = 0;
 
 platform::FormRef<FrmMenu> frmMenu;
-
-namespace {
-// The manage-records window changes the passing percent that this window shows.
-[[maybe_unused]] const bool kPassingPercentLinked = [] {
-    recordsLinks().showPassingPercent = [] {
-        if (frmMenu.isLoaded())
-            frmMenu->lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) +
-                                                  "%");
-    };
-    return true;
-}();
-} // namespace
 
 namespace {
 
@@ -243,7 +231,7 @@ void FrmMenu::Form_Load() {
 
     setHeight(10395);
     setWidth(13005);
-    CenterForm(*this);
+    platform::CenterForm(*this);
 
     gDataPath = platform::AppPath();
     if (gversion == 3) gDataPath += "../";
@@ -291,9 +279,13 @@ void FrmMenu::Form_Load() {
     mnuHelpSeparator2.setVisible(false);
 
     lblTestPassPercent.Move(9570, 9250, 3000, 2000);
-    lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
+    ShowTestPassingPercent();
     ShowProgressDisplay();
     FillUnitList();
+}
+
+void FrmMenu::ShowTestPassingPercent() {
+    lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
 }
 
 void FrmMenu::enableMenusForMode() {
@@ -318,10 +310,10 @@ void FrmMenu::Form_Activate() {
     const bool first = gMenuActivated == 0;
     gMenuActivated = -1;
     if (!first) return;
-    gScreenDPI = GetScreenDPI();
-    GetWindowsVersion();
-    if (gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
-    if (GetScreenWidth() < 801)
+    platform::gScreenDPI = platform::GetScreenDPI();
+    platform::GetWindowsVersion();
+    if (platform::gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
+    if (platform::GetScreenWidth() < 801)
         platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
 }
 

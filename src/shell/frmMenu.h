@@ -22,6 +22,8 @@ class FrmMenu : public platform::Form {
 
     // Fills the lesson side for the unit selected in the unit list.
     void DisplayLessonData();
+    // Shows the passing percent that test records are judged by.
+    void ShowTestPassingPercent();
 
     platform::MenuItem& mnuFile;
     platform::MenuItem& mnuFileExit;

@@ -2,15 +2,13 @@
 // set the pause-protocol flags; the running lesson reads them after its pause.
 #include "shell/frmPR.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "shell/RunLesson.h"
-#include "records/diagfile.h"
-#include "records/recordfiles.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCorrect.h"
 #include "shell/frmHelp.h"
@@ -30,22 +28,6 @@
 #include <cmath>
 
 platform::FormRef<FrmPR> frmPR;
-
-namespace {
-
-// The engine reaches this window, the feedback dialog and the record files through these links.
-[[maybe_unused]] const bool kEngineLinked = [] {
-    EngineLinks& links = engineLinks();
-    links.surfaces = []() -> LessonSurfaces& { return frmPR->surfaces; };
-    links.savePracticeRecord = SavePracticeRecord;
-    links.saveTestRecord = SaveTestRecord;
-    links.saveDiagnosticRecord = SaveDiagnosticRecord;
-    links.showVerdict = ShowVerdict;
-    links.showLessonOptions = ShowLessonOptionsDialog;
-    return true;
-}();
-
-} // namespace
 
 namespace {
 
@@ -431,7 +413,7 @@ void FrmPR::Form_Load() {
 void FrmPR::applyLayout() {
     setHeight(10635);
     setWidth(13380);
-    CenterForm(*this);
+    platform::CenterForm(*this);
     setBackColor(kWindowGrey);
 
     pnlLesson.setBackColor(platform::vbBlue);

@@ -1,7 +1,7 @@
 #include "shell/frmRulesAndHints.h"
 
 #include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "shell/frmPR.h"
 
 platform::FormRef<FrmRulesAndHints> frmRulesAndHints;
@@ -21,7 +21,7 @@ void FrmRulesAndHints::cmdClose_Click() {
 }
 
 void DisplayRulesAndHintsPicture(int16_t n, int16_t border) {
-    if (border != NOBORDER && border != SHOWBORDER) draw::stopProgram();
+    if (border != NOBORDER && border != SHOWBORDER) platform::stopProgram();
     platform::PictureBox& target = frmRulesAndHints->picRulesAndHints;
     platform::PictureBox& stored = frmHoldRulesAndHintsPics->picRulesGallery(n);
     target.setBorderStyle(border);

@@ -1,6 +1,6 @@
 #include "shell/frmTechSupport.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "shell/info_texts.h"
 
@@ -51,7 +51,7 @@ FrmTechSupport::FrmTechSupport() : Label1(*this, 0, 3), cmdOK(*this) {
 }
 
 void FrmTechSupport::Form_Load() {
-    CenterForm(*this);
+    platform::CenterForm(*this);
 }
 
 void FrmTechSupport::cmdOK_Click() {

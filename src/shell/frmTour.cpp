@@ -2,7 +2,7 @@
 
 #include "engine/text/transparent.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
 #include "shell/frmMenu.h"
@@ -55,7 +55,7 @@ FrmTour::FrmTour()
 void FrmTour::Form_Load() {
     setWidth(13005);
     setHeight(10395);
-    CenterForm(*this);
+    platform::CenterForm(*this);
     SetCellMetrics();
     step_ = 1;
     ShowTourStep();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <map>
 
 namespace pictures {
 
@@ -91,7 +92,9 @@ QImage lessonBackground() {
     return img;
 }
 
-QImage navButton(const std::string& caption) {
+namespace {
+
+QImage drawNavButton(const std::string& caption) {
     QImage img = blank(95, 40, kDarkBlue);
     QPainter p(&img);
     p.setPen(QColor(0x60, 0x60, 0xC0));
@@ -99,6 +102,16 @@ QImage navButton(const std::string& caption) {
     drawCentred(p, QRect(2, 2, 91, 36), QString::fromStdString(caption), font("Arial", 8.25, true),
                 Qt::white);
     return img;
+}
+
+} // namespace
+
+QImage navButton(const std::string& caption) {
+    // Every lesson window shows the same faces: each is drawn once, and every window shares it.
+    static std::map<std::string, QImage> drawn;
+    auto [face, added] = drawn.try_emplace(caption);
+    if (added) face->second = drawNavButton(caption);
+    return face->second;
 }
 
 QImage sectionPicture(int section, bool selected) {

@@ -1,9 +1,10 @@
-// How captions look: a disabled control greys its caption, and a small bold caption is drawn
-// visibly heavier than the regular one.
+// How controls look: a disabled control greys its caption, a small bold caption is drawn visibly
+// heavier than the regular one, and a list reached by the keyboard shows that it has the focus.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/seams.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 class LooksForm : public Form {
   public:
-    LooksForm() : option(*this), label(*this), boldLabel(*this) {
+    LooksForm() : option(*this), label(*this), boldLabel(*this), names(*this) {
         Move(0, 0, 6000, 3000);
         setBackColor(vbWhite);
         option.Move(120, 120, 1500, 300);
@@ -29,10 +30,14 @@ class LooksForm : public Form {
         label.setFont({"MS Sans Serif", 8.25, false});
         boldLabel.Move(120, 960, 4000, 255);
         boldLabel.setFont({"MS Sans Serif", 8.25, true});
+        names.Move(120, 1320, 3000, 1200);
+        for (const char* name : {"Ann Smith", "Ben Jones"})
+            names.AddItem(name);
     }
     OptionButton option;
     Label label;
     Label boldLabel;
+    ListBox names;
 };
 
 FormRef<LooksForm> frmLooks;
@@ -49,17 +54,23 @@ class ControlLooks : public testing::Test {
 int countPixels(const QImage& img, const std::function<bool(QColor)>& wanted) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += wanted(img.pixelColor(x, y));
+        for (int x = 0; x < img.width(); ++x)
+            n += wanted(img.pixelColor(x, y));
     return n;
 }
 
-bool isRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
-bool isGrey(QColor c) { return c.red() == c.green() && c.green() == c.blue() && c.red() > 96 && c.red() < 176; }
+bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+bool isGrey(QColor c) {
+    return c.red() == c.green() && c.green() == c.blue() && c.red() > 96 && c.red() < 176;
+}
 // Ink of a black-on-white image: each pixel counts by how dark it is.
 double ink(const QImage& img) {
     double sum = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) sum += (255 - qGray(img.pixel(x, y))) / 255.0;
+        for (int x = 0; x < img.width(); ++x)
+            sum += (255 - qGray(img.pixel(x, y))) / 255.0;
     return sum;
 }
 
@@ -79,4 +90,29 @@ TEST_F(ControlLooks, SmallBoldCaptionIsHeavierThanRegular) {
     const double regular = ink(frmLooks->label.widget()->grab().toImage());
     const double bold = ink(frmLooks->boldLabel.widget()->grab().toImage());
     EXPECT_GT(bold, regular * 1.2) << "regular " << regular << ", bold " << bold;
+}
+
+TEST_F(ControlLooks, AListTabbedToBeforeARowIsChosenShowsItHasTheFocus) {
+    frmLooks->Show();
+    ListBox& names = frmLooks->names;
+    const QImage unfocused = names.widget()->grab().toImage();
+    names.widget()->window()->activateWindow();
+    QCoreApplication::processEvents();
+    names.SetFocus();
+    ASSERT_TRUE(names.widget()->hasFocus());
+    ASSERT_EQ(names.ListIndex(), -1);
+    const QImage focused = names.widget()->grab().toImage();
+    // The frame runs along the list's edge, below the rows as well as beside them.
+    const int y = focused.height() - 6;
+    int marked = 0;
+    for (int x = 4; x < focused.width() - 4; ++x)
+        marked += focused.pixel(x, y) != unfocused.pixel(x, y);
+    EXPECT_EQ(marked, 0) << "no mark away from the frame";
+    const QImage bottom = focused.copy(0, focused.height() - 5, focused.width(), 5);
+    const QImage bottomBefore = unfocused.copy(0, unfocused.height() - 5, unfocused.width(), 5);
+    EXPECT_GT(ink(bottom), ink(bottomBefore) + 20) << "a dotted frame along the bottom";
+    names.setListIndex(0);
+    EXPECT_EQ(ink(names.widget()->grab().toImage().copy(0, focused.height() - 5, focused.width(), 5)),
+              ink(bottomBefore))
+        << "a chosen row carries the focus mark itself";
 }

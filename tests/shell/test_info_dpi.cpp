@@ -1,5 +1,5 @@
 // The screen-DPI warning, the narrow-screen warning and the printed DPI instructions.
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -20,7 +20,7 @@ namespace {
 
 class DPIWarning : public testing::Test {
   protected:
-    void SetUp() override { gWindowsVersion = std::string("7"); }
+    void SetUp() override { platform::gWindowsVersion = std::string("7"); }
     void TearDown() override {
         Printer().setOutputToPdf({});
         frmDPIAlert.Unload();
@@ -30,7 +30,7 @@ class DPIWarning : public testing::Test {
 
 // The first activation of the menu, as it reads the injected screen.
 void firstActivationChecks() {
-    WarnAboutScreenSettings(GetScreenDPI(), GetScreenWidth());
+    WarnAboutScreenSettings(platform::GetScreenDPI(), platform::GetScreenWidth());
 }
 
 std::string pdfText(const QString& file) {
@@ -116,7 +116,7 @@ TEST_F(DPIWarning, OperatingSystemPreselectsItsSteps) {
     for (const Case c :
          {Case{"xp", 1, "are shown for Windows XP."}, Case{"VISTA", 2, "are shown for Windows Vista."},
           Case{"7", 3, "are shown for Windows 7."}, Case{"NOTA", 0, nullptr}}) {
-        gWindowsVersion = c.version;
+        platform::gWindowsVersion = c.version;
         FrmDPIAlert& w = *frmDPIAlert;
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(w.optWinVersion(i).Value(), i == c.selected) << c.version;
@@ -183,7 +183,7 @@ TEST_F(DPIWarning, PrintsTheStepsOfTheChosenVersion) {
 }
 
 TEST_F(DPIWarning, PrintingWithNoVersionChosenPrintsNothing) {
-    gWindowsVersion = "NOTA";
+    platform::gWindowsVersion = "NOTA";
     QTemporaryDir dir;
     const QString file = dir.filePath("none.pdf");
     Printer().setOutputToPdf(file);

@@ -1,24 +1,7 @@
-// Every test program runs on Qt's offscreen platform with the test seams in place: the
-// virtual clock, a 1280 x 1024 screen at 96 DPI and an observable program end.
+// The test programs of the platform and the number helpers, which link no more of the program:
+// the reset before each test resets the platform alone.
 #include "support/seams.h"
 
-#include <QApplication>
-#include <gtest/gtest.h>
-
-namespace {
-
-// Every test starts from the program's start state, whatever ran before it.
-class ResetBeforeEachTest : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { testsupport::resetForTest(); }
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new testsupport::SeamsEnvironment);
-    testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
-    return RUN_ALL_TESTS();
+    return testsupport::runTests(argc, argv);
 }

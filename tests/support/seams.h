@@ -21,11 +21,15 @@ public:
 // screen, no pump hook, the real program folder.
 void resetSeams();
 
-// The one reset that every test starts from (main runs it before each test): the seams, then
-// the program's whole state as at start-up. A test program that links the program installs
+// The one reset that every test starts from (runTests runs it before each test): the seams,
+// then the program's whole state as at start-up. A test program that links the program installs
 // its reset with setProgramReset; without one, only the platform's own state is reset.
 void resetForTest();
 void setProgramReset(void (*reset)());
+
+// Runs the program's tests on Qt's offscreen platform with the seams in place, each from the
+// reset above; the result is main's.
+int runTests(int argc, char** argv);
 
 // A scripted student: a list of steps, each run by the pump hook when the program waits.
 // A step returns true when it has acted (it is then dropped) or false to wait for a later

@@ -1,7 +1,7 @@
 #include "engine/draw/activity.h"
 
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -52,7 +52,7 @@ int16_t NextSeed() {
 }
 
 int16_t CheckedRow(int16_t n, int rows) {
-    if (n < 1 || n > rows) draw::stopProgram();
+    if (n < 1 || n > rows) platform::stopProgram();
     return n;
 }
 
@@ -91,7 +91,7 @@ void NewProblemSeed() {
 }
 
 void ChoosePracticeMode() {
-    if (gRepeatProblem == 1 && gExplainPrevProblem == 1) draw::stopProgram();
+    if (gRepeatProblem == 1 && gExplainPrevProblem == 1) platform::stopProgram();
     if (gRepeatProblem == 1) {
         gLessonMode = kModeSameProblem;
         SeedRandom(gProblemSeed);
@@ -156,7 +156,7 @@ void ChooseMode() {
         SeedRandom(PlanSeed(gDiagTest[CheckedRow(gDiagQuestionNum, kPlanRows)][2]));
         break;
     default:
-        draw::stopProgram();
+        platform::stopProgram();
     }
 }
 
@@ -176,7 +176,7 @@ void SetActivityMode() {
     gPrevActivity = StrNoBlank(gActivity);
     ChooseMode();
     if (gLessonMode < kModeSameProblem || gLessonMode > kModeDiagnostic || gLessonMode == kModeLeave)
-        draw::stopProgram();
+        platform::stopProgram();
 }
 
 void MakeDistinctSeeds() {

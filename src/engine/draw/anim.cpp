@@ -1,8 +1,8 @@
 #include "engine/draw/anim.h"
 
 #include "engine/draw/cellgrid.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
@@ -182,7 +182,7 @@ Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t
 
 void Anim(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
     if (!whole(rp) || !whole(cp) || !whole(wd) || !whole(ht) || !whole(ds))
-        draw::failWithMessage("A Call to SUB Anim used non-integer values");
+        platform::failWithMessage("A Call to SUB Anim used non-integer values");
     asAnimation([&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er), cellSteps(dr, ds), gEraseColor, sp); });
 }
 
@@ -194,11 +194,11 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double r
            double ht2, int16_t dr2, double ds, double sp, int16_t er, std::optional<double> dsMult) {
     asAnimation([&] {
         const bool vertical = dr1 <= 2;
-        if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) draw::stopProgram();
+        if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) platform::stopProgram();
         Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er);
         Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er);
         const int n = draw::rnd(ds * (vertical ? gCellHeight : gCellWidth));
-        if (dsMult && !whole(*dsMult)) draw::failWithMessage("Invalid parameter: dsMult");
+        if (dsMult && !whole(*dsMult)) platform::failWithMessage("Invalid parameter: dsMult");
         const int perRound = dsMult ? int(*dsMult) : 1;
         HourglassPointer hourglass;
         const double wait = AnimStepWait(sp);
@@ -241,7 +241,7 @@ void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double
             b.surface = &surfaces().picGalleryImage(indx);
             break;
         default:
-            draw::stopProgram();
+            platform::stopProgram();
         }
         int steps;
         if (target == 4) {
@@ -265,13 +265,13 @@ namespace {
 
 void pathAnimation(double rp, double cp, double wd, double ht, const std::string& moves, int stepLength,
                    double sp, int16_t er, double pause) {
-    if (moves.size() % size_t(stepLength) != 0) draw::stopProgram();
+    if (moves.size() % size_t(stepLength) != 0) platform::stopProgram();
     double row = rp, col = cp;
     int16_t eraseFlag = er;
     for (size_t k = 0; k < moves.size(); k += size_t(stepLength)) {
         const std::string move = platform::UCase(moves.substr(k, size_t(stepLength)));
         const size_t dir = std::string("UDLR").find(move[0]);
-        if (dir == std::string::npos) draw::stopProgram();
+        if (dir == std::string::npos) platform::stopProgram();
         const double distance = platform::Val(move.substr(1));
         Anim2(row, col, wd, ht, int16_t(dir + 1), distance, sp, eraseFlag);
         eraseFlag = 1;
@@ -307,6 +307,6 @@ void MultiAnim2(double rp, double cp, double wd, double ht, const std::string& m
 
 void WipeAndErase(const std::string& dir, double rp, double ds, double sp) {
     const std::string d = platform::UCase(dir);
-    if (d != "U" && d != "D") draw::stopProgram();
+    if (d != "U" && d != "D") platform::stopProgram();
     Anim2(rp, 0.5, 41, 1, d == "U" ? 1 : 2, ds, sp, 1);
 }

@@ -1,7 +1,7 @@
 #include "engine/draw/cells.h"
 
 #include "engine/draw/cellgrid.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 
@@ -306,7 +306,7 @@ int16_t CellPoint(int16_t code, int edge, int size) {
     case 3:
         return int16_t(edge + size);
     default:
-        stopProgram();
+        platform::stopProgram();
     }
 }
 

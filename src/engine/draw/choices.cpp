@@ -1,9 +1,9 @@
 #include "engine/draw/choices.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/wrap.h"
@@ -80,11 +80,11 @@ std::string Letter(int16_t box) {
 std::string CorrectLetter(int16_t correct, const ChoiceOrder& order) {
     for (int16_t b = 1; b <= 5; ++b)
         if (order[size_t(b)] == correct) return Letter(b);
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 int16_t CheckedRow(int16_t n, int rows) {
-    if (n < 1 || n > rows) draw::stopProgram();
+    if (n < 1 || n > rows) platform::stopProgram();
     return n;
 }
 
@@ -121,7 +121,7 @@ void FinishDiagnosticTest() {
 // the other way round; stored files and the reports rely on both orders.
 void FileTestAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
     const std::string rightLetter = CorrectLetter(correct, order);
-    if (choice < 1 || choice > 5) draw::stopProgram();
+    if (choice < 1 || choice > 5) platform::stopProgram();
     const std::string chosenLetter = Letter(choice);
     if (gLessonTest == 1) {
         auto& row = gLessonTestAnswers[CheckedRow(gLessonTestProbNum, kLessonTestProblems)];
@@ -150,7 +150,7 @@ void FileTestAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
 
 void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& order, double /*correct*/) {
     gChoiceCount = BoxCount(mode);
-    if (gpicAnswerParamsSet != 1) draw::failWithMessage("SUB picAnswerSetParameters was not called");
+    if (gpicAnswerParamsSet != 1) platform::failWithMessage("SUB picAnswerSetParameters was not called");
     picAnswerPrepare();
     for (int16_t b = 1; b <= 5; ++b)
         order[size_t(b)] = b;
@@ -183,7 +183,7 @@ void ProcessAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
     const int tests = (gChapterTest != 0) + (gLessonTest != 0) + (gDiagnosticTest != 0);
     const bool known = (gChapterTest == 0 || gChapterTest == 1) && (gLessonTest == 0 || gLessonTest == 1) &&
                        (gDiagnosticTest == 0 || gDiagnosticTest == 1) && tests <= 1;
-    if (!known) draw::failWithMessage("Not clear if you are doing a test or not");
+    if (!known) platform::failWithMessage("Not clear if you are doing a test or not");
     if (tests == 0)
         JudgePractice(choice, correct, order);
     else

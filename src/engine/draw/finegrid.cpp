@@ -1,7 +1,7 @@
 #include "engine/draw/finegrid.h"
 
 #include "engine/draw/cellgrid.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "platform/gdi.h"
 
 #include <algorithm>

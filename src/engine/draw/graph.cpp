@@ -1,7 +1,7 @@
 #include "engine/draw/graph.h"
 
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
 #include "engine/surfaces.h"
@@ -9,7 +9,7 @@
 namespace {
 
 platform::PictureBox& graphBox(int16_t indx) {
-    if (indx < 1 || indx > 5) draw::stopProgram();
+    if (indx < 1 || indx > 5) platform::stopProgram();
     return surfaces().picGraph2D(indx);
 }
 
@@ -38,7 +38,7 @@ void picGraph2DDrawAxes(int16_t indx, const std::string& arrowStyle, double labe
     platform::PictureBox& box = graphBox(indx);
     const double u = labelStep;
     const bool arrows = arrowStyle == "arrows";
-    if (!arrows && arrowStyle != "noarrows") draw::stopProgram();
+    if (!arrows && arrowStyle != "noarrows") platform::stopProgram();
     box.setFontSize(8);
     box.setVisible(true);
     box.Scale(-4 * u, 3, 4 * u, -3);

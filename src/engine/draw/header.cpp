@@ -5,9 +5,9 @@
 #include "engine/draw/cells.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/nonmivra.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -110,7 +110,7 @@ void ShowScreenStrip() {
     pr.cmdNavigate[2].setLeft(kContinueLeftConcept);
     for (int i = 1; i <= kScreenBoxes; ++i)
         pr.picScreenNum[i].setVisible(false);
-    if (gScreenCount > kScreenBoxes) draw::stopProgram();
+    if (gScreenCount > kScreenBoxes) platform::stopProgram();
     for (int i = 1; i <= gScreenCount; ++i)
         DrawScreenBox(i);
     pr.picScreenBox.setVisible(true);
@@ -151,7 +151,7 @@ std::string ProblemTitle(const std::string& suffix) {
     case kModeDiagnostic:
         return "Diagnostic Test Problem " + StrNoBlank(gDiagQuestionNum);
     default:
-        draw::stopProgram();
+        platform::stopProgram();
     }
 }
 

@@ -1,63 +1,13 @@
 #include "engine/draw/pictures.h"
 
-#include "engine/draw/gallery_art.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "engine/surfaces.h"
 
-platform::FormRef<FrmHoldPictures> frmHoldPictures;
-platform::FormRef<FrmHoldRulesAndHintsPics> frmHoldRulesAndHintsPics;
-
-FrmHoldPictures::FrmHoldPictures() {
-    setCaption("frmHoldPictures");
-    picGallery.forEach([](int i, platform::PictureBox& box) {
-        box.setVisible(false);
-        box.setAutoSize(true);
-        const QImage art = draw::galleryPicture(i);
-        if (!art.isNull()) box.setPicture(art);
-    });
-    picGallery(kGlyphSheetPicture).setScaleMode(platform::vbPixels);
-    const auto tppX = platform::screen().twipsPerPixelX, tppY = platform::screen().twipsPerPixelY;
-    picTransparentReference.forEach([&](int, platform::PictureBox& box) {
-        box.setVisible(false);
-        box.setScaleMode(platform::vbPixels);
-        box.Move(0, 0, 33 * tppX, 33 * tppY);
-    });
-    picTransparentReference(0).setAutoSize(true);
-    picPreserveRectangle.forEach([&](int, platform::PictureBox& box) {
-        box.setVisible(false);
-        box.Move(0, 0, 57 * tppX, 33 * tppY);
-    });
-}
-
-FrmHoldRulesAndHintsPics::FrmHoldRulesAndHintsPics() {
-    setCaption("frmHoldRulesAndHintsPics");
-    const auto tppX = platform::screen().twipsPerPixelX, tppY = platform::screen().twipsPerPixelY;
-    picRulesGallery.forEach([&](int, platform::PictureBox& box) {
-        box.setVisible(false);
-        box.Move(0, 0, 97 * tppX, 73 * tppY);
-    });
-    picRulesGallery(1).setAutoSize(true);
-    picRulesGallery(1).setPicture(draw::hintPicture());
-}
-
 namespace {
-
-platform::Surface& glyphTarget(int16_t target, int16_t box) {
-    switch (target) {
-    case 1:
-        return surfaces().pnlLesson;
-    case 2:
-        return surfaces().picWiperBox;
-    case 3:
-        return surfaces().picAnswer(box);
-    default:
-        draw::stopProgram();
-    }
-}
 
 // Where a box placed at text row r and column c goes, in the lesson window's twips: the top of
 // row r, and one cell right of where text column c begins.
@@ -72,23 +22,10 @@ double overlayTop(float r) {
 }
 
 void checkBorder(int16_t border) {
-    if (border != NOBORDER && border != SHOWBORDER) draw::stopProgram();
+    if (border != NOBORDER && border != SHOWBORDER) platform::stopProgram();
 }
 
 } // namespace
-
-void DrawSpecialChar(int16_t code, int16_t x, int16_t y, int16_t target, int16_t box) {
-    if (target < 1 || target > 3 || code < 127 || code > 255) draw::stopProgram();
-    const int row = (code - 127) / 43, cell = (code - 127) % 43;
-    const int sx = 20 + 16 * cell;
-    const int sy = draw::glyphBandTop(target) + 25 * row + (code == 249 ? 1 : 0);
-    platform::Surface& dest = glyphTarget(target, box);
-    platform::PictureBox& sheet = frmHoldPictures->picGallery(kGlyphSheetPicture);
-    platform::gdi::DC to = dest.hDC();
-    const platform::gdi::DC from = sheet.hDC();
-    platform::gdi::BitBlt(to, x, y + (target == 3 ? 1 : 4), 16, 25, from, sx, sy, platform::gdi::SRCCOPY);
-    dest.Refresh();
-}
 
 // ---- Note boxes ----
 

@@ -1,7 +1,7 @@
 // The print-cell table of pictures.h.
 #include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -94,7 +94,7 @@ void picPrintCellPrint(int16_t n, const std::string& s, platform::Color colr) {
 
 void picPrintCellBoxMove(float rows, float cols, std::string& direction, double speed) {
     direction = platform::UCase(direction);
-    if (rows == 0 && cols == 0) draw::stopProgram();
+    if (rows == 0 && cols == 0) platform::stopProgram();
     const double tx = platform::screen().twipsPerPixelX, ty = platform::screen().twipsPerPixelY;
     auto vertical = [&] {
         moveBy(int(platform::roundHalfEven(std::abs(rows) * gCellHeight)), 0, rows < 0 ? -ty : ty, speed);
@@ -113,7 +113,7 @@ void picPrintCellBoxMove(float rows, float cols, std::string& direction, double 
         vertical();
         horizontal();
     } else {
-        draw::stopProgram();
+        platform::stopProgram();
     }
 }
 

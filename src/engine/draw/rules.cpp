@@ -1,8 +1,8 @@
 #include "engine/draw/rules.h"
 
 #include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
 #include "engine/surfaces.h"
+#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
 

@@ -3,8 +3,9 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cellgrid.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "platform/gdi.h"
 
@@ -108,7 +109,7 @@ void isDrawRoundRectFilled(double rp1, double cp1, double rp2, double cp2, int16
 
 void isDrawPoly(int16_t np, Color colr) {
     // The corner table holds 10 corners.
-    if (np < 3 || np > 10) stopProgram();
+    if (np < 3 || np > 10) platform::stopProgram();
     auto x = [](int i) { return ColToPixelX(1, int16_t(rnd(gPoly[i][2]))); };
     auto y = [](int i) { return RowToPixelY(1, int16_t(rnd(gPoly[i][1]))); };
     platform::PictureBox& p = panel();
@@ -168,7 +169,7 @@ void isDrawArcLabel(double rp, double cp, double wd) {
         from = 59.4;
         to = 120.6;
     } else {
-        stopProgram();
+        platform::stopProgram();
     }
     withPenWidth(2,
                  [&] { panel().Circle(cx, cy, r, panel().ForeColor(), from * kPi / 180, to * kPi / 180); });
@@ -209,7 +210,7 @@ enum class Ends { AtEnd, AtStart, Both, None };
 
 Ends endsOf(const std::string& start, const std::string& end) {
     const std::string s = platform::UCase(start), e = platform::UCase(end);
-    if ((s != "A" && s != "NA") || (e != "A" && e != "NA")) stopProgram();
+    if ((s != "A" && s != "NA") || (e != "A" && e != "NA")) platform::stopProgram();
     if (s == "NA") return e == "A" ? Ends::AtEnd : Ends::None;
     return e == "A" ? Ends::Both : Ends::AtStart;
 }
@@ -270,7 +271,7 @@ void arrow1Segment(platform::PictureBox& s, double rp1, double cp1, double rp2, 
                    const std::function<int(double)>& toY) {
     const bool horizontal = rp1 == rp2 && cp1 != cp2;
     const bool vertical = cp1 == cp2 && rp1 != rp2;
-    if (!horizontal && !vertical) stopProgram();
+    if (!horizontal && !vertical) platform::stopProgram();
     // Leftwards and downwards arrows are drawn as their mirror images, ends exchanged.
     if ((horizontal && cp2 < cp1) || (vertical && rp2 > rp1)) {
         Swap(rp1, rp2);

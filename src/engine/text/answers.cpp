@@ -1,7 +1,7 @@
 #include "engine/text/answers.h"
 
-#include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
+#include "engine/text/storedpictures.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -89,7 +89,7 @@ BoxPlace placeOf(int i) {
         return {(i - 1) / 3, cols[size_t((i - 1) % 3)]};
     }
     }
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 // The letter circle of the background picture moved to the left edge, centred vertically.
@@ -163,7 +163,7 @@ ExponentStyle exponentStyle(int16_t size) {
     case 15:
         return {15, 0, -3};
     }
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 } // namespace
@@ -190,7 +190,7 @@ double RowOrColumnInTwips(const std::string& letter, double value) {
         return pnl.Top() + ((value - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
     if (which == "C")
         return pnl.Left() + ((value - 1) * gCellWidth + gLeftMargin) * platform::screen().twipsPerPixelX;
-    draw::failWithMessage("Function RowOrColumnInTwips: Improper parameter");
+    platform::failWithMessage("Function RowOrColumnInTwips: Improper parameter");
 }
 
 void picAnswerPrepare() {
@@ -205,7 +205,7 @@ void picAnswerPrepare() {
     for (int16_t i = 1; i <= 5; ++i)
         answerBox(i).Move(RowOrColumnInTwips("C", places[size_t(i)].col), top + places[size_t(i)].line * s, w,
                           h);
-    if (gChoiceCount == 0) draw::failWithMessage("gChoiceCount% hasn't been set!");
+    if (gChoiceCount == 0) platform::failWithMessage("gChoiceCount% hasn't been set!");
     for (int16_t i = 1; i <= gChoiceCount; ++i)
         decorate(i);
 }
@@ -251,8 +251,8 @@ void picAnswerisTextOut(int16_t box, const std::string& text) {
 
 void picAnswerisPrintExponentExpression(int16_t box, const std::string& text, int16_t size) {
     if (CountChar(text, "^") % 2 != 0)
-        draw::failWithMessage("An incorrect number of ^ characters appears in the string \r\n"
-                              "supplied to SUB isPrintExponentExpression");
+        platform::failWithMessage("An incorrect number of ^ characters appears in the string \r\n"
+                                  "supplied to SUB isPrintExponentExpression");
     if (text.find('^') == std::string::npos) {
         picAnswerisPrint(box, text);
         return;
@@ -264,7 +264,7 @@ void picAnswerisPrintExponentExpression(int16_t box, const std::string& text, in
             raised = !raised;
             continue;
         }
-        if (++kept > kMaxExponentChars) draw::stopProgram();
+        if (++kept > kMaxExponentChars) platform::stopProgram();
         if (raised)
             picAnswerisPrintExponent1(box, std::string(1, ch), size);
         else

@@ -1,7 +1,7 @@
 #include "engine/text/commentbox.h"
 
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "platform/controls.h"
@@ -44,7 +44,7 @@ constexpr double kFullStopScale = 0.8;
 const SizeRow& sizeRow(int16_t size) {
     for (const SizeRow& r : kSizeTable)
         if (r.size == size) return r;
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 double tx() {
@@ -102,7 +102,7 @@ std::string withoutCarets(const std::string& s) {
 } // namespace
 
 double& CommentBoxPrintInfo::operator()(int16_t index, int16_t field) {
-    if (index < -1 || index > 5 || field < 1 || field > 12) draw::stopProgram();
+    if (index < -1 || index > 5 || field < 1 || field > 12) platform::stopProgram();
     return rows_[size_t(index + 1)][size_t(field)];
 }
 
@@ -199,7 +199,7 @@ void picCommentBoxRestoreFontSize(int16_t index) {
 }
 
 void picCommentBoxMove(int16_t box, double rows, double cols, const std::string& dir, int16_t speed) {
-    if (rows == 0 && cols == 0) draw::stopProgram();
+    if (rows == 0 && cols == 0) platform::stopProgram();
     auto& b = surfaces().picCommentBox[box];
     const auto horizontal = [&] { moveSteps(b, cols, gCellWidth, true, speed); };
     const auto vertical = [&] { moveSteps(b, rows, gCellHeight, false, speed); };
@@ -213,7 +213,7 @@ void picCommentBoxMove(int16_t box, double rows, double cols, const std::string&
         vertical();
         horizontal();
     } else {
-        draw::stopProgram();
+        platform::stopProgram();
     }
 }
 
@@ -227,7 +227,7 @@ void picCommentBoxWithNiceHeadingPrepare(int16_t box, platform::Color back, cons
                                          double c, const std::string& font, int16_t bold, int16_t italic,
                                          int16_t size, platform::Color front, platform::Color shadow,
                                          int16_t thick, double insetH, double insetV, double yAdj) {
-    if ((c != -1 && (c < 0 || c > kGridColumns)) || thick < 0 || thick > 3) draw::stopProgram();
+    if ((c != -1 && (c < 0 || c > kGridColumns)) || thick < 0 || thick > 3) platform::stopProgram();
     auto& p = surfaces().picCommentBox[box];
     // Measured in pixels even when the box still has the window's designed twips.
     p.setScaleMode(platform::vbPixels);
@@ -254,7 +254,7 @@ void PrintNiceHeading(int16_t indx, const std::string& text, double row, double 
     const double exponentSize = platform::roundHalfEven(size * kExponentScale);
     const double fullStopSize = platform::roundHalfEven(size * kFullStopScale);
     auto& p = PrintTargetSurface(indx);
-    if ((col != -1 && (col < 1 || col > kGridColumns)) || thick < 0 || thick > 3) draw::stopProgram();
+    if ((col != -1 && (col < 1 || col > kGridColumns)) || thick < 0 || thick > 3) platform::stopProgram();
     p.setFont({font.empty() ? "Times New Roman" : font, double(size), bold != 0, italic != 0, false, false});
     const double left = indx > 0 ? kBoxLeftMargin : indx < 0 ? gwbLeftMargin : gLeftMargin;
     const double top = indx > 0   ? (row - 1) * gCellHeight + 2

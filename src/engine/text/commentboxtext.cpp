@@ -1,6 +1,6 @@
 #include "engine/text/commentboxtext.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/surfaces.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -112,7 +112,8 @@ double& field(int16_t index, int16_t f) {
 // A row that was never prepared has no grid to print on.
 void requirePrepared(int16_t index) {
     if (field(index, kCharWidth) == 0)
-        draw::failWithMessage("Print target " + std::to_string(index) + " was used before it was prepared");
+        platform::failWithMessage("Print target " + std::to_string(index) +
+                                  " was used before it was prepared");
 }
 
 double cursorColumn(int16_t index) {
@@ -155,7 +156,7 @@ std::vector<GlyphRun> splitDrawnRuns(const std::string& s) {
 void drawGlyph(platform::PictureBox& p, unsigned char code, int16_t size, int x, int y) {
     const auto found = std::find_if(kDrawnGlyphs.begin(), kDrawnGlyphs.end(),
                                     [&](const DrawnGlyph& g) { return g.code == code && g.size == size; });
-    if (found == kDrawnGlyphs.end()) draw::stopProgram();
+    if (found == kDrawnGlyphs.end()) platform::stopProgram();
     if (code == glyph::Times) p.setDrawWidth(kCrossPenWidth);
     for (const Segment& l : found->lines)
         p.Line(x + l.x1, y + l.y1, x + l.x2, y + l.y2);
@@ -326,7 +327,7 @@ void picCommentBoxisPrints(int16_t index, const std::string& s) {
 void picCommentBoxisPrintExponent1(int16_t index, const std::string& s, int16_t size) {
     const auto shift = std::find_if(kExponentShifts.begin(), kExponentShifts.end(),
                                     [size](const ExponentShift& e) { return e.size == size; });
-    if (shift == kExponentShifts.end()) draw::stopProgram();
+    if (shift == kExponentShifts.end()) platform::stopProgram();
     if (s.empty()) return;
     requirePrepared(index);
     const double row0 = cursorRow(index), col0 = cursorColumn(index);
@@ -377,7 +378,7 @@ void picCommentBoxWordWrapIndent(int16_t index, const std::string& s, float inde
 }
 
 void picCommentBoxWordWrap0(int16_t box, const std::string& s) {
-    if (box < 1 || box > 5) draw::stopProgram();
+    if (box < 1 || box > 5) platform::stopProgram();
     field(box, kWidestRight) = 0;
     field(box, kLowestBottom) = 0;
     picCommentBoxWordWrap(box, s);

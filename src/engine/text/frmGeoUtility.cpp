@@ -1,6 +1,6 @@
 #include "engine/text/frmGeoUtility.h"
 
-#include "engine/draw/screens.h"
+#include "platform/desktop.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
@@ -33,7 +33,7 @@ FrmGeoUtility::FrmGeoUtility() {
 
 void FrmGeoUtility::Form_Load() {
     Move(Left(), Top(), 8000, 3790);
-    CenterForm(*this);
+    platform::CenterForm(*this);
     // The form's scale is pixels; its controls are placed in twips.
     picUtility.Move(0, 0, ScaleWidth() * platform::screen().twipsPerPixelX,
                     ScaleHeight() * platform::screen().twipsPerPixelY);

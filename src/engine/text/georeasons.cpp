@@ -1,8 +1,8 @@
 #include "engine/text/georeasons.h"
 
-#include "engine/draw/gallery_art.h"
-#include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
+#include "engine/text/gallery_art.h"
+#include "engine/text/storedpictures.h"
+#include "platform/stop.h"
 #include "engine/text/frmGeoUtility.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -55,7 +55,7 @@ void copySheetCell(unsigned char code, int x, int y) {
     auto to = box().hDC();
     const auto from = frmHoldPictures->picGallery(kGlyphSheetPicture).hDC();
     platform::gdi::BitBlt(to, x, y + kBandOffset, 16, 25, from, 20 + 16 * cell,
-                          draw::glyphBandTop(kWiperBand) + 25 * row + (code == glyph::Pi ? 1 : 0),
+                          art::glyphBandTop(kWiperBand) + 25 * row + (code == glyph::Pi ? 1 : 0),
                           platform::gdi::SRCCOPY);
 }
 
@@ -149,7 +149,7 @@ void GeoisPrint(const std::string& text) {
         int lines = 0;
         size_t start = 0;
         for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-            if (++lines >= kMaxLines) draw::stopProgram();
+            if (++lines >= kMaxLines) platform::stopProgram();
             GeoisPrint(text.substr(start, cr - start));
             start = cr + 1;
         }
@@ -179,7 +179,7 @@ void GeoisPrints(const std::string& text) {
 }
 
 void GeoisPrintExponent1(const std::string& text, int16_t size) {
-    if (size < 10 || size > 15) draw::stopProgram();
+    if (size < 10 || size > 15) platform::stopProgram();
     GeoSyncRowCol();
     const double r0 = gGeoRow, c0 = gGeoCol;
     for (size_t i = 0; i < text.size(); ++i) {

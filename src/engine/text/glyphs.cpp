@@ -1,6 +1,6 @@
 #include "engine/text/glyphs.h"
 
-#include "engine/draw/pictures.h"
+#include "engine/text/storedpictures.h"
 #include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "platform/gdi.h"

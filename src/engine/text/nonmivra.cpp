@@ -1,6 +1,6 @@
 #include "engine/text/nonmivra.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
@@ -147,7 +147,8 @@ void NonMivraWordWrapSetup(const std::string& fontName, int16_t bold, int16_t fo
 
 void NonMivraWordWrap(const std::string& s) {
     if (gNonMivraWordWrapSet == 0)
-        draw::failWithMessage("You are calling NonMivraWordWrap\rbut haven't called NonMivraWordWrapSetup");
+        platform::failWithMessage(
+            "You are calling NonMivraWordWrap\rbut haven't called NonMivraWordWrapSetup");
     if (gWrapSegmentLevel != 0) {
         wrapPiece(s);
         return;
@@ -242,7 +243,7 @@ void ctrlWordWrap(platform::PictureBox& ctl, const std::string& s, double x, dou
         box.centred(words);
     } else {
         if (x == -1 && y == -1) {
-            if (!isPanel && !isWiper) draw::stopProgram();
+            if (!isPanel && !isWiper) platform::stopProgram();
             box.x = isPanel ? gCurX : gwbCurX;
             box.y = isPanel ? gCurY : gwbCurY;
         } else if (x < 0 && y < 0) {

@@ -1,6 +1,6 @@
 #include "engine/text/panel.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
@@ -115,7 +115,7 @@ double pulledToMinus(const std::string& text, size_t i) {
 }
 
 void printShifted(const std::string& text, int16_t size, double rowOffset, Shift (*shiftOf)(int16_t, char)) {
-    if (size < 10 || size > 15) draw::stopProgram();
+    if (size < 10 || size > 15) platform::stopProgram();
     if (text.empty()) return;
     UpdateRowCol();
     const double row0 = gCurRow, col0 = gCurCol;

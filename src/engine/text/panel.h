@@ -2,13 +2,12 @@
 // The cell grid of the lesson panel and its elementary printing: the text cursor, Locate, the
 // isPrint family, colours, font size, the background-erase switch and raised or lowered
 // characters. Every other print target uses the same 16 x 25 pixel cells.
+#include "engine/math/numtext.h"
 #include "platform/color.h"
 
 #include <concepts>
 #include <cstdint>
 #include <string>
-
-#include "engine/draw/mathutil.h"
 
 // Grid metrics in pixels, fixed by InitScreenMetrics.
 extern int16_t gCellWidth;

@@ -1,6 +1,6 @@
 #include "engine/text/transparent.h"
 
-#include "engine/draw/pictures.h"
+#include "engine/text/storedpictures.h"
 #include "engine/text/frmpnlLessonCopy.h"
 #include "engine/text/panel.h"
 #include "platform/controls.h"

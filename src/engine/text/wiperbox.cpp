@@ -1,8 +1,8 @@
 #include "engine/text/wiperbox.h"
 
-#include "engine/draw/pictures.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "engine/text/storedpictures.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
@@ -142,6 +142,20 @@ void wbHide() {
     box().setVisible(false);
 }
 
+void wb2Hide() {
+    surfaces().picWiperBox2.setVisible(false);
+}
+
+void wb2RestoreFont() {
+    platform::PictureBox& box = surfaces().picWiperBox2;
+    platform::FontSpec font;
+    font.name = "Courier New";
+    font.size = 20;
+    font.bold = true;
+    box.setFont(font);
+    box.setForeColor(platform::vbBlack);
+}
+
 void wbLocate(double row, double col) {
     gwbCurX = PixelRound((col - 1) * gCellWidth + gwbLeftMargin);
     gwbCurY = PixelRound((row - 1) * gCellHeight + gwbTopMargin);
@@ -251,7 +265,7 @@ void wbisPrint(const std::string& s) {
         int lines = 0;
         size_t start = 0;
         for (size_t cr = s.find('\r'); cr != std::string::npos; cr = s.find('\r', start)) {
-            if (++lines >= kMaxLines) draw::stopProgram();
+            if (++lines >= kMaxLines) platform::stopProgram();
             wbisPrint(s.substr(start, cr - start));
             start = cr + 1;
         }
@@ -290,7 +304,7 @@ void wbisPrintBlankLines(double n) {
 }
 
 void wbisPrintExponent1(const std::string& s, int16_t size) {
-    if (size < 10 || size > 15) draw::stopProgram();
+    if (size < 10 || size > 15) platform::stopProgram();
     wbUpdateRowCol();
     const double row0 = gwbCurRow, col0 = gwbCurCol;
     for (size_t i = 0; i < s.size(); ++i) {

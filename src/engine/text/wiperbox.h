@@ -19,6 +19,9 @@ void wbPrepare(float row, int16_t cols, float rows, platform::Color back, platfo
 void wbPrepare2(float row, float col, int16_t cols, float rows, platform::Color back, platform::Color fore);
 void wbShow();
 void wbHide();
+// Resets of the second wiper box at the start of every screen.
+void wb2Hide();
+void wb2RestoreFont();
 void wbLocate(double row, double col);
 void wbSetColor(platform::Color colr);
 void wbSetBackColor(platform::Color colr);

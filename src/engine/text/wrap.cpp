@@ -1,6 +1,6 @@
 #include "engine/text/wrap.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
@@ -180,7 +180,7 @@ platform::Color MarkupColor(char letter, platform::Color remembered) {
     if (lower == 'z') return remembered;
     for (const ColorLetter& c : kColorLetters)
         if (c.letter == lower) return c.color;
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 std::vector<ColorSegment> CutColorSegments(const std::string& s, platform::Color remembered) {
@@ -383,7 +383,7 @@ void WrapSegment(const WrapTarget& target, const std::string& segment) {
 void WordWrap(const std::string& s) {
     const std::string text = ExpandSymbolCodes(s);
     const double rightLimit = gNarrowOn == 1 ? gNarrowCol : gMaxCol;
-    if (rightLimit < kNarrowestLimit) draw::failWithMessage("The value of wid is too small");
+    if (rightLimit < kNarrowestLimit) platform::failWithMessage("The value of wid is too small");
     const WrapTarget target = panelTarget(rightLimit);
     if (gWrapSegmentLevel == 1)
         WrapSegment(target, text);
@@ -424,10 +424,11 @@ void WordWrapNarrow38(const std::string& s) {
 
 void isPrintExponentExpression(const std::string& s, int16_t size, double rowOffset) {
     if (!ExponentMarksValid(s))
-        draw::failWithMessage(exponentMessage("An incorrect number of ^ or Chr$(250) characters appears "));
+        platform::failWithMessage(
+            exponentMessage("An incorrect number of ^ or Chr$(250) characters appears "));
     for (const MarkedRun& run : SplitMarkedRuns(s)) {
         if (run.text.empty() && s.size() > 0)
-            draw::failWithMessage(exponentMessage("An empty pair of ^ or Chr$(250) characters appears "));
+            platform::failWithMessage(exponentMessage("An empty pair of ^ or Chr$(250) characters appears "));
         switch (run.kind) {
         case SpanKind::Plain:
             isPrints(run.text);

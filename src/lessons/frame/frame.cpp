@@ -5,8 +5,8 @@
 #include "engine/draw/finegrid.h"
 #include "engine/draw/header.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
-#include "engine/draw/timing.h"
+#include "platform/stop.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
@@ -112,13 +112,13 @@ bool testRunning() {
         gChapterTestShowExplanation = 0;
         endNow();
     default:
-        draw::stopProgram();
+        platform::stopProgram();
     }
 }
 
 [[noreturn]] void ConceptPass() {
     gScreenCount = static_cast<int16_t>(gScript->screens.size());
-    if (gScreenNumber < 1 || gScreenNumber > gScreenCount) draw::stopProgram();
+    if (gScreenNumber < 1 || gScreenNumber > gScreenCount) platform::stopProgram();
     for (int16_t n = gScreenNumber; n <= gScreenCount; ++n) {
         BeginScreen(n);
         run(gScript->screens[n - 1]);
@@ -156,7 +156,7 @@ bool testRunning() {
 }
 
 [[noreturn]] void Dispatch() {
-    if (gLessonMode == kModeLeave) draw::stopProgram();
+    if (gLessonMode == kModeLeave) platform::stopProgram();
     if (IsProblemMode(gLessonMode)) ProblemPass();
     if (IsWorkedMode(gLessonMode)) ExamplePass();
     ConceptPass();
@@ -311,7 +311,7 @@ int16_t AskAnotherExample() {
 void AnimSigned(double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
     if (ds < 0) {
         static constexpr int16_t kOpposite[5] = {0, 2, 1, 4, 3};
-        if (dr < 1 || dr > 4) draw::stopProgram();
+        if (dr < 1 || dr > 4) platform::stopProgram();
         dr = kOpposite[dr];
         ds = -ds;
     }

@@ -2,7 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

@@ -1,7 +1,7 @@
 #include "lessons/unit01/Ordering_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"

@@ -1,7 +1,7 @@
 #include "lessons/unit01/Rounding_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"

@@ -2,9 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
@@ -276,7 +276,7 @@ void SubtractLeftColumn(const SubtractionColumn& c) {
 void WorkedSubtraction() {
     const std::string posed = gMinuend;
     const std::vector<SubtractionColumn> columns = SubtractionColumns(gMinuend, gSubtrahend);
-    if (columns.empty()) draw::stopProgram();
+    if (columns.empty()) platform::stopProgram();
     PrintLaidOutProblem();
     OpenMessageBox(19.5, 36, 5);
     CopyProblemAside();

@@ -1,10 +1,10 @@
 #include "lessons/unit01/Word_Problems_1.h"
 
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
@@ -195,7 +195,7 @@ Story GenerateStory() {
         SetDayPeriods(s.day);
         break;
     default:
-        draw::stopProgram();
+        platform::stopProgram();
     }
     return s;
 }

@@ -1,6 +1,6 @@
 #include "lessons/unit02/Dividing_Whole_Numbers.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

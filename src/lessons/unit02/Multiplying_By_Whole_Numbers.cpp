@@ -2,9 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -292,7 +292,7 @@ constexpr CarryPath kCarryPaths[] = {
 const CarryPath& CarryPathOf(int16_t step) {
     for (const CarryPath& path : kCarryPaths)
         if (path.step == step) return path;
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 void CarryUp(const DigitStep& step) {

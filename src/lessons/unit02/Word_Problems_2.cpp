@@ -1,7 +1,7 @@
 #include "lessons/unit02/Word_Problems_2.h"
 
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -83,7 +83,8 @@ int32_t DrawInt(double lo, double hi) {
 }
 
 void CheckStory(const Story& story) {
-    if (story.kind < 1 || story.kind > 3 || story.operation < 1 || story.operation > 2) draw::stopProgram();
+    if (story.kind < 1 || story.kind > 3 || story.operation < 1 || story.operation > 2)
+        platform::stopProgram();
 }
 
 std::string ValueOf(const std::string& name, const Story& story) {
@@ -96,7 +97,7 @@ std::string ValueOf(const std::string& name, const Story& story) {
     if (name == "company") return story.company;
     if (name == "product") return story.product;
     if (name == "family") return story.family;
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 // The template with every {name} replaced by its value.
@@ -243,7 +244,7 @@ Story GenerateStory() {
         story.family = gFamilyName[DrawInt(1, 10)];
         break;
     default:
-        draw::stopProgram();
+        platform::stopProgram();
     }
     return story;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
-#include "engine/draw/timing.h"
+#include "engine/math/mathutil.h"
+#include "engine/timing.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

@@ -1,10 +1,10 @@
 #include "lessons/unit03/Divisibility_Rules.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/rules.h"
-#include "engine/draw/timing.h"
+#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"

@@ -2,10 +2,10 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -184,7 +184,7 @@ ChoiceTexts BuildFactorChoices(int16_t& correct) {
     ChoiceTexts choices{};
     choices[1] = CorrectFactorization();
     FactorCorrectProduct = ParseFactorProduct(choices[1]);
-    if (FactorCorrectProduct < 0) draw::stopProgram();
+    if (FactorCorrectProduct < 0) platform::stopProgram();
     do {
         BuildWrongChoices(choices);
     } while (!WrongChoicesValid(choices) || TooManyFactors(choices));

@@ -2,8 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
 #include "engine/math/primes.h"
@@ -297,7 +297,7 @@ template <size_t n> void ConceptScreen() {
 
 void Question() {
     const std::string text = QuestionText(Problem.w0, Problem.a, Problem.b, gDiagnosticTest == 1);
-    if (text.empty()) draw::failWithMessage("Invalid value for w0: LCM-GCF lesson");
+    if (text.empty()) platform::failWithMessage("Invalid value for w0: LCM-GCF lesson");
     LocateRC(5, 1);
     WordWrapNarrow38(text);
 }

@@ -1,7 +1,7 @@
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
-#include "engine/draw/mathutil.h"
-#include "engine/draw/timing.h"
+#include "engine/math/mathutil.h"
+#include "engine/timing.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/strings.h"

@@ -1,7 +1,7 @@
 #include "lessons/unit03/Using_Exponents.h"
 
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"

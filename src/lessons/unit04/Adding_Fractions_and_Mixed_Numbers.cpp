@@ -1,6 +1,6 @@
 #include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
 #include "engine/text/panel.h"

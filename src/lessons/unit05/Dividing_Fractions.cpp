@@ -5,7 +5,7 @@
 #include "engine/draw/finegrid.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"

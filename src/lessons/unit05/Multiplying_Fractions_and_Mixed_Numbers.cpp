@@ -4,7 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"

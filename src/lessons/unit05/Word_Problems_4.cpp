@@ -2,9 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -40,7 +40,8 @@ std::string num(int64_t v) {
 }
 
 void checkKinds(const Story& s) {
-    if (s.StoryKind < 1 || s.StoryKind > 3 || s.OperationKind < 1 || s.OperationKind > 2) draw::stopProgram();
+    if (s.StoryKind < 1 || s.StoryKind > 3 || s.OperationKind < 1 || s.OperationKind > 2)
+        platform::stopProgram();
 }
 
 std::string storeName(const Story& s) {

@@ -1,9 +1,9 @@
 #include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -334,7 +334,7 @@ void WorkedExample() {
     else if (gProblem.k == 2)
         RoundingExample();
     else
-        draw::stopProgram();
+        platform::stopProgram();
 }
 
 // ---- Problems --------------------------------------------------------------------------------
@@ -385,7 +385,7 @@ void ProblemBody() {
     else if (gProblem.k == 2)
         RoundingProblem();
     else
-        draw::stopProgram();
+        platform::stopProgram();
 }
 
 const LessonScript kScript = [] {

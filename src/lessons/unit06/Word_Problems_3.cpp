@@ -1,10 +1,10 @@
 #include "lessons/unit06/Word_Problems_3.h"
 
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
@@ -85,7 +85,7 @@ Problem MakeProblem() {
         }
         p.family = gFamilyNames[int(Rand(1, 10))];
     } else {
-        draw::stopProgram();
+        platform::stopProgram();
     }
     return p;
 }

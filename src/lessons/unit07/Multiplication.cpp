@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"

@@ -1,6 +1,6 @@
 #include "lessons/unit07/Signed_Numbers.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/glyphs.h"
 #include "platform/random.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/globals.h"
+#include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"

@@ -1,7 +1,7 @@
 #include "lessons/unit10/percent_problem.h"
 
 #include "engine/draw/finegrid.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"

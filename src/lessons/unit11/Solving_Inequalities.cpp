@@ -3,7 +3,7 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"

@@ -6,7 +6,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -14,9 +14,9 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/arith.h"
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "engine/surfaces.h"
 #include "lessons/reset.h"
 #include "platform/random.h"
@@ -107,7 +107,7 @@ std::pair<int16_t, int16_t> chooseUnits(const std::string& measure, const std::s
             else t = int16_t(Rand(1, 2));
         }
     }
-    if (f == 0 || t == 0) draw::stopProgram();
+    if (f == 0 || t == 0) platform::stopProgram();
     return {f, t};
 }
 
@@ -149,7 +149,7 @@ void ChooseConversion() {
         const size_t comma = factor.find(',');
         p.numerator = conversion::LeadingNumber(factor);
         p.denominator = comma == std::string::npos ? 0 : conversion::LeadingNumber(factor.substr(comma + 1));
-        if (p.denominator == 0) draw::stopProgram();
+        if (p.denominator == 0) platform::stopProgram();
         p.answer = double(p.q) * p.numerator / p.denominator;
         if (gConversionKind == "IMPERIAL") {
             const double product = double(p.q) * p.numerator;
@@ -240,7 +240,7 @@ ChoiceTexts BuildConversionChoices(const ConversionProblem& p) {
             c[k] = d;
         }
     } else {
-        draw::stopProgram();
+        platform::stopProgram();
     }
     return c;
 }
@@ -255,7 +255,7 @@ void LoadMeasureTables() {
 
 void ParseRangeSpec(const std::string& rangeText) {
     const auto range = conversion::ParseRangeSpec(rangeText);
-    if (!range) draw::stopProgram();
+    if (!range) platform::stopProgram();
     gRangeLo = int16_t(range->lo);
     gRangeHi = int16_t(range->hi);
     gRangeStep1 = int16_t(range->step1);
@@ -264,14 +264,14 @@ void ParseRangeSpec(const std::string& rangeText) {
 
 void SplitUnitMultiplier(const std::string& multiplier) {
     const auto parts = conversion::SplitUnitMultiplier(multiplier);
-    if (!parts) draw::stopProgram();
+    if (!parts) platform::stopProgram();
     gMultiplierNum = parts->num;
     gMultiplierDen = parts->den;
 }
 
 void ParseCancelLayout(const std::string& layout) {
     const auto parts = conversion::ParseCancelLayout(layout);
-    if (!parts) draw::stopProgram();
+    if (!parts) platform::stopProgram();
     gNumUnitOffset = parts->numOffset;
     gNumUnitWidth = parts->numWidth;
     gDenUnitOffset = parts->denOffset;
@@ -293,7 +293,7 @@ void ShowConversionChart() {
 }
 
 void ShowChartLine(const std::string& /*measure*/, int16_t n, platform::Color colour) {
-    if (n < 1 || n > 8) draw::stopProgram();
+    if (n < 1 || n > 8) platform::stopProgram();
     platform::PictureBox& box = surfaces().picGraph2D(1);
     box.setForeColor(colour);
     box.setCurrentX(2);
@@ -664,11 +664,11 @@ void oneStep() {
 // first multiplier: the unit the two steps pass through.
 std::string intermediateName(const std::string& multiplier) {
     const size_t blank = multiplier.find(' '), slash = multiplier.find('/');
-    if (blank == std::string::npos || slash == std::string::npos || slash < blank) draw::stopProgram();
+    if (blank == std::string::npos || slash == std::string::npos || slash < blank) platform::stopProgram();
     const std::string abbrev = multiplier.substr(blank + 1, slash - blank - 1);
     for (size_t r = 1; r <= 8; ++r)
         if (gCurrent.units[r][2] == abbrev) return gCurrent.units[r][1];
-    draw::stopProgram();
+    platform::stopProgram();
 }
 
 void twoSteps() {
@@ -753,7 +753,7 @@ void workedSolution() {
     gWork = {};
     if (gProblem.stepCount == 1) oneStep();
     else if (gProblem.stepCount == 2) twoSteps();
-    else draw::stopProgram();
+    else platform::stopProgram();
 }
 
 const LessonScript kScript = [] {

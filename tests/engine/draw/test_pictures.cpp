@@ -3,7 +3,7 @@
 #include "draw_fixture.h"
 #include "engine/draw/ctrltext.h"
 #include "engine/draw/finegrid.h"
-#include "engine/draw/gallery_art.h"
+#include "engine/text/gallery_art.h"
 #include "engine/draw/graph.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/rules.h"
@@ -71,7 +71,7 @@ TEST_F(DrawTest, GallerySlotTakesTheStoredPicture) {
     const platform::PictureBox& slot = frmPR->picGalleryImage(1);
     EXPECT_EQ(slot.BorderStyle(), 0);
     EXPECT_EQ(frmHoldPictures->picGallery(16).BorderStyle(), 0);
-    EXPECT_EQ(slot.image(), draw::galleryPicture(16));
+    EXPECT_EQ(slot.image(), art::galleryPicture(16));
     EXPECT_DOUBLE_EQ(slot.Left(), panel().Left() + 80 * 15);
     EXPECT_THROW(picGalleryImagePrepare(1, 16, 10, 4, 2), platform::ProgramEnded);
 }
@@ -101,18 +101,18 @@ TEST(GalleryArt, LessonPicturesHaveTheirSizeAndGround) {
                    Case{10, 310, 132, white}, Case{11, 550, 137, card}, Case{12, 458, 77, card},
                    Case{13, 494, 101, card}, Case{14, 470, 97, card}, Case{15, 491, 189, cyan},
                    Case{16, 229, 117, cyan}, Case{17, 387, 117, cyan}}) {
-        const QImage img = draw::galleryPicture(c.index);
+        const QImage img = art::galleryPicture(c.index);
         EXPECT_EQ(img.size(), QSize(c.w, c.h)) << c.index;
         EXPECT_EQ(img.pixel(c.w - 2, c.h - 2), c.ground) << c.index;
     }
-    EXPECT_TRUE(draw::galleryPicture(34).isNull());
+    EXPECT_TRUE(art::galleryPicture(34).isNull());
 }
 
 // The Order of Operations walk-through points its arrow at x 10..95 of picture 9 and slides the
 // band x 5..97 between the rules, erasing in the chart's pale yellow: the band must hold nothing
 // else, and each rule's first line must sit where the arrow stops.
 TEST(GalleryArt, ArrowChartLeavesTheBandFreeAndRulesWhereTheArrowStops) {
-    const QImage img = draw::galleryPicture(9);
+    const QImage img = art::galleryPicture(9);
     const QRgb yellow = qRgb(255, 255, 192), black = qRgb(0, 0, 0);
     EXPECT_TRUE(allPixels(img, QRect(5, 65, 93, 283 - 65 + 1), yellow));
     for (int row : {75, 147, 209, 273}) {
@@ -125,14 +125,14 @@ TEST(GalleryArt, ArrowChartLeavesTheBandFreeAndRulesWhereTheArrowStops) {
 }
 
 TEST(GalleryArt, DoThisFirstShowsWhiteExpressionAndLightBlueNote) {
-    const QImage img = draw::galleryPicture(7);
+    const QImage img = art::galleryPicture(7);
     EXPECT_TRUE(anyPixel(img, QRect(10, 20, 150, 40), qRgb(255, 255, 255)));
     EXPECT_TRUE(anyPixel(img, QRect(230, 20, 100, 40), qRgb(128, 224, 255))); // "do this first"
 }
 
 TEST(GalleryArt, TransparentPictureIsWhiteInItsMiddle) {
     // Laid over the panel's text, only its frame shows.
-    EXPECT_TRUE(allPixels(draw::galleryPicture(2), QRect(20, 40, 110, 70), qRgb(255, 255, 255)));
+    EXPECT_TRUE(allPixels(art::galleryPicture(2), QRect(20, 40, 110, 70), qRgb(255, 255, 255)));
 }
 
 TEST_F(DrawTest, PrintCellTableIsPlacedAndMovesByWholePixels) {

@@ -1,6 +1,6 @@
 // Delay on the virtual clock, the busy flag it raises and the wait per animation step.
 #include "draw_fixture.h"
-#include "engine/draw/timing.h"
+#include "engine/timing.h"
 #include "platform/clock.h"
 
 #include <cmath>

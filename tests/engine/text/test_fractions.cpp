@@ -1,5 +1,5 @@
 // Stacked fractions, reduced fractions and mixed numbers on the lesson panel.
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "text_fixture.h"
 #include "support/cells.h"
 

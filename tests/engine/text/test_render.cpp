@@ -1,6 +1,6 @@
 // A sample lesson screen drawn with the whole text engine: markup colours, raised text, the
 // glyph writer's characters, a fraction and a mixed number, as the student sees them.
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "support/screens.h"
 #include "text_fixture.h"

@@ -7,6 +7,7 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/wiperbox.h"
 #include "platform/program.h"
+#include "platform/runtime.h"
 #include "support/screens.h"
 #include "text_fixture.h"
 

@@ -2,7 +2,7 @@
 // answer box's minus sign one column left of the cursor.
 #include "engine/globals.h"
 #include "engine/text/answers.h"
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 #include "engine/text/wiperbox.h"
 #include "platform/program.h"
 #include "text_fixture.h"

@@ -3,7 +3,7 @@
 // passes.
 #include "lessons/frame/lesson_student.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "records/unittest.h"

@@ -6,7 +6,7 @@
 #include "lessons/unit01/Place_Value.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "support/cells.h"
 
 #include <cctype>

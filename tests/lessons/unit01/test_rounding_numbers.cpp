@@ -5,7 +5,7 @@
 #include "lessons/unit01/Rounding_Numbers.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/strings.h"
 #include "platform/random.h"
 #include "platform/runtime.h"

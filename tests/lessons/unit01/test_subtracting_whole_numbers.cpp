@@ -3,7 +3,7 @@
 #include "lessons/unit01/Subtracting_Whole_Numbers.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

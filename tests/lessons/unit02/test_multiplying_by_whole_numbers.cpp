@@ -3,7 +3,7 @@
 #include "lessons/unit02/Multiplying_By_Whole_Numbers.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/lesson_student.h"

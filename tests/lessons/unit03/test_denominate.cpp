@@ -5,7 +5,7 @@
 #include "lessons/lesson_panel.h"
 #include "lessons/unit03/Denominate_Numbers.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/strings.h"
 #include "support/cells.h"
 

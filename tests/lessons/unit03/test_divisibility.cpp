@@ -6,7 +6,7 @@
 #include "lessons/unit03/Divisibility_Rules.h"
 
 #include "engine/draw/header.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/strings.h"
 #include "support/cells.h"
 

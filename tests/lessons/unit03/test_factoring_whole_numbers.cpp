@@ -4,7 +4,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/unit03/Factoring_Whole_Numbers.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/glyphs.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "lessons/lesson_panel.h"
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/strings.h"
 

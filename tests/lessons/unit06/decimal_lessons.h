@@ -3,7 +3,7 @@
 // a worked example of a chosen seed, a practice problem answered right, tried again and answered
 // wrong, and its explanation; and helpers for sweeping seeds. The scenarios every lesson shares
 // run from the lesson scenario table.
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit06/Decimal_Values.h"

@@ -5,7 +5,7 @@
 // it right and asks for its explanation.
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 

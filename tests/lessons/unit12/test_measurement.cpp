@@ -4,7 +4,7 @@
 #include "lessons/lesson_panel.h"
 #include "lessons/unit12/Measurement.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -5,7 +5,7 @@
 #include "lessons/lesson_panel.h"
 #include "lessons/unit12/Ratios_And_Rates.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

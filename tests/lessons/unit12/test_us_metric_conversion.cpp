@@ -3,7 +3,7 @@
 #include "lessons/unit12/US_Standard_Metric_Conversion.h"
 
 #include "engine/draw/activity.h"
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/conversion.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"

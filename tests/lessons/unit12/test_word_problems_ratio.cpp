@@ -5,7 +5,7 @@
 #include "lessons/lesson_panel.h"
 #include "lessons/unit12/Word_Problems_Involving_Ratio_And_Proportion.h"
 
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 
 #include <gtest/gtest.h>
 #include <set>

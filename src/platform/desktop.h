@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 extern int32_t gScreenDPI;
 // "XP", "VISTA", "7" or "NOTA"; written by GetWindowsVersion.
 extern std::string gWindowsVersion;
@@ -15,13 +17,11 @@ void ResetScreensState();
 
 // Centres the window on the screen, in whole twips; a window larger than the screen gets a
 // negative position.
-void CenterForm(platform::Form& frm);
+void CenterForm(Form& frm);
 
 // Horizontal pixels per logical inch of the screen, or -1 without a screen context.
 int32_t GetScreenDPI();
 void GetWindowsVersion();
 int32_t GetScreenWidth();
 
-// Resets of the second wiper box at the start of every screen.
-void wb2Hide();
-void wb2RestoreFont();
+} // namespace platform

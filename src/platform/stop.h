@@ -1,9 +1,9 @@
 #pragma once
-// Ways the drawing engine ends the program. A call that only a faulty lesson can make stops at
-// once; a checked argument shows its message first.
+// Ways the program stops on a fault. A call that only a faulty caller can make stops at once; a
+// checked argument shows its message first.
 #include <string>
 
-namespace draw {
+namespace platform {
 
 // An impossible state: a direction, target or code outside its fixed set.
 [[noreturn]] void stopProgram();
@@ -11,4 +11,4 @@ namespace draw {
 // A wrong argument that a routine checks: the message with an OK button, then the end.
 [[noreturn]] void failWithMessage(const std::string& message);
 
-} // namespace draw
+} // namespace platform

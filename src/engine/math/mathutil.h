@@ -1,6 +1,6 @@
 #pragma once
 // Random numbers and the text helpers every lesson builds its problems with (the arithmetic
-// itself lives in engine/math).
+// itself lives beside it: fraction, primes, arith).
 //
 // Each random helper draws an exact number of values from the program-wide generator, in a
 // fixed order: a lesson regenerates the same problem from the same seed only if that holds.
@@ -31,21 +31,21 @@ float IntRndSingle(float n);
 // drawn; one draw per value plus one per excluded value hit.
 void RandDistinct(double n, double lo, double hi, int16_t excluded);
 
-namespace draw {
+namespace mathutil {
 // One value of RandomPermutation: draws once, takes it out of the pool of the m values left.
 int RandomPermutationValue(int n, int b, int* pool);
 void RandomPermutationCheck(double n, double k);
-} // namespace draw
+} // namespace mathutil
 
 // Fills arr(lbound) .. arr(lbound + k - 1) with k different values of 1..n in random order
 // (k = n shuffles 1..n); exactly k draws. k > n stops the program.
 template <class Array> void RandomPermutation(double n, double k, Array& arr, int lbound = 1) {
-    draw::RandomPermutationCheck(n, k);
+    mathutil::RandomPermutationCheck(n, k);
     int pool[42];
     for (int i = 1; i <= int(n); ++i)
         pool[i] = i;
     for (int b = 1; b <= int(k); ++b)
-        arr[lbound + b - 1] = draw::RandomPermutationValue(int(n), b, pool);
+        arr[lbound + b - 1] = mathutil::RandomPermutationValue(int(n), b, pool);
 }
 
 template <class T> void Swap(T& a, T& b) {

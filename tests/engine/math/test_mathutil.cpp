@@ -1,5 +1,5 @@
 // Random helpers (how many values they draw and their ranges) and the text helpers.
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/random.h"

@@ -1,8 +1,8 @@
-#include "engine/text/fractions.h"
+#include "engine/draw/fractions.h"
 
 #include "engine/draw/cells.h"
-#include "engine/draw/mathutil.h"
-#include "engine/draw/stop.h"
+#include "engine/math/mathutil.h"
+#include "platform/stop.h"
 #include "engine/math/arith.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -255,7 +255,7 @@ void picAnswerisPrintFractionString(int16_t i, const std::string& s, int16_t min
     const size_t slash = s.find('/');
     const std::string num = slash == std::string::npos ? "" : platform::Trim(s.substr(0, slash));
     const std::string den = slash == std::string::npos ? "" : platform::Trim(s.substr(slash + 1));
-    if (num.empty() || den.empty()) draw::failWithMessage("Fraction format incorrect: " + s);
+    if (num.empty() || den.empty()) platform::failWithMessage("Fraction format incorrect: " + s);
     picAnswerisPrintFraction(i, num, den, minWidth);
 }
 

@@ -1,9 +1,8 @@
-#include "engine/draw/mathutil.h"
+#include "engine/math/mathutil.h"
 
-#include "engine/draw/stop.h"
+#include "platform/stop.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-
 
 using platform::CLng;
 using platform::Int;
@@ -15,7 +14,7 @@ void ResetMathUtilState() {
 }
 
 double Rand(double lo, double hi) {
-    if (Int(lo) != lo || Int(hi) != hi) draw::failWithMessage("Parameters for Rand() are not integers");
+    if (Int(lo) != lo || Int(hi) != hi) platform::failWithMessage("Parameters for Rand() are not integers");
     int32_t a = CLng(lo), b = CLng(hi);
     if (b < a) Swap(a, b);
     const double r = platform::Rnd();
@@ -37,7 +36,7 @@ void RandDistinct(double n, double lo, double hi, int16_t excluded) {
     const int available = high - low + 1 - ((excluded >= low && excluded <= high) ? 1 : 0);
     if (n > hi - lo + 1 || count > available) {
         platform::MsgBox("Invalid parms", platform::vbOKOnly);
-        draw::stopProgram();
+        platform::stopProgram();
     }
     static int16_t pool[10001];
     int m = 0;
@@ -57,10 +56,10 @@ void RandDistinct(double n, double lo, double hi, int16_t excluded) {
     }
 }
 
-namespace draw {
+namespace mathutil {
 
 void RandomPermutationCheck(double n, double k) {
-    if (k > n) stopProgram();
+    if (k > n) platform::stopProgram();
 }
 
 int RandomPermutationValue(int n, int b, int* pool) {
@@ -73,7 +72,7 @@ int RandomPermutationValue(int n, int b, int* pool) {
     return value;
 }
 
-} // namespace draw
+} // namespace mathutil
 
 void SwapStr(std::string& a, std::string& b) {
     Swap(a, b);
@@ -81,7 +80,7 @@ void SwapStr(std::string& a, std::string& b) {
 
 std::string AddCommas(const std::string& s) {
     const size_t L = s.size();
-    if (L > 9) draw::stopProgram();
+    if (L > 9) platform::stopProgram();
     if (L >= 7) return s.substr(0, L - 6) + "," + AddCommas(s.substr(L - 6));
     if (L >= 4) return s.substr(0, L - 3) + "," + s.substr(L - 3);
     return s;

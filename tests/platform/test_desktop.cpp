@@ -1,5 +1,5 @@
-// Window and screen helpers.
-#include "engine/draw/screens.h"
+// Window centring and the screen queries of the menu.
+#include "platform/desktop.h"
 #include "platform/screen.h"
 #include "support/seams.h"
 
@@ -12,7 +12,7 @@ TEST(Screens, CenterFormUsesWholeTwips) {
     platform::screen().heightPx = 768;
     platform::Form form;
     form.Move(0, 0, 13005, 10395);
-    CenterForm(form);
+    platform::CenterForm(form);
     // The window lands on the whole pixel nearest to the twips asked for.
     EXPECT_NEAR(form.Left(), 1178, 7.5);
     EXPECT_NEAR(form.Top(), 563, 7.5);
@@ -27,12 +27,12 @@ TEST(Screens, WindowsVersionNames) {
                    Case{10, 0, "NOTA"}, Case{5, 0, "NOTA"}}) {
         platform::screen().osMajor = c.major;
         platform::screen().osMinor = c.minor;
-        GetWindowsVersion();
-        EXPECT_EQ(gWindowsVersion, c.name) << c.major << "." << c.minor;
+        platform::GetWindowsVersion();
+        EXPECT_EQ(platform::gWindowsVersion, c.name) << c.major << "." << c.minor;
     }
     testsupport::resetSeams();
-    EXPECT_EQ(GetScreenWidth(), platform::screen().widthPx);
-    EXPECT_EQ(GetScreenDPI(), 96);
+    EXPECT_EQ(platform::GetScreenWidth(), platform::screen().widthPx);
+    EXPECT_EQ(platform::GetScreenDPI(), 96);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/draw/gallery_art.h"
+#include "engine/text/gallery_art.h"
 
 #include "platform/color.h"
 #include "platform/fonts.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace draw {
+namespace art {
 
 namespace {
 
@@ -468,4 +468,4 @@ QImage hintPicture() {
     return img;
 }
 
-} // namespace draw
+} // namespace art

@@ -3,7 +3,7 @@
 // every machine shows the same pixels.
 #include <QImage>
 
-namespace draw {
+namespace art {
 
 // Stored picture 0..35 of the gallery, in its designed size (34 and 35 are empty).
 QImage galleryPicture(int index);
@@ -18,4 +18,4 @@ int glyphBandTop(int band);
 // Rules-and-hints picture 1, Hint #1 over a sample equation: 120 x 60.
 QImage hintPicture();
 
-} // namespace draw
+} // namespace art

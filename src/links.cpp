@@ -1,0 +1,50 @@
+#include "links.h"
+
+#include "docs/DocsLesson.h"
+#include "engine/surfaces.h"
+#include "lessons/registry.h"
+#include "records/diagfile.h"
+#include "records/recordfiles.h"
+#include "records/shelllinks.h"
+#include "shell/RunLesson.h"
+#include "shell/frmCorrect.h"
+#include "shell/frmLogo.h"
+#include "shell/frmMenu.h"
+#include "shell/frmPR.h"
+
+namespace {
+
+// The engine reaches the lesson window, the feedback dialog and the record files.
+void linkEngine() {
+    EngineLinks& links = engineLinks();
+    links.surfaces = []() -> LessonSurfaces& { return frmPR->surfaces; };
+    links.savePracticeRecord = SavePracticeRecord;
+    links.saveTestRecord = SaveTestRecord;
+    links.saveDiagnosticRecord = SaveDiagnosticRecord;
+    links.showVerdict = ShowVerdict;
+    links.showLessonOptions = ShowLessonOptionsDialog;
+}
+
+// The log-in windows show the title window first; the manage-records window changes the
+// passing percent that the menu shows.
+void linkRecords() {
+    RecordsLinks& links = recordsLinks();
+    links.showTitleWindow = [] { frmLogo->Show(platform::vbModal); };
+    links.showPassingPercent = [] {
+        if (frmMenu.isLoaded()) frmMenu->ShowTestPassingPercent();
+    };
+}
+
+// The dispatcher finds each lesson, the documentation lesson included, in the lessons' registry.
+void linkLessons() {
+    SetDocumentationLesson(DocsLesson);
+    SetLessonFinder(FindLessonProcedure);
+}
+
+} // namespace
+
+void InstallLayerLinks() {
+    linkEngine();
+    linkRecords();
+    linkLessons();
+}
