@@ -87,9 +87,9 @@ void BM_PaceOnTheRealClock(benchmark::State& state, double stepDelay) {
     double total = 0;
     for (auto _ : state) {
         const double t0 = platform::clockSeconds();
-        Anim(10, 5, 10, 1, 2, 1, 0, 1);
+        Anim(10, 5, 10, 1, kDown, 1, 0, kErase);
         total += platform::clockSeconds() - t0;
-        Anim(11, 5, 10, 1, 1, 1, 0, 1);
+        Anim(11, 5, 10, 1, kUp, 1, 0, kErase);
     }
     state.counters["pace"] = total / double(state.iterations()) / expected;
     gAnimStepDelay = 0.002;
@@ -108,14 +108,18 @@ void registerBenchmarks() {
     };
     // Each pair of moves goes and comes back, so the panel looks the same after every iteration.
     const Case cases[] = {
-        {"Anim/1x1_cell", [] { Anim(10, 5, 1, 1, 2, 1, 0, 1), Anim(11, 5, 1, 1, 1, 1, 0, 1); }, 50},
-        {"Anim/10x1_cells", [] { Anim(10, 5, 10, 1, 4, 1, 0, 1), Anim(10, 6, 10, 1, 3, 1, 0, 1); }, 32},
-        {"Anim/40x5_cells", [] { Anim(10, 1, 40, 5, 2, 1, 0, 1), Anim(11, 1, 40, 5, 1, 1, 0, 1); }, 50},
-        {"Anim2/3x1.5_cells", [] { Anim2(10, 5, 3, 1.5, 2, 1, 0, 1), Anim2(11, 5, 3, 1.5, 1, 1, 0, 1); }, 50},
+        {"Anim/1x1_cell",
+         [] { Anim(10, 5, 1, 1, kDown, 1, 0, kErase), Anim(11, 5, 1, 1, kUp, 1, 0, kErase); }, 50},
+        {"Anim/10x1_cells",
+         [] { Anim(10, 5, 10, 1, kRight, 1, 0, kErase), Anim(10, 6, 10, 1, kLeft, 1, 0, kErase); }, 32},
+        {"Anim/40x5_cells",
+         [] { Anim(10, 1, 40, 5, kDown, 1, 0, kErase), Anim(11, 1, 40, 5, kUp, 1, 0, kErase); }, 50},
+        {"Anim2/3x1.5_cells",
+         [] { Anim2(10, 5, 3, 1.5, kDown, 1, 0, kErase), Anim2(11, 5, 3, 1.5, kUp, 1, 0, kErase); }, 50},
         {"Anim3/two_blocks",
          [] {
-             Anim3(10, 5, 3, 1, 2, 10, 20, 3, 1, 2, 1, 0, 1);
-             Anim3(11, 5, 3, 1, 1, 11, 20, 3, 1, 1, 1, 0, 1);
+             Anim3(10, 5, 3, 1, kDown, 10, 20, 3, 1, kDown, 1, 0, kErase);
+             Anim3(11, 5, 3, 1, kUp, 11, 20, 3, 1, kUp, 1, 0, kErase);
          },
          100},
         {"MultiAnim/D01U01", [] { MultiAnim(10, 5, 5, 1, "D01U01", 0, 1, 0); }, 50},

@@ -96,7 +96,7 @@ int pausesOfScreen(Lesson lesson, int16_t n) {
             return;
         }
         ++pauses;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
     });
     return pauses;
 }
@@ -130,7 +130,7 @@ void BM_ConceptScreen(benchmark::State& state, Lesson lesson, int16_t n) {
         runPass(lesson, [&] {
             if (gReturnToMenu == 1 || !pauseCounts()) return;
             if (++seen < pauses)
-                frmPR->cmdNavigate[2].click();
+                frmPR->cmdNavigate[kNavContinue].click();
             else
                 pressEsc();
         });

@@ -68,7 +68,7 @@ void BringingDownACopy() {
     isPrint("2x + 1 = x - 5");
     DocsPause();
     // Erase flag 0 on a move down copies: the equation stays where it was.
-    Anim(15, 14, 14, 1, 2, 2, 100, 0);
+    Anim(15, 14, 14, 1, kDown, 2, 100, kCopyUpDown);
     DocsPause();
     Note(16, 1, " We kept the \r  original and \r  brought down  \r  a copy ");
     isDrawArrowPointingRightWithColor(17, 12, vbCyan, 10);
@@ -152,7 +152,7 @@ void Anim2Step() {
     isPrint("x+y");
     DocsPause();
     // The rectangle's top is the middle of row 18, so only the lower half of the text drops.
-    Anim2(18.5, 1, 3, 1, 2, 0.5, 300, 1);
+    Anim2(18.5, 1, 3, 1, kDown, 0.5, 300, kErase);
     DocsPause();
     picCommentBoxPrepare2(1, 18, 8, 30, 5, vbCyan, vbBlack, 12, 0);
     picCommentBoxWordWrap0(1, "The parameters were:\rrp=18.5,cp=1,wd=3,ht=1\rdr=2,ds=.5,sp=300,er=1");
@@ -172,9 +172,9 @@ void Anim3Step() {
     isPrint("a + b");
     DocsPause();
     // The letters trade places around the plus sign in column 20, which neither cell covers.
-    Anim3(21, 18, 1, 1, 2, 21, 22, 1, 1, 1, 1, 100, 1);
-    Anim3(22, 18, 1, 1, 4, 20, 22, 1, 1, 3, 4, 100, 1);
-    Anim3(22, 22, 1, 1, 1, 20, 18, 1, 1, 2, 1, 100, 1);
+    Anim3(21, 18, 1, 1, kDown, 21, 22, 1, 1, kUp, 1, 100, kErase);
+    Anim3(22, 18, 1, 1, kRight, 20, 22, 1, 1, kLeft, 4, 100, kErase);
+    Anim3(22, 22, 1, 1, kUp, 20, 18, 1, 1, kDown, 1, 100, kErase);
     DocsPause();
     Note(20.5f, 28, " This took 3 calls \r  to SUB Anim3 ");
     isDrawArrowPointingLeftWithColor(21, 24, vbCyan, 7);

@@ -22,7 +22,7 @@ const std::string kDq = "\"";
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 constexpr char kRaisedTwo = char(145);
-const Color kLightYellow = RGB(255, 255, 224);
+using namespace platform::colors;
 
 // The sentence with "Pythagorean Theorem" in red, and a² + b² = c² on the box's second line.
 const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following: " + std::string(1, '\r') +
@@ -32,9 +32,9 @@ const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following
 const std::string kTheoremCode = "ps$ = \"The /rPythagorean Theorem/z states the following: \" + Chr$(13) + "
                                  "\"a\" + Chr$(145) + \" + b\" + Chr$(145) + \" = c\" + Chr$(145)";
 
-// A theorem box of the given size at (row, col), light yellow with blue text.
+// A theorem box of the given size at (row, col), faint yellow with blue text.
 void PrepareTheoremBox(int16_t box, double row, double col, double ht) {
-    picCommentBoxPrepare2(box, row, col, 15, ht, kLightYellow, vbBlue, 12, 0);
+    picCommentBoxPrepare2(box, row, col, 15, ht, kFaintYellow, vbBlue, 12, 0);
 }
 
 // A cyan code box across the panel.

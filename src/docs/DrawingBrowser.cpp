@@ -394,7 +394,7 @@ const std::vector<DrawingPage>& Pages() {
 // The three comment boxes of a page: usage line, description and example code.
 constexpr int16_t kUsageBox = 1, kDescriptionBox = 2, kCodeBox = 3;
 constexpr double kCodeRow = 18, kCodeCol = 0.5;
-const Color kCodeBack = RGB(255, 224, 224);
+constexpr Color kCodeBack = kFaintPink;
 
 // A box placed, emptied and shown, in black Courier New of size 10.
 void PrepareBox(int16_t box, double row, double col, double wd, double ht, Color back) {
@@ -404,7 +404,7 @@ void PrepareBox(int16_t box, double row, double col, double wd, double ht, Color
 
 void PrepareBoxes() {
     PrepareBox(kUsageBox, 14.7, 0.5, 40.2, 3, vbCyan);
-    PrepareBox(kDescriptionBox, 5, 20.7, 20, 9.2, RGB(255, 255, 224));
+    PrepareBox(kDescriptionBox, 5, 20.7, 20, 9.2, kFaintYellow);
     PrepareBox(kCodeBox, kCodeRow, kCodeCol, 20, 5.5, kCodeBack);
 }
 

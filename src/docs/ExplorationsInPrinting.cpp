@@ -19,7 +19,7 @@ namespace {
 const std::string kTitle = "Explorations in Printing";
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-constexpr Color kLightCyan = RGB(128, 255, 255);
+using namespace platform::colors;
 
 // Every screen starts with the title on its inverted cells.
 void ScreenHead(bool blankLine) {

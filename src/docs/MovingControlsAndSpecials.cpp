@@ -22,7 +22,7 @@ const std::string kMovingTitle = "Moving controls smoothly";
 const std::string kSpecialsTitle = "How i Print 4 Special Characters";
 const std::string kExponentsTitle = "Ways of Printing Exponents";
 const std::string kCr = "\r";
-const Color kLightCyan = RGB(128, 255, 255);
+using namespace platform::colors;
 
 std::string Ch(unsigned char code) {
     return std::string(1, char(code));

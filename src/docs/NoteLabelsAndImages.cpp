@@ -144,7 +144,7 @@ void NotesScreen7() {
     DocsScreenHead("Using lblNotes()", false);
     lblNotesPrepare(1, 2.5f, 20, SectionMenu(), vbWhite, vbBlue, std::string(), kTrue, kFalse, 10);
     lblNotesShow(1);
-    isDrawBoxFilled(7.4f, 0.5f, 23, 40.2f, RGB(128, 255, 255));
+    isDrawBoxFilled(7.4f, 0.5f, 23, 40.2f, kLightCyan);
     SetDontEraseBackground();
     SetColor(vbBlack);
     Locate(7.5, 1);

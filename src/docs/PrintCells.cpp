@@ -110,7 +110,7 @@ void RoutinesOneByOne() {
     isColorPrint("picPrintCellPrint 1, wstring$, vbBlack", vbYellow);
     DocsPause();
     // A strip a tenth of a row high slides up over the explanation and the usage line.
-    Anim2(23.7, 1, 40, 0.1, 1, 6.7, 50, 1);
+    Anim2(23.7, 1, 40, 0.1, kUp, 6.7, 50, kErase);
 
     Highlight(6, {vbWhite, vbCyan});
     Explain("\\cSUB picPrintCellBoxMove\\z lets you animate the movement of the print cell box to make room "

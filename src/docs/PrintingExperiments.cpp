@@ -25,10 +25,7 @@ namespace {
 
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-constexpr Color kPaleYellow = RGB(255, 255, 224);
-constexpr Color kLightCyan = RGB(128, 255, 255);
-constexpr Color kLightGrey = RGB(224, 224, 224);
-constexpr Color kGrey = RGB(192, 192, 192);
+using namespace platform::colors;
 
 std::string Ch(unsigned char code) {
     return std::string(1, char(code));
@@ -52,7 +49,7 @@ void Heading(int16_t box, const std::string& text, double row, double col, const
 // scale of its own: column heads, their underlines and two rows of figures.
 void DepreciationTable() {
     NewScreen();
-    picCommentBoxPrepare1(1, 5, 2, 29.56, 5, 0xC0FFFF, vbBlue, "Courier New", kTrue, kFalse, 14);
+    picCommentBoxPrepare1(1, 5, 2, 29.56, 5, kPaleYellow, vbBlue, "Courier New", kTrue, kFalse, 14);
     gCtrl = &frmPR->picCommentBox[1];
     PictureBox& box = *gCtrl;
     box.Scale(0, 0, 42.5, 5.8);
@@ -145,10 +142,10 @@ struct ShadowedBox {
 // The last two boxes lie lower on the panel; their word stands two rows below the box's top, as
 // in the first two.
 const ShadowedBox kShadowedBoxes[] = {
-    {6.1f, 20.15f, 10.8f, 35.15f, RGB(128, 128, 128), 6, 20, 10.7f, 35, RGB(192, 255, 255), 8, 24, vbBlue},
-    {6.2f, 20.2f, 10.9f, 35.3f, kLightGrey, 6, 20, 10.7f, 35, vbCyan, 8, 23, vbBlack},
-    {16.1f, 1.15f, 20.8f, 15.15f, vbCyan, 16, 1, 20.7f, 15, kLightGrey, 18, 4, vbBlack},
-    {16.1f, 20.15f, 20.8f, 35.15f, kLightGrey, 16, 20, 20.7f, 35, vbCyan, 18, 23, vbBlack},
+    {6.1f, 20.15f, 10.8f, 35.15f, kGrey128, 6, 20, 10.7f, 35, kPaleCyan, 8, 24, vbBlue},
+    {6.2f, 20.2f, 10.9f, 35.3f, kGrey224, 6, 20, 10.7f, 35, vbCyan, 8, 23, vbBlack},
+    {16.1f, 1.15f, 20.8f, 15.15f, vbCyan, 16, 1, 20.7f, 15, kGrey224, 18, 4, vbBlack},
+    {16.1f, 20.15f, 20.8f, 35.15f, kGrey224, 16, 20, 20.7f, 35, vbCyan, 18, 23, vbBlack},
 };
 
 void ShadowedBoxes() {
@@ -164,13 +161,13 @@ void ShadowedBoxes() {
 }
 
 void WrappedCommentBoxes() {
-    picCommentBoxPrepare2(1, 3, 1, 15, 6, kPaleYellow, vbBlue, 12, 0);
+    picCommentBoxPrepare2(1, 3, 1, 15, 6, kFaintYellow, vbBlue, 12, 0);
     picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: \ra" + Ch(kRaisedTwo) +
                                  " + b" + Ch(kRaisedTwo) + " = c" + Ch(kRaisedTwo));
     picCommentBoxShow(1);
     DocsPause();
 
-    picCommentBoxPrepare2(2, 10, 5, 20, 6, kPaleYellow, vbBlue, 12, 0);
+    picCommentBoxPrepare2(2, 10, 5, 20, 6, kFaintYellow, vbBlue, 12, 0);
     picCommentBoxLocate(2, 1, 3);
     picCommentBoxWordWrap(2, "Let's see how it looks at this size when we have exponents a^m^a^n^ = a^m+n^ "
                              "such as in this case");
@@ -194,7 +191,7 @@ void SpecialCharactersTwoWays() {
 
 void ColouredWordsOnGrey() {
     NewScreen();
-    isDrawBoxFilled(5, 10, 12, 30, kGrey);
+    isDrawBoxFilled(5, 10, 12, 30, kGrey192);
     SetDontEraseBackground();
     for (auto [row, colour] : {std::pair{6.0, vbRed}, {8.0, vbBlue}, {10.0, vbBlack}}) {
         Locate(row, 15);
@@ -204,7 +201,7 @@ void ColouredWordsOnGrey() {
 }
 
 void ExponentSizesInCommentBox() {
-    picCommentBoxPrepare2(1, 5, 15, 20, 8, kPaleYellow, vbBlue, 15, 0);
+    picCommentBoxPrepare2(1, 5, 15, 20, 8, kFaintYellow, vbBlue, 15, 0);
     picCommentBoxShow(1);
     for (auto [row, size] : {std::pair<double, int16_t>{2, 12}, {4, 10}, {6, 8}}) {
         picCommentBoxLocate(1, row, 1);
@@ -264,7 +261,7 @@ const SpecialsBox kSpecialsBoxes[] = {
 
 void SpecialsInCommentBoxes() {
     for (const SpecialsBox& b : kSpecialsBoxes) {
-        picCommentBoxPrepare2(b.box, b.row, b.col, 15, 6, kPaleYellow, vbBlue, b.size, 0);
+        picCommentBoxPrepare2(b.box, b.row, b.col, 15, 6, kFaintYellow, vbBlue, b.size, 0);
         picCommentBoxShow(b.box);
         picCommentBoxWordWrap(b.box, kSpecials + b.tail);
         DocsPause();
@@ -276,8 +273,8 @@ void ExpressionsOnPanelAndInWiperBox() {
     isPrintExponentExpression("x^a^" + kDot + "x^b^ = x^a+b^", 12);
     DocsPause();
 
-    isDrawBoxFilled(5.2f, 10.3f, 8.2f, 30.3f, kGrey);
-    isDrawBoxFilled(5, 10, 7, 30, kLightGrey);
+    isDrawBoxFilled(5.2f, 10.3f, 8.2f, 30.3f, kGrey192);
+    isDrawBoxFilled(5, 10, 7, 30, kGrey224);
     wbPrepare(18, 31, 4, vbWhite, vbBlack);
     wbShow();
     wbLocate(3, 10);

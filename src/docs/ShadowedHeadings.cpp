@@ -159,7 +159,7 @@ void HeadingsInCommentBox() {
 
     Locate(12, 1);
     WordWrap("Here's an example:");
-    picCommentBoxPrepare2(1, 14, -1, 36, 5.7, RGB(128, 255, 255), vbRed, 15, 0);
+    picCommentBoxPrepare2(1, 14, -1, 36, 5.7, kLightCyan, vbRed, 15, 0);
     picCommentBoxShow(1);
     PrintNiceHeading(1, "Rule For Multiplying Powers", 0.7, -1, "", kTrue, kFalse, 24, vbBlack, vbWhite, 2, 1);
     picCommentBoxLocate(1, 3.2, 13);

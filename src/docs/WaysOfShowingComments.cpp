@@ -19,7 +19,7 @@ const std::string kTitle = "Comparing Ways of Showing Comments";
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 constexpr char kRaisedTwo = char(145);
-const Color kLightYellow = RGB(255, 255, 224);
+using namespace platform::colors;
 // Stored gallery pictures: the Order of Operations chart and the cartoon with the light bulb.
 constexpr int16_t kOrderOfOperationsChart = 4;
 constexpr int16_t kLightBulbCartoon = 5;
@@ -43,9 +43,9 @@ void SmallWhiteNote(int16_t i, float r, float c, const std::string& text) {
     lblNotesShow(i);
 }
 
-// A light yellow comment box at (row, col) shrunk to what it prints.
+// A faint yellow comment box at (row, col) shrunk to what it prints.
 void ShrunkCommentBox(int16_t box, double row, double col, int16_t wd, const std::string& text) {
-    picCommentBoxPrepare2(box, row, col, wd, 6, kLightYellow, vbBlue, 12, 0);
+    picCommentBoxPrepare2(box, row, col, wd, 6, kFaintYellow, vbBlue, 12, 0);
     picCommentBoxWordWrap0(box, text);
     picCommentBoxShow(box);
 }

@@ -14,7 +14,7 @@ platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;
 
 namespace {
 
-constexpr Color kChartBack = 0xFFFFC0; // light cyan
+constexpr Color kChartBack = kPaleCyan;
 constexpr double kChartWidth = 200;    // user units across: four columns of 50
 constexpr double kColumnWidth = 50;
 // Twips. A row holds all the glyph writer inks for a character (30 pixel rows, from one above

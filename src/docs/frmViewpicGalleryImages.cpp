@@ -13,7 +13,7 @@ platform::FormRef<FrmViewpicGalleryImages> frmViewpicGalleryImages;
 
 namespace {
 
-constexpr Color kPictureBack = 0xC0FFFF; // light yellow
+constexpr Color kPictureBack = kPaleYellow;
 
 // Pictures measure their size in hundredths of a millimetre, whole ones; one pixel at 96 pixels
 // per inch is taken as 26.46 of them, so the size shown may be a pixel short.

@@ -23,7 +23,7 @@ int16_t gAnimBusy = 0;
 int16_t gAnimSpeed = 1;
 double gAnimStepDelay = 0.005;
 
-int16_t gActivity = 0;
+int16_t gActivity = kActivityStart;
 int16_t gLessonMode = 0;
 int16_t gProblemSeed = 0;
 int16_t gRepeatExample = 0;
@@ -80,7 +80,7 @@ void ResetSharedGlobals() {
     gAnimBusy = 0;
     gAnimSpeed = 1;
     gAnimStepDelay = 0.005;
-    gActivity = 0;
+    gActivity = kActivityStart;
     gLessonMode = 0;
     gProblemSeed = 0;
     gRepeatExample = 0;

@@ -32,6 +32,17 @@ extern int16_t gAnimSpeed;
 extern double gAnimStepDelay;
 
 // Lesson activity, mode and problem seeds (activity flow).
+// The sections of the lesson window, the values of gActivity. The first four are also the
+// indexes of their section pictures picNav and of picNav_Click.
+enum Activity : int16_t {
+    kActivityStart = 0, // a lesson just started; its first pass takes it as the concept
+    kActivityConcept = 1,
+    kActivityExamples = 2,
+    kActivityPractice = 3,
+    kActivityLessonTest = 4,
+    kActivityUnitTest = 5,
+    kActivityDiagnostic = 6,
+};
 extern int16_t gActivity;
 extern int16_t gLessonMode;
 extern int16_t gProblemSeed;

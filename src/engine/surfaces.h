@@ -10,6 +10,22 @@
 #include <functional>
 #include <string>
 
+// The navigation buttons, the indexes of cmdNavigate (and of cmdNavigate_Click). The second
+// END and BEGIN EXPLANATION buttons serve lessons with two explanations.
+enum NavButton : int16_t {
+    kNavPreviousScreen = 0,
+    kNavNextScreen = 1,
+    kNavContinue = 2,
+    kNavReturnToMenu = 3,
+    kNavFirstScreen = 4,
+    kNavEndExample = 5,
+    kNavEndExplanation = 6,
+    kNavEndExplanation2 = 7,
+    kNavBeginExample = 8,
+    kNavBeginExplanation = 9,
+    kNavBeginExplanation2 = 10,
+};
+
 struct LessonSurfaces {
     platform::Form& window;
 
@@ -31,7 +47,8 @@ struct LessonSurfaces {
     platform::Label& lblSelect;
     platform::Label& lblPracticeResults;
 
-    // Navigation, sections, screen numbers and the side panels that headers show or hide.
+    // Navigation (indexed by NavButton), sections (indexed by Activity), screen numbers and the
+    // side panels that headers show or hide.
     platform::ControlArray<platform::CommandButton>& cmdNavigate;
     platform::Frame& fraNav;
     platform::ControlArray<platform::PictureBox>& picNav;

@@ -197,7 +197,7 @@ void TextControl::applyStyle() {
     pal.setColor(QPalette::ButtonText, toQColor(foreColor_));
     pal.setColor(QPalette::Text, toQColor(foreColor_));
     // A disabled control greys its caption whatever its own text colour.
-    const QColor grey(0x80, 0x80, 0x80);
+    const QColor grey = toQColor(kGrey128);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, grey);
     widget_->setPalette(pal);
@@ -217,9 +217,9 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (border > 0) {
-            p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-            p.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
-            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40));
+            p.fillRect(rect(), toQColor(kGrey128));
+            p.fillRect(rect().adjusted(1, 1, 0, 0), toQColor(vbWhite));
+            p.fillRect(rect().adjusted(1, 1, -1, -1), toQColor(kGrey64));
         }
         // Only the area asked for: an animation step changes a few thousand pixels, not the panel.
         const Surface& s = *surface_;
@@ -300,7 +300,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 // Greedy word wrap of one line to the width; a single word wider than the width stays whole.
-void wrapLine(const std::string& line, int width, const QFontMetrics& metrics, std::vector<std::string>& out) {
+void wrapLine(const std::string& line, int width, const QFontMetrics& metrics,
+              std::vector<std::string>& out) {
     std::string current;
     size_t pos = 0;
     while (pos <= line.size()) {
@@ -359,7 +360,8 @@ void Label::showCaption() {
             lines.push_back(line);
     }
     std::string shown;
-    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i)
+        shown += (i ? "\n" : "") + lines[i];
     label()->setText(fromCp1252(shown));
 }
 
@@ -396,7 +398,9 @@ void Label::applyStyle() {
     showCaption();
 }
 
-void Label::geometryApplied() { showCaption(); }
+void Label::geometryApplied() {
+    showCaption();
+}
 
 // ---- CommandButton -------------------------------------------------------------------
 
@@ -413,7 +417,6 @@ void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
     showCaption();
 }
-
 
 std::string CommandButton::shownCaption() const {
     // The button's face leaves a few pixels of border on each side.

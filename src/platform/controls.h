@@ -122,7 +122,7 @@ public:
 
 protected:
     virtual void applyStyle();
-    Color backColor_ = 0xC0C0C0;
+    Color backColor_ = kGrey192;
     Color foreColor_ = vbBlack;
     bool transparentBack_ = false;
     FontSpec font_;
@@ -188,7 +188,7 @@ protected:
     void applyStyle() override;
     void geometryApplied() override;
 
-private:
+  private:
     QLabel* label() const;
     void showCaption();
     int alignment_ = vbLeftJustify;
@@ -288,7 +288,7 @@ public:
     // Whether a row of this text shows whole beside the list's vertical scroll bar.
     bool RowFits(const std::string& text) const;
 
-private:
+  private:
     QListWidget* list() const;
     bool sorted_ = false;
     int newIndex_ = -1;

@@ -320,7 +320,7 @@ const CachedGlyph& glyphOf(FontEntry& e, unsigned char byte, const FontSpec& fon
     // Drawn once in white on black, with room on every side for ink beyond the cell.
     const int pad = e.height + e.advance;
     QImage probe(e.advance + 2 * pad, e.height + 2 * pad, QImage::Format_RGB32);
-    probe.fill(Qt::black);
+    probe.fill(toQColor(vbBlack));
     paintText(probe, pad, pad, text, e, vbWhite);
     for (int row = 0; row < probe.height(); ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(row));

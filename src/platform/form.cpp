@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace platform::colors;
+
 namespace platform {
 
 namespace {
@@ -149,7 +151,7 @@ Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 
     client_ = new ClientWidget(surface_.get());
     client_->setParent(window_);
     surface_->setScaleMode(vbTwips);
-    surface_->setBackColor(0xC0C0C0);
+    surface_->setBackColor(kGrey192);
     QWidget* c = client_;
     surface_->changed = [c](const QRect& area) { c->update(area); };
     window_->setWindowTitle(windowTitleText(caption_));

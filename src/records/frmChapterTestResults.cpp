@@ -11,6 +11,7 @@
 
 using namespace platform;
 using namespace testwindows;
+using namespace platform::colors;
 
 platform::FormRef<FrmChapterTestResults> frmChapterTestResults;
 
@@ -60,16 +61,16 @@ FrmChapterTestResults::FrmChapterTestResults() {
     setCaption("");
     setControlBox(false);
     setKeyPreview(true);
-    setBackColor(kLightCyan);
-    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightCyan, vbCenter}, 1440, 120, 3135, 450,
+    setBackColor(kPaleCyan);
+    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kPaleCyan, vbCenter}, 1440, 120, 3135, 450,
                 "Unit Test Results");
-    DesignLabel(lblChapterName, {kBold12, vbRed, kLightCyan, vbLeftJustify, true}, 4800, 120, 4215, 735);
+    DesignLabel(lblChapterName, {kBold12, vbRed, kPaleCyan, vbLeftJustify, true}, 4800, 120, 4215, 735);
     designPanel(picLeft, lblHdgLeft, 75);
     designPanel(picRight, lblHdgRight, 4995);
     for (int i = 1; i <= kUnitTestMaxProblems; ++i)
         designRow(i);
-    DesignLabel(lblPercent, {kBold12, vbBlue, kLightYellow}, 120, 7950, 5000, 345);
-    DesignButton(cmdContinue, kBold825, kLightGrey, 8040, 7920, 1335, 495, "Continue");
+    DesignLabel(lblPercent, {kBold12, vbBlue, kPaleYellow}, 120, 7950, 5000, 345);
+    DesignButton(cmdContinue, kBold825, kGrey224, 8040, 7920, 1335, 495, "Continue");
     cmdReview.onClick = [this](int i) { cmdReview_Click(int16_t(i)); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
 }
@@ -82,7 +83,7 @@ void FrmChapterTestResults::designPanel(PictureBox& panel, ControlArray<Label>& 
     const double twipsPerPixel = screen().twipsPerPixelX;
     for (int c = 1; c <= 5; ++c) {
         const Column& col = kColumns[c - 1];
-        DesignLabel(headings[c], {kBold825, vbBlue, kLightCyan, vbCenter, true},
+        DesignLabel(headings[c], {kBold825, vbBlue, kPaleCyan, vbCenter, true},
                     left + col.left * twipsPerPixel, 1080, col.width * twipsPerPixel, 435, col.heading);
     }
 }
@@ -97,7 +98,7 @@ void FrmChapterTestResults::designRow(int i) {
     DesignLabel(lblCorrectAns.Load(i, &panel), look, kColumns[2].left, top, kColumns[2].width, 20);
     DesignLabel(lblYourAns.Load(i, &panel), look, kColumns[3].left, top, kColumns[3].width, 20);
     DesignLabel(lblIsCorrect.Load(i, &panel), look, kColumns[4].left, top, kColumns[4].width, 20);
-    DesignButton(cmdReview.Load(i, &panel), kBold825, kLightGrey, 245,
+    DesignButton(cmdReview.Load(i, &panel), kBold825, kGrey224, 245,
                  kButtonTop + kRowStep * (PanelRow(i) - 1), 66, 33, "Review Problem");
 }
 
@@ -153,7 +154,7 @@ void FrmChapterTestResults::cmdContinue_Click() {
     gChapterTestProbNum = 0;
     gChapterTestReviewProb = 0;
     gChapterTestShowExplanation = 0;
-    gActivity = 0;
+    gActivity = kActivityStart;
     frmChapterTestResults.Unload();
     DoEvents();
 }

@@ -11,6 +11,7 @@
 
 using namespace platform;
 using namespace testwindows;
+using namespace platform::colors;
 
 platform::FormRef<FrmChapterTestStart> frmChapterTestStart;
 
@@ -28,28 +29,28 @@ FrmChapterTestStart::FrmChapterTestStart() {
     setCaption("Unit Test");
     setControlBox(false);
     setKeyPreview(true);
-    setBackColor(kPaleYellow);
-    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kPaleYellow, vbCenter}, 2280, 120, 3615,
+    setBackColor(kLightYellow);
+    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightYellow, vbCenter}, 2280, 120, 3615,
                 450, "Unit Test");
-    DesignLabel(lblChapterName, {kBold12, vbRed, kPaleYellow, vbCenter}, 795, 720, 6645, 375);
-    DesignLabel(lblNumberofProbsPerLesson, {kBold975, vbBlack, kPaleYellow}, 1920, 1500, 5400, 255,
+    DesignLabel(lblChapterName, {kBold12, vbRed, kLightYellow, vbCenter}, 795, 720, 6645, 375);
+    DesignLabel(lblNumberofProbsPerLesson, {kBold975, vbBlack, kLightYellow}, 1920, 1500, 5400, 255,
                 "Select Number of Problems from Each Lesson in the Unit");
     fraNumberOfProbs.Move(1920, 2000, 3975, 855);
-    fraNumberOfProbs.setBackColor(kPaleYellow);
+    fraNumberOfProbs.setBackColor(kLightYellow);
     for (int i = 1; i <= 3; ++i) {
         OptionButton& option = optNumProbs[i];
         option.setFont(kBold12);
-        option.setBackColor(kPaleYellow);
+        option.setBackColor(kLightYellow);
         option.Move(kOptionLefts[i - 1], 300, 735, 375);
         option.setCaption(std::to_string(i + 1));
     }
-    const LabelLook look{kBold975, vbBlack, kPaleYellow};
+    const LabelLook look{kBold975, vbBlack, kLightYellow};
     DesignLabel(lblNumberOfLessons, look, 2280, 3120, 2895, 255, "Number of Lessons in Unit:");
     DesignLabel(lblNum1, look, 5280, 3120, 615, 255);
     DesignLabel(lblNumberOfProbsOnTest, look, 2040, 3480, 3135, 255, "Number of Problems on Test:");
     DesignLabel(lblNum2, look, 5280, 3480, 615, 255, "0");
-    DesignButton(cmdCancel, kBold825, kLightGrey, 2160, 4320, 1215, 495, "Cancel");
-    DesignButton(cmdStart, kBold825, kLightGrey, 4200, 4320, 1575, 495, "Begin Unit Test");
+    DesignButton(cmdCancel, kBold825, kGrey224, 2160, 4320, 1215, 495, "Cancel");
+    DesignButton(cmdStart, kBold825, kGrey224, 4200, 4320, 1575, 495, "Begin Unit Test");
     optNumProbs.onClick = [this](int i) { optNumProbs_Click(int16_t(i)); };
     cmdStart.onClick = [this] { cmdStart_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
@@ -81,7 +82,7 @@ void FrmChapterTestStart::cmdStart_Click() {
                vbOKOnly | vbExclamation, "");
         return;
     }
-    gActivity = 5;
+    gActivity = kActivityUnitTest;
     gChapterTest = 1;
     gChapterTestStatus = 1;
     gNavRequest = 1;

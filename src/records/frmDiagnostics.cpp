@@ -24,8 +24,7 @@ std::string gSelectedDiagRecord;
 platform::FormRef<FrmDiagnostics> frmDiagnostics;
 
 namespace {
-
-constexpr Color kWindowBlue = RGB(49, 173, 206);
+using namespace platform::colors;
 constexpr size_t kRecordStart = 50; // the name field is padded to 50 characters
 constexpr size_t kNameWidth = 21;
 constexpr size_t kStudentField = 54; // record positions 5-6
@@ -50,7 +49,7 @@ constexpr ResultButton kAllButtons[] = {
 
 void DesignResultButtons(ControlArray<CommandButton>& buttons, const ResultButton (&designs)[3]) {
     for (int i = 0; i <= 2; ++i)
-        DesignButton(buttons[i], {"MS Sans Serif", 9.75, true}, kLightYellow, designs[i].left, designs[i].top,
+        DesignButton(buttons[i], {"MS Sans Serif", 9.75, true}, kPaleYellow, designs[i].left, designs[i].top,
                      kButtonWidth, kButtonHeight, designs[i].caption);
 }
 
@@ -104,8 +103,8 @@ FrmDiagnostics::FrmDiagnostics() {
     setClientSize(8835, 8370);
     setCaption("Managing Diagnostic Test Results");
     setKeyPreview(true);
-    setBackColor(kWindowBlue);
-    DesignLabel(Label1, {{"MS Sans Serif", 12, true}, vbWhite, kWindowBlue}, 2520, 120, 2880, 300,
+    setBackColor(kCerulean);
+    DesignLabel(Label1, {{"MS Sans Serif", 12, true}, vbWhite, kCerulean}, 2520, 120, 2880, 300,
                 "Diagnostic Test Results");
     lstStudents.Move(2520, 480, 3615, 2220);
     lstStudents.setFont({"Courier New", 12, true});
@@ -113,7 +112,7 @@ FrmDiagnostics::FrmDiagnostics() {
     PrepareKeyedList(lstStudents);
     DesignResultButtons(cmdSelected, kSelectedButtons);
     DesignResultButtons(cmdAll, kAllButtons);
-    DesignButton(cmdMenu, {"MS Sans Serif", 8.25, true}, kLightGrey, 3360, 7320, 1935, 615, "Return to Menu");
+    DesignButton(cmdMenu, {"MS Sans Serif", 8.25, true}, kGrey224, 3360, 7320, 1935, 615, "Return to Menu");
     lstStudents.onClick = [this] { lstStudents_Click(); };
     cmdSelected.onClick = [this](int i) { cmdSelected_Click(int16_t(i)); };
     cmdAll.onClick = [this](int i) { cmdAll_Click(int16_t(i)); };
@@ -137,12 +136,13 @@ void FrmDiagnostics::UpdateStudentList() {
     std::string error;
     records::RetryLocked(
         [&](std::string& failure) {
-            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive,
-                                              &failure);
+            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength,
+                                              records::Access::Exclusive, &failure);
             return records.has_value();
         },
         &error);
-    if (!records) MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
+    if (!records)
+        MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;
     for (const std::string& record : records.value_or(std::vector<std::string>{})) {

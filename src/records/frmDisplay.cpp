@@ -15,8 +15,7 @@ using testwindows::LabelLook;
 platform::FormRef<FrmDisplay> frmDisplay;
 
 namespace {
-
-constexpr Color kLightGrey = 0xC0C0C0;
+using namespace platform::colors;
 const char* const kSortCaptions[] = {"", "Name", "Percent", "Date", "Lesson"};
 const char* const kSortDirCaptions[] = {"", "Increasing", "Decreasing"};
 
@@ -74,8 +73,8 @@ FrmDisplay::FrmDisplay()
       lstRecords(*this), Frame2(*this), optSort(Frame2, 1, 4), Frame3(*this), optSortDir(Frame3, 1, 2),
       lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
     setClientSize(12615, 8160);
-    setBackColor(kLightGrey);
-    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kLightGrey, vbLeftJustify, true};
+    setBackColor(kGrey192);
+    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kGrey192, vbLeftJustify, true};
     // The two-line headings are as tall as two caption lines.
     DesignLabel(lblName, heading, 240, 300, 1935, 255, "Name");
     DesignLabel(lblDate, heading, 2280, 300, 855, 255, "Date");
@@ -106,14 +105,14 @@ FrmDisplay::FrmDisplay()
     optSort(1).setValue(true);
     optSortDir(1).setValue(true);
     for (Frame* f : {&Frame2, &Frame3})
-        f->setBackColor(kLightGrey);
-    optSort.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
-    optSortDir.forEach([](int, OptionButton& o) { o.setBackColor(kLightGrey); });
+        f->setBackColor(kGrey192);
+    optSort.forEach([](int, OptionButton& o) { o.setBackColor(kGrey192); });
+    optSortDir.forEach([](int, OptionButton& o) { o.setBackColor(kGrey192); });
 
     lblPracticeGradeComment.Move(120, 7680, 6135, 255);
     lblTestPassingGradeComment.Move(6360, 7680, 4695, 255);
     for (Label* l : {&lblPracticeGradeComment, &lblTestPassingGradeComment})
-        l->setBackColor(kLightGrey);
+        l->setBackColor(kGrey192);
     cmdOK.Move(11160, 7440, 1215, 495);
     cmdOK.setCaption("Close");
 

@@ -12,14 +12,14 @@ using testwindows::LabelLook;
 platform::FormRef<FrmDisplaySession> frmDisplaySession;
 
 namespace {
-constexpr Color kLightGrey = 0xC0C0C0;
+using namespace platform::colors;
 }
 
 FrmDisplaySession::FrmDisplaySession()
     : Label1(*this), Label11(*this), lblTopic(*this), lblActivity(*this), lblAttempted(*this),
       lblCorrect(*this), lblPercent(*this), lstRecords(*this), cmdOK(*this) {
     setClientSize(10680, 7455);
-    setBackColor(kLightGrey);
+    setBackColor(kGrey192);
     Label1.Move(240, 120, 3015, 615);
     Label1.setBackColor(vbWhite);
     Label1.setBorderStyle(1);
@@ -27,7 +27,7 @@ FrmDisplaySession::FrmDisplaySession()
     Label11.setBackColor(vbWhite);
     Label11.setFont({"Arial", 18, true});
     Label11.setCaption("Session Results");
-    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kLightGrey, vbLeftJustify, true};
+    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kGrey192, vbLeftJustify, true};
     DesignLabel(lblTopic, heading, 1200, 960, 1455, 255, "Lesson");
     DesignLabel(lblActivity, heading, 4800, 960, 855, 255, "Activity");
     DesignLabel(lblAttempted, heading, 6240, 720, 1245, 495, "# of Probs Attempted");

@@ -7,6 +7,7 @@
 
 using namespace platform;
 using namespace testwindows;
+using namespace platform::colors;
 
 platform::FormRef<FrmLessonTestResults> frmLessonTestResults;
 
@@ -37,18 +38,18 @@ FrmLessonTestResults::FrmLessonTestResults() {
     setClientSize(8805, 5445);
     setControlBox(false);
     setKeyPreview(true);
-    setBackColor(kPaleYellow);
-    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kPaleYellow, vbCenter}, 2595, 120, 3975,
+    setBackColor(kLightYellow);
+    DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightYellow, vbCenter}, 2595, 120, 3975,
                 450, "LessonTest Results");
     DesignLabel(lblLessonName, {kHeadingFont, vbRed, vbWhite, vbCenter, true}, 90, 120, 2475, 435);
     for (int i = 1; i <= 4; ++i)
-        DesignLabel(Label1[i], {kHeadingFont, vbBlue, kPaleYellow, vbCenter, true}, kHeadings[i - 1].left,
+        DesignLabel(Label1[i], {kHeadingFont, vbBlue, kLightYellow, vbCenter, true}, kHeadings[i - 1].left,
                     1200, 855, 435, kHeadings[i - 1].caption);
     Picture1.Move(1560, 1680, 5895, 2430);
     Picture1.setBackColor(vbWhite);
     designRows();
-    DesignLabel(lblPercent, {kRowFont, vbBlue, kPaleYellow}, 1595, 4295, 5000, 345);
-    DesignButton(cmdContinue, kHeadingFont, kLightCyan, 7200, 4800, 1335, 495, "Continue");
+    DesignLabel(lblPercent, {kRowFont, vbBlue, kLightYellow}, 1595, 4295, 5000, 345);
+    DesignButton(cmdContinue, kHeadingFont, kPaleCyan, 7200, 4800, 1335, 495, "Continue");
     cmdReview.onClick = [this](int i) { cmdReview_Click(int16_t(i)); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
 }
@@ -61,7 +62,7 @@ void FrmLessonTestResults::designRows() {
         DesignLabel(lblCorrectAns[i], look, 1425, top, 375, 300);
         DesignLabel(lblYourAns[i], look, 2340, top, 375, 300);
         DesignLabel(lblIsCorrect[i], look, 3270, top, 495, 300);
-        DesignButton(cmdReview[i], kHeadingFont, kLightGrey, 4020, 90 + kRowStep * (i - 1), 1695, 375,
+        DesignButton(cmdReview[i], kHeadingFont, kGrey224, 4020, 90 + kRowStep * (i - 1), 1695, 375,
                      "Review Problem");
     }
 }
@@ -99,7 +100,7 @@ void FrmLessonTestResults::cmdContinue_Click() {
     gLessonTestProbNum = 0;
     gLessonTestReviewProb = 0;
     gLessonTestShowExplanation = 0;
-    gActivity = 0;
+    gActivity = kActivityStart;
     frmLessonTestResults.Unload();
     DoEvents();
 }

@@ -9,9 +9,9 @@
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
 #include "records/students.h"
-#include "records/shelllinks.h"
 
 using namespace platform;
 

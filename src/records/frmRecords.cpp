@@ -10,8 +10,8 @@
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
 #include "records/sharedfolder.h"
-#include "records/students.h"
 #include "records/shelllinks.h"
+#include "records/students.h"
 
 using namespace platform;
 
@@ -27,7 +27,7 @@ const char* const kSelectedCaptions[] = {"", "D&isplay Records for Selected Stud
                                          "Pri&nt Records for Selected Student",
                                          "Er&ase Records for Selected Student"};
 
-constexpr Color kDisabledText = 0x808080;
+constexpr Color kDisabledText = kGrey128;
 
 void applyState(CommandButton& button, int16_t state) {
     if (state != 0 && state != 1) return;

@@ -16,6 +16,7 @@
 
 using namespace platform;
 using namespace testwindows;
+using namespace platform::colors;
 
 platform::FormRef<FrmTestProbReview> frmTestProbReview;
 
@@ -134,19 +135,19 @@ FrmTestProbReview::FrmTestProbReview() {
     setClientSize(3345, 2475);
     setControlBox(false);
     setKeyPreview(true);
-    setBackColor(kLightGrey);
+    setBackColor(kGrey224);
     picHeading.Move(240, 120, 2895, 495);
-    picHeading.setBackColor(kLightCyan);
-    DesignLabel(lblHeading, {{"MS Sans Serif", 8.25, true}, vbBlue, kLightCyan, vbCenter}, 0, 120, 2895, 255);
-    const LabelLook look{kLabelFont, vbBlack, kLightGrey};
+    picHeading.setBackColor(kPaleCyan);
+    DesignLabel(lblHeading, {{"MS Sans Serif", 8.25, true}, vbBlue, kPaleCyan, vbCenter}, 0, 120, 2895, 255);
+    const LabelLook look{kLabelFont, vbBlack, kGrey224};
     DesignLabel(lblTestProbNo1, look, 240, 720, 2000, 255, "Test Problem No.:");
     DesignLabel(lblTestProbNo2, look, 2310, 720, 600, 255);
     DesignLabel(lblCorrectAns1, look, 240, 1080, 2000, 255, "Correct Answer:");
     DesignLabel(lblCorrectAns2, look, 2310, 1080, 600, 255);
     DesignLabel(lblYourAns1, look, 240, 1440, 2000, 255, "Your Answer:");
     DesignLabel(lblYourAns2, look, 2310, 1440, 600, 255);
-    DesignButton(cmdExplanation, kLabelFont, kLightYellow, 120, 1845, 1455, 555, "See Explanation");
-    DesignButton(cmdContinue, kLabelFont, kLightYellow, 1800, 1845, 1455, 555, "Continue");
+    DesignButton(cmdExplanation, kLabelFont, kPaleYellow, 120, 1845, 1455, 555, "See Explanation");
+    DesignButton(cmdContinue, kLabelFont, kPaleYellow, 1800, 1845, 1455, 555, "Continue");
     cmdExplanation.onClick = [this] { cmdExplanation_Click(); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };
 }

@@ -11,9 +11,7 @@ namespace {
 
 platform::PictureBox* gLessonColumn = nullptr;
 platform::PictureBox* gUnitColumn = nullptr;
-
-constexpr platform::Color kCheckBlue = 0xFF0000; // RGB(0, 0, 255)
-constexpr platform::Color kLetterRed = 0x0000FF; // RGB(255, 0, 0)
+using namespace platform::colors;
 
 struct CheckShape {
     double x1, y1, x2, y2, x3, y3; // offsets from the row's bottom edge
@@ -22,12 +20,12 @@ constexpr CheckShape kLessonCheck{0.1, -0.5, 0.25, -0.1, 0.55, -0.8};
 constexpr CheckShape kUnitCheck{0.2, -0.5, 0.4, -0.1, 0.8, -0.9};
 
 void drawCheck(platform::PictureBox& box, int row, const CheckShape& s) {
-    box.Line(s.x1, row + s.y1, s.x2, row + s.y2, kCheckBlue);
-    box.Line(s.x2, row + s.y2, s.x3, row + s.y3, kCheckBlue);
+    box.Line(s.x1, row + s.y1, s.x2, row + s.y2, vbBlue);
+    box.Line(s.x2, row + s.y2, s.x3, row + s.y3, vbBlue);
 }
 
 void printLetter(platform::PictureBox& box, const char* letter, double x, int row) {
-    box.setForeColor(kLetterRed);
+    box.setForeColor(vbRed);
     box.setCurrentX(x);
     box.setCurrentY(row - 1);
     box.Print(letter);

@@ -9,11 +9,6 @@
 
 namespace testwindows {
 
-inline constexpr platform::Color kPaleYellow = platform::RGB(255, 255, 128);
-inline constexpr platform::Color kLightYellow = platform::RGB(255, 255, 192);
-inline constexpr platform::Color kLightCyan = platform::RGB(192, 255, 255);
-inline constexpr platform::Color kLightGrey = platform::RGB(224, 224, 224);
-
 inline constexpr int16_t kEnterKey = 13;
 inline constexpr int16_t kEscKey = 27;
 

@@ -31,7 +31,7 @@ void HideLessonChoices() {
     LessonSurfaces& pr = surfaces();
     pr.fraAnimSpeed.setVisible(false);
     pr.fraNav.setVisible(false);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = kActivityConcept; i <= kActivityLessonTest; ++i)
         pr.picNav[i].setPicture(pr.picHoldImage[i].Picture());
 }
 

@@ -49,7 +49,7 @@ std::string chooseRunTitle() {
 }
 
 void resetRunState() {
-    gActivity = 0;
+    gActivity = kActivityStart;
     gSmallArrowHeads = 0;
     gStartTime = int32_t(std::nearbyint(platform::Timer()));
     gPrevActivity = "";
@@ -168,7 +168,7 @@ bool runPass(std::string title) {
             [[fallthrough]];
         case 1:
             title = gDiagTest[gDiagQuestionNum][1];
-            gActivity = 6;
+            gActivity = kActivityDiagnostic;
             break;
         case 2:
             return false;

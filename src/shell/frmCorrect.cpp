@@ -9,10 +9,7 @@
 platform::FormRef<FrmCorrect> frmCorrect;
 
 namespace {
-
-constexpr platform::Color kDialogGrey = 0xE7E7E7;
-constexpr platform::Color kEngraveGrey = 0x848484;
-
+using namespace platform::colors;
 struct OptionDesign {
     int index;
     const char* caption;
@@ -34,13 +31,13 @@ void verdictPicture(platform::PictureBox& box, const QImage& image) {
 
 FrmCorrect::FrmCorrect() {
     setCaption(" ");
-    setBackColor(kDialogGrey);
+    setBackColor(kGrey231);
     setControlBox(false);
     // The client area is 5460 x 4275 twips; the outer size adds the frame.
     Move(0, 0, 5460 + platform::kFrameWidthPx * 15, 4275 + platform::kFrameHeightPx * 15);
 
     picResult.setBorderStyle(0);
-    picResult.setBackColor(kDialogGrey);
+    picResult.setBackColor(kGrey231);
     picResult.Move(0, 600, 660, 750);
     verdictPicture(picCorrect, pictures::correctBubble());
     verdictPicture(picIncorrect, pictures::incorrectTriangle());
@@ -61,7 +58,7 @@ FrmCorrect::FrmCorrect() {
     lblInfo3.Move(720, 1920, 1815, 1335);
 
     Line1.setPoints(2760, 240, 2760, 4080);
-    Line1.setBorderColor(kEngraveGrey);
+    Line1.setBorderColor(kGrey132);
     Line1.setBorderWidth(2);
     Line2.setPoints(2730, 240, 2730, 4080);
     Line2.setBorderColor(platform::vbWhite);
@@ -96,7 +93,7 @@ void ShowVerdict(bool right) {
     dialog.lblInfo2.setVisible(true);
     dialog.picResult.setPicture(right ? dialog.picCorrect.Picture() : dialog.picIncorrect.Picture());
     dialog.lblInfo2.setCaption(right ? "Correct" : "Incorrect");
-    dialog.lblInfo2.setForeColor(right ? platform::RGB(0, 0, 255) : platform::RGB(255, 0, 0));
+    dialog.lblInfo2.setForeColor(right ? vbBlue : vbRed);
     dialog.Show(platform::vbModal);
 }
 

@@ -19,7 +19,7 @@ const std::string kScreenResolutionTitle = "Screen Resolution Problem";
 
 namespace {
 
-constexpr Color kButtonColour = RGB(255, 192, 192);
+constexpr Color kButtonColour = kPalePink;
 const std::string kCrLf = "\r\n";
 const std::string kPrintTitle = "Change DPI Setting";
 

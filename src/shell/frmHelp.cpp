@@ -133,7 +133,7 @@ FrmHelp::FrmHelp()
       lblRecords(sstabHelp.page(kRecords), 0, 2), cmdOK(*this) {
     setClientSize(8010, 5085);
     setCaption("Program Overview");
-    setBackColor(RGB(192, 192, 255));
+    setBackColor(kPaleBlue);
 
     sstabHelp.Move(150, 240, 7695, 4215);
     sstabHelp.setFont({"MS Sans Serif", 8.25, true});

@@ -9,7 +9,7 @@ using namespace platform;
 platform::FormRef<FrmLogo> frmLogo;
 
 namespace {
-constexpr Color kBackColour = RGB(207, 213, 237);
+constexpr Color kBackColour = kPeriwinkle;
 }
 
 FrmLogo::FrmLogo()

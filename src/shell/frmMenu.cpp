@@ -5,8 +5,14 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/rules.h"
 #include "platform/desktop.h"
+#include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -18,6 +24,7 @@
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
 #include "records/sharedfolder.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -29,16 +36,9 @@
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
 #include "shell/launcher.h"
-#include "engine/draw/activity.h"
-#include "engine/draw/choices.h"
-#include "engine/draw/header.h"
-#include "shell/progress.h"
-#include "engine/draw/rules.h"
-#include "engine/draw/shapes.h"
-#include "engine/text/nonmivra.h"
 #include "shell/pictures.h"
+#include "shell/progress.h"
 #include "shell/reset.h"
-
 
 int16_t gShowProgressCodes = 0;
 int16_t gMenuActivated = 0;
@@ -50,9 +50,8 @@ namespace {
 using platform::Color;
 
 const std::string kCourseName = "zod-uvizede";
-constexpr Color kWindowYellow = 0xC0FFFF;
-constexpr Color kLightGreen = 0xC0FFC0;
-constexpr Color kShadow = 0x808080;
+using namespace platform::colors;
+constexpr Color kShadow = kGrey128;
 constexpr int16_t kDocsKey = 254;
 
 
@@ -116,7 +115,7 @@ FrmMenu::FrmMenu()
       mnuHelpTechSupport(mnuHelp.add("Technical Support")), mnuHelpSeparator3(mnuHelp.add("-")),
       mnuHelpAbout(mnuHelp.add("About Calvexa Zod-Uvizede")) {
     setCaption("Calvexa Software Series");
-    setBackColor(kWindowYellow);
+    setBackColor(kPaleYellow);
     setKeyPreview(true);
     designTitles();
     designLists();
@@ -136,7 +135,7 @@ void FrmMenu::designTitles() {
     styleLabel(lblProgramMenu, "Program Menu", {"Arial", 24, true, true}, platform::vbBlack);
     lblProgramMenu.Move(4320, 1350, 4500, 600);
     styleLabel(lblStudent, "Student: ", {"MS Sans Serif", 12, true}, platform::vbBlue);
-    lblStudent.setBackColor(kWindowYellow);
+    lblStudent.setBackColor(kPaleYellow);
     lblStudent.Move(150, 240, 1890, 780);
     lblStudent.setVisible(false);
 }
@@ -154,7 +153,7 @@ void FrmMenu::designLists() {
     picBackingRight.Move(6360, 2610, 6525, 4995);
     picLessons1.setBackColor(platform::vbWhite);
     picLessons1.Move(6270, 2520, 6525, 4995);
-    picLessons12.setBackColor(kLightGreen);
+    picLessons12.setBackColor(kPaleGreen);
     picLessons12.setBorderStyle(0);
     picLessons12.Move(0, 0, 6525, 1320);
     styleLabel(lblLessons1, "Unit", {"Arial", 9.75, true, true}, platform::vbBlack);
@@ -190,7 +189,7 @@ void FrmMenu::designProgressAndInstructions() {
     picLegend.setPicture(pictures::kMenuLegendSize, pictures::menuLegend);
     styleLabel(lblTestPassPercent, "", {"MS Sans Serif", 8.25, true}, platform::vbBlack);
 
-    picInstructions.setBackColor(kLightGreen);
+    picInstructions.setBackColor(kPaleGreen);
     picInstructions.Move(300, 7920, 4500, 1000);
     styleLabel(lblInstructions, "Select a unit and a lesson.  Then click Start Lesson.",
                {"MS Sans Serif", 9.75, true}, platform::vbBlack);
@@ -427,7 +426,7 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     gDiagnosticTest = 1;
     gDiagQuestionNum = 1;
     gTestFromMenu = -1;
-    frmPR->cmdNavigate[3].setCaption("End Diagnostic Test");
+    frmPR->cmdNavigate[kNavReturnToMenu].setCaption("End Diagnostic Test");
     RunLesson();
     if (gDiagTestAbandoned != 1) {
         const std::string done =
@@ -437,7 +436,7 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     }
     gDiagnosticTest = 0;
     gTestFromMenu = 0;
-    frmPR->cmdNavigate[3].setCaption("Return to Menu");
+    frmPR->cmdNavigate[kNavReturnToMenu].setCaption("Return to Menu");
 }
 
 void FrmMenu::mnuDiagnosticsResults_Click() {

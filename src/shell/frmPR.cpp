@@ -33,18 +33,11 @@ namespace {
 
 using platform::Color;
 using platform::FontSpec;
-
-constexpr Color kPink = 0xC0C0FF;
-constexpr Color kLightCyan = 0xFFFF80;
-constexpr Color kPaleYellow = 0xC0FFFF;
-constexpr Color kLightYellow = 0xFFFFC0;
-constexpr Color kLavender = 0xEBD6D1;
-constexpr Color kGrey = 0xE0E0E0;
-constexpr Color kWindowGrey = 0xC0C0C0;
+using namespace platform::colors;
 constexpr int16_t kEsc = 27;
 constexpr float kTimeGuardSeconds = 0.1f;
 
-// Faces of the graphical navigation buttons; 3 is the text button "Return to Menu".
+// Faces of the graphical navigation buttons, by NavButton; kNavReturnToMenu is a text button.
 constexpr std::array<const char*, 11> kNavCaptions = {
     "PREVIOUS SCREEN", "NEXT SCREEN",       "CONTINUE",         "",
     "FIRST SCREEN",    "END EXAMPLE",       "END EXPLANATION",  "END EXPLANATION",
@@ -100,7 +93,7 @@ FrmPR::FrmPR()
       mnuHelpTechSupport(mnuHelp.add("&Technical Support")), mnuHelpSeparator2(mnuHelp.add("-")),
       mnuHelpAbout(mnuHelp.add("&About Calvexa Zod-Uvizede")), surfaces(designSurfaces()) {
     setCaption("Animation Test");
-    setBackColor(kWindowGrey);
+    setBackColor(kGrey192);
     setPicture(pictures::lessonBackground());
     setKeyPreview(true);
     setControlBox(false);
@@ -161,22 +154,22 @@ LessonSurfaces FrmPR::designSurfaces() {
 }
 
 void FrmPR::designNavigation() {
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = kNavPreviousScreen; i <= kNavBeginExplanation2; ++i) {
         auto& b = cmdNavigate[i];
-        if (i == 3) {
+        if (i == kNavReturnToMenu) {
             b.setCaption("Return to Menu");
-            b.setBackColor(kPink);
+            b.setBackColor(kPalePink);
             b.setFont(kSansBold975);
         } else {
             b.setPicture(pictures::navButton(kNavCaptions[size_t(i)]));
         }
-        b.setVisible(i < 5);
+        b.setVisible(i <= kNavFirstScreen);
     }
 
     fraNav.setBackColor(kLavender);
     fraNav.Move(11635, 1620, 1700, 6650);
     const std::array<double, 5> navTops = {0, 285, 1890, 3495, 5100};
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = kActivityConcept; i <= kActivityLessonTest; ++i) {
         auto& p = picNav[i];
         p.setBorderStyle(0);
         p.setAutoSize(true);
@@ -306,14 +299,14 @@ void FrmPR::designOverlays() {
 }
 
 void FrmPR::designSidePanels() {
-    picPrintCellBox.setBackColor(kGrey);
+    picPrintCellBox.setBackColor(kGrey224);
     picPrintCellBox.setForeColor(platform::vbRed);
     picPrintCellBox.setFont({"MS Sans Serif", 13.5, true});
     picPrintCellBox.Move(600, 360, 5895, 975);
     picPrintCellBox.setVisible(false);
     for (int i = 1; i <= 12; ++i) {
         auto& c = picPrintCell[i];
-        c.setBackColor(kLightYellow);
+        c.setBackColor(kPaleCyan);
         c.setFont({"Arial", 14.25, true});
         c.Move(120 + 600 * ((i - 1) / 2), i % 2 == 1 ? 120 : 480, 495, 255);
         c.setVisible(false);
@@ -321,7 +314,7 @@ void FrmPR::designSidePanels() {
     for (int i = 1; i <= 6; ++i) {
         auto& l = lblPrintCell[i];
         l.setCaption("D");
-        l.setBackColor(kGrey);
+        l.setBackColor(kGrey224);
         l.setForeColor(platform::vbRed);
         l.setAlignment(platform::vbCenter);
         l.setWidth(150);
@@ -340,7 +333,7 @@ void FrmPR::designSidePanels() {
     lstRules1.setFont({"Arial", 12, true});
 
     cmdShowRulesandReminders.setCaption("Show Rules and Reminders");
-    cmdShowRulesandReminders.setBackColor(kPink);
+    cmdShowRulesandReminders.setBackColor(kPalePink);
     cmdShowRulesandReminders.setFont(kSansBold975);
     cmdShowRulesandReminders.Move(80, 7270, 1300, 1575);
     // Shown by the screen heading, and only for lessons with rules.
@@ -414,36 +407,36 @@ void FrmPR::applyLayout() {
     setHeight(10635);
     setWidth(13380);
     platform::CenterForm(*this);
-    setBackColor(kWindowGrey);
+    setBackColor(kGrey192);
 
     pnlLesson.setBackColor(platform::vbBlue);
     pnlLesson.Move(1500, 60, 10080, 8835);
 
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = kNavPreviousScreen; i <= kNavBeginExplanation2; ++i) {
         double left = 0;
         switch (i) {
-        case 0:
-        case 8:
-        case 9:
-        case 10:
+        case kNavPreviousScreen:
+        case kNavBeginExample:
+        case kNavBeginExplanation:
+        case kNavBeginExplanation2:
             left = 3715;
             break;
-        case 1:
-        case 5:
-        case 6:
-        case 7:
+        case kNavNextScreen:
+        case kNavEndExample:
+        case kNavEndExplanation:
+        case kNavEndExplanation2:
             left = 7895;
             break;
-        case 2:
+        case kNavContinue:
             left = 6480;
             break;
-        case 4:
+        case kNavFirstScreen:
             left = 1625;
             break;
         default:
             break;
         }
-        if (i == 3)
+        if (i == kNavReturnToMenu)
             cmdNavigate[i].Move(11690, 8920, 1465, 860);
         else
             cmdNavigate[i].Move(left, 9120, 1425, 600);
@@ -509,44 +502,44 @@ bool FrmPR::leaveLesson() {
 void FrmPR::cmdNavigate_Click(int16_t Index) {
     if (busy() || tooSoon()) return;
     switch (Index) {
-    case 0: {
+    case kNavPreviousScreen: {
         const int16_t target = gFirstParagraph == 1 ? int16_t(gScreenNumber - 1) : gScreenNumber;
-        picNav_Click(1);
+        picNav_Click(kActivityConcept);
         gScreenNumber = target;
         break;
     }
-    case 1: {
+    case kNavNextScreen: {
         const int16_t target = int16_t(gScreenNumber + 1);
-        picNav_Click(1);
+        picNav_Click(kActivityConcept);
         gScreenNumber = target;
         break;
     }
-    case 2:
+    case kNavContinue:
         gContinue = 1;
         break;
-    case 3:
+    case kNavReturnToMenu:
         leaveLesson();
         break;
-    case 4:
-        picNav_Click(1);
+    case kNavFirstScreen:
+        picNav_Click(kActivityConcept);
         gScreenNumber = 1;
         break;
-    case 5:
+    case kNavEndExample:
         gContinue = 1, gEndExampleClicked = -1;
         break;
-    case 6:
+    case kNavEndExplanation:
         gContinue = 1, gEndExplanationClicked = -1;
         break;
-    case 7:
+    case kNavEndExplanation2:
         gContinue = 1, gEndExplanation2Clicked = -1;
         break;
-    case 8:
+    case kNavBeginExample:
         gContinue = 1, gBeginExampleClicked = -1;
         break;
-    case 9:
+    case kNavBeginExplanation:
         gContinue = 1, gBeginExplanationClicked = -1;
         break;
-    case 10:
+    case kNavBeginExplanation2:
         gContinue = 1, gBeginExplanation2Clicked = -1;
         break;
     default:
@@ -556,14 +549,14 @@ void FrmPR::cmdNavigate_Click(int16_t Index) {
 
 void FrmPR::picNav_Click(int16_t Index) {
     if (busy()) return;
-    if (Index != 1) picScreenBox.setVisible(false);
+    if (Index != kActivityConcept) picScreenBox.setVisible(false);
     if (!confirmEndUnitOrLessonTest()) return;
     clearTestState();
     gContinue = 1;
     gNavRequest = 1;
     gScreenNumber = 1;
     gActivity = Index;
-    if (Index == 4) {
+    if (Index == kActivityLessonTest) {
         gLessonTest = 1;
         gLessonTestProbNum = 1;
         MakeDistinctSeeds();
@@ -573,7 +566,7 @@ void FrmPR::picNav_Click(int16_t Index) {
 
 void FrmPR::picScreenNum_Click(int16_t Index) {
     if (busy() || tooSoon()) return;
-    picNav_Click(1);
+    picNav_Click(kActivityConcept);
     gScreenNumber = Index;
 }
 
@@ -649,7 +642,7 @@ void FrmPR::mnuFileRestart_Click() {
     gContinue = 1;
     clearTestState();
     gNavRequest = 1;
-    gActivity = 1;
+    gActivity = kActivityConcept;
 }
 
 void FrmPR::mnuFileReturn_Click() {

@@ -15,9 +15,9 @@ platform::FormRef<FrmTour> frmTour;
 
 namespace {
 
-constexpr Color kOuterColour = RGB(49, 173, 206);
-constexpr Color kInnerColour = RGB(192, 255, 255);
-constexpr Color kButtonColour = RGB(224, 224, 224);
+constexpr Color kOuterColour = kCerulean;
+constexpr Color kInnerColour = kPaleCyan;
+constexpr Color kButtonColour = kGrey224;
 constexpr double kButtonWidth = 85;
 constexpr double kButtonHeight = 30;
 

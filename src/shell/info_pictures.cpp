@@ -17,6 +17,7 @@ namespace {
 
 using platform::RGB;
 using platform::toQColor;
+using namespace platform::colors;
 
 QImage blank(int w, int h, int32_t colour) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -40,10 +41,10 @@ void text(QPainter& p, const QRect& r, const std::string& s, const QFont& f, int
 // A raised button face with its caption centred.
 void button(QPainter& p, const QRect& r, const std::string& caption, int32_t face) {
     p.fillRect(r, toQColor(face));
-    p.setPen(Qt::white);
+    p.setPen(toQColor(vbWhite));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(96, 96, 96));
+    p.setPen(toQColor(kGrey96));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
     text(p, r, caption, font("MS Sans Serif", 9.75, true), platform::vbBlack,
@@ -53,14 +54,14 @@ void button(QPainter& p, const QRect& r, const std::string& caption, int32_t fac
 // A list box: white, framed, one row per item, the selected row highlighted.
 void listBox(QPainter& p, const QRect& r, const std::vector<std::string>& items, int selected,
              int rowHeight) {
-    p.fillRect(r, Qt::white);
-    p.setPen(Qt::black);
+    p.fillRect(r, toQColor(vbWhite));
+    p.setPen(toQColor(vbBlack));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     const QFont f = font("MS Sans Serif", 12, true);
     for (int i = 0; i < int(items.size()); ++i) {
         const QRect row(r.left() + 2, r.top() + 2 + i * rowHeight, r.width() - 4, rowHeight);
         if (row.bottom() > r.bottom()) break;
-        if (i == selected) p.fillRect(row, QColor(0, 0, 128));
+        if (i == selected) p.fillRect(row, toQColor(kNavy));
         text(p, row.adjusted(4, 0, 0, 0), items[size_t(i)], f,
              i == selected ? platform::vbWhite : platform::vbBlack, Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -69,8 +70,8 @@ void listBox(QPainter& p, const QRect& r, const std::vector<std::string>& items,
 // The frame of a window in a screenshot: border, caption bar and menu bar; returns the client area.
 QRect windowChrome(QPainter& p, const QSize& size, const std::string& caption, const std::string& menus,
                    int32_t clientColour) {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(192, 192, 192));
-    p.fillRect(QRect(3, 3, size.width() - 6, 22), QColor(0, 0, 128));
+    p.fillRect(QRect(QPoint(0, 0), size), toQColor(kGrey192));
+    p.fillRect(QRect(3, 3, size.width() - 6, 22), toQColor(kNavy));
     text(p, QRect(10, 3, size.width() - 20, 22), caption, font("MS Sans Serif", 8.25, true),
          platform::vbWhite, Qt::AlignLeft | Qt::AlignVCenter);
     text(p, QRect(10, 26, size.width() - 20, 20), menus, font("MS Sans Serif", 8.25, false),
@@ -106,13 +107,13 @@ void progressMark(QPainter& p, const QRect& cell, int kind) {
         text(p, cell, kind == 1 ? "W" : "T", font("Arial", 12, true), platform::vbRed, Qt::AlignCenter);
         return;
     }
-    p.setPen(QPen(QColor(0, 0, 255), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(toQColor(vbBlue), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF c = QRectF(cell).center();
     p.drawPolyline(QPolygonF({c + QPointF(-6, 0), c + QPointF(-2, 5), c + QPointF(7, -6)}));
 }
 
-constexpr int32_t kMenuColour = 0xC0FFFF;
-constexpr int32_t kLegendColour = RGB(192, 255, 255);
+constexpr platform::Color kMenuColour = kPaleYellow;
+constexpr platform::Color kLegendColour = kPaleCyan;
 
 // The menu window before log-in; with a student, the progress column is ringed and the legend shown.
 QImage menuScreen(QSize size, bool withStudent) {
@@ -135,8 +136,8 @@ QImage menuScreen(QSize size, bool withStudent) {
     listBox(p, QRect(x0 + 20, y0 + 168, 369, 333), kUnitRows, 0, 23);
 
     const QRect side(x0 + 418, y0 + 168, 435, 333);
-    p.fillRect(side, QColor(255, 255, 255));
-    p.setPen(Qt::black);
+    p.fillRect(side, toQColor(vbWhite));
+    p.setPen(toQColor(vbBlack));
     p.drawRect(side.adjusted(0, 0, -1, -1));
     text(p, QRect(side.left() + 10, side.top() + 6, 60, 16), "Unit", font("Arial", 9.75, true, true),
          platform::vbBlack);
@@ -152,7 +153,7 @@ QImage menuScreen(QSize size, bool withStudent) {
     if (withStudent) {
         for (int i = 0; i < 3; ++i)
             progressMark(p, QRect(side.left() + 40, side.top() + 128 + i * 23, 27, 23), i);
-        p.setPen(QPen(QColor(255, 0, 0), 3));
+        p.setPen(QPen(toQColor(vbRed), 3));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRect(side.left() + 18, side.top() + 92, 70, 170));
         const QRect legend(x0 + 640, y0 + 520, 206, 92);
@@ -169,10 +170,10 @@ QImage menuScreen(QSize size, bool withStudent) {
         }
     }
     const QRect box(x0 + 20, y0 + 528, 300, 58);
-    p.fillRect(box, QColor(192, 255, 192));
+    p.fillRect(box, toQColor(kPaleGreen));
     text(p, box.adjusted(8, 6, -8, 0), "Select a unit and a lesson.  Then click Start Lesson.",
          font("MS Sans Serif", 9.75, true), platform::vbBlack);
-    button(p, QRect(x0 + 336, y0 + 552, 129, 41), "Start Lesson", RGB(192, 192, 192));
+    button(p, QRect(x0 + 336, y0 + 552, 129, 41), "Start Lesson", kGrey192);
     return img;
 }
 
@@ -180,8 +181,7 @@ QImage menuScreen(QSize size, bool withStudent) {
 QImage lessonScreen(QSize size) {
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
-    const QRect c =
-        windowChrome(p, size, "Place Value and Decimal Numbers", "File   Help", RGB(192, 192, 192));
+    const QRect c = windowChrome(p, size, "Place Value and Decimal Numbers", "File   Help", kGrey192);
     const QRect panel(c.left() + 8, c.top() + 8, 672, 460);
     p.fillRect(panel, toQColor(platform::vbBlue));
     const QFont lesson = font("Courier New", 20, true);
@@ -193,14 +193,14 @@ QImage lessonScreen(QSize size) {
     const std::array<std::string, 4> sections = {"CONCEPT", "EXAMPLES", "PRACTICE", "TEST"};
     for (int i = 0; i < 4; ++i)
         button(p, QRect(panel.right() + 20, panel.top() + i * 70, 150, 60), sections[size_t(i)],
-               i == 0 ? RGB(255, 255, 128) : RGB(224, 224, 224));
+               i == 0 ? kLightYellow : kGrey224);
     const QRect speed(panel.right() + 20, panel.top() + 300, 150, 110);
-    p.setPen(Qt::black);
+    p.setPen(toQColor(vbBlack));
     p.drawRect(speed);
     text(p, speed.adjusted(8, 4, 0, 0), "Animation Speed\n\n( ) Slower\n( ) Faster\n( ) Turbo",
          font("MS Sans Serif", 8.25, true), platform::vbBlack);
-    button(p, QRect(panel.left() + 420, panel.bottom() + 14, 120, 40), "CONTINUE", RGB(192, 255, 192));
-    button(p, QRect(panel.right() + 20, panel.bottom() + 14, 150, 40), "Return to Menu", RGB(224, 224, 224));
+    button(p, QRect(panel.left() + 420, panel.bottom() + 14, 120, 40), "CONTINUE", kPaleGreen);
+    button(p, QRect(panel.right() + 20, panel.bottom() + 14, 150, 40), "Return to Menu", kGrey224);
     return img;
 }
 
@@ -227,13 +227,13 @@ QImage arrow(QSize size, QPointF tail, QPointF head) {
 
 QImage LogoPicture() {
     // On the title window's own colour, so the logo shows no square around its tile.
-    QImage img = blank(133, 128, RGB(207, 213, 237));
+    QImage img = blank(133, 128, kPeriwinkle);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath tile;
     tile.addRoundedRect(QRectF(6, 4, 121, 120), 18, 18);
-    p.fillPath(tile, QColor(40, 70, 170));
-    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+    p.fillPath(tile, toQColor(kRoyalBlue));
+    p.setPen(QPen(toQColor(vbWhite), 8, Qt::SolidLine, Qt::RoundCap));
     // Plus, minus, times and divided-by signs, one in each quarter.
     p.drawLine(QPointF(26, 39), QPointF(56, 39));
     p.drawLine(QPointF(41, 24), QPointF(41, 54));
@@ -242,7 +242,7 @@ QImage LogoPicture() {
     p.drawLine(QPointF(53, 77), QPointF(29, 101));
     p.drawLine(QPointF(77, 89), QPointF(107, 89));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(toQColor(vbWhite));
     p.drawEllipse(QPointF(92, 76), 5, 5);
     p.drawEllipse(QPointF(92, 102), 5, 5);
     return img;
@@ -252,11 +252,11 @@ QImage WarningTrianglePicture(int32_t background) {
     QImage img = blank(60, 63, background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(255, 220, 0));
+    p.setPen(QPen(toQColor(vbBlack), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(toQColor(kGold));
     p.drawPolygon(QPolygonF({QPointF(30, 3), QPointF(57, 58), QPointF(3, 58)}));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(toQColor(vbBlack));
     p.drawPolygon(QPolygonF({QPointF(26.5, 20), QPointF(33.5, 20), QPointF(31.5, 42), QPointF(28.5, 42)}));
     p.drawEllipse(QPointF(30, 49), 3.5, 3.5);
     return img;
@@ -265,7 +265,7 @@ QImage WarningTrianglePicture(int32_t background) {
 QImage DPIInstructionPicture(int16_t version) {
     QImage img = blank(616, version == kVersionVista ? 249 : 250, platform::vbWhite);
     QPainter p(&img);
-    p.setPen(Qt::black);
+    p.setPen(toQColor(vbBlack));
     p.drawRect(0, 0, img.width() - 1, img.height() - 1);
     text(p, QRect(12, 8, 590, 24), WindowsVersionName(version), font("Arial", 12, true), platform::vbBlack);
     const QFont body = font("Times New Roman", 11, false);
@@ -295,7 +295,7 @@ QImage TourScreenPicture(int16_t n) {
 
 QImage TourTextPicture(int16_t n) {
     if (n != 1) return {};
-    QImage img = blank(300, 200, RGB(192, 255, 255));
+    QImage img = blank(300, 200, kPaleCyan);
     QPainter p(&img);
     text(p, QRect(0, 14, 300, 40), "Welcome", font("Times New Roman", 24, true, true), platform::vbBlack,
          Qt::AlignHCenter | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include "platform/color.h"
 #include "platform/fonts.h"
 
 #include <QPainter>
@@ -11,10 +12,8 @@ namespace pictures {
 
 namespace {
 
-const QColor kDarkBlue(0x00, 0x00, 0x80);
-const QColor kLightCyan(0x80, 0xFF, 0xFF);
-const QColor kSectionGreen(0x00, 0xA0, 0x40);
-const QColor kSectionLit(0x40, 0xE0, 0x60);
+using platform::toQColor;
+using namespace platform::colors;
 
 QImage blank(int w, int h, const QColor& fill) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -43,7 +42,7 @@ void drawCentred(QPainter& p, const QRect& r, const QString& text, const QFont& 
 
 // The icons of the four sections, drawn in white inside the black disc.
 void drawSectionIcon(QPainter& p, int section, const QRect& disc) {
-    p.setPen(QPen(Qt::white, 2));
+    p.setPen(QPen(toQColor(vbWhite), 2));
     p.setBrush(Qt::NoBrush);
     const QPoint c = disc.center();
     switch (section) {
@@ -72,7 +71,7 @@ void drawSectionIcon(QPainter& p, int section, const QRect& disc) {
 
 void drawCircledLetter(QPainter& p, const QRect& r, char letter, const QColor& ink) {
     p.setPen(QPen(ink, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(toQColor(vbWhite));
     p.drawEllipse(r);
     drawCentred(p, r, QString(QChar(letter)), font("Arial", 10, true), ink);
 }
@@ -80,8 +79,9 @@ void drawCircledLetter(QPainter& p, const QRect& r, char letter, const QColor& i
 } // namespace
 
 QImage lessonBackground() {
-    QImage img = blank(892, 663, Qt::white);
-    const QColor top(0x99, 0x99, 0xEE), middle(Qt::white), bottom(0xB0, 0xC4, 0xDE);
+    QImage img = blank(892, 663, toQColor(vbWhite));
+    const QColor top = toQColor(kLavenderBlue), middle = toQColor(vbWhite),
+                 bottom = toQColor(kLightSteelBlue);
     const int bands = 34, bandHeight = (663 + bands - 1) / bands;
     QPainter p(&img);
     for (int b = 0; b < bands; ++b) {
@@ -95,12 +95,12 @@ QImage lessonBackground() {
 namespace {
 
 QImage drawNavButton(const std::string& caption) {
-    QImage img = blank(95, 40, kDarkBlue);
+    QImage img = blank(95, 40, toQColor(kNavy));
     QPainter p(&img);
-    p.setPen(QColor(0x60, 0x60, 0xC0));
+    p.setPen(toQColor(kSlateBlue));
     p.drawRect(0, 0, 94, 39);
     drawCentred(p, QRect(2, 2, 91, 36), QString::fromStdString(caption), font("Arial", 8.25, true),
-                Qt::white);
+                toQColor(vbWhite));
     return img;
 }
 
@@ -117,53 +117,53 @@ QImage navButton(const std::string& caption) {
 QImage sectionPicture(int section, bool selected) {
     static const std::array<const char*, 5> captions = {"", "LESSON\nCONCEPT", "SEE\nEXAMPLES",
                                                         "PRACTICE\nPROBLEMS", "LESSON\nTEST"};
-    QImage img = blank(100, 100, selected ? kSectionLit : kSectionGreen);
+    QImage img = blank(100, 100, selected ? toQColor(kBrightGreen) : toQColor(kLeafGreen));
     QPainter p(&img);
-    p.setPen(QPen(selected ? QColor(Qt::yellow) : QColor(0x00, 0x60, 0x20), 3));
+    p.setPen(QPen(selected ? toQColor(vbYellow) : toQColor(kPineGreen), 3));
     p.drawRect(1, 1, 97, 97);
     const QRect disc(30, 8, 40, 40);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(toQColor(vbBlack));
     p.drawEllipse(disc);
     drawSectionIcon(p, section, disc);
     drawCentred(p, QRect(2, 52, 96, 44), captions[size_t(section)], font("Arial", 9, true),
-                selected ? QColor(Qt::black) : QColor(Qt::white));
+                selected ? toQColor(vbBlack) : toQColor(vbWhite));
     return img;
 }
 
 QImage answerStrip(int box) {
-    QImage img = blank(133, 33, kLightCyan);
+    QImage img = blank(133, 33, toQColor(kLightCyan));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
-    drawCircledLetter(p, QRect(107, 5, 22, 22), char('A' + box - 1), Qt::black);
+    drawCircledLetter(p, QRect(107, 5, 22, 22), char('A' + box - 1), toQColor(vbBlack));
     return img;
 }
 
 QImage screenStrip() {
-    QImage img = blank(296, 58, QColor(0xE0, 0xE0, 0xF0));
+    QImage img = blank(296, 58, toQColor(kFaintLavender));
     QPainter p(&img);
-    p.setPen(QColor(0x80, 0x80, 0xA0));
+    p.setPen(toQColor(kGreyBlue));
     p.drawRect(0, 0, 295, 57);
-    drawCentred(p, QRect(0, 44, 296, 14), "SCREEN", font("Arial", 7, true), QColor(0x40, 0x40, 0x80));
+    drawCentred(p, QRect(0, 44, 296, 14), "SCREEN", font("Arial", 7, true), toQColor(kDuskBlue));
     return img;
 }
 
 QImage menuLegend() {
-    QImage img = blank(kMenuLegendSize.width(), kMenuLegendSize.height(), QColor(0xE0, 0xFF, 0xFF));
+    QImage img = blank(kMenuLegendSize.width(), kMenuLegendSize.height(), toQColor(kFaintCyan));
     QPainter p(&img);
-    p.setPen(Qt::black);
+    p.setPen(toQColor(vbBlack));
     p.drawRect(0, 0, 205, 91);
     p.setFont(font("Arial", 9, true, true));
     p.drawText(QRect(0, 4, 206, 18), Qt::AlignCenter, "Progress Code Legend");
-    p.setPen(QPen(Qt::blue, 2));
+    p.setPen(QPen(toQColor(vbBlue), 2));
     p.drawLine(10, 38, 14, 43);
     p.drawLine(14, 43, 22, 30);
     p.setFont(font("Arial", 10, true));
-    p.setPen(Qt::red);
+    p.setPen(toQColor(vbRed));
     p.drawText(10, 64, "W");
     p.drawText(12, 84, "T");
     p.setFont(font("Arial", 8, false));
-    p.setPen(Qt::black);
+    p.setPen(toQColor(vbBlack));
     p.drawText(32, 42, "Test passed");
     p.drawText(32, 63, "Work in progress");
     p.drawText(32, 83, "Test attempted, not passed");
@@ -171,28 +171,28 @@ QImage menuLegend() {
 }
 
 QImage correctBubble() {
-    QImage img = blank(50, 50, QColor(0xE7, 0xE7, 0xE7));
+    QImage img = blank(50, 50, toQColor(kGrey231));
     QPainter p(&img);
-    p.setPen(QPen(QColor(0x00, 0x00, 0xA0), 1));
-    p.setBrush(QColor(0x30, 0x60, 0xFF));
+    p.setPen(QPen(toQColor(kDarkBlue), 1));
+    p.setBrush(toQColor(kBrightBlue));
     QPainterPath bubble;
     bubble.addEllipse(5, 3, 40, 36);
     bubble.moveTo(14, 33);
     bubble.lineTo(8, 47);
     bubble.lineTo(24, 37);
     p.drawPath(bubble.simplified());
-    drawCentred(p, QRect(5, 3, 40, 36), "i", font("Times New Roman", 20, true), Qt::white);
+    drawCentred(p, QRect(5, 3, 40, 36), "i", font("Times New Roman", 20, true), toQColor(vbWhite));
     return img;
 }
 
 QImage incorrectTriangle() {
-    QImage img = blank(50, 50, QColor(0xE7, 0xE7, 0xE7));
+    QImage img = blank(50, 50, toQColor(kGrey231));
     QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(0xFF, 0xE0, 0x00));
+    p.setPen(QPen(toQColor(vbBlack), 1));
+    p.setBrush(toQColor(kGoldenYellow));
     const std::array<QPoint, 3> tri = {QPoint(25, 3), QPoint(47, 45), QPoint(3, 45)};
     p.drawPolygon(tri.data(), int(tri.size()));
-    drawCentred(p, QRect(3, 14, 44, 32), "!", font("Arial", 18, true), Qt::black);
+    drawCentred(p, QRect(3, 14, 44, 32), "!", font("Arial", 18, true), toQColor(vbBlack));
     return img;
 }
 

@@ -100,7 +100,7 @@ std::string NextAfter(const std::string& typed, bool cancel = false) {
         }
         if (!frametest::AtPause()) return false;
         next = Flat(frmPR->pnlLesson);
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         return true;
     });
     DocsLesson();
@@ -218,7 +218,7 @@ TEST_F(DocsLessonRun, EveryNumberRunsItsOwnItem) {
             ScriptedStudent student;
             student.then(frametest::AtNextPause([&] {
                 own = Flat(frmPR->pnlLesson);
-                frmPR->cmdNavigate[3].click();
+                frmPR->cmdNavigate[kNavReturnToMenu].click();
             }));
             try {
                 items[n]();
@@ -278,12 +278,14 @@ TEST_F(DocsLessonRun, ReturnToMenuAtAnItemsPauseLeavesTheLesson) {
 TEST_F(DocsLessonRun, ASectionPictureAtAPauseStartsTheLessonAgainAtItsMenu) {
     bool menuAgain = false;
     ScriptedStudent student;
-    student.then(Choose("3")).then(frametest::AtNextPause([] { frmPR->picNav[1].click(); })).then([&] {
-        if (!Asks(kMenuPrompt)) return false;
-        menuAgain = MenuAsks() && gLessonMode == 9;
-        answerInputBox("16");
-        return true;
-    });
+    student.then(Choose("3"))
+        .then(frametest::AtNextPause([] { frmPR->picNav[kActivityConcept].click(); }))
+        .then([&] {
+            if (!Asks(kMenuPrompt)) return false;
+            menuAgain = MenuAsks() && gLessonMode == 9;
+            answerInputBox("16");
+            return true;
+        });
     EXPECT_EQ(frametest::RunPasses(DocsLesson, 5), 2);
     EXPECT_TRUE(student.done());
     EXPECT_TRUE(menuAgain);
@@ -333,10 +335,10 @@ TEST_F(DocsLessonRun, TestingCounterPassesThatManyPracticeProblemsThenTheWaitWai
     practice.then([&] {
         if (!frametest::AtAnswerWait() || gTestingCounter != 0 || gNavRequest != 0) return false;
         waited = Timer() - start;
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         return true;
     });
-    gActivity = 3;
+    gActivity = kActivityPractice;
     gScreenNumber = 0;
     gReturnToMenu = 0;
     EXPECT_EQ(frametest::RunPasses(PlaceValueLesson, 10), 4);
@@ -426,7 +428,7 @@ TEST_F(DocsFromTheMenu, ASectionPictureRestartsTheDocumentationUnderTheDispatche
             answerInputBox("4");
             return true;
         })
-        .then(frametest::AtNextPause([] { frmPR->picNav[3].click(); }))
+        .then(frametest::AtNextPause([] { frmPR->picNav[kActivityPractice].click(); }))
         .then([&] {
             if (!MenuAsks()) return false;
             ++menus;

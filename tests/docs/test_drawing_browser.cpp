@@ -36,11 +36,11 @@ void ClickEntry(int index) {
 }
 
 void ClickContinue() {
-    frmPR->cmdNavigate[2].click();
+    frmPR->cmdNavigate[kNavContinue].click();
 }
 
 void ClickReturnToMenu() {
-    frmPR->cmdNavigate[3].click();
+    frmPR->cmdNavigate[kNavReturnToMenu].click();
 }
 
 // Whether any pixel of the panel cell (row, col) has the colour.
@@ -305,7 +305,7 @@ TEST_F(DrawingBrowser, LeavingOrRestartingAtAPauseEndsTheBrowser) {
     };
     for (const Way& way :
          {Way{"Return to Menu", ClickReturnToMenu, &gReturnToMenu},
-          Way{"section picture", [] { frmPR->picNav[1].click(); }, &gNavRequest},
+          Way{"section picture", [] { frmPR->picNav[kActivityConcept].click(); }, &gNavRequest},
           Way{"Esc in the list", [] { QTest::keyClick(RoutineList(), Qt::Key_Escape); }, &gReturnToMenu}}) {
         SCOPED_TRACE(way.name);
         gReturnToMenu = 0;
@@ -339,7 +339,7 @@ TEST_F(DrawingBrowser, DownArrowInTheListShowsTheNextRoutine) {
 
 // A restart runs the browser again in the same window: its list still names each routine once.
 TEST_F(DrawingBrowser, ARestartKeepsEachRoutineOnceInTheList) {
-    browse([](int) { frmPR->picNav[1].click(); });
+    browse([](int) { frmPR->picNav[kActivityConcept].click(); });
     ASSERT_EQ(gNavRequest, 1);
     int count = 0;
     Page last;

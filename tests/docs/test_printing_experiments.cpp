@@ -147,7 +147,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
     EXPECT_TRUE(Has(panel, At(18, 4, "Exponents")));
     EXPECT_TRUE(Has(panel, At(18, 23, "Exponents")));
     const int y1 = testsupport::cellTop(18), y2 = y1 + 24;
-    for (auto [x, fill] : {std::pair{testsupport::cellLeft(4), RGB(224, 224, 224)}, {testsupport::cellLeft(23), vbCyan}}) {
+    for (auto [x, fill] : {std::pair{testsupport::cellLeft(4), kGrey224}, {testsupport::cellLeft(23), vbCyan}}) {
         const int all = 9 * 16 * 25;
         EXPECT_EQ(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, fill) +
                       CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack),
@@ -155,7 +155,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
         EXPECT_GT(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack), 100);
     }
     // The shadow shows below and right of the box.
-    EXPECT_EQ(fromQRgb(lower.pixel(testsupport::cellLeft(36) + 1, testsupport::cellTop(16) + 14)), RGB(224, 224, 224));
+    EXPECT_EQ(fromQRgb(lower.pixel(testsupport::cellLeft(36) + 1, testsupport::cellTop(16) + 14)), kGrey224);
 }
 
 TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter) {

@@ -149,7 +149,7 @@ TEST_F(SymbolChart, EveryRowShowsTheGlyphWritersCharacter) {
             }
     }
     const QImage image = pic.image();
-    const Color ground(0xFFFFC0);
+    const Color ground(platform::kPaleCyan);
     // The top left of the glyph writer's cell in a column and row: three pixels under the row's
     // top line.
     const auto cellX = [&](int column) { return pic.xToPixels((column - 1) * 50 + 42.5); };

@@ -111,7 +111,7 @@ inline std::vector<std::string> WorkedLines(void (*lesson)(), std::initializer_l
                                             std::function<void()> read = {}) {
     std::vector<std::string> lines;
     testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[2].click(); }));
+    student.then(AtNextPause([] { frmPR->picNav[kActivityExamples].click(); }));
     for (int16_t seed : seeds) {
         student.then(ExampleOfSeed(seed)).then(ContinueUntil([&] {
             if (!platform::openBox()) return false;

@@ -162,7 +162,7 @@ inline frametest::Step ContinueLogging(std::function<bool()> done, std::string& 
         if (frametest::AtPause()) {
             if (atPause) atPause();
             log += Flat(frmPR->picWiperBox) + "/ ";
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
         }
         return false;
     };

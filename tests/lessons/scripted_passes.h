@@ -32,7 +32,7 @@ inline ConceptScreensSeen RunConceptScreens(void (*lesson)(), int lastScreen, in
         seen.words[gScreenNumber] = Words(frmPR->pnlLesson);
         if (atPause) atPause(gScreenNumber, pause);
         const bool last = gScreenNumber == lastScreen && pause == lastPause;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     frametest::RunOnePass(lesson);
@@ -43,7 +43,7 @@ inline ConceptScreensSeen RunConceptScreens(void (*lesson)(), int lastScreen, in
 // The example pass of the given problem seed, with CONTINUE at every pause (atPause first) until
 // the example asks whether to see another, which is answered No.
 inline void RunWorkedExample(void (*lesson)(), int16_t seed, std::function<void()> atPause) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     testsupport::ScriptedStudent student;
@@ -67,7 +67,7 @@ struct PracticeHooks {
 // one attempt, the retry of that problem adds none, and the explanation is a pass of its own.
 inline void RunPracticeRetryExplanation(void (*lesson)(), const PracticeHooks& hooks) {
     using namespace frametest;
-    gActivity = 3;
+    gActivity = kActivityPractice;
     testsupport::ScriptedStudent student;
     student.then([&] {
         if (!AtAnswerWait()) return false;

@@ -494,7 +494,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
                                     explanationHeading || Has(PanelText(), "Explanation of previous problem");
                             }))
         .then(ChooseMode(5));
-    RunPassesFrom(row.lesson, 3);
+    RunPassesFrom(row.lesson, kActivityPractice);
 
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gReturnToMenu, 1);
@@ -632,7 +632,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         std::vector<std::string> boxes, explained, traces;
         int16_t correctBox = 0;
         {
-            gActivity = 3;
+            gActivity = kActivityPractice;
             gRepeatProblem = 1;
             gProblemSeed = seed;
             ScriptedStudent student;
@@ -641,7 +641,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 posed = row.problem();
                 boxes = BoxWords(row.boxesByInk);
                 correctBox = CorrectBox();
-                frmPR->cmdNavigate[3].click();
+                frmPR->cmdNavigate[kNavReturnToMenu].click();
                 return true;
             });
             RunOnePass(row.lesson);
@@ -649,7 +649,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         }
         ResetWorld();
         {
-            gActivity = 3;
+            gActivity = kActivityPractice;
             gExplainPrevProblem = 1;
             gProblemSeed = seed;
             // Continues until a pause shows the problem posed, then leaves.

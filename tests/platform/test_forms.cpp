@@ -307,9 +307,7 @@ TEST(BusyNoticeTest, AWaitShowsItsLineAndRefusesClicksAndKeysUntilItEnds) {
     };
     {
         BusyNotice outer("Waiting for the class folder...");
-        {
-            BusyNotice inner("Waiting again...");
-        }
+        { BusyNotice inner("Waiting again..."); }
         EXPECT_EQ(line(), "Waiting for the class folder...");
         EXPECT_EQ(MousePointer(), vbHourglass);
         EXPECT_TRUE(InputRefused());

@@ -19,7 +19,7 @@ class LessonTestResults : public RecordsTest {
         RecordsTest::SetUp();
         gLessonTest = 1;
         gLessonTestProbNum = 6;
-        gActivity = 4;
+        gActivity = kActivityLessonTest;
         gLessonTitle = "Order of Operations";
         gSelectedLesson = "Order of Operations";
     }
@@ -80,7 +80,7 @@ TEST_F(LessonTestResults, ReviewChoosesAProblemAndContinueEndsTheTest) {
     EXPECT_EQ(gLessonTest, 0);
     EXPECT_EQ(gLessonTestProbNum, 0);
     EXPECT_EQ(gLessonTestReviewProb, 0);
-    EXPECT_EQ(gActivity, 0);
+    EXPECT_EQ(gActivity, kActivityStart);
     EXPECT_FALSE(frmLessonTestResults.isLoaded());
 }
 

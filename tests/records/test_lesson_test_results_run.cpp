@@ -40,7 +40,7 @@ TEST_F(LessonTestRun, ResultsReviewAndBackToTheConcept) {
     ScriptedStudent s;
     s.then([] {
          if (!lessonPauses()) return false;
-         frmPR->picNav_Click(4);
+         frmPR->picNav_Click(kActivityLessonTest);
          return gLessonTest == 1;
      })
         .then([] {
@@ -79,8 +79,8 @@ TEST_F(LessonTestRun, ResultsReviewAndBackToTheConcept) {
             return true;
         })
         .then([] {
-            if (!lessonPauses() || gActivity != 1) return false;
-            frmPR->cmdNavigate_Click(3); // ignored in the first tenth of a second of a pause
+            if (!lessonPauses() || gActivity != kActivityConcept) return false;
+            frmPR->cmdNavigate_Click(kNavReturnToMenu); // ignored in the first tenth of a second of a pause
             return gReturnToMenu == 1;
         });
     RunLesson();

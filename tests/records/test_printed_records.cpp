@@ -174,7 +174,9 @@ TEST_F(PrintedRecords, EveryPageBeginsWithBothHeaders) {
 // passing grade of 100% and three-digit counts) keep every line inside the half-inch border.
 TEST_F(PrintedRecords, EveryLineStaysInsideThePrintableArea) {
     RecordsCurriculum c;
-    c.lessonShortTitle = [](int16_t, int16_t) { return std::string("Word Problems Involving Ratio and Proportion"); };
+    c.lessonShortTitle = [](int16_t, int16_t) {
+        return std::string("Word Problems Involving Ratio and Proportion");
+    };
     c.unitTitle = [](int16_t) { return std::string("Fractions and Mixed Numbers: Mult/Div"); };
     SetRecordsCurriculum(c);
     gTestPassingPercent = 100;

@@ -195,7 +195,7 @@ TEST_F(LessonStatus, ProgressMarksShowChecksAndLettersInTheirRows) {
     const double rowPx = columns.lessons.pixelHeight() / 10.0;
     EXPECT_EQ(runs[0].text, "T");
     EXPECT_EQ(runs[0].y, qRound(rowPx * 1));
-    EXPECT_EQ(runs[0].color, platform::Color(0x0000FF));
+    EXPECT_EQ(runs[0].color, platform::vbRed);
     EXPECT_EQ(runs[1].text, "W");
     EXPECT_EQ(runs[1].y, qRound(rowPx * 2));
     // The blue check stands in row 1 alone.

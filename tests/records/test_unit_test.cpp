@@ -110,7 +110,7 @@ TEST_F(UnitTest, BeginAsksForAChoiceFirstAndCancelLeavesTheTest) {
     frmChapterTestStart->optNumProbs[1].click();
     frmChapterTestStart->cmdStart.click();
     EXPECT_FALSE(frmChapterTestStart.isLoaded());
-    EXPECT_EQ(gActivity, 5);
+    EXPECT_EQ(gActivity, kActivityUnitTest);
     EXPECT_EQ(gChapterTest, 1);
     EXPECT_EQ(gChapterTestStatus, 1);
     EXPECT_EQ(gNavRequest, 1);
@@ -190,7 +190,7 @@ TEST_F(UnitTest, LongLessonTitlesSitHigherInTheirRow) {
     w.cmdContinue.click();
     EXPECT_EQ(gChapterTest, 0);
     EXPECT_EQ(gChapterTestProbNum, 0);
-    EXPECT_EQ(gActivity, 0);
+    EXPECT_EQ(gActivity, kActivityStart);
 }
 
 TEST_F(UnitTest, ThePassOfTheTitleShowsTheResultsOnceTheTestIsAnswered) {
@@ -503,7 +503,7 @@ ScriptedStudent::Step answerWhatIsPosed(CutShort& seen) {
             if (seen.answered.insert(gChapterTest == 1 ? gChapterTestProbNum : gDiagQuestionNum).second)
                 frmPR->picAnswer[1].click();
         } else if (gContinue == 0 && platform::Timer() - gWaitStartTime >= 0.1f) {
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
         }
         return false;
     };

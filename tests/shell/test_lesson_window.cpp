@@ -45,9 +45,9 @@ TEST_F(LessonWindow, PanelAndScreenBoxesSitWhereDesigned) {
         EXPECT_FALSE(box.Visible());
     }
     EXPECT_FALSE(frmPR->picScreenBox.Visible());
-    EXPECT_EQ(frmPR->cmdNavigate[3].pixelRect().topLeft(), QPoint(779, 595));
-    EXPECT_EQ(frmPR->cmdNavigate[2].Left(), 6480);
-    EXPECT_EQ(frmPR->cmdNavigate[2].Top(), 9120);
+    EXPECT_EQ(frmPR->cmdNavigate[kNavReturnToMenu].pixelRect().topLeft(), QPoint(779, 595));
+    EXPECT_EQ(frmPR->cmdNavigate[kNavContinue].Left(), 6480);
+    EXPECT_EQ(frmPR->cmdNavigate[kNavContinue].Top(), 9120);
 }
 
 TEST_F(LessonWindow, NoHiddenPanelShowsAndTheSlowerSpeedIsSelected) {
@@ -60,7 +60,7 @@ TEST_F(LessonWindow, NoHiddenPanelShowsAndTheSlowerSpeedIsSelected) {
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(pr.picAnswer[i].Visible());
         EXPECT_FALSE(pr.picCommentBox[i].Visible());
-        EXPECT_FALSE(pr.cmdNavigate[i + 5].Visible());
+        EXPECT_FALSE(pr.cmdNavigate[kNavFirstScreen + i].Visible());
     }
     EXPECT_TRUE(pr.optAnimSpeed[1].Value());
     EXPECT_EQ(gFormActive, 1);
@@ -69,12 +69,12 @@ TEST_F(LessonWindow, NoHiddenPanelShowsAndTheSlowerSpeedIsSelected) {
 
 TEST_F(LessonWindow, ClicksWithinATenthOfASecondOfThePauseAreIgnored) {
     gWaitStartTime = platform::Timer();
-    frmPR->cmdNavigate[2].click();
+    frmPR->cmdNavigate[kNavContinue].click();
     EXPECT_EQ(gContinue, 0);
     frmPR->picScreenNum[2].click();
     EXPECT_EQ(gNavRequest, 0);
     platform::advanceClock(0.11); // the clock is single precision
-    frmPR->cmdNavigate[2].click();
+    frmPR->cmdNavigate[kNavContinue].click();
     EXPECT_EQ(gContinue, 1);
 }
 
@@ -83,16 +83,16 @@ TEST_F(LessonWindow, ClicksWithinATenthOfASecondOfThePauseAreIgnored) {
 TEST_F(LessonWindow, APauseBegunJustBeforeMidnightTakesClicksAfterIt) {
     platform::useVirtualClock({2009, 10, 14, 23, 59, 59.95});
     gWaitStartTime = platform::Timer();
-    frmPR->cmdNavigate[2].click();
+    frmPR->cmdNavigate[kNavContinue].click();
     EXPECT_EQ(gContinue, 0);
     platform::advanceClock(0.15);
     ASSERT_LT(platform::Timer(), 1.0f);
-    frmPR->cmdNavigate[2].click();
+    frmPR->cmdNavigate[kNavContinue].click();
     EXPECT_EQ(gContinue, 1);
     frmPR->picScreenNum[3].click();
     EXPECT_EQ(gScreenNumber, 3);
     EXPECT_EQ(gNavRequest, 1);
-    frmPR->cmdNavigate[3].click();
+    frmPR->cmdNavigate[kNavReturnToMenu].click();
     EXPECT_EQ(gReturnToMenu, 1);
 }
 
@@ -100,9 +100,9 @@ TEST_F(LessonWindow, BusyDelayOrAnimationMakesGuardedInputDoNothing) {
     for (int16_t* flag : {&gDelayBusy, &gAnimBusy}) {
         *flag = 1;
         FrmPR& pr = *frmPR;
-        pr.cmdNavigate[2].click();
+        pr.cmdNavigate[kNavContinue].click();
         pr.pnlLesson.click();
-        pr.picNav[2].click();
+        pr.picNav[kActivityExamples].click();
         pr.cmdAnswer[1].click();
         pr.picAnswer[3].click();
         pr.optAnimSpeed[3].click();
@@ -138,7 +138,7 @@ TEST_F(LessonWindow, ReturnToMenuDuringAUnitTestAsksAndNoKeepsTheTest) {
     {
         testsupport::ScriptedStudent student;
         student.answer(platform::vbNo);
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         ASSERT_EQ(student.boxesSeen().size(), 1u);
         EXPECT_EQ(student.boxesSeen()[0], "You are doing a Unit Test.\r\n\r\nDo you want to end the test?");
     }
@@ -149,7 +149,7 @@ TEST_F(LessonWindow, ReturnToMenuDuringAUnitTestAsksAndNoKeepsTheTest) {
 
     testsupport::ScriptedStudent student;
     student.answer(platform::vbYes);
-    frmPR->cmdNavigate[3].click();
+    frmPR->cmdNavigate[kNavReturnToMenu].click();
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_EQ(gChapterTest, 0);
     EXPECT_EQ(gTestFromMenu, 0);
@@ -171,18 +171,18 @@ TEST_F(LessonWindow, EndingTheDiagnosticTestMarksItAbandoned) {
 TEST_F(LessonWindow, PreviousScreenDependsOnTheFirstParagraph) {
     gScreenNumber = 3;
     gFirstParagraph = 1;
-    gActivity = 2;
-    frmPR->cmdNavigate_Click(0);
+    gActivity = kActivityExamples;
+    frmPR->cmdNavigate_Click(kNavPreviousScreen);
     EXPECT_EQ(gScreenNumber, 2);
     EXPECT_EQ(gNavRequest, 1);
-    EXPECT_EQ(gActivity, 1);
+    EXPECT_EQ(gActivity, kActivityConcept);
 
     startPause();
     gScreenNumber = 3;
     gFirstParagraph = 0;
-    frmPR->cmdNavigate_Click(0);
+    frmPR->cmdNavigate_Click(kNavPreviousScreen);
     EXPECT_EQ(gScreenNumber, 3);
-    frmPR->cmdNavigate_Click(1);
+    frmPR->cmdNavigate_Click(kNavNextScreen);
     EXPECT_EQ(gScreenNumber, 4);
     frmPR->picScreenNum[7].click();
     EXPECT_EQ(gScreenNumber, 7);
@@ -190,9 +190,9 @@ TEST_F(LessonWindow, PreviousScreenDependsOnTheFirstParagraph) {
 
 TEST_F(LessonWindow, ChoosingLessonTestStartsOneAndAsksWhenOneRuns) {
     frmPR->picScreenBox.setVisible(true);
-    frmPR->picNav[4].click();
+    frmPR->picNav[kActivityLessonTest].click();
     EXPECT_FALSE(frmPR->picScreenBox.Visible());
-    EXPECT_EQ(gActivity, 4);
+    EXPECT_EQ(gActivity, kActivityLessonTest);
     EXPECT_EQ(gLessonTest, 1);
     EXPECT_EQ(gLessonTestProbNum, 1);
     EXPECT_EQ(gScreenNumber, 1);
@@ -200,11 +200,11 @@ TEST_F(LessonWindow, ChoosingLessonTestStartsOneAndAsksWhenOneRuns) {
     gNavRequest = 0;
     testsupport::ScriptedStudent student;
     student.answer(platform::vbNo);
-    frmPR->picNav[2].click();
+    frmPR->picNav[kActivityExamples].click();
     ASSERT_EQ(student.boxesSeen().size(), 1u);
     EXPECT_EQ(student.boxesSeen()[0], "You are doing a Lesson Test.\r\n\r\nDo you want to end the test?");
     EXPECT_EQ(gLessonTest, 1);
-    EXPECT_EQ(gActivity, 4);
+    EXPECT_EQ(gActivity, kActivityLessonTest);
     EXPECT_EQ(gNavRequest, 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(LessonWindow, FileCommandsEndTestsWithoutAQuestion) {
     EXPECT_TRUE(student.boxesSeen().empty());
     EXPECT_EQ(gChapterTest, 0);
     EXPECT_EQ(gNavRequest, 1);
-    EXPECT_EQ(gActivity, 1);
+    EXPECT_EQ(gActivity, kActivityConcept);
     EXPECT_EQ(gTestFromMenu, -1);
 
     gDiagnosticTest = 1;
@@ -252,7 +252,7 @@ TEST_F(LessonWindow, AnswerButtonsBoxesSpeedsAndBeginEndButtons) {
     frmPR->optAnimSpeed[2].click();
     EXPECT_EQ(gAnimStepDelay, 0.002);
     gBeginExplanation2Clicked = 0;
-    frmPR->cmdNavigate_Click(10);
+    frmPR->cmdNavigate_Click(kNavBeginExplanation2);
     EXPECT_EQ(gBeginExplanation2Clicked, -1);
     EXPECT_EQ(gContinue, 1);
 }

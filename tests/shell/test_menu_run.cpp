@@ -77,7 +77,7 @@ TEST_F(MenuRun, ContinueTooSoonIsIgnoredThenEscReturnsToTheMenu) {
             if (!pauseHasBegun()) return false;
             EXPECT_FALSE(frmMenu->Visible());
             EXPECT_TRUE(frmPR->Visible());
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
             earlyClickIgnored = gContinue == 0;
             return true;
         })
@@ -103,13 +103,13 @@ TEST_F(MenuRun, ContinueAfterATenthOfASecondEndsThePause) {
         .then([&] {
             if (!pauseHasBegun()) return false;
             ++passes;
-            frmPR->picNav[2].click(); // SEE EXAMPLES: a new pass
+            frmPR->picNav[kActivityExamples].click(); // SEE EXAMPLES: a new pass
             return true;
         })
         .then([&] {
             if (!pauseHasBegun() || platform::Timer() - gWaitStartTime < 0.1f) return false;
             ++passes;
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
             continued = gContinue == 1;
             return true;
         })
@@ -123,7 +123,7 @@ TEST_F(MenuRun, ContinueAfterATenthOfASecondEndsThePause) {
     frmMenu->cmdStart.click();
     EXPECT_TRUE(continued);
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gLesson, 3);
     EXPECT_TRUE(frmMenu->Visible());
     EXPECT_FALSE(frmPR.isLoaded());

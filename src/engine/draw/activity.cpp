@@ -29,7 +29,6 @@ void ResetActivityState() {
 
 namespace {
 
-constexpr int16_t kPractice = 3;
 constexpr double kSeedRange = 32767;
 constexpr int kLessonTestProblems = 5;
 constexpr int kPlanRows = 30;
@@ -60,6 +59,11 @@ int16_t PlanSeed(const std::string& text) {
     return int16_t(platform::Int(platform::Val(text)));
 }
 
+// gPrevActivity holds the section of the previous pass as its digits.
+bool PreviousWasPractice() {
+    return gPrevActivity == StrNoBlank(int16_t(kActivityPractice));
+}
+
 void ShowSectionPictures() {
     LessonSurfaces& pr = surfaces();
     if (gTestFromMenu == -1) {
@@ -67,7 +71,8 @@ void ShowSectionPictures() {
         return;
     }
     pr.fraNav.setVisible(true);
-    for (int i = 1; i <= 4; ++i) {
+    // picHoldImage holds the selected look of section i at i, the plain look at i + 4.
+    for (int i = kActivityConcept; i <= kActivityLessonTest; ++i) {
         pr.picNav[i].setVisible(true);
         pr.picNav[i].setPicture(pr.picHoldImage[i == gActivity ? i : i + 4].Picture());
     }
@@ -75,11 +80,11 @@ void ShowSectionPictures() {
 
 void ShowPracticeScore() {
     auto& label = surfaces().lblPracticeResults;
-    if (gActivity != kPractice) {
+    if (gActivity != kActivityPractice) {
         label.setVisible(false);
         return;
     }
-    const bool continuing = gPrevActivity == "3";
+    const bool continuing = PreviousWasPractice();
     label.setCaption(continuing ? PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect)
                                 : PracticeResultsCaption(0, 0));
     label.setVisible(true);
@@ -130,11 +135,11 @@ void ChooseUnitTestMode() {
 
 void ChooseMode() {
     switch (gActivity) {
-    case 1:
+    case kActivityConcept:
         gLessonMode = kModeConcept;
         if (gScreenNumber == 0) gScreenNumber = 1;
         break;
-    case 2:
+    case kActivityExamples:
         gLessonMode = kModeExample;
         if (gRepeatExample == 1)
             SeedRandom(gProblemSeed);
@@ -142,16 +147,16 @@ void ChooseMode() {
             NewProblemSeed();
         gRepeatExample = 0;
         break;
-    case kPractice:
+    case kActivityPractice:
         ChoosePracticeMode();
         break;
-    case 4:
+    case kActivityLessonTest:
         ChooseLessonTestMode();
         break;
-    case 5:
+    case kActivityUnitTest:
         ChooseUnitTestMode();
         break;
-    case 6:
+    case kActivityDiagnostic:
         gLessonMode = kModeDiagnostic;
         SeedRandom(PlanSeed(gDiagTest[CheckedRow(gDiagQuestionNum, kPlanRows)][2]));
         break;
@@ -167,8 +172,8 @@ std::string PracticeResultsCaption(int16_t attempted, int16_t correct) {
 }
 
 void SetActivityMode() {
-    if (gActivity == 0) gActivity = 1;
-    if (gActivity != kPractice && gPrevActivity == "3") {
+    if (gActivity == kActivityStart) gActivity = kActivityConcept;
+    if (gActivity != kActivityPractice && PreviousWasPractice()) {
         if (auto save = engineLinks().savePracticeRecord) save();
     }
     ShowSectionPictures();

@@ -24,12 +24,11 @@ namespace {
 enum class Mode { None, Erase, Copy };
 
 Mode modeOf(int16_t er, int16_t dr) {
-    if (dr < 1 || dr > 4) return Mode::None;
-    const bool horizontal = dr >= 3;
-    if (er == 1) return Mode::Erase;
-    if (er == 0) return horizontal ? Mode::Erase : Mode::Copy;
-    if (er == -1) return horizontal ? Mode::Copy : Mode::None;
-    return Mode::None;
+    if (dr < kUp || dr > kRight) return Mode::None;
+    if (er == kErase) return Mode::Erase;
+    if (dr == kLeft || dr == kRight)
+        return er == kEraseSideways ? Mode::Erase : er == kCopySideways ? Mode::Copy : Mode::None;
+    return er == kCopyUpDown ? Mode::Copy : Mode::None;
 }
 
 struct Block {
@@ -102,9 +101,9 @@ void step(Block& b, int i, Color erase, double wait) {
         Delay(wait);
         return;
     }
-    const bool vertical = b.dr <= 2;
-    const int dx = b.dr == 3 ? -1 : b.dr == 4 ? 1 : 0;
-    const int dy = b.dr == 1 ? -1 : b.dr == 2 ? 1 : 0;
+    const bool vertical = b.dr <= kDown;
+    const int dx = b.dr == kLeft ? -1 : b.dr == kRight ? 1 : 0;
+    const int dy = b.dr == kUp ? -1 : b.dr == kDown ? 1 : 0;
     {
         platform::gdi::DC dc = b.surface->hDC();
         platform::gdi::BitBlt(dc, b.x + dx, b.y + dy, b.w, b.h, dc, b.x, b.y, platform::gdi::SRCCOPY);
@@ -112,13 +111,13 @@ void step(Block& b, int i, Color erase, double wait) {
         // block's own pixels for it now lie in the moving copy.
         int sx = b.x, sy = b.y, fromX = b.x, fromY = b.y;
         switch (b.dr) {
-        case 1:
+        case kUp:
             sy = b.y + b.h - 1, fromY = b.y + b.h - i - 1;
             break;
-        case 2:
+        case kDown:
             sy = b.y, fromY = b.y + i;
             break;
-        case 3:
+        case kLeft:
             sx = b.x + b.w - 1, fromX = b.x + b.w - i - 1;
             break;
         default:
@@ -162,7 +161,7 @@ bool whole(double v) {
 }
 
 int cellSteps(int16_t dr, double ds) {
-    return int(Int(ds * (dr <= 2 ? gCellHeight : gCellWidth)));
+    return int(Int(ds * (dr <= kDown ? gCellHeight : gCellWidth)));
 }
 
 // A block of whole or partial cells, starting where the lesson font's ink begins (4 pixels below
@@ -193,8 +192,9 @@ void Anim2(double rp, double cp, double wd, double ht, int16_t dr, double ds, do
 void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double rp2, double cp2, double wd2,
            double ht2, int16_t dr2, double ds, double sp, int16_t er, std::optional<double> dsMult) {
     asAnimation([&] {
-        const bool vertical = dr1 <= 2;
-        if (vertical != (dr2 <= 2) || dr1 < 1 || dr1 > 4 || dr2 < 1 || dr2 > 4) platform::stopProgram();
+        const bool vertical = dr1 <= kDown;
+        if (vertical != (dr2 <= kDown) || dr1 < kUp || dr1 > kRight || dr2 < kUp || dr2 > kRight)
+            platform::stopProgram();
         Block first = panelBlock(rp1, cp1, wd1, ht1, dr1, er);
         Block second = panelBlock(rp2, cp2, wd2, ht2, dr2, er);
         const int n = draw::rnd(ds * (vertical ? gCellHeight : gCellWidth));
@@ -270,19 +270,21 @@ void pathAnimation(double rp, double cp, double wd, double ht, const std::string
     int16_t eraseFlag = er;
     for (size_t k = 0; k < moves.size(); k += size_t(stepLength)) {
         const std::string move = platform::UCase(moves.substr(k, size_t(stepLength)));
-        const size_t dir = std::string("UDLR").find(move[0]);
-        if (dir == std::string::npos) platform::stopProgram();
+        // The letters in the order of the directions' numbers.
+        const size_t letter = std::string("UDLR").find(move[0]);
+        if (letter == std::string::npos) platform::stopProgram();
+        const auto dir = MoveDirection(kUp + int(letter));
         const double distance = platform::Val(move.substr(1));
-        Anim2(row, col, wd, ht, int16_t(dir + 1), distance, sp, eraseFlag);
-        eraseFlag = 1;
+        Anim2(row, col, wd, ht, dir, distance, sp, eraseFlag);
+        eraseFlag = kErase;
         switch (dir) {
-        case 0:
+        case kUp:
             row -= distance;
             break;
-        case 1:
+        case kDown:
             row += distance;
             break;
-        case 2:
+        case kLeft:
             col -= distance;
             break;
         default:
@@ -308,5 +310,5 @@ void MultiAnim2(double rp, double cp, double wd, double ht, const std::string& m
 void WipeAndErase(const std::string& dir, double rp, double ds, double sp) {
     const std::string d = platform::UCase(dir);
     if (d != "U" && d != "D") platform::stopProgram();
-    Anim2(rp, 0.5, 41, 1, d == "U" ? 1 : 2, ds, sp, 1);
+    Anim2(rp, 0.5, 41, 1, d == "U" ? kUp : kDown, ds, sp, kErase);
 }

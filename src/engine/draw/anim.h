@@ -2,10 +2,9 @@
 // Block animations: a rectangle of a drawing surface moves up, down, left or right one pixel
 // per step, each step waiting the step wait of its speed number (timing.h). The strip it leaves
 // behind is painted in the erase colour, or in copy mode restored from the moving copy so that
-// the block stays and a copy of it slides away.
-//
-// Directions: 1 up, 2 down, 3 left, 4 right. Erase flag er: 1 erase; for left and right 0 also
-// erases and -1 copies; for up and down 0 copies and -1 moves nothing.
+// the block stays and a copy of it slides away. Directions and erase flags are named in
+// engine/moves.h.
+#include "engine/moves.h"
 #include "platform/color.h"
 
 #include <cstdint>

@@ -48,6 +48,7 @@ platform::PictureBox& panel() {
 } // namespace draw
 
 using namespace draw;
+using namespace platform::colors;
 
 namespace {
 
@@ -179,7 +180,7 @@ void isDrawBox3D(float rp1, float cp1, float rp2, float cp2, Color colr) {
     platform::PictureBox& p = panel();
     const int X1 = rnd(X(cp1)), Y1 = rnd(Y(rp1)), X2 = rnd(X(cp2) + gCellWidth - 1),
               Y2 = rnd(Y(rp2) + gCellHeight - 1);
-    const Color dark = RGB(132, 132, 132), light = RGB(198, 198, 198);
+    const Color dark = kGrey132, light = kGrey198;
     fillBox(p, X1, Y1, X2, Y2, colr);
     p.Line(X1, Y1, X2, Y1, dark);
     p.Line(X1, Y1, X1, Y2, dark);
@@ -209,7 +210,7 @@ void isDrawBoxInverse(double rp1, double cp1, double rp2, double cp2) {
         for (const TallTop& t : TallTopsAbove(p, bottom + 1, left, right + 1, platform::vbBlue))
             tops.emplace_back(t.x, t.rgb);
     p.setDrawMode(int(platform::raster::Rop2::NotXorPen));
-    p.Line(X(cp1), Y(rp1) + 4, X(cp2) + gCellWidth, bottom, RGB(0, 0, 255), LineKind::FilledBox);
+    p.Line(X(cp1), Y(rp1) + 4, X(cp2) + gCellWidth, bottom, vbBlue, LineKind::FilledBox);
     p.setDrawMode(int(platform::raster::Rop2::CopyPen));
     for (const auto& [x, rgb] : tops)
         p.image().setPixel(x, bottom, rgb);
@@ -257,7 +258,7 @@ void Bracket2(float rp, float cp, float ht, float wd, const std::string& direc, 
 
 void ShowGrid(int16_t mode) {
     platform::PictureBox& p = panel();
-    const Color cyan = RGB(0, 255, 255), yellow = RGB(255, 255, 0);
+    const Color cyan = vbCyan, yellow = vbYellow;
     if (mode == 1) {
         int number = 2;
         for (int y = gTopMargin; y <= gTopMargin + 21 * gCellHeight; y += gCellHeight, ++number) {

@@ -173,7 +173,7 @@ void WaitForAnswerChoice(double mode, int16_t& choice) {
     if (gTestingCounter > 0) {
         Delay(0.5);
         --gTestingCounter;
-        surfaces().picNav_Click(3);
+        surfaces().picNav_Click(kActivityPractice);
     }
     platform::pumpUntil([] { return gAnswerChoice != 0 || gNavRequest != 0 || gReturnToMenu != 0; });
     choice = gAnswerChoice;

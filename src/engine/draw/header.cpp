@@ -24,8 +24,7 @@ void ResetHeaderState() {
 }
 
 namespace {
-
-constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);
+using namespace platform::colors;
 constexpr double kContinueLeft = 5805;
 constexpr double kContinueLeftConcept = 6480;
 constexpr int kScreenBoxes = 9;
@@ -55,9 +54,9 @@ void HideOverlays() {
         pr.picGalleryImage[i].setVisible(false);
         picAnswerRestoreFont(i);
     }
-    for (int i = 0; i <= 10; ++i)
+    for (int i = kNavPreviousScreen; i <= kNavBeginExplanation2; ++i)
         pr.cmdNavigate[i].setVisible(false);
-    pr.cmdNavigate[3].setVisible(true);
+    pr.cmdNavigate[kNavReturnToMenu].setVisible(true);
     pr.picPrintCellBox.setVisible(false);
     pr.lstDrawingSubs.setVisible(false);
     pr.cmdShowRulesAndHints.setVisible(false);
@@ -107,20 +106,20 @@ void DrawScreenBox(int i) {
 
 void ShowScreenStrip() {
     LessonSurfaces& pr = surfaces();
-    pr.cmdNavigate[2].setLeft(kContinueLeftConcept);
+    pr.cmdNavigate[kNavContinue].setLeft(kContinueLeftConcept);
     for (int i = 1; i <= kScreenBoxes; ++i)
         pr.picScreenNum[i].setVisible(false);
     if (gScreenCount > kScreenBoxes) platform::stopProgram();
     for (int i = 1; i <= gScreenCount; ++i)
         DrawScreenBox(i);
     pr.picScreenBox.setVisible(true);
-    pr.cmdNavigate[2].setVisible(true);
-    pr.cmdNavigate[2].setEnabled(true);
+    pr.cmdNavigate[kNavContinue].setVisible(true);
+    pr.cmdNavigate[kNavContinue].setEnabled(true);
 }
 
-void ShowContinueWith(int endButton, int beginButton) {
+void ShowContinueWith(NavButton endButton, NavButton beginButton) {
     LessonSurfaces& pr = surfaces();
-    pr.cmdNavigate[2].setVisible(true);
+    pr.cmdNavigate[kNavContinue].setVisible(true);
     pr.cmdNavigate[endButton].setVisible(true);
     pr.cmdNavigate[beginButton].setVisible(true);
 }
@@ -177,20 +176,20 @@ void Header(const std::string& title) {
 void DisplayScreenNumbers() {
     LessonSurfaces& pr = surfaces();
     pr.picScreenBox.setVisible(false);
-    pr.cmdNavigate[2].setLeft(kContinueLeft);
+    pr.cmdNavigate[kNavContinue].setLeft(kContinueLeft);
     switch (gLessonMode) {
     case kModeConcept:
         ShowScreenStrip();
         break;
     case kModeExplainProblem:
-        ShowContinueWith(6, 9);
+        ShowContinueWith(kNavEndExplanation, kNavBeginExplanation);
         break;
     case kModeExample:
-        ShowContinueWith(5, 8);
+        ShowContinueWith(kNavEndExample, kNavBeginExample);
         break;
     case kModeLessonTestExplain:
     case kModeUnitTestExplain:
-        ShowContinueWith(7, 10);
+        ShowContinueWith(kNavEndExplanation2, kNavBeginExplanation2);
         break;
     default:
         break;

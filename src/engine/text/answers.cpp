@@ -14,6 +14,8 @@
 #include <array>
 #include <cctype>
 
+using namespace platform::colors;
+
 int16_t gpicAnswerLayout = 0;
 double gpicAnswerRow = 0;
 double gpicAnswerCol1 = 0;
@@ -50,7 +52,7 @@ constexpr int16_t kAnswerTarget = 3;
 constexpr int kCircleSize = 34;
 constexpr int kCircleLeft = 100; // where the background picture holds the letter circle
 constexpr int kCircleInset = 5;
-constexpr platform::Color kBoxBackColor = platform::RGB(128, 255, 255);
+constexpr platform::Color kBoxBackColor = kLightCyan;
 constexpr int kGridColumns = 40;
 constexpr int kMaxExponentChars = 40;
 

@@ -5,6 +5,8 @@
 #include "engine/text/panel.h"
 #include "platform/screen.h"
 
+using namespace platform::colors;
+
 platform::FormRef<FrmGeoUtility> frmGeoUtility;
 std::string gGeoStatementNum;
 std::string gGeoReason;
@@ -15,7 +17,7 @@ void ResetGeoUtilityState() {
 }
 
 namespace {
-constexpr platform::Color kHeadingColor = platform::vbRed;
+constexpr platform::Color kHeadingColor = vbRed;
 }
 
 FrmGeoUtility::FrmGeoUtility() {

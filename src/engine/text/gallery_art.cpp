@@ -30,15 +30,7 @@ constexpr std::array<Size, 36> kSizes = {
 
 // ---- Rule charts ----
 
-constexpr platform::Color kWhite = RGB(255, 255, 255);
-constexpr platform::Color kBlack = RGB(0, 0, 0);
-constexpr platform::Color kRed = RGB(255, 0, 0);
-constexpr platform::Color kBlue = RGB(0, 0, 255);
-constexpr platform::Color kLightBlue = RGB(128, 224, 255);
-constexpr platform::Color kLightCyan = RGB(198, 255, 255);
-// The rule cards lie on the lesson's light cyan panel and share its ground, so no edges show.
-constexpr platform::Color kCardCyan = RGB(192, 255, 255);
-constexpr platform::Color kPaleYellow = RGB(255, 255, 192);
+using namespace platform::colors;
 
 constexpr char kTimesSign = char(0xD7);
 constexpr char kDivisionSign = char(0xF7);
@@ -103,13 +95,13 @@ std::vector<std::string> wrapText(const std::string& text, const platform::FontS
 
 // The four steps as the serif charts list them (pictures 4 and 10, the same chart in two sizes).
 void drawStepsChart(QImage& img, double headSize, double size, int top, int step) {
-    img.fill(platform::toQRgb(kWhite));
-    drawLabel(img, {-1, 2, "Order of Operations", Face::SerifHeading, headSize, kRed});
+    img.fill(platform::toQRgb(vbWhite));
+    drawLabel(img, {-1, 2, "Order of Operations", Face::SerifHeading, headSize, vbRed});
     static const char* kSteps[] = {"First do: () and []", "Next do: Exponents",
                                    "Next do: Multiplication and Division",
                                    "Last do: Addition and Subtraction"};
     for (int i = 0; i < 4; ++i)
-        drawLabel(img, {8, top + i * step, kSteps[i], Face::Serif, size, kBlack});
+        drawLabel(img, {8, top + i * step, kSteps[i], Face::Serif, size, vbBlack});
 }
 
 // Picture 9: the rules sit right of a free band where the lesson's arrow points at the first
@@ -120,7 +112,7 @@ constexpr double kRuleSize = 12;
 
 void drawArrowChart(QImage& img) {
     img.fill(platform::toQRgb(kPaleYellow));
-    drawLabel(img, {-1, 14, "Order of Operations", Face::SansHeading, 16, kBlue});
+    drawLabel(img, {-1, 14, "Order of Operations", Face::SansHeading, 16, vbBlue});
     static const char* kRules[4][2] = {{"1. Evaluate operations", "inside ( ) or [ ]"},
                                        {"2. Exponents", ""},
                                        {"3. Multiplication", "and Division"},
@@ -130,25 +122,25 @@ void drawArrowChart(QImage& img) {
     const int hang = platform::textWidthPx("1. ", font);
     for (int i = 0; i < 4; ++i) {
         const int top = kRuleRows[i] - h / 2;
-        platform::drawText(img, kRuleIndent, top, kRules[i][0], font, kBlack);
-        platform::drawText(img, kRuleIndent + hang, top + h + 2, kRules[i][1], font, kBlack);
+        platform::drawText(img, kRuleIndent, top, kRules[i][0], font, vbBlack);
+        platform::drawText(img, kRuleIndent + hang, top + h + 2, kRules[i][1], font, vbBlack);
     }
 }
 
 // Picture 7: the expression on the lesson panel's blue, with the product ringed and pointed at.
 void drawDoThisFirst(QImage& img) {
-    img.fill(platform::toQRgb(kBlue));
+    img.fill(platform::toQRgb(vbBlue));
     const platform::FontSpec font = faceFont(Face::SansBold, 20);
     const std::string left = "3 +  ";
     const std::string product = std::string("6 ") + kTimesSign + " 2";
     const int x = 16, y = 24;
-    platform::drawText(img, x, y, left, font, kWhite);
+    platform::drawText(img, x, y, left, font, vbWhite);
     const int px = x + platform::textWidthPx(left, font);
     const int pw = platform::textWidthPx(product, font), ph = platform::textHeightPx(font);
-    platform::drawText(img, px, y, product, font, kWhite);
+    platform::drawText(img, px, y, product, font, vbWhite);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor c = platform::toQColor(kLightBlue);
+    const QColor c = platform::toQColor(kSkyBlue);
     p.setPen(QPen(c, 3));
     const QRect ring(px - 8, y - 10, pw + 20, ph + 20);
     p.drawEllipse(ring);
@@ -159,10 +151,10 @@ void drawDoThisFirst(QImage& img) {
     p.end();
     const platform::FontSpec words = faceFont(Face::SansBold, 14);
     platform::drawText(img, tip + 14, ay - platform::textHeightPx(words) / 2, "do this first", words,
-                       kLightBlue);
+                       kSkyBlue);
 }
 
-// Pictures 11 to 14: one rule card each on the light cyan of the panel behind them.
+// Pictures 11 to 14: one rule card each on the pale cyan of the panel behind them.
 struct RuleCard {
     int index;
     const char* title;
@@ -180,24 +172,25 @@ constexpr RuleCard kRuleCards[] = {
 };
 
 void drawRuleCard(QImage& img, const RuleCard& card) {
-    img.fill(platform::toQRgb(kCardCyan));
+    // The cards lie on the lesson's pale cyan panel and share its ground, so no edges show.
+    img.fill(platform::toQRgb(kPaleCyan));
     int y = 6;
     if (card.title) {
-        drawLabel(img, {-1, y, card.title, Face::SansHeading, 16, kBlue});
+        drawLabel(img, {-1, y, card.title, Face::SansHeading, 16, vbBlue});
         y += 30;
     }
-    drawLabel(img, {10, y, card.heading, Face::SansHeading, 13, kBlue});
+    drawLabel(img, {10, y, card.heading, Face::SansHeading, 13, vbBlue});
     const platform::FontSpec font = faceFont(Face::SansBold, 12);
     y += platform::textHeightPx(faceFont(Face::SansHeading, 13)) + 4;
     for (const std::string& line : wrapText(card.text, font, img.width() - 30)) {
-        platform::drawText(img, 20, y, line, font, kBlack);
+        platform::drawText(img, 20, y, line, font, vbBlack);
         y += platform::textHeightPx(font) + 3;
     }
 }
 
 // Picture 15: the three properties the simplifying lesson uses, each after a round bullet.
 void drawPropertyList(QImage& img) {
-    img.fill(platform::toQRgb(kLightCyan));
+    img.fill(platform::toQRgb(kIceCyan));
     static const char* kProperties[] = {"Commutative Property of Addition", "Distributive Property",
                                         "Substitution Property"};
     const platform::FontSpec font = faceFont(Face::SansBold, 16);
@@ -207,10 +200,10 @@ void drawPropertyList(QImage& img) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(platform::toQColor(kBlue));
+        p.setBrush(platform::toQColor(vbBlue));
         p.drawEllipse(QPoint(40, mid + 2), 6, 6);
         p.end();
-        platform::drawText(img, 60, mid - h / 2, kProperties[i], font, kBlue);
+        platform::drawText(img, 60, mid - h / 2, kProperties[i], font, vbBlue);
     }
 }
 
@@ -231,7 +224,7 @@ int drawFractionRule(QImage& img, int x, int y, const std::string& rule, const p
         const size_t open = rule.find('{', pos);
         const std::string plain =
             ruleText(rule.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
-        platform::drawText(img, x, y + lineH / 2 + 2, plain, font, kBlack);
+        platform::drawText(img, x, y + lineH / 2 + 2, plain, font, vbBlack);
         x += platform::textWidthPx(plain, font);
         if (open == std::string::npos) break;
         const size_t bar = rule.find('|', open), close = rule.find('}', open);
@@ -239,9 +232,9 @@ int drawFractionRule(QImage& img, int x, int y, const std::string& rule, const p
         const std::string den = ruleText(rule.substr(bar + 1, close - bar - 1));
         const int wn = platform::textWidthPx(num, font), wd = platform::textWidthPx(den, font);
         const int w = std::max(wn, wd) + 4;
-        platform::drawText(img, x + (w - wn) / 2, y, num, font, kBlack);
-        QPainter(&img).fillRect(QRect(x + 1, y + lineH + 1, w - 2, 2), platform::toQColor(kBlack));
-        platform::drawText(img, x + (w - wd) / 2, y + lineH + 4, den, font, kBlack);
+        platform::drawText(img, x + (w - wn) / 2, y, num, font, vbBlack);
+        QPainter(&img).fillRect(QRect(x + 1, y + lineH + 1, w - 2, 2), platform::toQColor(vbBlack));
+        platform::drawText(img, x + (w - wd) / 2, y + lineH + 4, den, font, vbBlack);
         x += w;
         pos = close + 1;
     }
@@ -249,8 +242,8 @@ int drawFractionRule(QImage& img, int x, int y, const std::string& rule, const p
 }
 
 void drawFractionChart(QImage& img, const char* heading, const std::string& rule) {
-    img.fill(platform::toQRgb(kLightCyan));
-    drawLabel(img, {-1, 8, heading, Face::SerifHeading, 14, kRed});
+    img.fill(platform::toQRgb(kIceCyan));
+    drawLabel(img, {-1, 8, heading, Face::SerifHeading, 14, vbRed});
     const platform::FontSpec font = faceFont(Face::Serif, 14);
     QImage measure = img;
     const int w = drawFractionRule(measure, 0, 46, rule, font);
@@ -262,14 +255,14 @@ void drawFractionChart(QImage& img, const char* heading, const std::string& rule
 // Picture 2 is laid over text as a transparent picture: a frame of stars on white, so the text
 // under its middle shows through.
 void drawStarFrame(QImage& img) {
-    img.fill(platform::toQRgb(kWhite));
+    img.fill(platform::toQRgb(vbWhite));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(platform::toQColor(RGB(0, 128, 0)), 6));
+    p.setPen(QPen(platform::toQColor(kDarkGreen), 6));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRect(4, 4, img.width() - 9, img.height() - 9), 18, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(platform::toQColor(RGB(255, 192, 0)));
+    p.setBrush(platform::toQColor(kAmber));
     for (QPoint c : {QPoint(18, 18), QPoint(img.width() - 19, 18), QPoint(18, img.height() - 19),
                      QPoint(img.width() - 19, img.height() - 19)}) {
         QPolygon star;
@@ -283,21 +276,21 @@ void drawStarFrame(QImage& img) {
 
 // Picture 5: a cheerful figure with a light bulb over its head.
 void drawBrightIdea(QImage& img) {
-    img.fill(platform::toQRgb(kWhite));
+    img.fill(platform::toQRgb(vbWhite));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(platform::toQColor(kBlack), 2));
-    p.setBrush(platform::toQColor(RGB(255, 255, 96)));
+    p.setPen(QPen(platform::toQColor(vbBlack), 2));
+    p.setBrush(platform::toQColor(kLemonYellow));
     p.drawEllipse(QRect(50, 4, 26, 28)); // bulb
-    p.setBrush(platform::toQColor(RGB(160, 160, 160)));
+    p.setBrush(platform::toQColor(kGrey160));
     p.drawRect(QRect(56, 32, 14, 8)); // its base
-    p.setPen(QPen(platform::toQColor(RGB(255, 160, 0)), 2));
+    p.setPen(QPen(platform::toQColor(kOrange), 2));
     for (QLine ray : {QLine(40, 10, 46, 13), QLine(86, 10, 80, 13), QLine(63, 0, 63, 2)})
         p.drawLine(ray);
-    p.setPen(QPen(platform::toQColor(kBlack), 2));
-    p.setBrush(platform::toQColor(RGB(255, 220, 180)));
+    p.setPen(QPen(platform::toQColor(vbBlack), 2));
+    p.setBrush(platform::toQColor(kPeach));
     p.drawEllipse(QRect(44, 44, 38, 38)); // head
-    p.setBrush(platform::toQColor(kBlack));
+    p.setBrush(platform::toQColor(vbBlack));
     p.drawEllipse(QPoint(56, 58), 2, 2);
     p.drawEllipse(QPoint(70, 58), 2, 2);
     p.setBrush(Qt::NoBrush);
@@ -354,16 +347,16 @@ platform::FontSpec chartFont(double size) {
 
 // Pictures that no lesson shows: a framed plate with its number, for the image viewer.
 void drawPlate(QImage& img, int index) {
-    img.fill(platform::toQRgb(RGB(224, 240, 255)));
+    img.fill(platform::toQRgb(kMistBlue));
     QPainter p(&img);
-    p.setPen(QPen(platform::toQColor(RGB(0, 96, 0)), 1));
-    p.setBrush(platform::toQColor(RGB(255, 255, 160)));
+    p.setPen(QPen(platform::toQColor(kForestGreen), 1));
+    p.setBrush(platform::toQColor(kButterYellow));
     p.drawEllipse(QRect(img.width() / 6, img.height() / 6, img.width() * 2 / 3, img.height() * 2 / 3));
     p.end();
     const std::string label = std::to_string(index);
     const platform::FontSpec f = chartFont(img.height() >= 40 ? 12 : 7);
     platform::drawText(img, (img.width() - platform::textWidthPx(label, f)) / 2,
-                       (img.height() - platform::textHeightPx(f)) / 2, label, f, RGB(0, 96, 0));
+                       (img.height() - platform::textHeightPx(f)) / 2, label, f, kForestGreen);
 }
 
 // ---- Glyph sheet ----
@@ -374,9 +367,7 @@ constexpr int kBandTops[3] = {200, 285, 370};
 struct Band {
     platform::Color back, ink;
 };
-constexpr Band kBands[3] = {{RGB(0, 0, 255), RGB(255, 255, 255)},
-                            {RGB(255, 255, 255), RGB(0, 0, 0)},
-                            {RGB(128, 255, 255), RGB(0, 0, 0)}};
+constexpr Band kBands[3] = {{vbBlue, vbWhite}, {vbWhite, vbBlack}, {kLightCyan, vbBlack}};
 
 // Characters the sheet shows as a letter of the lesson font (Unicode), by code.
 struct SheetLetter {
@@ -433,7 +424,7 @@ int glyphBandTop(int band) {
 
 QImage glyphSheet() {
     QImage img(921, 455, QImage::Format_RGB32);
-    img.fill(platform::toQRgb(RGB(255, 255, 255)));
+    img.fill(platform::toQRgb(vbWhite));
     const platform::FontSpec caption{"Arial", 12, true};
     platform::drawText(img, 20, 20, "Special characters of the lesson text, codes 127 to 255", caption, 0);
     static const char* kBandNames[3] = {"Lesson panel", "Wiper box", "Answer boxes"};
@@ -456,15 +447,17 @@ QImage galleryPicture(int index) {
 
 QImage hintPicture() {
     QImage img(120, 60, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    img.fill(platform::toQColor(vbWhite));
     QPainter p(&img);
     const auto drawCentred = [&p](const QRect& r, const char* text, const QFont& f, const QColor& c) {
         p.setFont(f);
         p.setPen(c);
         p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
     };
-    drawCentred(QRect(0, 2, 120, 24), "Hint #1", platform::mapFont("Arial", 11, true), Qt::red);
-    drawCentred(QRect(0, 28, 120, 28), "x + y = z", platform::mapFont("Times New Roman", 14, true), Qt::blue);
+    drawCentred(QRect(0, 2, 120, 24), "Hint #1", platform::mapFont("Arial", 11, true),
+                platform::toQColor(vbRed));
+    drawCentred(QRect(0, 28, 120, 28), "x + y = z", platform::mapFont("Times New Roman", 14, true),
+                platform::toQColor(vbBlue));
     return img;
 }
 

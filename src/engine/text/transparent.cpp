@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace platform::colors;
+
 int16_t gTransparentRect[5] = {};
 int16_t gSavedFillStyle = 0;
 platform::Color gSavedFillColor = 0;
@@ -24,7 +26,7 @@ void ResetTransparentState() {
 
 namespace {
 
-constexpr platform::Color kTransparent = platform::vbWhite;
+constexpr platform::Color kTransparent = vbWhite;
 
 // The picture given to a work surface, then drawn transparently onto the target at a cell.
 void drawThrough(platform::PictureBox& work, const QImage& picture, platform::PictureBox& target, float rp,

@@ -111,11 +111,11 @@ WrapTarget wiperWrapTarget(double rightLimit) {
 // What a block-moving step does to the line of pixels that the rectangle leaves.
 enum class Vacated { Erase, Copy, Nothing };
 Vacated vacatedMode(int16_t direction, int16_t mode) {
-    const bool vertical = direction == 1 || direction == 2;
-    const bool horizontal = direction == 3 || direction == 4;
+    const bool vertical = direction == kUp || direction == kDown;
+    const bool horizontal = direction == kLeft || direction == kRight;
     if (!vertical && !horizontal) return Vacated::Nothing;
-    if (mode == 1 || (mode == 0 && horizontal)) return Vacated::Erase;
-    if ((mode == 0 && vertical) || (mode == -1 && horizontal)) return Vacated::Copy;
+    if (mode == kErase || (mode == kEraseSideways && horizontal)) return Vacated::Erase;
+    if ((mode == kCopyUpDown && vertical) || (mode == kCopySideways && horizontal)) return Vacated::Copy;
     return Vacated::Nothing;
 }
 
@@ -189,7 +189,7 @@ void wbWipe(int16_t speed) {
     DisableAnimSpeed();
     auto& p = box();
     p.Line(6, 3, p.innerWidthPx() - 5, 5, platform::vbBlack, platform::LineKind::FilledBox);
-    wbAnimCore(0.7f, 0, float(gwbCols + 2), 0.2f, 2, float(gwbRows + 0.5), 1, speed);
+    wbAnimCore(0.7f, 0, float(gwbCols + 2), 0.2f, kDown, float(gwbRows + 0.5), kErase, speed);
     p.Cls();
     wbLocate(1, 1);
     gAnimBusy = 0;
@@ -203,20 +203,20 @@ void wbAnimCore(float row, float col, float width, float height, int16_t directi
     int x = PixelRound((col - 1) * gCellWidth + gwbLeftMargin);
     const int w = PixelRound(double(gCellWidth) * width), h = PixelRound(double(gCellHeight) * height);
     const double wait = AnimStepWait(speed);
-    const bool vertical = direction == 1 || direction == 2;
+    const bool vertical = direction == kUp || direction == kDown;
     const int steps = int(std::floor(distance * (vertical ? gCellHeight : gCellWidth)));
     const Vacated vacated = vacatedMode(direction, mode);
     auto& p = box();
-    const int dx = direction == 4 ? 1 : direction == 3 ? -1 : 0;
-    const int dy = direction == 2 ? 1 : direction == 1 ? -1 : 0;
+    const int dx = direction == kRight ? 1 : direction == kLeft ? -1 : 0;
+    const int dy = direction == kDown ? 1 : direction == kUp ? -1 : 0;
     for (int i = 1; i <= steps; ++i) {
         if (vacated != Vacated::Nothing) {
             auto dc = p.hDC();
             platform::gdi::BitBlt(dc, x + dx, y + dy, w, h, dc, x, y, platform::gdi::SRCCOPY);
             // The vacated line, and where the moving copy now holds what stood there before.
-            const int lineX = direction == 3 ? x + w - 1 : x, lineY = direction == 1 ? y + h - 1 : y;
-            const int sourceX = direction == 4 ? x + i : direction == 3 ? x + w - 1 - i : x;
-            const int sourceY = direction == 2 ? y + i : direction == 1 ? y + h - 1 - i : y;
+            const int lineX = direction == kLeft ? x + w - 1 : x, lineY = direction == kUp ? y + h - 1 : y;
+            const int sourceX = direction == kRight ? x + i : direction == kLeft ? x + w - 1 - i : x;
+            const int sourceY = direction == kDown ? y + i : direction == kUp ? y + h - 1 - i : y;
             const bool copyBack = vacated == Vacated::Copy && i <= (vertical ? h : w);
             if (copyBack && vertical)
                 platform::gdi::BitBlt(dc, x, lineY, w, 1, dc, x, sourceY, platform::gdi::SRCCOPY);

@@ -2,6 +2,7 @@
 // The wiper box: a white box laid over the lower part of the lesson panel for running remarks,
 // with its own cell grid (row 1 is its first text row), cursor, colours and font, the wipe that
 // sweeps it blank, and the writers that print into it.
+#include "engine/moves.h"
 #include "platform/color.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ void wbRestoreFontSize();
 void wbRestoreMivraFont();
 
 void wbWipe(int16_t speed = 50);
-// Moves (erase modes) or copies a rectangle of the box pixel by pixel. Directions: 1 up,
-// 2 down, 3 left, 4 right; sizes in wiper-box cells.
+// Moves (erase modes) or copies a rectangle of the box pixel by pixel, as an Anim move (the
+// direction and mode take the names of engine/moves.h); sizes in wiper-box cells.
 void wbAnimCore(float row, float col, float width, float height, int16_t direction, float distance,
                 int16_t mode, int16_t speed);
 

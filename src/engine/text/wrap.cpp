@@ -98,16 +98,15 @@ struct RaisedChar {
     unsigned char code;
     const char* exponent;
 };
-constexpr std::array<RaisedChar, 9> kRaisedChars = {{{153, "m"},
-                                                     {154, "n"},
-                                                     {155, "p"},
-                                                     {156, "."},
+constexpr std::array<RaisedChar, 9> kRaisedChars = {{{glyph::RaisedM, "m"},
+                                                     {glyph::RaisedN, "n"},
+                                                     {glyph::RaisedP, "p"},
+                                                     {glyph::RaisedDot, "."},
                                                      {glyph::RaisedPlus, "+"},
                                                      {glyph::RaisedMinus, "-"},
-                                                     {179, "("},
-                                                     {180, ")"},
-                                                     {220, "x"}}};
-constexpr unsigned char kRaisedZero = 143;
+                                                     {glyph::RaisedOpenParen, "("},
+                                                     {glyph::RaisedCloseParen, ")"},
+                                                     {glyph::RaisedX, "x"}}};
 
 std::string exponentMessage(const std::string& what) {
     return what + "in the string " + kCrLf + "supplied to SUB isPrintExponentExpression";
@@ -274,7 +273,7 @@ std::string ExponentCharsToCarets(const std::string& s) {
     std::string out = s;
     for (int k = 0; k <= 9; ++k) {
         const char span[] = {kRaiseMark, char('0' + k), kRaiseMark, 0};
-        out = platform::Replace(out, std::string(1, char(kRaisedZero + k)), span);
+        out = platform::Replace(out, std::string(1, char(glyph::RaisedZero + k)), span);
     }
     for (const RaisedChar& r : kRaisedChars)
         out = platform::Replace(out, std::string(1, char(r.code)), std::string("^") + r.exponent + "^");

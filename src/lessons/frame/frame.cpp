@@ -80,7 +80,7 @@ bool testRunning() {
         gExplainPrevProblem = 1;
         ToPractice();
     case kModeLeave:
-        frmPR->cmdNavigate_Click(3);
+        frmPR->cmdNavigate_Click(kNavReturnToMenu);
         LeaveLesson();
     default:
         ToPractice();
@@ -310,8 +310,8 @@ int16_t AskAnotherExample() {
 
 void AnimSigned(double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
     if (ds < 0) {
-        static constexpr int16_t kOpposite[5] = {0, 2, 1, 4, 3};
-        if (dr < 1 || dr > 4) platform::stopProgram();
+        static constexpr int16_t kOpposite[5] = {0, kDown, kUp, kRight, kLeft};
+        if (dr < kUp || dr > kRight) platform::stopProgram();
         dr = kOpposite[dr];
         ds = -ds;
     }
@@ -328,12 +328,12 @@ void LeaveLesson() {
 }
 
 void ToExamples() {
-    frmPR->picNav_Click(2);
+    frmPR->picNav_Click(kActivityExamples);
     LeaveLesson();
 }
 
 void ToPractice() {
-    frmPR->picNav_Click(3);
+    frmPR->picNav_Click(kActivityPractice);
     LeaveLesson();
 }
 

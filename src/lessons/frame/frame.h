@@ -12,6 +12,7 @@
 //   const LessonScript kScript = [] { LessonScript s; s.title = "Place Value"; ...; return s; }();
 //   void Place_Value() { RunLessonPass(kScript); }
 #include "engine/draw/choices.h"
+#include "engine/moves.h"
 #include "platform/color.h"
 
 #include <cstdint>
@@ -83,7 +84,7 @@ struct LessonScript {
     double headingOffset = 0;     // rows the boxed heading of both passes stands lower
     HeadingStyle problemHeading = HeadingStyle::Boxed;
     HeadingStyle exampleHeading = HeadingStyle::Boxed;
-    platform::Color plainHeadingColour = 0xFFFF00; // cyan, &HBBGGRR
+    platform::Color plainHeadingColour = platform::vbCyan;
 };
 
 // One pass of the lesson. Called by the lesson procedure registered for its key.

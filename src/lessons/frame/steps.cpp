@@ -83,7 +83,7 @@ void PrintPieceAt(double row, double col, const std::string& text, double second
 }
 
 void CopyLineDown(double& lineRow, double speed) {
-    Anim(lineRow, 1, 40, 2, 2, 2, speed, 0);
+    Anim(lineRow, 1, 40, 2, kDown, 2, speed, kCopyUpDown);
     lineRow += 2;
 }
 
@@ -94,28 +94,28 @@ void SimplifyUnderBracket(double lineRow, int col, int span, const std::string& 
     const int resultCol = col + (span - int(result.size()) + 1) / 2;
     PrintAt(lineRow + 2, resultCol, result);
     StepPause();
-    Anim(lineRow + 2, col, span + 1, 1, 1, 2, speed, 1);
+    Anim(lineRow + 2, col, span + 1, 1, kUp, 2, speed, kErase);
     if (target != 0) {
         double ds = target - resultCol;
         if (resultCol < 19) ds -= double(result.size());
         LocateRC(lineRow, resultCol);
-        AnimSigned(double(result.size()), 1, 4, ds, speed, 1);
+        AnimSigned(double(result.size()), 1, kRight, ds, speed, kErase);
     }
     StepPause();
 }
 
 void CarryRoundTheFigure(double col, double speed) {
-    Anim(13, col, 1, 1, 3, col - 15, speed, 1);
-    Anim(13, 15, 1, 1, 1, 5, speed, 1);
-    Anim(8, 15, 1, 1, 4, col - 16, speed, 1);
+    Anim(13, col, 1, 1, kLeft, col - 15, speed, kErase);
+    Anim(13, 15, 1, 1, kUp, 5, speed, kErase);
+    Anim(8, 15, 1, 1, kRight, col - 16, speed, kErase);
 }
 
 void RegroupToTheRight() {
-    Anim3(5, 15, 1, 1, 1, 5, 21, 1, 1, 1, 1, 100, 1);
-    Anim(4, 15, 7, 1, 4, 4, 200, 1);
-    Anim(5, 16, 3, 1, 3, 1, 200, 1);
-    Anim(5, 23, 3, 1, 3, 1, 200, 1);
-    Anim3(4, 19, 1, 1, 2, 4, 25, 1, 1, 2, 1, 100, 1);
+    Anim3(5, 15, 1, 1, kUp, 5, 21, 1, 1, kUp, 1, 100, kErase);
+    Anim(4, 15, 7, 1, kRight, 4, 200, kErase);
+    Anim(5, 16, 3, 1, kLeft, 1, 200, kErase);
+    Anim(5, 23, 3, 1, kLeft, 1, 200, kErase);
+    Anim3(4, 19, 1, 1, kDown, 4, 25, 1, 1, kDown, 1, 100, kErase);
 }
 
 void PrintLines(double row, std::initializer_list<const char*> lines) {
@@ -135,8 +135,8 @@ std::string WhereLine(const std::vector<std::string>& letters, const std::string
 }
 
 void ShowPropertyBox(const PropertyBox& box) {
-    picCommentBoxPrepare2(1, box.top, -1, box.width, box.height, platform::RGB(128, 255, 255),
-                          platform::vbRed, 15, 0);
+    picCommentBoxPrepare2(1, box.top, -1, box.width, box.height, platform::kLightCyan, platform::vbRed, 15,
+                          0);
     picCommentBoxShow(1);
     PrintNiceHeading(1, box.name, 1, -1, "", -1, 0, box.nameSize, platform::vbBlack, platform::vbWhite, 2, 1);
     PrintNiceHeading(1, box.formula, box.formulaRow, -1, "", -1, 0, 24, platform::vbRed, platform::vbWhite, 0,
@@ -175,22 +175,21 @@ void PrintMultiplierBothSides(double lineRow, int leftStart, int rightRestLen, c
 
 void ParenthesizeBothSides(double lineRow, int leftStart, int rightRestLen, int recipLen, double speed) {
     const int open = leftStart - recipLen - 1;
-    Anim(lineRow, open, 17 - open, 1, 3, 1, speed, 0);
+    Anim(lineRow, open, 17 - open, 1, kLeft, 1, speed, kEraseSideways);
     PrintAt(lineRow, open - 2, "(");
     PrintAt(lineRow, 16, ")");
-    Anim(lineRow, 21, 17, 1, 4, 1, speed, 0);
+    Anim(lineRow, 21, 17, 1, kRight, 1, speed, kEraseSideways);
     PrintAt(lineRow, 21, "(");
     PrintAt(lineRow, 21 + rightRestLen + recipLen + 3, ")");
 }
 
 void MarkSolutionLine(double lineRow, int rightRestLen) {
-    constexpr platform::Color kCyan = 0xFFFF00, kWhite = 0xFFFFFF;
     const double col = 21 + rightRestLen + 2;
     LocateRC(lineRow, col);
-    isDrawArrow1Segment(lineRow, col + 3, lineRow, col, kCyan, "NA", "A");
-    SetColor(kCyan);
+    isDrawArrow1Segment(lineRow, col + 3, lineRow, col, platform::vbCyan, "NA", "A");
+    SetColor(platform::vbCyan);
     PrintAt(lineRow, col + 3.5, " SOLUTION");
-    SetColor(kWhite);
+    SetColor(platform::vbWhite);
 }
 
 // Puts this module's globals back to their values at start-up.

@@ -19,7 +19,7 @@ void SayAt(double row, double col, const std::string& text);
 
 // Shows the wiper box (white unless told) at row, cols wide and rows high, with black text, for
 // the messages of an example.
-void OpenMessageBox(float row, int16_t cols, float rows, platform::Color back = 0xFFFFFF);
+void OpenMessageBox(float row, int16_t cols, float rows, platform::Color back = platform::vbWhite);
 // Sweeps the wiper box blank (at the given speed), then wraps text (markup allowed) into it.
 void WipeAndWrap(const std::string& text, int16_t speed = 50);
 // WipeAndWrap, then the step pause.

@@ -138,9 +138,9 @@ void CommutativeScreen() {
            "We can \\yswitch the order\\w of the two numbers being added, and the answer remains the "
            "same.");
     StepPause();
-    Anim3(5, 16, 1, 1, 2, 5, 20, 1, 1, 1, 1, 100, 1);
-    Anim3(6, 16, 1, 1, 4, 4, 20, 1, 1, 3, 4, 100, 1);
-    Anim3(4, 16, 1, 1, 2, 6, 20, 1, 1, 1, 1, 100, 1);
+    Anim3(5, 16, 1, 1, kDown, 5, 20, 1, 1, kUp, 1, 100, kErase);
+    Anim3(6, 16, 1, 1, kRight, 4, 20, 1, 1, kLeft, 4, 100, kErase);
+    Anim3(4, 16, 1, 1, kDown, 6, 20, 1, 1, kUp, 1, 100, kErase);
     StepPause();
     PrintLines(12, {"This demonstrates an important fact", "about addition."});
     StepPause();
@@ -226,11 +226,11 @@ void WorkLine(const AdditionColumn& col) {
 
 // The column sum, two cells wide, travels round the work area into the answer row.
 void MoveSumIntoAnswerRow(const AdditionColumn& col) {
-    Anim(17, 23, 2, 1, 2, 1, 100, 0);
-    Anim(18, 23, 2, 1, 4, 4, 100, 1);
-    Anim(18, 27, 2, 1, 1, 3, 100, 1);
-    Anim(15, 27, 2, 1, 3, 27 - col.target, 100, 1);
-    Anim(15, col.target, 2, 1, 1, 2, 100, 1);
+    Anim(17, 23, 2, 1, kDown, 1, 100, kCopyUpDown);
+    Anim(18, 23, 2, 1, kRight, 4, 100, kErase);
+    Anim(18, 27, 2, 1, kUp, 3, 100, kErase);
+    Anim(15, 27, 2, 1, kLeft, 27 - col.target, 100, kErase);
+    Anim(15, col.target, 2, 1, kUp, 2, 100, kErase);
     StepPause();
 }
 
@@ -243,7 +243,7 @@ void CarryToNextColumn(const AdditionColumn& col) {
 void MoveFinalCarry(const AdditionColumn& col) {
     BoxSay("The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
     BoxSay("We will move the 1 over to the next column.");
-    Anim(13, col.target, 1, 1, 3, 1, 100, 1);
+    Anim(13, col.target, 1, 1, kLeft, 1, 100, kErase);
     StepPause();
 }
 

@@ -9,7 +9,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -27,7 +26,7 @@ std::array<int16_t, 11> gPairDigit{};
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 
 const char* const kScreen1Greater =
     "Sometimes it is important to be able to determine which of two numbers is the greater and which is "
@@ -89,7 +88,7 @@ void fillOwnBoxes() {
         box.setScaleMode(platform::vbPixels);
         auto dc = box.hDC();
         platform::gdi::BitBlt(dc, 5, 8, 33, 33, dc, 101, 0, platform::gdi::SRCCOPY);
-        box.Line(101, 0, 134, 34, platform::RGB(128, 255, 255), platform::LineKind::FilledBox);
+        box.Line(101, 0, 134, 34, kLightCyan, platform::LineKind::FilledBox);
     }
     for (int16_t b = 1; b <= 5; ++b)
         frmPR->picAnswer(b).Scale(0, -0.5, 20, 1.5);
@@ -118,9 +117,9 @@ void showPairSideBySide() {
     OpenMessageBox(20, 36, 5);
     wbWordWrap("First, let's put the numbers one above the other.");
     StepPause();
-    Anim(10, 10, 5, 1, 2, 2, 200, 1);
-    Anim(12, 10, 5, 1, 4, 8, 200, 1);
-    Anim(10, 25, 5, 1, 3, 7, 200, 1);
+    Anim(10, 10, 5, 1, kDown, 2, 200, kErase);
+    Anim(12, 10, 5, 1, kRight, 8, 200, kErase);
+    Anim(10, 25, 5, 1, kLeft, 7, 200, kErase);
     StepPause();
 }
 
@@ -141,7 +140,7 @@ bool compareDigits() {
                     "value position.");
         StepPause();
         ++i;
-        pointArrows(21 - L + i, kPanelBlue);
+        pointArrows(21 - L + i, vbBlue);
         pointArrows(22 - L + i, platform::vbYellow);
     }
     return gFirstNumber[i - 1] > gSecondNumber[i - 1];

@@ -147,7 +147,7 @@ void screen3ValueColumn() {
         const int16_t distance = int16_t(41 - col - len);
         if (distance > 0) {
             LocateRC(8 + k, col);
-            AnimSigned(len, 1, 4, distance, 20, 1);
+            AnimSigned(len, 1, kRight, distance, 20, kErase);
         }
     }
     PrintAt(14, 34, "+");
@@ -168,7 +168,7 @@ void screenPlacesAndValues() {
     WipeAndWrap(kScreen3Values);
     StepPause();
     LocateRC(9, 4);
-    AnimSigned(33, 9, 3, 3, 50, 1);
+    AnimSigned(33, 9, kLeft, 3, 50, kErase);
     StepPause();
     screen3DigitValues();
     screen3ValueColumn();

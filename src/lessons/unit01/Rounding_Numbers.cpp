@@ -9,7 +9,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -29,7 +28,7 @@ int16_t gRoundCorrectChoice = 1;
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 
 const std::array<const char*, 8> kPlaceNames = {
     "", "ten", "hundred", "thousand", "ten-thousand", "hundred-thousand", "million", "ten-million"};
@@ -109,7 +108,7 @@ double digitColumn(int16_t k) {
 }
 
 void eraseExamineThis(double c) {
-    isDrawArrow2Segment(15.2, c + 1.5, 13.6, c, kPanelBlue, "NA", "A", "H");
+    isDrawArrow2Segment(15.2, c + 1.5, 13.6, c, vbBlue, "NA", "A", "H");
     PrintAt(15, c + 2.5, std::string(12, ' '));
 }
 
@@ -126,7 +125,7 @@ void roundUp(double c) {
     PrintAt(15, 11, FormatWithCommas(t, 10));
     StepPause();
     const int16_t w = int16_t(t.size() + flag(p > 2) + flag(p > 5));
-    Anim(15, 21 - w, w, 1, 1, 2, 100, 1);
+    Anim(15, 21 - w, w, 1, kUp, 2, 100, kErase);
     StepPause();
 }
 
@@ -138,7 +137,7 @@ void roundDown(double c) {
     const int16_t z = int16_t(p + flag(p > 3) + flag(p > 6));
     PrintAt(15, c, FormatWithCommas(std::string(p, '0'), z));
     StepPause();
-    Anim(15, c, z, 1, 1, 2, 100, 1);
+    Anim(15, c, z, 1, kUp, 2, 100, kErase);
     StepPause();
 }
 
@@ -152,7 +151,7 @@ void workedSolution() {
     OpenMessageBox(19.5, 36, 5);
     wbWordWrap("Let's bring the number down so we can work with it.");
     StepPause();
-    Anim(8, 11, 10, 1, 2, 5, 100, 0);
+    Anim(8, 11, 10, 1, kDown, 5, 100, kCopyUpDown);
     StepPause();
     WipeAndWrap("Let's locate the " + name + "s place.");
     StepPause();

@@ -154,9 +154,9 @@ void CommutativeScreen() {
                    "remains the same.",
                    35);
     StepPause();
-    Anim3(5, 16, 1, 1, 2, 5, 20, 1, 1, 1, 1, 100, 1);
-    Anim3(6, 16, 1, 1, 4, 4, 20, 1, 1, 3, 4, 100, 1);
-    Anim3(6, 20, 1, 1, 1, 4, 16, 1, 1, 2, 1, 100, 1);
+    Anim3(5, 16, 1, 1, kDown, 5, 20, 1, 1, kUp, 1, 100, kErase);
+    Anim3(6, 16, 1, 1, kRight, 4, 20, 1, 1, kLeft, 4, 100, kErase);
+    Anim3(6, 20, 1, 1, kUp, 4, 16, 1, 1, kDown, 1, 100, kErase);
     StepPause();
     PrintLines(13, {"This shows us an important fact about", "multiplication."});
     StepPause();
@@ -268,8 +268,8 @@ void AddCarry(const ColumnWork& w) {
     BoxSay("Don't forget that we carried when we multiplied the " + gPlaceName[size_t(w.place - 1)] +
            " column.  We will add " + StrNoBlank(w.carryIn) + " to our product.");
     const double L = double(StrNoBlank(w.digitProduct).size());
-    Anim(16, 23, L, 1, 2, 2, kSpeed, 0);
-    Anim(18, 23, L, 1, 3, L + 7, kSpeed, 0);
+    Anim(16, 23, L, 1, kDown, 2, kSpeed, kCopyUpDown);
+    Anim(18, 23, L, 1, kLeft, L + 7, kSpeed, kEraseSideways);
     Wait(0.5);
     LocateRC(18, 17);
     PrintPieces({"+ ", StrNoBlank(w.carryIn) + " ", "= "});
@@ -282,14 +282,14 @@ void MoveValueToAnswerRow(const ColumnWork& w, int16_t fromRow) {
     const double L = double(StrNoBlank(w.value).size());
     const int16_t t = w.targetColumn;
     if (fromRow == 16) {
-        Anim(16, 23, L, 1, 1, 2, kSpeed, 0);
-        Anim(14, 23, L, 1, 3, 23 - t, kSpeed, 1);
+        Anim(16, 23, L, 1, kUp, 2, kSpeed, kCopyUpDown);
+        Anim(14, 23, L, 1, kLeft, 23 - t, kSpeed, kErase);
     } else {
-        Anim(18, 23, L, 1, 4, 3, kSpeed, -1);
-        Anim(18, 26, L, 1, 1, 4, kSpeed, 1);
-        Anim(14, 26, L, 1, 3, 26 - t, kSpeed, 1);
+        Anim(18, 23, L, 1, kRight, 3, kSpeed, kCopySideways);
+        Anim(18, 26, L, 1, kUp, 4, kSpeed, kErase);
+        Anim(14, 26, L, 1, kLeft, 26 - t, kSpeed, kErase);
     }
-    Anim(14, t, L, 1, 1, 1, kSpeed, 1);
+    Anim(14, t, L, 1, kUp, 1, kSpeed, kErase);
     StepPause();
 }
 
@@ -305,7 +305,7 @@ void MoveTensIntoHundreds(const ColumnWork& w) {
     BoxSay("The value is greater than 9.  But since there are no more columns to the left we will not "
            "carry.");
     BoxSay("We will move the " + StrNoBlank(w.carryOut) + " over to the " + gPlaceName[3] + " column.");
-    Anim(13, w.targetColumn, 1, 1, 3, 1, kSpeed, 1);
+    Anim(13, w.targetColumn, 1, 1, kLeft, 1, kSpeed, kErase);
     StepPause();
 }
 

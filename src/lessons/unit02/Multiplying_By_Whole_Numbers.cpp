@@ -267,9 +267,9 @@ void PlaceResult(const DigitStep& step) {
     const double L = double(step.result.size());
     const double a = step.startColumn;
     const double first = step.endColumn - L + 1;
-    Anim(kWorkRow, a, L, 1, 1, step.lift, kSpeed, 0);
-    Anim(step.lane, a, L, 1, 3, a - first, kSpeed, 1);
-    if (step.lane != step.row) Anim(step.lane, first, L, 1, 1, 1, kSpeed, 1);
+    Anim(kWorkRow, a, L, 1, kUp, step.lift, kSpeed, kCopyUpDown);
+    Anim(step.lane, a, L, 1, kLeft, a - first, kSpeed, kErase);
+    if (step.lane != step.row) Anim(step.lane, first, L, 1, kUp, 1, kSpeed, kErase);
     StepPause();
 }
 
@@ -298,9 +298,9 @@ const CarryPath& CarryPathOf(int16_t step) {
 void CarryUp(const DigitStep& step) {
     BoxSay("Since " + step.result + " is greater than 9, we have to carry the " + step.carryOut + ".");
     const CarryPath& path = CarryPathOf(step.number);
-    Anim(path.row, path.col, 1, 1, 3, path.left, kSpeed, 1);
-    Anim(path.row, path.upCol, 1, 1, 1, path.up, kSpeed, 1);
-    Anim(9, path.upCol, 1, 1, 4, path.right, kSpeed, 1);
+    Anim(path.row, path.col, 1, 1, kLeft, path.left, kSpeed, kErase);
+    Anim(path.row, path.upCol, 1, 1, kUp, path.up, kSpeed, kErase);
+    Anim(9, path.upCol, 1, 1, kRight, path.right, kSpeed, kErase);
     LocateRC(9, path.carryCol);
     isColorPrint(step.carryOut, platform::vbCyan);
     StepPause();
@@ -339,7 +339,7 @@ void AddPartialProducts() {
     PrintAt(kWorkRow, 15, kClearWorkLine);
     BoxSay("Finally, let's add up each column to find the final answer.");
     BoxSay("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
-    Anim(13, 16, 5, 2, 2, 2, kSpeed, 1);
+    Anim(13, 16, 5, 2, kDown, 2, kSpeed, kErase);
     PrintAt(16, 15, "+");
     isDrawHorizLine(17, 16, 20, 2);
     StepPause();

@@ -10,7 +10,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -23,7 +22,7 @@ DenomProblem gDenom;
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 const std::string kBreak(1, '\r');
 
 constexpr int16_t kTime = 1;
@@ -208,16 +207,16 @@ void solveAddition(const DenomProblem& p) {
     Delay(0.5);
     PrintAt(16, m.smallCol, num(a.small));
     StepPause();
-    Anim(16, 5, m.addLargeWidth, 1, 1, 1, 250, 1);
+    Anim(16, 5, m.addLargeWidth, 1, kUp, 1, 250, kErase);
     Delay(0.5);
-    Anim(16, m.addSmallCol, m.addSmallWidth, 1, 1, 1, 250, 1);
+    Anim(16, m.addSmallCol, m.addSmallWidth, 1, kUp, 1, 250, kErase);
     StepPause();
     if (p.MeasureKind == kLength) {
         WipeAndSay("Since the number of feet is 1, we will change " + QuoteText("feet") + " to " +
                    QuoteText("foot") + ".");
         PrintAt(16, 17, "foot");
         StepPause();
-        Anim(16, 17, 4, 1, 1, 1, 250, 1);
+        Anim(16, 17, 4, 1, kUp, 1, 250, kErase);
         StepPause();
     }
     WipeAndSay(additionAnswer(p, a));
@@ -260,9 +259,9 @@ void rewriteTopAmount(const DenomProblem& p) {
     else
         PrintAt(11, m.smallCol, num(small));
     StepPause();
-    Anim(11, 5, m.subLargeWidth, 1, 2, 1, 250, 1);
+    Anim(11, 5, m.subLargeWidth, 1, kDown, 1, 250, kErase);
     Delay(0.5);
-    Anim(11, p.MeasureKind == kTime ? 13 : m.smallCol, m.subSmallWidth, 1, 2, 1, 250, 1);
+    Anim(11, p.MeasureKind == kTime ? 13 : m.smallCol, m.subSmallWidth, 1, kDown, 1, 250, kErase);
     StepPause();
 }
 

@@ -12,7 +12,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -32,7 +31,7 @@ const std::string ConclusionLead = kBreak + kBreak + "\\r";
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 
 // ---- Concept screens --------------------------------------------------------------------------
 
@@ -67,7 +66,7 @@ void screenIntroduction() {
 // The heading label, then the rules one step each with a blank line between them; a rule that
 // wraps continues under its first letter.
 void showRules(float headingCol, const std::string& heading, const std::vector<std::string>& rules) {
-    lblNotesPrepare(1, 3, headingCol, heading, kWhite, kRed, "Times New Roman", -1, 0, 16);
+    lblNotesPrepare(1, 3, headingCol, heading, vbWhite, vbRed, "Times New Roman", -1, 0, 16);
     lblNotesShow(1);
     LocateRC(5, 1);
     for (size_t k = 0; k < rules.size(); ++k) {

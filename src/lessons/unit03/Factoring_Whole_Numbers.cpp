@@ -13,7 +13,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -239,7 +238,7 @@ namespace {
 
 using namespace Factoring_Whole_Numbers;
 
-using namespace palette;
+using namespace platform::colors;
 
 const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
 
@@ -312,7 +311,7 @@ void FactorizationScreen() {
     PrintStep(16, Product("      20 = ", {"2", "2", "5"}));
     PrintStep(17, Product("      50 = ", {"2", "5", "5"}));
     PrintStep(18, Product("   13860 = ", {"2", "2", "3", "3", "5", "7", "11"}));
-    Anim(12, 1, 40, 7, 1, 9, 100, 1);
+    Anim(12, 1, 40, 7, kUp, 9, 100, kErase);
     SayAt(13, 1,
           "The first two examples of prime factorization above can easily be "
           "figured out mentally.  But the third example is much more difficult.  "
@@ -390,7 +389,7 @@ std::string FactorComment(const std::vector<int32_t>& terms, int k) {
 
 void DrawFactorStep(const std::vector<int32_t>& terms, int k) {
     if (k == 0) {
-        wbPrepare2(4.5, 18, 20, 8, platform::RGB(128, 255, 255), kBlack);
+        wbPrepare2(4.5, 18, 20, 8, kLightCyan, vbBlack);
         wbShow();
     } else {
         wbWipe();
@@ -400,7 +399,7 @@ void DrawFactorStep(const std::vector<int32_t>& terms, int k) {
     PrintAt(row, 1, StageText(terms));
     if (k == 0) return;
     for (const Branch& line : TreeBranches(terms, k, row - 3))
-        isDrawDiagonalLineWithColor(line.row1, line.col1, line.row2, line.col2, 2, kWhite);
+        isDrawDiagonalLineWithColor(line.row1, line.col1, line.row2, line.col2, 2, vbWhite);
 }
 
 // The last line, all primes, inverted and labelled as the prime factorization.
@@ -411,10 +410,10 @@ void MarkFactorization(const std::vector<int32_t>& primes) {
     // The text as the tree leaves it still carries the undrawn split " . 1".
     const double length = double(StageText(primes).size()) + 4;
     isDrawBoxInverse(row - 0.1, 1, row, length - 3);
-    lblNotesPrepare(1, float(row - 0.5), float(length + 2), "          PRIME\r  FACTORIZATION  ", kWhite,
-                    kRed, "Times New Roman", 1, 1, 16);
+    lblNotesPrepare(1, float(row - 0.5), float(length + 2), "          PRIME\r  FACTORIZATION  ", vbWhite,
+                    vbRed, "Times New Roman", 1, 1, 16);
     lblNotesShow(1);
-    isDrawArrowPointingLeftWithColor(row, length - 1, kCyan, 5);
+    isDrawArrowPointingLeftWithColor(row, length - 1, vbCyan, 5);
     StepPause();
 }
 

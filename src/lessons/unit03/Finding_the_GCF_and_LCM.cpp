@@ -337,7 +337,7 @@ void FactorizationDisplay(int32_t x, double row) {
         c += distance;
         if (x == 1) return;
         StepPause();
-        Anim(row, previous + 1, width, 1, 4, distance, kSlideSpeed, 0);
+        Anim(row, previous + 1, width, 1, kRight, distance, kSlideSpeed, kEraseSideways);
         PrintAt(row, previous + 1, head);
     }
 }

@@ -14,7 +14,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -278,7 +277,7 @@ namespace {
 
 using namespace Order_of_Operations;
 
-using namespace palette;
+using namespace platform::colors;
 constexpr double kSpeed = 100;
 
 constexpr int16_t kRulesPicture = 4;
@@ -330,7 +329,7 @@ void ScreenTheFourRules() {
     LocateRC(3, 1);
     WordWrapNarrow38("Let's summarize the rules contained in the Order of Operations.");
     StepPause();
-    wbPrepare2(6, 1.5, 37, 19, kLightCyan, kBlack);
+    wbPrepare2(6, 1.5, 37, 19, kPaleCyan, vbBlack);
     wbShow();
     struct RulePicture {
         int16_t slot, picture;
@@ -381,7 +380,7 @@ bool gFirstComment = true;
 void Comment(const std::string& text) {
     if (!gFirstComment) wbWipe(25);
     gFirstComment = false;
-    ctrlWordWrap(frmPR->picWiperBox, text, 16, 16, 32, 16, 24, 0, 0, kBlack, "Arial", 1, 16);
+    ctrlWordWrap(frmPR->picWiperBox, text, 16, 16, 32, 16, 24, 0, 0, vbBlack, "Arial", 1, 16);
 }
 
 int16_t Len(int16_t n) {
@@ -396,10 +395,10 @@ constexpr ArrowMove kArrowMoves[] = {{65, 72}, {137, 62}, {199, 64}};
 
 void MoveArrow(int stage) {
     const ArrowMove& m = kArrowMoves[stage - 2];
-    AnimInTarget(m.top, 5, 92, 20, kDown, m.distance, kSpeed, 1, kPaleYellow, 4, 1);
+    AnimInTarget(m.top, 5, 92, 20, kDown, m.distance, kSpeed, kErase, kPaleYellow, 4, 1);
 }
 
-void Animate(double row, double col, double width, int16_t dir, double distance, int16_t erase = 1) {
+void Animate(double row, double col, double width, int16_t dir, double distance, int16_t erase = kErase) {
     LocateRC(row, col);
     AnimSigned(width, 1, dir, distance, kSpeed, erase);
 }
@@ -502,17 +501,17 @@ void WorkedEvaluation() {
     const auto L = int16_t(ExpressionText().size());
     picGalleryImagePrepare(1, kChartPicture, 10.5, 19, SHOWBORDER);
     picGalleryImageShow(1);
-    wbPrepare2(10.5, 0.8, 16, 8, kWhite, kBlack);
+    wbPrepare2(10.5, 0.8, 16, 8, vbWhite, vbBlack);
     wbShow();
     gFirstComment = true;
     Comment("Let's follow the steps in the Order of Operations to evaluate the expression above.");
     StepPause();
     Comment("Let's bring the expression down so we can work with it.");
     StepPause();
-    Animate(4, 5, L - 3, kDown, 2, 0);
+    Animate(4, 5, L - 3, kDown, 2, kCopyUpDown);
     StepPause();
     Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
-    ctrlDrawArrow1Segment(frmPR->picGalleryImage(1), 75, 10, 75, 95, kRed, "NA", "A");
+    ctrlDrawArrow1Segment(frmPR->picGalleryImage(1), 75, 10, 75, 95, vbRed, "NA", "A");
     StepPause();
 
     StageParentheses();

@@ -8,7 +8,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -21,7 +20,7 @@ SquareRootProblem gSquareRoot;
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 const std::string kCross(1, char(glyph::Times));
 
 // Last digits of a root whose square ends in the index digit (none for 0, 2, 3, 7, 8).

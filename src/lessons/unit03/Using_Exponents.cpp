@@ -12,7 +12,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
@@ -74,9 +73,7 @@ namespace {
 
 using namespace Using_Exponents;
 
-using namespace palette;
-constexpr platform::Color kPaleGrey = 0xE0E0E0;
-constexpr platform::Color kLightYellow = 0x80FFFF; // RGB(255, 255, 128)
+using namespace platform::colors;
 
 constexpr double kProblemRow = 6;
 
@@ -102,7 +99,7 @@ void ScreenIntroduction() {
 }
 
 void ScreenMultiplicationSymbol() {
-    PrintNiceHeading(0, "By the way...", 4, 1, "", 1, 0, 24, kYellow, kYellow, 0, 0);
+    PrintNiceHeading(0, "By the way...", 4, 1, "", 1, 0, 24, vbYellow, vbYellow, 0, 0);
     StepPause();
     const std::string x = QuoteText("x");
     LocateRC(7, 1);
@@ -143,7 +140,7 @@ void ScreenSummingUp() {
     isPrintExponent1("n", 14);
     Bracket(6, 7.5, 23.6f, 2);
     LocateRC(6.9, 9);
-    isColorPrint("r is a factor n times", kYellow);
+    isColorPrint("r is a factor n times", vbYellow);
     StepPause();
     WrapAt(9, 1,
            "  The " + QuoteText("r") + " is called the \\cBASE\\z,  while the " + QuoteText("n") +
@@ -157,11 +154,11 @@ void ScreenSummingUp() {
 // One fact in its comment box: a heading, the rule and its condition.
 void FactBox(int16_t box, double row, const std::string& heading, const std::string& rule,
              const std::string& condition) {
-    picCommentBoxPrepare2(box, row, -1, 30, 6.2, kLightYellow, kRed, 15, 0);
+    picCommentBoxPrepare2(box, row, -1, 30, 6.2, kLightYellow, vbRed, 15, 0);
     picCommentBoxShow(box);
-    PrintNiceHeading(box, heading, 1, -1, "", 1, 0, 20, kBlack, kWhite, 2, 1);
-    PrintNiceHeading(box, rule, 3, -1, "", 1, 0, 24, kRed, kWhite, 0, 1);
-    PrintNiceHeading(box, condition, 5.3, -1, "", 1, 0, 14, kBlack, kWhite, 0, 1);
+    PrintNiceHeading(box, heading, 1, -1, "", 1, 0, 20, vbBlack, vbWhite, 2, 1);
+    PrintNiceHeading(box, rule, 3, -1, "", 1, 0, 24, vbRed, vbWhite, 0, 1);
+    PrintNiceHeading(box, condition, 5.3, -1, "", 1, 0, 14, vbBlack, vbWhite, 0, 1);
     StepPause();
 }
 
@@ -282,12 +279,12 @@ void ResetUsingExponentsState() {
 
 namespace Using_Exponents {
 
-using namespace palette;
+using namespace platform::colors;
 
 // A label of a name, with an arrow from it along row r to column to.
 static void NameLabel(int16_t i, double labelRow, double labelCol, const std::string& text,
                       platform::Color colr, double arrowRow, double arrowTo) {
-    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, kBlack, std::string(), 1, 0, 12);
+    lblNotesPrepare(i, float(labelRow), float(labelCol), text, colr, vbBlack, std::string(), 1, 0, 12);
     lblNotesShow(i);
     ctrlGetCenterRowCol(frmPR->picNotes(i));
     isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTo, colr, "NA", "A");
@@ -297,9 +294,9 @@ void ScreenBaseExponentPower() {
     LocateRC(2.5, 1);
     WordWrapNarrow38("Look at this multiplication:");
     isPrintBlankLines();
-    isDrawBoxFilled(4, 10, 4.7f, 30, kPaleGrey);
+    isDrawBoxFilled(4, 10, 4.7f, 30, kGrey224);
     SetDontEraseBackground();
-    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", kBlack);
+    isColorPrint("             7 " + kTimes + " 7 " + kTimes + " 7 " + kTimes + " 7", vbBlack);
     SetEraseBackground();
     StepPause();
     isPrintBlankLines();
@@ -308,19 +305,19 @@ void ScreenBaseExponentPower() {
     isPrintBlankLines();
     WordWrapNarrow38("Here's how we can write the same expression using an \\yexponent\\z:");
     StepPause();
-    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, kWhite, kRed, 1, 0);
-    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, kWhite, kRed, 1, 0);
+    PrintNiceHeading(0, "7", 13, 17.6, "", 1, 0, 48, vbWhite, vbRed, 1, 0);
+    PrintNiceHeading(0, "4", 12.5, 20, "", 1, 0, 36, vbWhite, vbRed, 1, 0);
     StepPause();
     WrapAt(17.5, 1, "The " + QuoteText("7") + " is called the \\cBASE\\z.");
     StepPause();
-    NameLabel(1, 14.22, 7, " BASE ", kCyan, 14, 16.2);
+    NameLabel(1, 14.22, 7, " BASE ", vbCyan, 14, 16.2);
     StepPause();
     LocateRC(19, 1);
     WordWrapNarrow38("The " + QuoteText("4") +
                      " is called the \\yEXPONENT\\z.  It tells how many times the base "
                      "is used as a factor.");
     StepPause();
-    NameLabel(2, 13.12, 26, " EXPONENT ", kYellow, 12.92, 22);
+    NameLabel(2, 13.12, 26, " EXPONENT ", vbYellow, 12.92, 22);
     StepPause();
     LocateRC(22.5, 1);
     isPrints("The expression \"7");

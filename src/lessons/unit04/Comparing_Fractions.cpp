@@ -14,7 +14,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -42,8 +41,7 @@ namespace {
 using platform::Int;
 using platform::Rnd;
 
-using namespace palette;
-
+using namespace platform::colors;
 
 const std::array<const char*, 4> kChoiceTexts = {"", "I is greater.", "II is greater.",
                                                  "I and II are equal."};
@@ -62,13 +60,13 @@ double digits(double v) {
 
 // Moves of the concept screens: speed 150, the uncovered strip erased.
 void slide(double row, double col, double wd, double ht, int16_t dir, double dist) {
-    Anim(row, col, wd, ht, dir, dist, 150, 1);
+    Anim(row, col, wd, ht, dir, dist, 150, kErase);
 }
 
 // A horizontal move towards a column; none when it is already there.
 void slideAlong(double row, double col, double wd, double toCol, double speed) {
-    if (toCol > col) Anim(row, col, wd, 1, kRight, toCol - col, speed, 1);
-    if (toCol < col) Anim(row, col, wd, 1, kLeft, col - toCol, speed, 1);
+    if (toCol > col) Anim(row, col, wd, 1, kRight, toCol - col, speed, kErase);
+    if (toCol < col) Anim(row, col, wd, 1, kLeft, col - toCol, speed, kErase);
 }
 
 // ---- Concept screens --------------------------------------------------------------------------
@@ -159,7 +157,7 @@ void screenSameNumerator() {
     for (double row = 3; row <= 5; ++row)
         PrintAt(row, 1, std::string(40, ' '));
     // The tall letters of the bold font reach above the top of their row, out of the blanks' reach.
-    isDrawBoxFilled(2.6, 0.5, 5, 40, kPanelBlue);
+    isDrawBoxFilled(2.6, 0.5, 5, 40, vbBlue);
     slide(19, 3, 5, 3, kUp, 16);
     WrapAt(7, 1, "Let's reduce the second fraction to lowest terms.");
     StepPause();
@@ -260,7 +258,7 @@ void introducePanel() {
     isDrawBox3D(11.5, 0.5, 23.5, 40, kPaleYellow);
     SetEraseColor(kPaleYellow);
     SetDontEraseBackground();
-    SetColor(kBlack);
+    SetColor(vbBlack);
     LocateRC(12, 3);
     WordWrapIndentNarrow("The first step in finding which fraction is greater is to convert "
                          "the two fractions so that they have the same denominator.\r\r"
@@ -270,8 +268,8 @@ void introducePanel() {
 }
 
 void factorBoth() {
-    isDrawFilledBar(11.5, 2, 38.5, 12, 3, kBlack, kPaleYellow);
-    wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
+    isDrawFilledBar(11.5, 2, 38.5, 12, 3, vbBlack, kPaleYellow);
+    wbPrepare2(12.5, 22.5, 16, 8.5, kPaleCyan, vbBlack);
     wbShow();
     wbWordWrap("Let's examine fraction" + chr(glyph::BlankCell) + "I.");
     StepPause();
@@ -286,7 +284,7 @@ void factorBoth() {
     StepPause();
     WipeAndSay("Let's factor the denominator.");
     showFactored(19, Num2, Den2, 2);
-    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, 0, kPaleYellow, 1, 0);
+    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, kEraseSideways, kPaleYellow, 1, 0);
     StepPause();
 }
 
@@ -299,15 +297,15 @@ void assembleLcd() {
     StepPause();
     for (const LcdFactor& f : BuildLcd()) {
         const double from = 16 + 4 * (f.k - 1);
-        Anim(from, f.fromCol, f.width, 1, kDown, 1, 150, 0);
+        Anim(from, f.fromCol, f.width, 1, kDown, 1, 150, kCopyUpDown);
         double col = f.fromCol;
         if (f.k == 1) {
             slideAlong(17, col, f.width, WorkCell[8], 150);
             col = WorkCell[8];
-            Anim(17, col, f.width, 1, kDown, 4, 150, 1);
+            Anim(17, col, f.width, 1, kDown, 4, 150, kErase);
         }
         slideAlong(21, col, f.width, f.toCol, 150);
-        Anim(21, f.toCol, f.width, 1, kDown, 1, 150, 1);
+        Anim(21, f.toCol, f.width, 1, kDown, 1, 150, kErase);
         if (f.toCol != 7) PrintAt(22, f.toCol - 1, chr(glyph::Dot));
     }
     StepPause();
@@ -318,20 +316,20 @@ void assembleLcd() {
 // The multiplier bars and the converted bars, and the LCD carried under both converted bars.
 void layOutConversion(double L) {
     WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
-    Anim(14, 3, 1, 7, kRight, 15, 100, 1);
+    Anim(14, 3, 1, 7, kRight, 15, 100, kErase);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
-        isDrawHorizLineWithColor(float(row + 0.1), 6, 8, 3, kBlack);
+        isDrawHorizLineWithColor(float(row + 0.1), 6, 8, 3, vbBlack);
         PrintAt(row, 10, "=");
-        isDrawHorizLineWithColor(float(row + 0.1), 12, float(11 + L), 3, kBlack);
+        isDrawHorizLineWithColor(float(row + 0.1), 12, float(11 + L), 3, vbBlack);
     }
     const double lcdCol = WorkCell[1] + 2;
-    Anim(22, lcdCol, L, 1, kUp, 1, 100, 0);
+    Anim(22, lcdCol, L, 1, kUp, 1, 100, kCopyUpDown);
     slideAlong(21, lcdCol, L, 16, 100);
-    Anim(21, 16, L, 1, kUp, 1, 100, 1);
-    Anim(20, 16, L, 1, kUp, 4, 100, 0);
-    Anim(20, 16, L, 1, kLeft, 4, 100, 1);
-    Anim(16, 16, L, 1, kLeft, 4, 100, 1);
+    Anim(21, 16, L, 1, kUp, 1, 100, kErase);
+    Anim(20, 16, L, 1, kUp, 4, 100, kCopyUpDown);
+    Anim(20, 16, L, 1, kLeft, 4, 100, kErase);
+    Anim(16, 16, L, 1, kLeft, 4, 100, kErase);
     StepPause();
 }
 
@@ -361,11 +359,11 @@ void verdict(double c1, double c2) {
     wbWipe(50);
     wbWordWrap("The arrow points to the larger fraction.");
     const bool first = c1 > c2;
-    isDrawArrowPointingLeftWithColor(first ? 15 : 19, 17, kRed, 5);
+    isDrawArrowPointingLeftWithColor(first ? 15 : 19, 17, vbRed, 5);
     if (first)
-        isDrawBox(6.5, 9, 10, 16, kYellow, 2);
+        isDrawBox(6.5, 9, 10, 16, vbYellow, 2);
     else
-        isDrawBox(6.5, 19, 10, 26, kYellow, 2);
+        isDrawBox(6.5, 19, 10, 26, vbYellow, 2);
     StepPause();
 }
 

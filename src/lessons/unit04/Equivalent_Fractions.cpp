@@ -15,7 +15,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -37,7 +36,7 @@ namespace {
 using platform::Int;
 using platform::Rnd;
 
-using namespace palette;
+using namespace platform::colors;
 // The pie's angles use this lesson's own ten-decimal pi.
 constexpr double kPi = 3.1415926535;
 
@@ -74,8 +73,8 @@ Pie pie() {
 void DrawPieDisc() {
     const Pie p = pie();
     SavepnlLessonDrawSettings();
-    SetpnlLessonDrawSettings(0, kYellow, kBlack, 2);
-    frmPR->pnlLesson.Circle(p.x, p.y, p.radius, kBlack);
+    SetpnlLessonDrawSettings(0, vbYellow, vbBlack, 2);
+    frmPR->pnlLesson.Circle(p.x, p.y, p.radius, vbBlack);
     RestorepnlLessonDrawSettings();
 }
 
@@ -83,9 +82,9 @@ void DrawPieDisc() {
 void DividePie(int parts) {
     const Pie p = pie();
     SavepnlLessonDrawSettings();
-    SetpnlLessonDrawSettings(1, kYellow, kBlack, 2);
+    SetpnlLessonDrawSettings(1, vbYellow, vbBlack, 2);
     for (int k = 1; k <= parts; ++k)
-        frmPR->pnlLesson.Circle(p.x, p.y, p.radius, kBlack, -0.0001, -2 * kPi * k / parts);
+        frmPR->pnlLesson.Circle(p.x, p.y, p.radius, vbBlack, -0.0001, -2 * kPi * k / parts);
     RestorepnlLessonDrawSettings();
 }
 
@@ -98,12 +97,12 @@ void DrawSeparatorLine() {
 // Sweeps the lower rule down to the last row and back, clearing the text under it.
 void WipeBelowRule() {
     const double r = PassRow;
-    Anim(r, 1, 40, 1, kDown, 23 - r, 0, 1);
-    Anim(23, 1, 40, 1, kUp, 23 - r, 0, 1);
+    Anim(r, 1, 40, 1, kDown, 23 - r, 0, kErase);
+    Anim(23, 1, 40, 1, kUp, 23 - r, 0, kErase);
     // The tall letters of the bold font reach above their row, out of the sweep's reach: clear
     // from below the rule into the top of the next row.
     const double below = FineYToPixel(8 * (r - 1) + 3) + 2;
-    frmPR->pnlLesson.Line(0, below, frmPR->pnlLesson.ScaleWidth(), FineYToPixel(8 * r) + 6, kPanelBlue,
+    frmPR->pnlLesson.Line(0, below, frmPR->pnlLesson.ScaleWidth(), FineYToPixel(8 * r) + 6, vbBlue,
                           platform::LineKind::FilledBox);
     PassRow = r + 1;
 }
@@ -135,7 +134,7 @@ void screenPie() {
     StepPause();
     PrintAt(17, 1, "Now let's shade in one part.");
     StepPause();
-    isPaint(EighthsToY(68), EighthsToX(90), kLightGrey, kBlack);
+    isPaint(EighthsToY(68), EighthsToX(90), kGrey192, vbBlack);
     StepPause();
     PrintAt(19, 1, "We can say that the shaded region is");
     PrintAt(20, 1, "1/4 of the entire pie.");
@@ -185,7 +184,7 @@ void screenTest() {
     StepPause();
     printColumn(9, 1, {"  3 ? 9", "  - = -", "  2   6"});
     StepPause();
-    Anim(9, 5, 3, 3, kRight, 4, 0, 0);
+    Anim(9, 5, 3, 3, kRight, 4, 0, kEraseSideways);
     PrintAt(9, 5, times + " 3 ");
     WrapAt(13, 1,
            "Now perform the same operation on the denominator.  If it now equals the second denominator, "
@@ -249,7 +248,7 @@ void explainEquivalent(int i) {
     const double denWidth = double(text(f.den).size());
     const double w = denWidth + 4 + double(q.size());
     for (double x = 3; x <= w; ++x)
-        wbAnimCore(6, float(x), 1, 1, kRight, 1, -1, 50);
+        wbAnimCore(6, float(x), 1, 1, kRight, 1, kCopySideways, 50);
     wbPrintAt(5, denWidth + 3, sign + " " + q);
     wbPrintAt(7, denWidth + 3, sign + " " + q);
     StepPause();
@@ -278,7 +277,7 @@ void workedSolution() {
     OpenMessageBox(14.5, 38, 10.5);
     wbWordWrap("Let's go through the 3 choices to see which are equivalent and which are not.");
     StepPause();
-    picCommentBoxPrepare2(1, 18.5, 18, 22.5, 4, kCyan, kBlack, 15, 0);
+    picCommentBoxPrepare2(1, 18.5, 18, 22.5, 4, vbCyan, vbBlack, 15, 0);
     for (int i = 1; i <= 3; ++i) {
         if (i > 1) picCommentBoxHide(1);
         WipeAndWrap("Can we change \\rChoice " + numeral(i) + "\\z to " + target() +

@@ -10,8 +10,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "platform/color.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -22,7 +22,7 @@ namespace {
 
 using platform::Int;
 
-using namespace palette;
+using namespace platform::colors;
 
 std::string chr(unsigned char c) {
     return std::string(1, char(c));
@@ -154,23 +154,23 @@ void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double
     const std::string message =
         "To find the least common denominator (LCD), let's first factor each of the two denominators.";
     if (layout.ownMessageBox) {
-        wbPrepare2(12.5, 22.5, 16, 8.5, kLightCyan, kBlack);
+        wbPrepare2(12.5, 22.5, 16, 8.5, kPaleCyan, vbBlack);
         wbShow();
         wbWordWrap(message);
     } else {
         WipeAndWrap(message);
     }
     StepPause();
-    Anim(9, second, w2, 3, kDown, 9, 100, 0);
-    Anim(18, second, w2, 3, kLeft, second - 1, 100, 0);
-    Anim(9, first, w1, 3, kDown, 5, 100, 0);
-    Anim(14, first, w1, 3, kLeft, first - 1, 100, 0);
-    Anim(14, 1, 10, 7, kRight, 4, layout.gatherSpeed, 0);
+    Anim(9, second, w2, 3, kDown, 9, 100, kCopyUpDown);
+    Anim(18, second, w2, 3, kLeft, second - 1, 100, kEraseSideways);
+    Anim(9, first, w1, 3, kDown, 5, 100, kCopyUpDown);
+    Anim(14, first, w1, 3, kLeft, first - 1, 100, kEraseSideways);
+    Anim(14, 1, 10, 7, kRight, 4, layout.gatherSpeed, kEraseSideways);
     StepPause();
     printFactored(t, 1, n1, d1, 15);
     printFactored(t, 2, n2, d2, 19);
     StepPause();
-    Anim(14, 5, 15, 7, kLeft, 4, 130, 0);
+    Anim(14, 5, 15, 7, kLeft, 4, 130, kEraseSideways);
 }
 
 void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
@@ -178,17 +178,17 @@ void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
     PrintAt(22, 1, "LCD = ");
     StepPause();
     for (const LcdFactor& f : BuildLcd(t, d1, d2)) {
-        Anim(16 + 4 * (f.k - 1), f.fromCol, f.width, 1, kDown, 1, 250, 0);
+        Anim(16 + 4 * (f.k - 1), f.fromCol, f.width, 1, kDown, 1, 250, kCopyUpDown);
         double col = f.fromCol;
-        int16_t erase = 0;
+        int16_t erase = kEraseSideways;
         if (f.k == 1) {
-            moveAlong(17, col, f.width, t.ProbVal[8], 250, 0);
+            moveAlong(17, col, f.width, t.ProbVal[8], 250, kEraseSideways);
             col = t.ProbVal[8];
-            Anim(17, col, f.width, 1, kDown, 4, 250, 1);
-            erase = 1;
+            Anim(17, col, f.width, 1, kDown, 4, 250, kErase);
+            erase = kErase;
         }
         moveAlong(21, col, f.width, f.toCol, 250, erase);
-        Anim(21, f.toCol, f.width, 1, kDown, 1, 250, 1);
+        Anim(21, f.toCol, f.width, 1, kDown, 1, 250, kErase);
         if (f.toCol != 7) PrintAt(22, f.toCol - 1, chr(glyph::Dot));
     }
     StepPause();
@@ -202,20 +202,20 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
     const double wl = digits(lcd);
     WipeAndSay(
         "Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
-    Anim(14, 3, 1, 7, kRight, layout.sweepDistance, 100, 1);
+    Anim(14, 3, 1, 7, kRight, layout.sweepDistance, 100, kErase);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
-        isDrawHorizLineWithColor(float(row + 0.1), 6, 8, 3, kWhite);
+        isDrawHorizLineWithColor(float(row + 0.1), 6, 8, 3, vbWhite);
         PrintAt(row, 10, "=");
-        isDrawHorizLineWithColor(float(row + 0.1), 12, float(12 + wl - 1), 3, kWhite);
+        isDrawHorizLineWithColor(float(row + 0.1), 12, float(12 + wl - 1), 3, vbWhite);
     }
     const double c = t.ProbVal[1] + 2;
-    Anim(22, c, wl, 1, kUp, 1, 100, 0);
-    moveAlong(21, c, wl, 16, 100, 0);
-    Anim(21, 16, wl, 1, kUp, 1, 100, 1);
-    Anim(20, 16, wl, 1, kUp, 4, 100, 0);
-    Anim(20, 16, wl, 1, kLeft, 4, 100, 0);
-    Anim(16, 16, wl, 1, kLeft, 4, 100, 0);
+    Anim(22, c, wl, 1, kUp, 1, 100, kCopyUpDown);
+    moveAlong(21, c, wl, 16, 100, kEraseSideways);
+    Anim(21, 16, wl, 1, kUp, 1, 100, kErase);
+    Anim(20, 16, wl, 1, kUp, 4, 100, kCopyUpDown);
+    Anim(20, 16, wl, 1, kLeft, 4, 100, kEraseSideways);
+    Anim(16, 16, wl, 1, kLeft, 4, 100, kEraseSideways);
     StepPause();
     LcdResult r{lcd, lcd / d1, lcd / d2, n1 * lcd / d1, n2 * lcd / d2};
     WipeAndSay(

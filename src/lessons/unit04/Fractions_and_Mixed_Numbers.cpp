@@ -14,7 +14,6 @@
 #include "engine/text/transparent.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -34,7 +33,7 @@ int16_t N = 0;
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 
 // The pie routines keep their own, finer pi.
 double gPiePi = 0;
@@ -103,21 +102,21 @@ void reseedForNewDenominator() {
 // ---- The pie figure ---------------------------------------------------------------------------
 
 void shadeFrom(EighthsPoint p) {
-    isPaint(EighthsToY(p.y), EighthsToX(p.x), kLightGrey, kBlack);
+    isPaint(EighthsToY(p.y), EighthsToX(p.x), kGrey192, vbBlack);
 }
 
 void DrawPieDisc() {
     SavepnlLessonDrawSettings();
-    SetpnlLessonDrawSettings(platform::vbFSSolid, kYellow, kBlack, 2);
-    frmPR->pnlLesson.Circle(PieCentreX(), PieCentreY(), PieRadius(), kBlack);
+    SetpnlLessonDrawSettings(platform::vbFSSolid, vbYellow, vbBlack, 2);
+    frmPR->pnlLesson.Circle(PieCentreX(), PieCentreY(), PieRadius(), vbBlack);
     RestorepnlLessonDrawSettings();
 }
 
 void DividePie(int16_t parts, int16_t shaded) {
     SavepnlLessonDrawSettings();
-    SetpnlLessonDrawSettings(platform::vbFSTransparent, kYellow, kBlack, 2);
+    SetpnlLessonDrawSettings(platform::vbFSTransparent, vbYellow, vbBlack, 2);
     for (int16_t k = 1; k <= parts; ++k)
-        frmPR->pnlLesson.Circle(PieCentreX(), PieCentreY(), PieRadius(), kBlack, -0.0001,
+        frmPR->pnlLesson.Circle(PieCentreX(), PieCentreY(), PieRadius(), vbBlack, -0.0001,
                                 -2 * gPiePi * k / parts);
     RestorepnlLessonDrawSettings();
     if (parts < 3 || parts > 7) return;
@@ -135,9 +134,9 @@ void fractionThen(double row, double col, const char* num, const char* den, int1
 }
 
 void noteWithArrow(int16_t note, float labelRow, const char* text, double arrowRow) {
-    lblNotesPrepare(note, labelRow, 25, text, kCyan, kBlack, "", -1, 0, 12);
+    lblNotesPrepare(note, labelRow, 25, text, vbCyan, vbBlack, "", -1, 0, 12);
     lblNotesShow(note);
-    isDrawArrowPointingLeftWithColor(arrowRow, 23, kCyan, 5);
+    isDrawArrowPointingLeftWithColor(arrowRow, 23, vbCyan, 5);
 }
 
 void screenPartsOfAWhole() {
@@ -197,7 +196,7 @@ void screenProperImproperMixed() {
     StepPause();
     fractionThen(17, 3, "9", "4", 2, 0.1, "  is an improper fraction.");
     StepPause();
-    Anim2(11.6, 0.5, 41, 8, 1, 8.6, 50, 1);
+    Anim2(11.6, 0.5, 41, 8, kUp, 8.6, 50, kErase);
     narrowAt(11, "A \\ymixed number\\z is a combination of an integer and a fraction.");
     StepPause();
     LocateRC(15, 3);

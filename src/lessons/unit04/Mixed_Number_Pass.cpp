@@ -16,10 +16,7 @@ namespace {
 
 namespace fd = fraction_denominators;
 namespace sm = subtracting_mixed;
-
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 constexpr double kLineRow = 9; // the problem line's numerator row once it has moved down
 
 const MixedSetup* gSetup = nullptr;
@@ -75,11 +72,11 @@ void fillOwnBoxes() {
 void moveConvertedUp(int i, const fd::LcdResult& r) {
     const double wl = digits(int32_t(r.lcd)) + 1;
     const double top = 4 * i + 10;
-    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, 1);
-    if (PrintCol < 12) Anim(top, 12, wl, 3, kLeft, 12 - PrintCol, 100, 1);
-    if (PrintCol > 12) Anim(top, 12, wl, 3, kRight, PrintCol - 12, 100, 1);
-    Anim(top, PrintCol, wl, 3, kUp, 4 * i + 1, 100, 1);
-    Anim(kLineRow, PrintCol, wl, 3, kRight, 1, 100, 1);
+    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, kErase);
+    if (PrintCol < 12) Anim(top, 12, wl, 3, kLeft, 12 - PrintCol, 100, kErase);
+    if (PrintCol > 12) Anim(top, 12, wl, 3, kRight, PrintCol - 12, 100, kErase);
+    Anim(top, PrintCol, wl, 3, kUp, 4 * i + 1, 100, kErase);
+    Anim(kLineRow, PrintCol, wl, 3, kRight, 1, 100, kErase);
     const MixedProblem& p = gProblem;
     printTerm(i == 1 ? p.Whole1 : p.Whole2, int32_t(i == 1 ? r.newN1 : r.newN2), int32_t(r.lcd),
               i == 1 ? setup().Sign : "=", true);
@@ -91,8 +88,8 @@ void workedSolution() {
     const int16_t sign = setup().SignFactor;
     question();
     StepPause();
-    wbPrepare(4.3f, 38, 4, kWhite, kBlack);
-    Anim(5, 1, PrintCol, 3, kDown, 4, 150, 1);
+    wbPrepare(4.3f, 38, 4, vbWhite, vbBlack);
+    Anim(5, 1, PrintCol, 3, kDown, 4, 150, kErase);
     wbShow();
     wbWordWrap(setup().FirstComment);
     StepPause();
@@ -102,7 +99,7 @@ void workedSolution() {
     const fd::LcdResult r = fd::ShowLcdWalkthrough(gTables, p.N1, p.D1, p.N2, p.D2, fd::kMixedNumbers);
     moveConvertedUp(1, r);
     moveConvertedUp(2, r);
-    Anim(20, 1, 40, 1, kDown, 4, 130, 1);
+    Anim(20, 1, 40, 1, kDown, 4, 130, kErase);
     WipeAndSay("Now that we have two fractions with the same denominator we can" + setup().OpWord +
                "the numerators.");
 

@@ -12,7 +12,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/reset.h"
 #include "platform/color.h"
@@ -36,7 +35,7 @@ int16_t ReducedDenominator = 0;
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 
 const std::string kTimes = std::string(" ") + char(glyph::Dot) + " ";
 const std::string kDivide = std::string(1, char(glyph::Division)) + " ";
@@ -160,7 +159,7 @@ void printFactorLine(double row, int16_t number, const std::array<int16_t, 11>& 
 void divideByTheGCF() {
     LocateRC(10, 9);
     isPrints("= ");
-    isDrawHorizLineWithColor(10.1f, 11, 19, 3, kWhite);
+    isDrawHorizLineWithColor(10.1f, 11, 19, 3, vbWhite);
     PrintAt(9, 14 - digits(Numerator), StrNoBlank(Numerator));
     PrintAt(11, 14 - digits(Denominator), StrNoBlank(Denominator));
     StepPause();

@@ -31,10 +31,7 @@ namespace {
 using platform::Int;
 using platform::Rnd;
 namespace fd = fraction_denominators;
-
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 
 const TwoFractionSetup* gSetup = nullptr;
 
@@ -184,15 +181,15 @@ void fillOwnBoxes() {
 
 void ShowComment(const std::string& text) {
     SetDontEraseBackground();
-    SetColor(kBlack);
+    SetColor(vbBlack);
     LocateRC(4.7, 2);
     WordWrapIndentNarrow(text, 2, 38);
-    SetColor(kWhite);
+    SetColor(vbWhite);
     SetEraseBackground();
 }
 
 void ReplaceComment(const std::string& text) {
-    isDrawFilledBar(4.4f, 1.5f, 38, 3, 3, kBlack, kWhite);
+    isDrawFilledBar(4.4f, 1.5f, 38, 3, 3, vbBlack, vbWhite);
     ShowComment(text);
 }
 
@@ -204,12 +201,12 @@ void commentAndPause(const std::string& text) {
 // Brings converted fraction i (1 or 2) up into the problem line.
 void moveConvertedUp(int16_t i, const fd::LcdResult& r) {
     const double wl = digits(r.lcd);
-    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, 1);
+    Anim(4 * i + 9, 1, 11, 1, kDown, 3, 130, kErase);
     const double top = 4 * i + 10;
     // The problem line may already reach past column 12: then the fraction moves right.
-    if (PrintCol < 12) Anim(top, 12, wl + 1, 3, kLeft, 12 - PrintCol, 250, 1);
-    if (PrintCol > 12) Anim(top, 12, wl + 1, 3, kRight, PrintCol - 12, 250, 1);
-    Anim(top, PrintCol, wl + 1, 3, kUp, 4 * i + 1, 250, 1);
+    if (PrintCol < 12) Anim(top, 12, wl + 1, 3, kLeft, 12 - PrintCol, 250, kErase);
+    if (PrintCol > 12) Anim(top, 12, wl + 1, 3, kRight, PrintCol - 12, 250, kErase);
+    Anim(top, PrintCol, wl + 1, 3, kUp, 4 * i + 1, 250, kErase);
     printTerm(9, i == 1 ? r.newN1 : r.newN2, r.lcd, i == 1 ? setup().Sign : "=");
 }
 
@@ -248,8 +245,8 @@ void workedSolution() {
     BuildChoices();
     PrintProblem();
     StepPause();
-    Anim(5, 1, PrintCol, 3, kDown, 4, 150, 1);
-    isDrawBox3D(4.3f, 0.5f, 7.3f, 40, kWhite);
+    Anim(5, 1, PrintCol, 3, kDown, 4, 150, kErase);
+    isDrawBox3D(4.3f, 0.5f, 7.3f, 40, vbWhite);
     ShowComment(setup().FirstComment);
     StepPause();
     commentAndPause(setup().SecondComment);
@@ -257,7 +254,7 @@ void workedSolution() {
     moveConvertedUp(1, r);
     StepPause();
     moveConvertedUp(2, r);
-    Anim(20, 1, 40, 1, kDown, 4, 70, 1);
+    Anim(20, 1, 40, 1, kDown, 4, 70, kErase);
     wbHide();
     StepPause();
     finishSum(r);

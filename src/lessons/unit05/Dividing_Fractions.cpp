@@ -23,10 +23,7 @@ namespace {
 constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
-
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr int16_t kDown = 2, kLeft = 3;
+using namespace platform::colors;
 
 const std::string kDivide(1, char(glyph::Division));
 const std::string kCross(1, char(glyph::Times));
@@ -73,9 +70,9 @@ void screenNineByFour() {
            "We have learned that a fraction is a way of expressing division.  Let's apply this to our "
            "statement.");
     StepPause();
-    moveCell(5, 14, kDown, 2, 0);
-    moveCell(5, 27, kDown, 4, 0);
-    moveCell(9, 27, kLeft, 13, 0);
+    moveCell(5, 14, kDown, 2, kCopyUpDown);
+    moveCell(5, 27, kDown, 4, kCopyUpDown);
+    moveCell(9, 27, kLeft, 13, kEraseSideways);
     PrintAt(8, 14, "-");
     pauseClearBottom();
     WrapAt(
@@ -90,7 +87,7 @@ void screenNineByFour() {
     PrintAt(19, 1, "Let us simplify the first factor.");
     StepPause();
     PrintAt(9, 18, " ");
-    moveCell(7, 18, kDown, 1, 1);
+    moveCell(7, 18, kDown, 1, kErase);
     pauseClearBottom();
     WrapAt(19, 1, "Notice that dividing by a number is the same as multiplying by its reciprocal (1/n).");
     pauseClearBottom();
@@ -107,7 +104,7 @@ void screenReciprocals() {
     };
     for (const auto& [row, text] : rows)
         PrintAt(row, 8, text);
-    isDrawHorizLineWithColor(18, 1, 40, 2, kWhite);
+    isDrawHorizLineWithColor(18, 1, 40, 2, vbWhite);
     WrapAt(19, 1,
            "The \\yreciprocal\\z of a number is another number whose denominator and numerator are switched "
            "with "
@@ -149,7 +146,7 @@ void workedSolution() {
     const Problem& p = gProblem;
     printProblem();
     StepPause();
-    wbPrepare(11, 38, 7, kWhite, kBlack);
+    wbPrepare(11, 38, 7, vbWhite, vbBlack);
     wbShow();
     wbWordWrap(
         "To divide two fractions we multiply the first fraction by the reciprocal of the second fraction.");

@@ -26,13 +26,7 @@ Problem gProblem;
 namespace {
 
 namespace fc = fraction_choices;
-
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 
 const std::string kDivide(1, char(glyph::Division));
 const std::string kDot(1, char(glyph::Dot));
@@ -103,10 +97,10 @@ void improperFraction(int32_t whole, int32_t n, int32_t d) {
 }
 
 void ruleBox() {
-    picCommentBoxPrepare2(1, 10.5, 7, 28, 4.5, kCyan, kBlack, 15, 0);
+    picCommentBoxPrepare2(1, 10.5, 7, 28, 4.5, vbCyan, vbBlack, 15, 0);
     picCommentBoxShow(1);
     picCommentBoxLocate(1, 1, 4);
-    PrintNiceHeading(1, "Rule For Dividing Fractions", 1, -1, "", -1, 0, 14, kRed, kWhite, 1, 1);
+    PrintNiceHeading(1, "Rule For Dividing Fractions", 1, -1, "", -1, 0, 14, vbRed, vbWhite, 1, 1);
     picCommentBoxLocate(1, 2.1, 5);
     picCommentBoxWordWrap(1, "a   c   a   d   ad");
     picCommentBoxLocate(1, 3.9, 5);
@@ -114,7 +108,7 @@ void ruleBox() {
     picCommentBoxLocate(1, 3, 5);
     picCommentBoxWordWrap(1, "- " + kDivide + " - = - " + kDot + " - =");
     // The box prints in its own smaller font, so the bar of ad/bc is placed on the box's grid.
-    picCommentBoxDrawFractionBar(1, 3, 21, 22, kBlack);
+    picCommentBoxDrawFractionBar(1, 3, 21, 22, vbBlack);
 }
 
 void workedSolution() {
@@ -122,7 +116,7 @@ void workedSolution() {
     printProblem();
     StepPause();
     const int32_t i1 = p.Whole1 * p.Den1 + p.Num1, i2 = p.Whole2 * p.Den2 + p.Num2;
-    wbPrepare(17, 38, 6, kWhite, kBlack);
+    wbPrepare(17, 38, 6, vbWhite, vbBlack);
     wbShow();
     const double problemEndCol = PrintCol;
     wbWordWrap(std::string("The first step in dividing mixed numbers is to convert each ") +
@@ -132,13 +126,13 @@ void workedSolution() {
                "denominator and then adding the numerator.  This result " +
                "will replace the numerator of the mixed number.");
     improperFraction(p.Whole1, p.Num1, p.Den1);
-    Anim(9, 1, 3, 3, kUp, 4, 100, 1);
+    Anim(9, 1, 3, 3, kUp, 4, 100, kErase);
     StepPause();
     improperFraction(p.Whole2, p.Num2, p.Den2);
-    Anim(9, 1, 3, 3, kRight, 4, 100, 1);
-    Anim(9, 5, 3, 3, kUp, 4, 100, 1);
-    Anim(5, 6, 4, 3, kLeft, 1, 100, 1);
-    Anim(5, 2, 8, 3, kLeft, 1, 100, 1);
+    Anim(9, 1, 3, 3, kRight, 4, 100, kErase);
+    Anim(9, 5, 3, 3, kUp, 4, 100, kErase);
+    Anim(5, 6, 4, 3, kLeft, 1, 100, kErase);
+    Anim(5, 2, 8, 3, kLeft, 1, 100, kErase);
     StepPause();
     WipeAndWrap("The box above shows the general rule for dividing fractions.");
     ruleBox();
@@ -181,9 +175,9 @@ void workedSolution() {
         }
     }
     StepPause();
-    lblNotesPrepare(1, 5.8f, float(LastCol + 5), " Final \r  Answer ", kYellow, kRed, "", -1, 0, 10);
+    lblNotesPrepare(1, 5.8f, float(LastCol + 5), " Final \r  Answer ", vbYellow, vbRed, "", -1, 0, 10);
     lblNotesShow(1);
-    isDrawArrowPointingLeftWithColor(6, LastCol + 2, kYellow, 5);
+    isDrawArrowPointingLeftWithColor(6, LastCol + 2, vbYellow, 5);
     StepPause();
 }
 

@@ -9,13 +9,11 @@
 namespace mixed_number_steps {
 
 namespace {
-
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr int16_t kLeft = 3;
+using namespace platform::colors;
 
 void yellowAt(double row, const std::string& text) {
     LocateRC(row, 2);
-    isColorPrint(text, kYellow);
+    isColorPrint(text, vbYellow);
 }
 
 // Prints text on row from column 1, pauses, then slides its last number v to column 2.
@@ -23,7 +21,7 @@ void printAndSlide(double row, const std::string& text, int32_t v) {
     PrintAt(row, 1, text);
     StepPause();
     const double t = double(text.size()), len = double(std::to_string(v).size());
-    Anim(row, t - len + 1, len, 1, kLeft, t - len - 1, 100, 1);
+    Anim(row, t - len + 1, len, 1, kLeft, t - len - 1, 100, kErase);
 }
 
 } // namespace
@@ -33,7 +31,7 @@ void ShowRules(const RulesScreen& screen) {
     StepPause();
     PrintAt(7, 1, "Here are the rules:");
     StepPause();
-    isDrawBox(9, 1, float(screen.boxBottom), 39, kYellow, 2);
+    isDrawBox(9, 1, float(screen.boxBottom), 39, vbYellow, 2);
     yellowAt(10, screen.heading);
     yellowAt(12, "1. Change the mixed numbers to");
     yellowAt(13, "   improper fractions.");

@@ -25,12 +25,7 @@ namespace {
 constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
-
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kBlue = 0xFF0000;   // RGB(0, 0, 255)
-constexpr platform::Color kYellow = 0x00FFFF; // RGB(255, 255, 0)
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 constexpr double kPi = 3.14159265358979;
 
 const std::string kDot(1, char(glyph::Dot));
@@ -50,9 +45,9 @@ void circle(double start = platform::Surface::kNoAngle, double end = platform::S
     auto& pnl = draw::panel();
     const double x = FineXToPixel(60), y = FineYToPixel(100), r = FineXToPixel(44);
     if (std::isnan(start))
-        pnl.Circle(x, y, r, kWhite);
+        pnl.Circle(x, y, r, vbWhite);
     else
-        pnl.Circle(x, y, r, kWhite, -start, -end);
+        pnl.Circle(x, y, r, vbWhite, -start, -end);
 }
 
 double wrapAngle(double a) {
@@ -80,11 +75,12 @@ void productAnimation() {
         int16_t erase;
     };
     static const Move kDigits[] = {
-        {9, 22, kUp, 1, 0},    {8, 22, kRight, 8, 0}, {8, 30, kDown, 1, 1},   {9, 26, kUp, 1, 0},
-        {8, 26, kRight, 8, 0}, {8, 34, kDown, 1, 1},  {11, 22, kDown, 1, 0},  {12, 22, kRight, 8, 0},
-        {12, 30, kUp, 1, 1},   {11, 26, kDown, 1, 0}, {12, 26, kRight, 8, 0}, {12, 34, kUp, 1, 1},
+        {9, 22, kUp, 1, kCopyUpDown},    {8, 22, kRight, 8, kEraseSideways},  {8, 30, kDown, 1, kErase},
+        {9, 26, kUp, 1, kCopyUpDown},    {8, 26, kRight, 8, kEraseSideways},  {8, 34, kDown, 1, kErase},
+        {11, 22, kDown, 1, kCopyUpDown}, {12, 22, kRight, 8, kEraseSideways}, {12, 30, kUp, 1, kErase},
+        {11, 26, kDown, 1, kCopyUpDown}, {12, 26, kRight, 8, kEraseSideways}, {12, 34, kUp, 1, kErase},
     };
-    Anim(9, 28, 3, 3, kRight, 8, 230, 0);
+    Anim(9, 28, 3, 3, kRight, 8, 230, kEraseSideways);
     PrintAt(10, 28, "=");
     for (const Move& m : kDigits)
         Anim(m.row, m.col, 1, 1, m.dir, m.dist, 230, m.erase);
@@ -101,7 +97,7 @@ void conceptScreen() {
     isPrint("  3   2               3    2");
     StepPause();
 
-    draw::panel().setFillColor(kWhite);
+    draw::panel().setFillColor(vbWhite);
     fillStyle(platform::vbFSTransparent);
     circle();
     fillStyle(platform::vbUpwardDiagonal);
@@ -144,9 +140,9 @@ void conceptScreen() {
     productAnimation();
     StepPause();
 
-    Anim(8, 20, 20, 4, kUp, 6, 75, 1);
-    Anim(2, 21, 20, 4, kLeft, 20, 75, 1);
-    Anim(6, 1, 40, 1, kDown, 17, 75, 1);
+    Anim(8, 20, 20, 4, kUp, 6, 75, kErase);
+    Anim(2, 21, 20, 4, kLeft, 20, 75, kErase);
+    Anim(6, 1, 40, 1, kDown, 17, 75, kErase);
     LocateRC(7, 1);
     isPrint("  From this example, we can create");
     isPrint("a general formula for fractional");
@@ -166,7 +162,7 @@ void conceptScreen() {
     }
     StepPause();
 
-    Anim(7, 1, 40, 7, kUp, 4, 220, 1);
+    Anim(7, 1, 40, 7, kUp, 4, 220, kErase);
     PrintAt(
         11, 1,
         "  In fractional multiplication, the     numerator of the product is the product of the numerators "
@@ -223,7 +219,7 @@ void workedSolution() {
     const Problem& p = gProblem;
     printProblem();
     StepPause();
-    wbPrepare(11, 38, 7, kWhite, kBlack);
+    wbPrepare(11, 38, 7, vbWhite, vbBlack);
     wbShow();
     wbWordWrap(
         std::string("To multiply fractions we first multiply the numerators to obtain the new fraction's ") +
@@ -256,10 +252,10 @@ void workedSolution() {
         WipeAndSay("This is our final answer.", kWipeSpeed);
     }
     UpdateRowCol();
-    lblNotesPrepare(1, 5.7f, float(gCurCol + 5), " Our final \r\n answer ", kWhite, kBlue, "TNR", -1, 0, 14,
+    lblNotesPrepare(1, 5.7f, float(gCurCol + 5), " Our final \r\n answer ", vbWhite, vbBlue, "TNR", -1, 0, 14,
                     "C");
     lblNotesShow(1);
-    isDrawArrow1Segment(6, gCurCol + 8, 6, gCurCol + 1, kYellow, "NA", "A");
+    isDrawArrow1Segment(6, gCurCol + 8, 6, gCurCol + 1, vbYellow, "NA", "A");
     StepPause();
 }
 

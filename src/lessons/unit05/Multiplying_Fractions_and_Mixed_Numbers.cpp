@@ -25,10 +25,7 @@ namespace {
 constexpr int16_t kWipeSpeed = 75;
 
 namespace fc = fraction_choices;
-
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kLightYellow = 0xC0FFFF;
-constexpr int16_t kUp = 1, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
 const std::string kBullet(1, char(glyph::FilledBox));
@@ -99,13 +96,13 @@ void workedSolution() {
     printProblem();
     StepPause();
     const double problemEndCol = PrintCol;
-    wbPrepare(16, 39, 9, kLightYellow, kBlack);
+    wbPrepare(16, 39, 9, kPaleYellow, vbBlack);
     wbShow();
     wbWordWrap("Let's make a copy of the problem for reference.");
     StepPause();
     const double width = PrintCol + 2, copyCol = 40 - width;
-    Anim(6, 1, width, 3, kRight, 39 - width, 75, -1);
-    Anim(6, copyCol, width, 3, kUp, 4, 75, 1);
+    Anim(6, 1, width, 3, kRight, 39 - width, 75, kCopySideways);
+    Anim(6, copyCol, width, 3, kUp, 4, 75, kErase);
     isDrawBoxInverse(1.9, copyCol - 0.2, 4.1, 39.2);
     StepPause();
     WipeAndSay("The first step in multiplying mixed numbers is to rewrite each mixed number as a fraction.");
@@ -115,14 +112,14 @@ void workedSolution() {
                "  to the result" + cr + kBullet + " Write this sum over the original" + cr + "  denominator");
     WipeAndSay("Let's rewrite the first mixed number as a fraction.");
     rewriteAsFraction(p.Whole1, p.Num1, p.Den1);
-    Anim(10, 1, 3, 3, kUp, 4, 100, 1);
+    Anim(10, 1, 3, 3, kUp, 4, 100, kErase);
     StepPause();
     WipeAndSay("Let's rewrite the second mixed number as a fraction.");
     rewriteAsFraction(p.Whole2, p.Num2, p.Den2);
-    Anim(10, 1, 3, 3, kRight, 4, 200, 1);
-    Anim(10, 5, 3, 3, kUp, 4, 200, 1);
-    Anim(6, 6, 6, 3, kLeft, 1, 200, 1);
-    Anim(6, 2, 12, 3, kLeft, 1, 200, 1);
+    Anim(10, 1, 3, 3, kRight, 4, 200, kErase);
+    Anim(10, 5, 3, 3, kUp, 4, 200, kErase);
+    Anim(6, 6, 6, 3, kLeft, 1, 200, kErase);
+    Anim(6, 2, 12, 3, kLeft, 1, 200, kErase);
     StepPause();
     WipeAndWrap("The rule for multiplying fractions is shown above.", kWipeSpeed);
     picGalleryImagePrepare(1, 16, 11, 11, 1);

@@ -20,11 +20,7 @@ namespace word_problems_4 {
 Story gStory;
 
 namespace {
-
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr int16_t kUp = 1;
+using namespace platform::colors;
 
 const char* const kBottleStore[] = {"", "The McAdams Hobby Store", "The Crafts-For-All Shop",
                                     "Artie's Art Supplies"};
@@ -147,7 +143,7 @@ void multiplyWalkthrough(const Story& s, const Sentences& t) {
     isDrawHorizLine(16, 5, 6, 2);
     PrintAt(17, 6, "1");
     StepPause();
-    Anim(15, 5, 2, 3, kUp, 4, 100, 1);
+    Anim(15, 5, 2, 3, kUp, 4, 100, kErase);
     StepPause();
     WipeAndSay("Now let's multiply the two fractions.");
     Locate(12, a);
@@ -184,7 +180,7 @@ void divideWalkthrough(const Story& s, const Sentences& t) {
     WipeAndSay("Let's rewrite " + MixedNumberText(p, s.UnitDen) + " as an improper fraction.");
     PrintStackedFraction(16, 5 + w - double(num(p).size()), p, s.UnitDen);
     StepPause();
-    Anim(15, 5, w, 3, kUp, 4, 100, 1);
+    Anim(15, 5, w, 3, kUp, 4, 100, kErase);
     StepPause();
     WipeAndSay("To divide the fractions, we should invert the divisor and multiply.");
     Locate(12, g);
@@ -200,12 +196,12 @@ void divideWalkthrough(const Story& s, const Sentences& t) {
     WipeAndSay("When we multiply, we can cancel the " + num(s.UnitDen) + "'s.");
     if (items) {
         for (double col : {19.0, 20.0})
-            isDrawSlash(13, col, kCyan);
+            isDrawSlash(13, col, vbCyan);
         for (double col : {24.0, 25.0})
-            isDrawSlash(11, col, kCyan);
+            isDrawSlash(11, col, vbCyan);
     } else {
-        isDrawSlash(13, 17, kCyan);
-        isDrawSlash(11, h + w1 + 3, kCyan);
+        isDrawSlash(13, 17, vbCyan);
+        isDrawSlash(11, h + w1 + 3, vbCyan);
     }
     StepPause();
     Locate(12, i);
@@ -228,7 +224,7 @@ void workedSolution() {
     StepPause();
     checkKinds(s);
     const Sentences t = SentencesOf(s);
-    wbPrepare(19, 38, 5.8f, kWhite, kBlack);
+    wbPrepare(19, 38, 5.8f, vbWhite, vbBlack);
     wbShow();
     wbWordWrap(t.T1);
     StepPause();

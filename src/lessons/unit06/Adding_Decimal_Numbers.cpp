@@ -156,9 +156,9 @@ int AddColumn(int j, int carry) {
     StepPause();
     BoxSay("Let's put the sum in the proper column.");
     const int t = 2 * j + 17 - carry;
-    Anim(17, 23, 2, 1, 1, 2, 255, 0);
-    Anim(15, 23, 2, 1, 3, 23 - t, 255, 1);
-    Anim(15, t, 2, 1, 1, 2, 255, 1);
+    Anim(17, 23, 2, 1, kUp, 2, 255, kCopyUpDown);
+    Anim(15, 23, 2, 1, kLeft, 23 - t, 255, kErase);
+    Anim(15, t, 2, 1, kUp, 2, 255, kErase);
     StepPause();
     if (carry != 0 && j > 1) {
         BoxSay("Since the sum is greater than 9, we will have to carry.");
@@ -169,7 +169,7 @@ int AddColumn(int j, int carry) {
         BoxSay(
             "The sum is greater than 9.  But since there are no more columns to the left we will not carry.");
         BoxSay("We will move the 1 over to the next column.");
-        Anim(13, 18, 1, 1, 3, 1, 255, 1);
+        Anim(13, 18, 1, 1, kLeft, 1, 255, kErase);
         StepPause();
     }
     return carry;

@@ -264,9 +264,9 @@ void ComparisonExample() {
     StepPause();
     OpenMessageBox(19.7f, 38, 5);
     BoxSay("First, let's put the numbers one above the other.");
-    Anim(10, 10, 9, 1, 2, 2, 200, 1);
-    Anim(12, 10, 9, 1, 4, 8, 200, 1);
-    Anim(10, 25, 9, 1, 3, 7, 200, 1);
+    Anim(10, 10, 9, 1, kDown, 2, 200, kErase);
+    Anim(12, 10, 9, 1, kRight, 8, 200, kErase);
+    Anim(10, 25, 9, 1, kLeft, 7, 200, kErase);
     StepPause();
     BoxSay("Let's compare the lengths of the 2 numbers to the left of the decimal point.");
     const size_t a = A.find('.'), b = B.find('.');
@@ -294,7 +294,7 @@ void RoundingExample() {
     StepPause();
     OpenMessageBox(18.7f, 38, 5);
     BoxSay("Let's bring the number down so we can work with it.");
-    Anim(10, 4, 16, 1, 2, 5, 100, 0);
+    Anim(10, 4, 16, 1, kDown, 5, 100, kCopyUpDown);
     StepPause();
     BoxSay("Let's locate the " + place + ".");
     int c = p + 14;
@@ -320,7 +320,7 @@ void RoundingExample() {
     PrintAt(17, c, std::string(size_t(41 - c), ' '));
     PrintAt(17, p + 14, std::string(1, digit));
     StepPause();
-    Anim(17, p + 14, gProblem.P, 1, 1, 2, 100, 1);
+    Anim(17, p + 14, gProblem.P, 1, kUp, 2, 100, kErase);
     StepPause();
 }
 

@@ -176,10 +176,10 @@ void DrawDivisionProblem(double row, double col, const std::string& divisor, int
 
 // A point and the digit right of it change places in four one-cell moves.
 void SwapPointRight(double row, double col, double speed) {
-    Anim(row, col, 1, 1, 2, 1, speed, 1);
-    Anim(row, col + 1, 1, 1, 3, 1, speed, 1);
-    Anim(row + 1, col, 1, 1, 4, 1, speed, 1);
-    Anim(row + 1, col + 1, 1, 1, 1, 1, speed, 1);
+    Anim(row, col, 1, 1, kDown, 1, speed, kErase);
+    Anim(row, col + 1, 1, 1, kLeft, 1, speed, kErase);
+    Anim(row + 1, col, 1, 1, kRight, 1, speed, kErase);
+    Anim(row + 1, col + 1, 1, 1, kUp, 1, speed, kErase);
 }
 
 // ---- Concept screens -------------------------------------------------------------------------
@@ -194,7 +194,7 @@ void WholeDivisorScreen() {
     PrintAt(11, 1, "For example,");
     DrawDivisionProblem(13, 15, "8", 1, "176", 2);
     StepPause();
-    Anim(13, 19, 1, 1, 1, 2, 80, 0);
+    Anim(13, 19, 1, 1, kUp, 2, 80, kCopyUpDown);
     DrawDivisionProblem(13, 15, "8", 1, "176", 2);
     StepPause();
     PrintAt(11, 18, "2.2");
@@ -365,8 +365,8 @@ void WorkedDivision() {
     StepPause();
     OpenMessageBox(19.7f, 38, 5);
     BoxSay("Let's make a copy of the problem.");
-    Anim(7, 15, 11, 3, 4, 14, 150, -1);
-    Anim(7, 29, 11, 3, 1, 2, 150, 1);
+    Anim(7, 15, 11, 3, kRight, 14, 150, kCopySideways);
+    Anim(7, 29, 11, 3, kUp, 2, 150, kErase);
     isDrawBoxInverse(5.2, 29, 6.8, 39.7);
     MovePoints();
     BoxSay(

@@ -219,11 +219,11 @@ void Multiply(int n, std::string& carry) {
         a = 22 + len;
     }
     const int len = int(v.size());
-    Anim(17, a, len, 1, 1, s.rise, 125, 0);
-    Anim(17 - s.rise, a, len, 1, 3, a + len - 1 - s.target, 125, 1);
-    if (s.lastRise) Anim(17 - s.rise, s.target - len + 1, len, 1, 1, 1, 125, 1);
+    Anim(17, a, len, 1, kUp, s.rise, 125, kCopyUpDown);
+    Anim(17 - s.rise, a, len, 1, kLeft, a + len - 1 - s.target, 125, kErase);
+    if (s.lastRise) Anim(17 - s.rise, s.target - len + 1, len, 1, kUp, 1, 125, kErase);
     const int value = std::stoi(v);
-    if ((n == 3 || n == 6) && value > 9) Anim(s.finalRow, s.target - 1, 1, 1, 3, 1, 125, 1);
+    if ((n == 3 || n == 6) && value > 9) Anim(s.finalRow, s.target - 1, 1, 1, kLeft, 1, 125, kErase);
     if (!(n == 3 && carryAdded)) StepPause();
     if (n == 3 || n == 6) {
         for (int r = 6; r <= 9; ++r)
@@ -237,9 +237,9 @@ void Multiply(int n, std::string& carry) {
         BoxSay("Since this value is greater than 9, we have to carry.");
         const CarryPath& path = kCarryPaths[n];
         const int row = s.finalRow, col = s.target - 1;
-        Anim(row, col, 1, 1, 3, path.left, 125, 1);
-        Anim(row, col - path.left, 1, 1, 1, path.up, 125, 1);
-        Anim(row - path.up, col - path.left, 1, 1, 4, path.right, 125, 1);
+        Anim(row, col, 1, 1, kLeft, path.left, 125, kErase);
+        Anim(row, col - path.left, 1, 1, kUp, path.up, 125, kErase);
+        Anim(row - path.up, col - path.left, 1, 1, kRight, path.right, 125, kErase);
         StepPause();
     }
 }
@@ -249,7 +249,7 @@ void AddPartialProducts() {
     ClearWorkingLine();
     BoxSay("Finally, let's add up each column to find the final answer.");
     BoxSay("Let's move down the numbers we are adding.  This will give us room in case we have to carry.");
-    Anim(13, 12, 9, 2, 2, 2, 125, 1);
+    Anim(13, 12, 9, 2, kDown, 2, 125, kErase);
     PrintAt(16, 10, "+");
     isDrawHorizLineWithColor(17, 10, 20, 2, platform::vbWhite);
     StepPause();
@@ -300,8 +300,8 @@ void WorkedMultiplication() {
     StepPause();
     OpenMessageBox(20.5f, 38, 4);
     BoxSay("First, let's make a copy of the problem.");
-    Anim(10, 14, 8, 3, 1, 4, 125, 0);
-    Anim(6, 14, 8, 3, 4, 17, 125, 1);
+    Anim(10, 14, 8, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(6, 14, 8, 3, kRight, 17, 125, kErase);
     isDrawBox(5.5f, 30.5f, 8.5f, 38.5f, platform::vbCyan, 2);
     std::string carry;
     for (int n = 1; n <= 6; ++n)

@@ -202,7 +202,7 @@ void PlaceValueScreen() {
     LabelAllPlaces(l, "down");
     BoxSay("Now let's identify the value of each of the digits.");
     LocateRC(9, 11 - l.w);
-    AnimSigned(27, 9, 3, 10 - l.w, 50, 1);
+    AnimSigned(27, 9, kLeft, 10 - l.w, 50, kErase);
     StepPause();
 
     const int16_t first = int16_t(5 - l.w), last = int16_t(4 + l.f);
@@ -226,7 +226,7 @@ void PlaceValueScreen() {
     for (int16_t p = first; p <= last; ++p) {
         const double target = p <= 4 ? 35 - l.f + p : 40 - l.f;
         LocateRC(l.labelRow(p), valueCol[p]);
-        AnimSigned(p == 2 ? 4 : 3, 1, 4, target - valueCol[p], 20, 1);
+        AnimSigned(p == 2 ? 4 : 3, 1, kRight, target - valueCol[p], 20, kErase);
     }
     PrintAt(l.w + l.f + 8, 40 - l.w - l.f, "+");
     isDrawHorizLine(float(l.w + l.f + 9), float(40 - l.w - l.f), float(45 - l.w - l.f), 2);

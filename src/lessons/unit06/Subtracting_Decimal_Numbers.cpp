@@ -251,8 +251,8 @@ void WorkedSubtraction() {
     StepPause();
     OpenMessageBox(19.5f, 38, 5);
     BoxSay("First, let's make a copy of the problem.");
-    Anim(10, 16, 7, 3, 1, 4, 125, 0);
-    Anim(6, 16, 7, 3, 4, 15, 125, 1);
+    Anim(10, 16, 7, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(6, 16, 7, 3, kRight, 15, 125, kErase);
     isDrawBox(5.5f, 30.5f, 8.5f, 37.5f, platform::vbCyan, 2);
     BoxSay(
         "In order to subtract two decimal numbers, we must first make sure the decimal points are lined up.");
@@ -261,7 +261,7 @@ void WorkedSubtraction() {
         BoxSay("Since the decimal points are already lined up, we can go ahead and subtract.");
     } else {
         BoxSay("We need to slide the bottom number to the right until the decimal points line up.");
-        Anim(11, BottomStart(n) + 1, 6, 1, 4, m, 200, 1);
+        Anim(11, BottomStart(n) + 1, 6, 1, kRight, m, 200, kErase);
         isDrawHorizLineWithColor(12, 16, float(m + 22), 2, platform::vbWhite);
         StepPause();
         BoxSay("Now just fill in the empty columns of the top number with zeros.");
@@ -296,12 +296,12 @@ void WorkedSubtraction() {
         }
         const int d = (2 - m) + 2 * (i - 1);
         if (i == 1) {
-            Anim(17, 24, 1, 1, 1, 4, 125, 0);
-            Anim(13, 24, 1, 1, 3, d, 125, 1);
+            Anim(17, 24, 1, 1, kUp, 4, 125, kCopyUpDown);
+            Anim(13, 24, 1, 1, kLeft, d, 125, kErase);
         } else {
-            Anim(17, 24, 1, 1, 1, 3, 125, 0);
-            Anim(14, 24, 1, 1, 3, d, 125, 1);
-            Anim(14, 24 - d, 1, 1, 1, 1, 125, 1);
+            Anim(17, 24, 1, 1, kUp, 3, 125, kCopyUpDown);
+            Anim(14, 24, 1, 1, kLeft, d, 125, kErase);
+            Anim(14, 24 - d, 1, 1, kUp, 1, 125, kErase);
         }
         StepPause();
         PrintAt(17, 15, std::string(10, ' '));

@@ -237,7 +237,7 @@ void CarTripExample() {
 void WorkedExample() {
     DisplayProblem();
     StepPause();
-    OpenMessageBox(19, 38, 5, 0xC0FFFF);
+    OpenMessageBox(19, 38, 5, platform::kPaleYellow);
     if (gProblem.story == 2)
         ProductionExample();
     else

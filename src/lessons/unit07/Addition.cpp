@@ -12,10 +12,10 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit07/Sign_Rule_Steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
+#include "platform/color.h"
 #include "platform/runtime.h"
 
 #include <cmath>
@@ -49,7 +49,7 @@ void BuildChoices() {
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 using namespace Addition;
 using namespace signed_numbers;
 
@@ -61,13 +61,13 @@ void ScreenRules() {
     isPrintBlankLines();
     WordWrap("Here are the rules we will follow:");
     StepPause();
-    isDrawBullet(8, 1, kCyan);
+    isDrawBullet(8, 1, vbCyan);
     LocateRC(8, 4);
     WordWrapIndent("To add two numbers with the same sign, we add the absolute values of the two numbers and "
                    "give the result the same sign as the numbers.",
                    4);
     StepPause();
-    isDrawBullet(13, 1, kCyan);
+    isDrawBullet(13, 1, vbCyan);
     LocateRC(13, 4);
     WordWrapIndent("To add two numbers with opposite signs, subtract the smaller absolute value from the larger "
                    "absolute value.  The result gets the sign of the number with the larger absolute value.",
@@ -90,9 +90,9 @@ void BoxLayout() {
 void IntoTheColumn(double col, double value, double row) {
     const double width = double(Digits(value).size());
     LocateRC(6, value < 0 ? col + 1 : col);
-    AnimSigned(width, 1, 2, row - 6, kSpeed, 0);
+    AnimSigned(width, 1, kDown, row - 6, kSpeed, kCopyUpDown);
     LocateRC(row, PassCol);
-    AnimSigned(width, 1, 3, PassCol - 9 + width, kSpeed, 1);
+    AnimSigned(width, 1, kLeft, PassCol - 9 + width, kSpeed, kErase);
 }
 
 void WorkedSum() {
@@ -117,11 +117,11 @@ void WorkedSum() {
     StepPause();
     const double ca = 20 - std::floor(lr / 2);
     LocateRC(12, 9 - lr);
-    AnimSigned(lr, 1, 2, 1, kSpeed, 0);
+    AnimSigned(lr, 1, kDown, 1, kSpeed, kCopyUpDown);
     LocateRC(13, 9 - lr);
-    AnimSigned(lr, 1, 4, ca - (9 - lr), kSpeed, 1);
+    AnimSigned(lr, 1, kRight, ca - (9 - lr), kSpeed, kErase);
     LocateRC(13, ca);
-    AnimSigned(lr, 1, 1, 5, kSpeed, 1);
+    AnimSigned(lr, 1, kUp, 5, kSpeed, kErase);
     const std::string sign = A + B < 0 ? "-" : "+";
     wbLocate(5, 1);
     if (A * B < 0)

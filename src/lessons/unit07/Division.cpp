@@ -130,9 +130,9 @@ void WorkedQuotient() {
     StepPause();
     const double wq = double(Digits(Q).size());
     LocateRC(10, 9);
-    AnimSigned(wq, 1, 1, 1, kSpeed, 0);
+    AnimSigned(wq, 1, kUp, 1, kSpeed, kCopyUpDown);
     LocateRC(9, 9);
-    AnimSigned(wq, 1, 4, 15, kSpeed, 0);
+    AnimSigned(wq, 1, kRight, 15, kSpeed, kEraseSideways);
     PrintAt(9, 21, "=");
     StepPause();
     const std::string sign = SayStepTwo(kWords, Q < 0);

@@ -84,8 +84,8 @@ void BoxLayout() {
 void IntoTheColumn(double col, double value, double row) {
     const double width = double(Digits(value).size());
     const double c = value < 0 ? col + 1 : col;
-    Anim2(kProblemRow, c, width, 1, 2, row - kProblemRow, kSpeed, 0);
-    Anim2(row, c, width, 1, 3, c - 9 + width, kSpeed, 1);
+    Anim2(kProblemRow, c, width, 1, kDown, row - kProblemRow, kSpeed, kCopyUpDown);
+    Anim2(row, c, width, 1, kLeft, c - 9 + width, kSpeed, kErase);
 }
 
 void WorkedProduct() {
@@ -108,11 +108,11 @@ void WorkedProduct() {
     PrintAt(11, pc, product);
     StepPause();
     LocateRC(11, pc);
-    AnimSigned(w, 1, 2, 1, kSpeed, 0);
+    AnimSigned(w, 1, kDown, 1, kSpeed, kCopyUpDown);
     LocateRC(12, pc);
-    AnimSigned(w, 1, 4, 20 - std::floor(w / 2) - pc, kSpeed, 1);
+    AnimSigned(w, 1, kRight, 20 - std::floor(w / 2) - pc, kSpeed, kErase);
     LocateRC(12, 20 - std::floor(w / 2));
-    AnimSigned(w, 1, 1, 5, kSpeed, 1);
+    AnimSigned(w, 1, kUp, 5, kSpeed, kErase);
     StepPause();
     const std::string sign = SayStepTwo(kWords, p < 0);
     PrintAt(7, 19 - std::floor(w / 2), sign);

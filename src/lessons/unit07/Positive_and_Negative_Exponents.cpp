@@ -12,7 +12,6 @@
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/power_boxes.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit03/Using_Exponents.h"
@@ -102,10 +101,8 @@ void BuildChoices() {
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 using namespace Positive_and_Negative_Exponents;
-
-constexpr platform::Color kCommentCyan = platform::RGB(128, 255, 255);
 
 constexpr double kProblemRow = 6;
 
@@ -128,7 +125,7 @@ void ScreenIntroduction() {
 
 void Heading(int16_t box, const std::string& text, double row, double col, int16_t size,
              platform::Color colour, int16_t thickness) {
-    PrintNiceHeading(box, text, row, col, "", 1, 0, size, colour, kWhite, thickness, 0);
+    PrintNiceHeading(box, text, row, col, "", 1, 0, size, colour, vbWhite, thickness, 0);
 }
 
 void ScreenZeroAndNegative() {
@@ -137,22 +134,22 @@ void ScreenZeroAndNegative() {
         "The example on the previous screen used an exponent that was a \\cpositive\\z number.  But an "
         "exponent can be \\czero\\z or a \\cnegative\\z number.  Let's define them now.");
     StepPause();
-    picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kCommentCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(1, 8.5, -1, 36, 6.2, kLightCyan, vbRed, 15, 0);
     picCommentBoxShow(1);
-    Heading(1, "Zero Exponent", 1, -1, 20, kBlack, 2);
-    Heading(1, "a^0^ = 1", 3, -1, 24, kRed, 0);
-    Heading(1, "where " + QuoteText("a") + " is any number other than 0", 5.3, -1, 14, kBlack, 0);
+    Heading(1, "Zero Exponent", 1, -1, 20, vbBlack, 2);
+    Heading(1, "a^0^ = 1", 3, -1, 24, vbRed, 0);
+    Heading(1, "where " + QuoteText("a") + " is any number other than 0", 5.3, -1, 14, vbBlack, 0);
     StepPause();
-    picCommentBoxPrepare2(2, 15.5, -1, 36, 7.7, kCommentCyan, kRed, 15, 0);
+    picCommentBoxPrepare2(2, 15.5, -1, 36, 7.7, kLightCyan, vbRed, 15, 0);
     picCommentBoxShow(2);
-    Heading(2, "Negative Exponent", 1, -1, 20, kBlack, 2);
-    Heading(2, "a^-m^  =", 4, 15, 24, kRed, 0);
-    Heading(2, "1", 2.9, 22, 24, kRed, 0);
-    Heading(2, "a^m^", 4.7, 21.5, 24, kRed, 0);
+    Heading(2, "Negative Exponent", 1, -1, 20, vbBlack, 2);
+    Heading(2, "a^-m^  =", 4, 15, 24, vbRed, 0);
+    Heading(2, "1", 2.9, 22, 24, vbRed, 0);
+    Heading(2, "a^m^", 4.7, 21.5, 24, vbRed, 0);
     gDrawTarget = 2;
-    isDrawHorizLineWithColor(4.4f, 21, 23.3f, 2, kRed);
+    isDrawHorizLineWithColor(4.4f, 21, 23.3f, 2, vbRed);
     Heading(2, "for any nonzero number " + QuoteText("a") + " and any integer " + QuoteText("m"), 6.9, -1, 14,
-            kBlack, 0);
+            vbBlack, 0);
     StepPause();
 }
 

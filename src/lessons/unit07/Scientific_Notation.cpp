@@ -10,8 +10,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "platform/color.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -177,7 +177,7 @@ void PrintRaised(const std::string& text) {
 }
 
 // A block of one row moved with the lesson's speed: from (row, col), width cells.
-void Move(double row, double col, double width, int16_t direction, double distance, int16_t erase = 1,
+void Move(double row, double col, double width, int16_t direction, double distance, int16_t erase = kErase,
           double speed = kSpeed) {
     LocateRC(row, col);
     AnimSigned(width, 1, direction, distance, speed, erase);
@@ -232,17 +232,17 @@ void ScreenHowItWorks() {
     isPrint("  notation, the decimal needs to be");
     isPrint("  moved 5 places to the right.");
     StepPause();
-    Move(7, 13, 14, 1, 1, 0);
-    Move(7, 13, 14, 4, 9);
-    Move(6, 13, 14, 3, 8);
-    Move(6, 5, 14, 2, 1);
+    Move(7, 13, 14, kUp, 1, kCopyUpDown);
+    Move(7, 13, 14, kRight, 9);
+    Move(6, 13, 14, kLeft, 8);
+    Move(6, 5, 14, kDown, 1);
     PrintAt(7, 20, "=");
     StepPause();
     for (int j = 0; j <= 4; ++j) {
-        Move(7, 23 + j, 1, 2, 1);
-        Move(8, 23 + j, 1, 4, 1);
-        Move(7, 24 + j, 1, 3, 1);
-        Move(8, 24 + j, 1, 1, 1);
+        Move(7, 23 + j, 1, kDown, 1);
+        Move(8, 23 + j, 1, kRight, 1);
+        Move(7, 24 + j, 1, kLeft, 1);
+        Move(8, 24 + j, 1, kUp, 1);
         LocateRC(7, 35);
         PrintRaised(std::string(1, char(kRaisedZero + 4 - j)));
     }
@@ -252,8 +252,8 @@ void ScreenHowItWorks() {
     StepPause();
     PrintAt(9, 20, "= 271828.1");
     StepPause();
-    Move(12, 1, 40, 2, 11, 1, 0);
-    Move(23, 1, 40, 1, 11, 1, 0);
+    Move(12, 1, 40, kDown, 11, kErase, 0);
+    Move(23, 1, 40, kUp, 11, kErase, 0);
     PrintLines(14, {"From this example, we can see that in", "scientific notation, we write numbers",
                     "in this form:"});
     LocateRC(18, 17);
@@ -267,9 +267,9 @@ void ScreenHowItWorks() {
 
 // The question on row 7 from column 2 is copied to the right of an "=".
 void CopyQuestion(double l) {
-    Move(7, 2, l, 2, 2, 0);
-    Move(9, 2, l, 4, l + 3);
-    Move(9, l + 5, l, 1, 2);
+    Move(7, 2, l, kDown, 2, kCopyUpDown);
+    Move(9, 2, l, kRight, l + 3);
+    Move(9, l + 5, l, kUp, 2);
     PrintAt(7, l + 3, "=");
 }
 
@@ -279,32 +279,32 @@ void IntoDecimal() {
                  d = double(p.decimal.size());
     Message("First, let's expand the power into itsdecimal equivalent.");
     CopyQuestion(l);
-    Move(7, 2 * l + 5 - pw, pw, 2, 2, 0);
+    Move(7, 2 * l + 5 - pw, pw, kDown, 2, kCopyUpDown);
     const std::string power = p.kind > 0 ? "1" + std::string(size_t(p.exponent), '0')
                                          : "." + std::string(size_t(p.exponent - 1), '0') + "1";
     const double lp = double(power.size());
     const double c9 = 2 * l + 2 - pw - lp;
     PrintAt(9, c9, power + " = ");
     StepPause();
-    Move(9, c9, lp, 4, lp + 3);
+    Move(9, c9, lp, kRight, lp + 3);
     LocateRC(9, c9 + 2 * lp + 3);
     isPrints("  ");
-    Move(9, c9 + lp + 3, lp + 2 + (p.exponent < 3 ? 2 : 0), 1, 2);
+    Move(9, c9 + lp + 3, lp + 2 + (p.exponent < 3 ? 2 : 0), kUp, 2);
     Message("Now, let's use our multiplication     skills to find the product of these two factors.");
-    Move(7, l + 5, l - pw + lp + 3, 2, 2, 0);
+    Move(7, l + 5, l - pw + lp + 3, kDown, 2, kCopyUpDown);
     PrintAt(9, l + 3, "=");
     const double m = l - d;
     double c = l + 3;
     if (m != 0) {
-        Move(9, l + 3, 39 - (l + 3) - m, 3, m);
+        Move(9, l + 3, 39 - (l + 3) - m, kLeft, m);
         c = l + 3 - m;
     }
     PrintAt(9, c - 1 - d, p.decimal);
     StepPause();
-    Move(9, c - 1 - d, d, 4, d + 3 + m);
+    Move(9, c - 1 - d, d, kRight, d + 3 + m);
     const double at = c + 2 + m;
     PrintAt(9, at + d, std::string(size_t(std::max(0.0, 39 - (at + d))), ' '));
-    Move(9, at, 39 - at, 1, 2);
+    Move(9, at, 39 - at, kUp, 2);
     gMessagePause = -1;
     Message("Since this is in decimal notation,    This is our final answer.");
 }
@@ -325,29 +325,29 @@ void IntoScientific() {
     Message("Let's separate this number into a     power of ten and an integer.");
     CopyQuestion(l);
     const double c = large ? l + 5 : 2 * l + 5 - d;
-    Move(7, c, d, 1, 1);
+    Move(7, c, d, kUp, 1);
     PrintAt(7, c, std::string("000001     1").substr(size_t((large ? 13 : 7) - d - 1), size_t(d)));
     const int m = large ? int(l - mm) : -int(l - 1);
     std::string ts = "10" + std::string(m < 0 ? 1 : 0, char(glyph::RaisedMinus));
     for (char digit : std::to_string(std::abs(m)))
         ts += char(kRaisedZero + (digit - '0'));
     const double lts = double(ts.size());
-    if (!large && l - d != 0) Move(6, c, d, 3, l - d);
-    Move(7, l + 5, l, 4, large ? 4 : 3 + d);
-    Move(6, l + 5, d, 2, 1);
+    if (!large && l - d != 0) Move(6, c, d, kLeft, l - d);
+    Move(7, l + 5, l, kRight, large ? 4 : 3 + d);
+    Move(6, l + 5, d, kDown, 1);
     PrintAt(7, l + 6 + d, kCross);
-    Move(7, l + 5 + d, 39 - (l + 5 + d), 4, 1);
+    Move(7, l + 5 + d, 39 - (l + 5 + d), kRight, 1);
     PrintAt(7, l + 5 + d, ".");
     Message("Now, using our knowledge of powers of ten and exponential notation, let's     rename the "
             "rightmost factor.");
     const double start = l + 9 + d, width = large ? l - d + 1 : l;
-    Move(7, start, width, 2, 2);
+    Move(7, start, width, kDown, 2);
     LocateRC(9, start - 3 - lts);
     PrintRaised(ts + " =");
     StepPause();
-    Move(9, start - 3 - lts, lts, 4, lts + 3);
+    Move(9, start - 3 - lts, lts, kRight, lts + 3);
     PrintAt(9, start + lts, std::string(10, ' '));
-    Move(9, start, lts, 1, 2);
+    Move(9, start, lts, kUp, 2);
     int n = int(d), a = m;
     for (;;) {
         Message("We must now ask whether the left      factor is suitable for exponential      notation.  "
@@ -362,10 +362,10 @@ void IntoScientific() {
             "the overall value    does not change.  (Remember that when   dividing a number by 10, move the "
             "      decimal point one place to the left.)");
         const double q = l + 5 + n;
-        Move(7, q, 1, 2, 1);
-        Move(8, q, 1, 3, 1);
-        Move(7, q - 1, 1, 4, 1);
-        Move(8, q - 1, 1, 1, 1);
+        Move(7, q, 1, kDown, 1);
+        Move(8, q, 1, kLeft, 1);
+        Move(7, q - 1, 1, kRight, 1);
+        Move(8, q - 1, 1, kUp, 1);
         --n;
         ++a;
         double col = l + 4 + mm + 4 + lts;
@@ -379,9 +379,9 @@ void IntoScientific() {
         StepPause();
         const double more =
             (large ? 0 : 1) + ((large && std::abs(a) > 10) || (!large && std::abs(a) > 8) ? 1 : 0);
-        Move(7, c2 + 1, 3, 3, 4 + more);
+        Move(7, c2 + 1, 3, kLeft, 4 + more);
         // Raised characters ink above the cells the moves carry; the row above is blank.
-        isDrawBoxFilled(6, float(c2 - 5), 6, float(c2 + 4), palette::kPanelBlue);
+        isDrawBoxFilled(6, float(c2 - 5), 6, float(c2 + 4), platform::vbBlue);
     }
     gMessagePause = -1;
     Message(

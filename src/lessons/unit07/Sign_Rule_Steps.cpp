@@ -6,8 +6,8 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
+#include "platform/color.h"
 
 #include <utility>
 
@@ -20,7 +20,7 @@ void ShowTwoStepsScreen(const SignRuleWords& words) {
     StepPause();
     for (const auto& [row, text] : {std::pair{6.0, "We " + verb + " the absolute values of the two numbers."},
                                     std::pair{9.0, std::string("We choose a sign to give this value.")}}) {
-        isDrawBullet(row, 1, palette::kCyan);
+        isDrawBullet(row, 1, platform::vbCyan);
         LocateRC(row, 3);
         WordWrapIndent(text, 3);
         StepPause();

@@ -82,23 +82,23 @@ void WorkedDifference() {
     StepPause();
     WrapAt(12, 1, "Let's bring down our expression so we can work with it.");
     StepPause();
-    Anim2(kProblemRow, c0, double(e.size()), 1, 2, 1.7, kSpeed, 0);
+    Anim2(kProblemRow, c0, double(e.size()), 1, kDown, 1.7, kSpeed, kCopyUpDown);
     StepPause();
     // The blanks wipe the rest of the sentence before.
     PrintAt(12, 1, "First, change the subtraction sign to   an addition sign.        ");
     StepPause();
     PrintAt(8, c0 + la + 1, "+");
     StepPause();
-    AnimSigned(1, 1, 1, 1, kSpeed, 1);
+    AnimSigned(1, 1, kUp, 1, kSpeed, kErase);
     StepPause();
     PrintAt(15, 1, "Now, change the sign of the second      number.");
     StepPause();
     if (B < 0) {
         PrintAt(8, cb, kRaisedPlus);
-        AnimSigned(1, 1, 1, 1, kSpeed, 1);
+        AnimSigned(1, 1, kUp, 1, kSpeed, kErase);
     } else {
         LocateRC(7, cb);
-        AnimSigned(double(StrNoBlank(B).size()), 1, 4, 1, kSpeed, 1);
+        AnimSigned(double(StrNoBlank(B).size()), 1, kRight, 1, kSpeed, kErase);
         PrintAt(7, cb, kRaisedMinus);
     }
     PrintAt(18, 1, "Now we use the rules of addition to     find the sum.");
@@ -109,7 +109,7 @@ void WorkedDifference() {
     isPrints(d < 0 ? kRaisedMinus : kRaisedPlus);
     isPrint(Digits(d));
     StepPause();
-    Anim2(7, cs - 1, double(Digits(d).size()) + 4, 1, 1, 1.7, kSpeed, 0);
+    Anim2(7, cs - 1, double(Digits(d).size()) + 4, 1, kUp, 1.7, kSpeed, kCopyUpDown);
     StepPause();
     PrintAt(21, 1, "And that is how we subtract positive and negative numbers.");
     StepPause();

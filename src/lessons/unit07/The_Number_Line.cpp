@@ -9,7 +9,6 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/palette.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
@@ -102,10 +101,8 @@ void BuildChoices() {
 
 namespace {
 
-using namespace palette;
+using namespace platform::colors;
 using namespace The_Number_Line;
-
-constexpr platform::Color kBlue = platform::RGB(0, 0, 255);
 
 platform::PictureBox& Line() {
     return frmPR->picGraph2D(1);
@@ -118,7 +115,7 @@ void PrintOnLine(double x, double y, const std::string& text) {
 }
 
 void DottedMark(double x) {
-    Line().setForeColor(kBlack);
+    Line().setForeColor(vbBlack);
     Line().setDrawStyle(platform::vbDot);
     Line().Line(x, 3, x, 0.7);
     Line().setDrawStyle(platform::vbSolid);
@@ -141,16 +138,16 @@ void ScreenOpposites() {
     LocateRC(14, 1);
     isPrint("  The number line can be used to demon-");
     isPrints("strate the concept of ");
-    isColorPrints("negative numbers", kCyan);
+    isColorPrints("negative numbers", vbCyan);
     isPrint(".");
     for (const char* line : {"Each positive number has a correspond-", "ing negative number to the left of",
                              "zero, the same distance from zero as", "the positive number.  Each pair of"})
         isPrint(line);
     isPrints("such numbers are called ");
-    isColorPrints("opposites", kCyan);
+    isColorPrints("opposites", vbCyan);
     isPrint(".");
     StepPause();
-    Line().setForeColor(kRed);
+    Line().setForeColor(vbRed);
     Line().setDrawWidth(1);
     Line().Line(-5.9, 1, 0, 1);
     Line().Line(0, 1.8, 5.95, 1.8);
@@ -174,7 +171,7 @@ void ScreenAbsoluteValue() {
     StepPause();
     PrintAt(13, 1, "  Let's take the absolute value of -4.");
     StepPause();
-    Line().setForeColor(kBlue);
+    Line().setForeColor(vbBlue);
     Line().setDrawWidth(1);
     Line().Line(-3.9, 1.3, 0, 1.3);
     Line().setFontSize(14);
@@ -207,9 +204,9 @@ void DrawProblemLine() {
     picGraph2DPrepare(1, 4.2, 0.5, 38.5, 2.9);
     picGraph2DDrawAxes(1, "arrows", p.scale);
     for (int i = 1; i <= 9 - 4 * p.type; ++i) {
-        Line().setForeColor(kRed);
+        Line().setForeColor(vbRed);
         PrintOnLine((p.values[size_t(i)] / p.scale - 0.05) * p.scale, 2.9, p.letters[size_t(i)]);
-        Line().setForeColor(kBlack);
+        Line().setForeColor(vbBlack);
     }
 }
 

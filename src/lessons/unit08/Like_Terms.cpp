@@ -159,10 +159,7 @@ void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct) {
 namespace {
 
 using namespace Like_Terms;
-
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
+using namespace platform::colors;
 constexpr int16_t kExponentSize = 15;
 
 // Lines one under the other from (row, col), each printed from column 1 after the first.
@@ -180,14 +177,14 @@ void ScreenParts() {
     StepPause();
     PrintAt(7.5, 20, "6r");
     LocateRC(9.7, 1);
-    isColorPrint("     Constant" + std::string(14, ' ') + "Variable", kYellow);
+    isColorPrint("     Constant" + std::string(14, ' ') + "Variable", vbYellow);
     gSmallArrowHeads = -1;
-    isDrawArrow2Segment(9.7, 14.5, 7.9, 20, kYellow, "NA", "A", "H");
-    isDrawArrow2Segment(9.7, 26.5, 7.9, 21, kYellow, "NA", "A", "H");
+    isDrawArrow2Segment(9.7, 14.5, 7.9, 20, vbYellow, "NA", "A", "H");
+    isDrawArrow2Segment(9.7, 26.5, 7.9, 21, vbYellow, "NA", "A", "H");
     StepPause();
     LocateRC(12, 3);
-    isColorPrints("LIKE TERMS", kCyan);
-    isColorPrint(" are terms which have the", kWhite);
+    isColorPrints("LIKE TERMS", vbCyan);
+    isColorPrint(" are terms which have the", vbWhite);
     isPrint("same variable part.  In determining");
     isPrint("like terms, the constant part should not");
     isPrint("be taken into consideration.");
@@ -203,13 +200,13 @@ void ScreenParts() {
     isPrintExponentExpression("  --> the variable part is rw^3^.", kExponentSize);
     StepPause();
     LocateRC(16, 1);
-    AnimSigned(40, 6, 1, 14, 30, 1);
+    AnimSigned(40, 6, kUp, 14, 30, kErase);
     PrintAt(9, 1, "16 and 27 are like terms.");
     StepPause();
     Lines(10, 1, {"  --> the variable part does not", "      exist; these terms are called"});
     isPrints("      ");
-    isColorPrints("CONSTANTS", kCyan);
-    isColorPrint(". They are always like", kWhite);
+    isColorPrints("CONSTANTS", vbCyan);
+    isColorPrint(". They are always like", vbWhite);
     isPrint("      terms.");
     StepPause();
     LocateRC(15, 1);
@@ -255,7 +252,7 @@ void BoxLayout() {
 
 void WorkedSets() {
     const LikeProblem& p = Like;
-    isDrawHorizLineWithColor(2.4f, 1, 40, 3, kCyan);
+    isDrawHorizLineWithColor(2.4f, 1, 40, 3, vbCyan);
     PrintAt(3, p.startCol + 1, p.text);
     OpenMessageBox(16, 38, 5);
     BoxSay("Let's locate all the like terms.");
@@ -268,8 +265,8 @@ void WorkedSets() {
             if (marked[size_t(j)] || p.termPart[size_t(j)] != p.termPart[size_t(k)]) continue;
             marked[size_t(j)] = any = true;
             const double low = 5.5 + sets;
-            isDrawArrow3Segment(4, p.termCol[size_t(k)], low, p.termCol[size_t(k)], low, p.termCol[size_t(j)], 4,
-                                p.termCol[size_t(j)], kYellow, "A", "A");
+            isDrawArrow3Segment(4, p.termCol[size_t(k)], low, p.termCol[size_t(k)], low, p.termCol[size_t(j)],
+                                4, p.termCol[size_t(j)], vbYellow, "A", "A");
         }
         if (!any) continue;
         ++sets;

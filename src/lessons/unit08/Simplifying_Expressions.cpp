@@ -106,12 +106,8 @@ void BuildSimpChoices(ChoiceTexts& choices, int16_t& correct) {
 namespace {
 
 using namespace Simplifying_Expressions;
+using namespace platform::colors;
 
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kCyan = 0xFFFF00;
-
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 constexpr int16_t kPropertiesPicture = 15;
 
 const char kHardSpace = char(255);
@@ -128,7 +124,7 @@ void Move(double row, double col, double width, int16_t dir, double distance, do
 // the column.
 void NoteWithArrow(int16_t note, double row, const std::string& text, platform::Color back, double arrowRow,
                    double arrowTip) {
-    lblNotesPrepare(note, float(row), 30, text, back, kBlack, std::string(), -1, 0, 12);
+    lblNotesPrepare(note, float(row), 30, text, back, vbBlack, std::string(), -1, 0, 12);
     lblNotesShow(note);
     ctrlGetCenterRowCol(frmPR->picNotes(note));
     isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTip, back, "NA", "A");
@@ -150,9 +146,9 @@ void ScreenTwoExpressions() {
     LocateRC(15, 1);
     WordWrapNarrow38("The two expressions have the same value, but only one is \\csimplified\\z.");
     StepPause();
-    NoteWithArrow(1, 9.3, " NOT SIMPLIFIED ", kYellow, 9, 26);
+    NoteWithArrow(1, 9.3, " NOT SIMPLIFIED ", vbYellow, 9, 26);
     StepPause();
-    NoteWithArrow(2, 12.3, " SIMPLIFIED ", kCyan, 12, 22.5);
+    NoteWithArrow(2, 12.3, " SIMPLIFIED ", vbCyan, 12, 22.5);
     StepPause();
     LocateRC(18, 1);
     WordWrapNarrow38("To simplify an expression we combine like terms and remove parentheses.");
@@ -212,38 +208,38 @@ void WorkedSimplification() {
 
     OpenMessageBox(18, 39, 7);
     BoxSay("First, let's bring down our expression so we can work with it.");
-    Anim2(5.5, 1, 40, 1, kDown, 1.5, 125, 0);
+    Anim2(5.5, 1, 40, 1, kDown, 1.5, 125, kCopyUpDown);
     StepPause();
 
     BoxSay("Now, rearrange the expression so that terms with the variable \"" + letter +
            "\" are next to each other.  We can do this because of the \\rCommutative Property of Addition\\k:\\ra" +
            kHardSpace + "+" + kHardSpace + "b = b + a\\k");
-    Move(7, P3, P4 - P3, kDown, 1, 240, 1);
-    Move(7, P2, P3 - P2, kRight, P4 - P3, 240, 1);
-    Move(8, P3, P4 - P3, kLeft, P3 - P2, 240, 1);
-    Move(8, P2, P4 - P3, kUp, 1, 240, 1);
+    Move(7, P3, P4 - P3, kDown, 1, 240, kErase);
+    Move(7, P2, P3 - P2, kRight, P4 - P3, 240, kErase);
+    Move(8, P3, P4 - P3, kLeft, P3 - P2, 240, kErase);
+    Move(8, P2, P4 - P3, kUp, 1, 240, kErase);
     P3 = P2 + (P4 - P3);
     StepPause();
 
     BoxSay("We'll bring down our expression again.");
-    Move(7, 2, 30, kDown, 2, 100, 0);
+    Move(7, 2, 30, kDown, 2, 100, kCopyUpDown);
     StepPause();
 
     BoxSay("Next, let's use the \\rDistributive Property\\k to combine the first two terms.  The Distributive "
            "Property states:\r         \\rac + bc = (a + b)c\\k");
-    Move(9, P2 - 2, 1, kDown, 1, 240, 1);
-    Move(9, P3 - 2, 1, kDown, 1, 240, 1);
+    Move(9, P2 - 2, 1, kDown, 1, 240, kErase);
+    Move(9, P3 - 2, 1, kDown, 1, 240, kErase);
     PrintAt(9, P3 - 2, ")");
     PrintAt(9, P1 - 1, "(");
-    Move(9, P2, P3 - P2, kLeft, 1, 240, 1);
-    Move(10, P2 - 2, 1, kRight, P3 - P2, 240, 1);
-    Move(10, P3 - 2, 1, kUp, 1, 240, 1);
+    Move(9, P2, P3 - P2, kLeft, 1, 240, kErase);
+    Move(10, P2 - 2, 1, kRight, P3 - P2, 240, kErase);
+    Move(10, P3 - 2, 1, kUp, 1, 240, kErase);
     P1 -= 1;
     P2 -= 1;
     StepPause();
 
     BoxSay("We'll bring down our expression again.");
-    Move(9, 2, 30, kDown, 2, 100, 0);
+    Move(9, 2, 30, kDown, 2, 100, kCopyUpDown);
     StepPause();
 
     BoxSay("Now, let's use the \\rSubstitution Property\\k to simplify the expression within parentheses.  The "
@@ -255,9 +251,9 @@ void WorkedSimplification() {
     PrintAt(13, q, t1);
     StepPause();
 
-    Move(13, P1, close - P1, kUp, 2, 240, 1);
+    Move(13, P1, close - P1, kUp, 2, 240, kErase);
     const int slide = (close - q) - int(t1.size());
-    Move(11, q, double(t1.size()), kRight, slide, 240, 1);
+    Move(11, q, double(t1.size()), kRight, slide, 240, kErase);
     P2 = q + slide;
     StepPause();
 
@@ -271,12 +267,12 @@ void WorkedSimplification() {
     StepPause();
 
     P4 = q2;
-    Move(13, P3, 7, kUp, 2, 250, 1);
-    Move(11, P4, double(t2.size()), kLeft, P4 - P3, 250, 1);
+    Move(13, P3, 7, kUp, 2, 250, kErase);
+    Move(11, P4, double(t2.size()), kLeft, P4 - P3, 250, kErase);
     StepPause();
 
     BoxMessage("This is our final answer.");
-    NoteWithArrow(1, 11.2, " Final Answer ", kCyan, 11, 25);
+    NoteWithArrow(1, 11.2, " Final Answer ", vbCyan, 11, 25);
     StepPause();
 
     BoxSay(std::string("Our final answer meets the requirements of a simplified expression:\r\r") + kBullet +

@@ -116,12 +116,7 @@ std::string ValueLine(int j) {
 namespace {
 
 using namespace Variables_and_Expressions;
-
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kLightCyan = 0xFFFFC0; // RGB(192, 255, 255)
-
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
+using namespace platform::colors;
 
 const std::string kTimes(1, char(glyph::Times));
 const std::string kDot(1, char(glyph::Dot));
@@ -360,18 +355,18 @@ void EvaluateTerm(int i) {
 
     // A copy of the term goes down to row 9 and over to column 12.
     Speed = 220;
-    Move(7, x0 + termStart, W, kDown, 2, 0);
+    Move(7, x0 + termStart, W, kDown, 2, kCopyUpDown);
     const int termEnd = termStart + W - 1;
     MoveIfAny(9, x0 + termStart, W, kLeft, x0 + termStart - 12, 1);
 
     if (d + nl > 1) {
         BoxSay("Let's separate the factors of this term.");
         double col = 13 + 2 * s;
-        Move(9, col, 2, kRight, 3, 1);
+        Move(9, col, 2, kRight, 3, kErase);
         PrintAt(9, col + 1, kDot);
         if (d + nl == 3) {
             col += 4;
-            Move(9, col, 2, kRight, 3, 1);
+            Move(9, col, 2, kRight, 3, kErase);
             PrintAt(9, col + 1, kDot);
         }
     }
@@ -381,10 +376,10 @@ void EvaluateTerm(int i) {
     for (int pass = nl == 2 ? 1 : 2; pass <= 2; ++pass) {
         const int j = pass == 2 ? 1 + (m > 1) + (m > 3) : (m == 3) + (m > 4) + (m == 6);
         const int ds = 12 + 2 * s + 4 * d - 4 * pass;
-        Move(10 + j, 7, 3, kRight, ds, -1);
+        Move(10 + j, 7, 3, kRight, ds, kCopySideways);
         PassRow = 10 + j;
         PassCol = 7 + ds;
-        AnimSigned(2, 1, kUp, j + 1, Speed, 1);
+        AnimSigned(2, 1, kUp, j + 1, Speed, kErase);
     }
     StepPause();
 
@@ -397,18 +392,18 @@ void EvaluateTerm(int i) {
     StepPause();
 
     BoxSay("Finally, substitute the evaluated term into the expression.");
-    Move(11, 11, bracketWidth + 1, kUp, 2, 1);
+    Move(11, 11, bracketWidth + 1, kUp, 2, kErase);
     MoveIfAny(9, Tc, 4, kLeft, Tc - 12, 1);
     if (t < 0) {
-        Move(9, 13, 4, kRight, 1, 1);
+        Move(9, 13, 4, kRight, 1, kErase);
     } else if (i > 1) {
-        Move(9, 12, 4, kRight, 2, 1);
+        Move(9, 12, 4, kRight, 2, kErase);
         PrintAt(9, 12, "+");
     }
     MoveIfAny(9, 12, 5, kRight, x0 + termStart - 12, 1);
     const int N = Len(StrNoBlank(std::abs(t))) + 2 - ((i == 1 && t >= 0) ? 2 : 0);
     MoveIfAny(7, x0 + termEnd + 1, L - termEnd - 1, kRight, N - W, 1);
-    Move(9, x0 + termStart, N, kUp, 2, 1);
+    Move(9, x0 + termStart, N, kUp, 2, kErase);
     SubstituteTerm(termStart, termEnd, t, true, i);
     StepPause();
 }
@@ -428,9 +423,9 @@ void SumTheTerms() {
         const int Sc = Int(x0 + 1 + (P - 1) / 2.0 - Len(sum) / 2.0);
         PrintAt(9, Sc, sum);
         StepPause();
-        Move(9, x0 + 1, P, kUp, 2, 1);
+        Move(9, x0 + 1, P, kUp, 2, kErase);
         MoveIfAny(7, Sc, 5, kLeft, Sc - x0 - 1, 1);
-        if (S < 0) Move(7, x0 + 2, 5, kRight, 1, 1);
+        if (S < 0) Move(7, x0 + 2, 5, kRight, 1, kErase);
         const int Q = Len(StrNoBlank(std::abs(S))) + (S < 0 ? 2 : 0);
         MoveIfAny(7, x0 + P + 1, L - P + 3, kLeft, (P - 1) - Q, 1);
         SubstituteTerm(1, P - 1, S, S < 0, i);
@@ -444,17 +439,17 @@ void WorkedEvaluation() {
     PrintAt(5.3, X0() + 1, WorkExpr);
     ShowVariableValues(11);
     StepPause();
-    OpenMessageBox(18, 35, 4, kLightCyan);
+    OpenMessageBox(18, 35, 4, kPaleCyan);
     BoxSay("Let's bring the expression down so we can work with it.");
-    Anim2(5.3, X0() + 1, Len(WorkExpr), 1, kDown, 1.7, 125, 0);
+    Anim2(5.3, X0() + 1, Len(WorkExpr), 1, kDown, 1.7, 125, kCopyUpDown);
     StepPause();
     for (int i = 1; i <= 3; ++i)
         EvaluateTerm(i);
     SumTheTerms();
-    lblNotesPrepare(1, 7.2f, 30, " Final Answer ", kCyan, kBlack, std::string(), -1, 0, 12);
+    lblNotesPrepare(1, 7.2f, 30, " Final Answer ", vbCyan, vbBlack, std::string(), -1, 0, 12);
     lblNotesShow(1);
     ctrlGetCenterRowCol(frmPR->picNotes(1));
-    isDrawArrow1Segment(7, gCenterRowCol[2], 7, 25, kCyan, "NA", "A");
+    isDrawArrow1Segment(7, gCenterRowCol[2], 7, 25, vbCyan, "NA", "A");
     StepPause();
 }
 

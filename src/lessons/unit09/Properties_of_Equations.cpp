@@ -184,13 +184,7 @@ void BuildEquationChoices(ChoiceTexts& choices, int16_t& correct, bool workedExa
 namespace {
 
 using namespace Properties_of_Equations;
-
-constexpr platform::Color kBlue = 0xFF0000;
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kRed = 0x0000FF;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
 const std::string kNotEqual(1, char(glyph::NotEqual));
@@ -236,13 +230,13 @@ void NotEqualNote(platform::Color arrow) {
 }
 
 void ShowNotEqualNote() {
-    picCommentBoxPrepare1(1, 10, 27, 10, 3, kWhite, kBlack, "MS Sans Serif", 1, 0, 12);
+    picCommentBoxPrepare1(1, 10, 27, 10, 3, vbWhite, vbBlack, "MS Sans Serif", 1, 0, 12);
     platform::PictureBox& box = frmPR->picCommentBox(1);
     gCtrl = &box;
-    box.Line(20, 10, 35, 11, kRed, platform::LineKind::FilledBox);
-    box.Line(20, 14, 35, 15, kRed, platform::LineKind::FilledBox);
+    box.Line(20, 10, 35, 11, vbRed, platform::LineKind::FilledBox);
+    box.Line(20, 14, 35, 15, vbRed, platform::LineKind::FilledBox);
     box.setDrawWidth(2);
-    box.Line(20, 20, 35, 6, kRed);
+    box.Line(20, 20, 35, 6, vbRed);
     box.setDrawWidth(1);
     box.setCurrentX(45);
     box.setCurrentY(5);
@@ -251,7 +245,7 @@ void ShowNotEqualNote() {
     box.setCurrentY(30);
     box.Print("\"is not equal to\"");
     gCtrl = nullptr;
-    NotEqualNote(kCyan);
+    NotEqualNote(vbCyan);
     picCommentBoxShow(1);
     StepPause();
 }
@@ -265,27 +259,27 @@ void TrialValue(int x) {
     PrintAt(12 + x, 1, "x = " + v);
     StepPause();
     BoxSay("We'll bring down the equation so we can work with it.");
-    Anim(9, 1, 40, 1, 2, 2, 100, 0);
-    Anim(11, 16, 1, 1, 3, 1, 100, 1);
+    Anim(9, 1, 40, 1, kDown, 2, 100, kCopyUpDown);
+    Anim(11, 16, 1, 1, kLeft, 1, 100, kErase);
     LocateRC(11, 16);
     isPrints(kDot);
     StepPause();
     BoxSay("Let's replace " + Quoted("x") + " with the value " + v + ".");
-    Anim(12 + x, 5, 1, 1, 4, 12, 100, -1);
-    Anim(12 + x, 17, 1, 1, 1, x + 1, 100, 1);
+    Anim(12 + x, 5, 1, 1, kRight, 12, 100, kCopySideways);
+    Anim(12 + x, 17, 1, 1, kUp, x + 1, 100, kErase);
     StepPause();
     Bracket(12, 15, 3, 2);
     PrintAt(13, 16, StrNoBlank(2 * x));
     StepPause();
-    Anim(13, 15, 3, 1, 1, 2, 100, 1);
-    Anim(11, 16, 1, 1, 4, 1, 100, 1);
+    Anim(13, 15, 3, 1, kUp, 2, 100, kErase);
+    Anim(11, 16, 1, 1, kRight, 1, 100, kErase);
     StepPause();
 }
 
 void ScreenSolving() {
     LocateRC(3, 1);
     isPrints("To ");
-    isColorPrints("SOLVE", kCyan);
+    isColorPrints("SOLVE", vbCyan);
     isPrint(" an equation is to find all the");
     isPrint("values of the variables for which the");
     isPrint("equation is TRUE.");
@@ -302,7 +296,7 @@ void ScreenSolving() {
     ShowNotEqualNote();
     BoxSay("Because 6 does not equal 8, the equation is false when the variable equals 3.  So, 3 "
            "\\rIS NOT\\k a solution of 2x = 8.");
-    NotEqualNote(kBlue);
+    NotEqualNote(vbBlue);
     picCommentBoxHide(1);
     TrialValue(4);
     BoxSay("Since 8 equals 8, the equation is true when the variable " + Quoted("x") +
@@ -319,9 +313,9 @@ void ScreenEquivalent() {
     PrintAt(3, 1, "Equations which have the same solution");
     LocateRC(4, 1);
     isPrints("set are considered ");
-    SetColor(kCyan);
+    SetColor(vbCyan);
     isPrints("equivalent");
-    SetColor(kWhite);
+    SetColor(vbWhite);
     isPrint(".  It is");
     isPrint("not always easy to decide whether or");
     isPrint("not two equations are equivalent.");
@@ -382,7 +376,7 @@ void ResultOverBracket(float col, float width, double textCol, const std::string
     Bracket(10, col, width, 2);
     PrintAt(11, textCol, result);
     StepPause();
-    Anim(11, col, width, 1, 1, 2, 100, 1);
+    Anim(11, col, width, 1, kUp, 2, 100, kErase);
 }
 
 void ScreenTwoComparisons() {
@@ -391,23 +385,23 @@ void ScreenTwoComparisons() {
     OpenMessageBox(17, 36, 4);
     LookAtTwoEquations("#1:         a + 9 = 11", "#2:         a + 5 = 7");
     BoxSay("Let's add 4 to each side of equation #2.");
-    Anim(9, 13, 5, 1, 3, 4, 0, 1);
-    SetColor(kYellow);
+    Anim(9, 13, 5, 1, kLeft, 4, 0, kErase);
+    SetColor(vbYellow);
     PrintAt(9, 15, "+ 4");
     PrintAt(9, 23, "+ 4");
-    SetColor(kWhite);
+    SetColor(vbWhite);
     StepPause();
     ResultOverBracket(13, 5, 15, "9");
-    Anim(9, 9, 3, 1, 4, 2, 100, 1);
-    Anim(9, 11, 5, 1, 4, 2, 100, 1);
+    Anim(9, 9, 3, 1, kRight, 2, 100, kErase);
+    Anim(9, 11, 5, 1, kRight, 2, 100, kErase);
     StepPause();
     ResultOverBracket(21, 5, 23, "11");
-    Anim(9, 23, 2, 1, 3, 2, 100, 1);
+    Anim(9, 23, 2, 1, kLeft, 2, 100, kErase);
     StepPause();
     gSmallArrowHeads = -1;
-    isDrawArrow3Segment(8, 24, 8, 28, 9, 28, 9, 24, kYellow, "A", "A");
+    isDrawArrow3Segment(8, 24, 8, 28, 9, 28, 9, 24, vbYellow, "A", "A");
     LocateRC(8.5, 30);
-    isColorPrint("IDENTICAL", kYellow);
+    isColorPrint("IDENTICAL", vbYellow);
     gSmallArrowHeads = 0;
     StepPause();
     ConcludeEquivalent();
@@ -418,23 +412,23 @@ void ScreenTwoComparisons() {
     wbShow();
     LookAtTwoEquations("#1:            35w = 70", "#2:            7w = 14");
     BoxSay("Let's multiply each side of equation #2 by 5.");
-    SetColor(kYellow);
+    SetColor(vbYellow);
     PrintAt(9, 12, "5 " + kDot);
     PrintAt(9, 24, kDot + " 5");
-    SetColor(kWhite);
+    SetColor(vbWhite);
     StepPause();
     ResultOverBracket(12, 6, 13, "35w");
-    Anim(9, 13, 3, 1, 4, 2, 100, 1);
+    Anim(9, 13, 3, 1, kRight, 2, 100, kErase);
     StepPause();
     ResultOverBracket(21, 6, 23, "70");
-    Anim(9, 23, 2, 1, 3, 2, 100, 1);
-    Anim(9, 15, 8, 1, 4, 1, 100, 1);
+    Anim(9, 23, 2, 1, kLeft, 2, 100, kErase);
+    Anim(9, 15, 8, 1, kRight, 1, 100, kErase);
     StepPause();
-    isDrawArrowPointingLeftWithColor(8, 25, kCyan, 4);
-    isDrawArrowPointingLeftWithColor(9, 25, kCyan, 4);
-    isDrawVertLineWithColor(27.9f, 8.7f, 8.9f, 3, kCyan);
+    isDrawArrowPointingLeftWithColor(8, 25, vbCyan, 4);
+    isDrawArrowPointingLeftWithColor(9, 25, vbCyan, 4);
+    isDrawVertLineWithColor(27.9f, 8.7f, 8.9f, 3, vbCyan);
     LocateRC(8.5, 29.5);
-    isColorPrint("IDENTICAL", kCyan);
+    isColorPrint("IDENTICAL", vbCyan);
     StepPause();
     ConcludeEquivalent();
     wbHide();
@@ -543,7 +537,7 @@ void WorkedEquivalence() {
         isPrint(std::string(1, char(57 + row)) + ") " + Choices[size_t(row - 7)]);
     }
     StepPause();
-    wbPrepare(14.3f, 38, 9, kWhite, kBlack);
+    wbPrepare(14.3f, 38, 9, vbWhite, vbBlack);
     wbShow();
     const bool worked = gLessonMode == kModeExample;
     for (int16_t p = 1; p <= (worked ? 5 : 4); ++p)

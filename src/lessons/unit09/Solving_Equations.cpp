@@ -96,10 +96,7 @@ void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
 namespace {
 
 using namespace Solving_Equations;
-
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kJoin(1, char(glyph::BlankCell));
@@ -124,7 +121,7 @@ void LinesPause(double row, std::initializer_list<std::string> lines) {
 void BulletHeading(double row, const std::string& heading) {
     LocateRC(row, 1);
     isPrints(" " + kBullet + " ");
-    isColorPrint(heading, kCyan);
+    isColorPrint(heading, vbCyan);
 }
 
 // ---- Concept screens -----------------------------------------------------------------------
@@ -162,7 +159,7 @@ void ScreenWhenSolved() {
     PrintAt(9, 1, indent + "2x - 3 = 2");
     LocateRC(18, 1);
     isPrints("The equation above is ");
-    isColorPrints("NOT", kCyan);
+    isColorPrints("NOT", vbCyan);
     isPrint(" solved");
     isPrint("because x is not by itself and does not");
     isPrint("have a coefficient of 1.");
@@ -280,15 +277,15 @@ SolvingTalk Talk() {
 void WorkedSolution() {
     const SolvingTalk talk = Talk();
     PrintAt(3.2, 1, std::string("Solve the following equation for ") + VarLetter + ".");
-    isDrawHorizLineWithColor(4.1f, 1, 40, 2, kWhite);
+    isDrawHorizLineWithColor(4.1f, 1, 40, 2, vbWhite);
     ShowEquation();
     StepPause();
-    wbPrepare(18, 39, 6, kWhite, kBlack);
+    wbPrepare(18, 39, 6, vbWhite, vbBlack);
     wbShow();
     wbWordWrap("Let's try to solve our equation for " + QuotedLetter(gLine, talk) +
                " by replacing the equation with equivalent equations until we reach a solution.");
     StepPause();
-    Anim(5, 1, 40, 1, 1, 3, 100, 1);
+    Anim(5, 1, 40, 1, kUp, 3, 100, kErase);
     gLine.row = 2;
     WipeAndSay("Now let's try to solve our equation for " + QuotedLetter(gLine, talk) + ".");
     if (gLine.b != 0) MoveConstantRight(gLine, talk);

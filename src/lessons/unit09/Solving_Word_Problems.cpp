@@ -163,11 +163,9 @@ void BoxLayout() {
 
 // A move of sp 100 that clears what it leaves, unless said otherwise.
 void Move(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp = 100,
-          int16_t er = 1) {
+          int16_t er = kErase) {
     Anim(rp, cp, wd, ht, dr, ds, sp, er);
 }
-
-constexpr int16_t kUp = 1, kDown = 2, kLeft = 3, kRight = 4;
 
 // The rule on the top edge of row 16 that parts the explanation from the work area.
 void LowerRule() {
@@ -327,10 +325,10 @@ void WorkedDerivation() {
     // The known age is substituted into the equation of row 17.
     LocateRC(23, 17);
     isPrints(std::string(23, ' '));
-    Move(19, 10, 2, 1, kUp, 1, 200, 0);
+    Move(19, 10, 2, 1, kUp, 1, 200, kCopyUpDown);
     const int shift = p.type % 2 == 0 ? 0 : 4;
-    if (shift != 0) Move(18, 10, 2, 1, kRight, shift, 200, 1);
-    Move(18, 10 + shift, 2, 1, kUp, 1, 200, 1);
+    if (shift != 0) Move(18, 10, 2, 1, kRight, shift, 200, kErase);
+    Move(18, 10 + shift, 2, 1, kUp, 1, 200, kErase);
     ClearWorkArea();
     Lines({" We've now solved the problem.  We find", "the answer to be:", ""});
     LocateRC(9, 17 - double(p.choices[5].size()) / 2);

@@ -160,11 +160,7 @@ std::string PartialText(const std::string& text) {
 namespace {
 
 using namespace Translating_Words_Into_Expressions;
-
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
-constexpr platform::Color kBlue = 0xFF0000;
+using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 
@@ -201,11 +197,11 @@ void PhraseScreen(double col, const std::string& heading, const std::string& exp
                   std::initializer_list<const char*> phrases, bool headingBySetColor = false) {
     LocateRC(3, col);
     if (headingBySetColor) {
-        SetColor(kCyan);
+        SetColor(vbCyan);
         isPrint(heading);
-        SetColor(kWhite);
+        SetColor(vbWhite);
     } else {
-        isColorPrint(heading, kCyan);
+        isColorPrint(heading, vbCyan);
     }
     isPrint();
     isPrint("   Here are some phrases that are");
@@ -235,7 +231,7 @@ void ScreenMultiplication() {
 void ScreenDivision() {
     PhraseScreen(16, "DIVISION", "12 " + std::string(1, char(glyph::Division)) + " x",
                  {"the quotient of 12 and x", "the ratio of 12 to x", "12 divided by x", "12 over x"}, true);
-    isDrawHorizLineWithColor(17, 3, 39, 2, kCyan);
+    isDrawHorizLineWithColor(17, 3, 39, 2, vbCyan);
     Lines(18, {"  Now let's look at some examples that", "  will help us learn to translate",
                "  English expressions into algebra, and", "  vice versa."});
 }
@@ -272,7 +268,7 @@ void BoxLayout() {
 // ---- Worked example and explanation ----------------------------------------------------------
 
 void ShowSoFar(const std::string& heading, const std::string& expression, double top) {
-    isDrawBoxFilled(float(top), 1, 23, 40, kBlue);
+    isDrawBoxFilled(float(top), 1, 23, 40, vbBlue);
     PrintAt(19, 1, heading);
     LocateRC(22, 1);
     WordWrapIndent(expression + "    ", 5);
@@ -288,14 +284,14 @@ void PieceStep(int number, const Level& level, const std::string& soFar) {
     wbWordWrap("");
     wbWordWrapIndent("An equivalent algebraic expression is\r\"" + PartialText(level.expression) + "\"", 4);
     StepPause();
-    isDrawHorizLineWithColor(18.5f, 1, 40, 2, kCyan);
+    isDrawHorizLineWithColor(18.5f, 1, 40, 2, vbCyan);
     ShowSoFar("Equivalent expression so far:", soFar, 21);
 }
 
 void WorkedTranslation() {
     Question();
     StepPause();
-    wbPrepare(11, 37, 7, kWhite, kBlack);
+    wbPrepare(11, 37, 7, vbWhite, vbBlack);
     wbShow();
     wbWordWrap("To find an equivalent expression, look at the above expression piece by piece.");
     StepPause();

@@ -22,8 +22,7 @@ namespace percent_proportions {
 ProportionProblem gProportion;
 
 namespace {
-
-constexpr platform::Color kCyan = 0xFFFF00;
+using namespace platform::colors;
 const char* const kUnknownName[4] = {"", "AMOUNT", "PERCENT", "BASE"};
 
 std::string num(float x) {
@@ -61,7 +60,7 @@ void screenTheProportion() {
                  "            Base        100             "});
     isDrawHorizLine(15.2f, 12, 17, 2);
     isDrawHorizLine(15.2f, 23, 29, 2);
-    isDrawBox(13, 10, 17, 31, kCyan, 2);
+    isDrawBox(13, 10, 17, 31, vbCyan, 2);
     StepPause();
 }
 
@@ -112,28 +111,28 @@ void placeKnownValue(int s, const Texts& t) {
     const double remembered = R;
     if (s == 1 || s == 2) {
         const double w = double((s == 1 ? t.a : t.b).size());
-        move(R, 1, w, 2, 1, 0);
+        move(R, 1, w, kDown, 1, kCopyUpDown);
         R += 1;
-        move(R, 1, w, 4, 39 - w, 0);
+        move(R, 1, w, kRight, 39 - w, kEraseSideways);
         C = 40 - w;
         if (s == 1) {
-            move(R, C, w, 1, R - 13, 1);
-            move(13, C, w, 3, C - 13, 1);
-            move(13, 12, 6, 2, 1, 1);
+            move(R, C, w, kUp, R - 13, kErase);
+            move(13, C, w, kLeft, C - 13, kErase);
+            move(13, 12, 6, kDown, 1, kErase);
         } else {
-            move(R, C, w, 1, R - 17, 1);
-            move(17, C, w, 3, C - 13, 1);
-            move(17, 13, 5, 1, 1, 1);
+            move(R, C, w, kUp, R - 17, kErase);
+            move(17, C, w, kLeft, C - 13, kErase);
+            move(17, 13, 5, kUp, 1, kErase);
         }
     } else {
         const double w = double(t.p.size());
-        move(R, 4, w, 2, 1, 0);
+        move(R, 4, w, kDown, 1, kCopyUpDown);
         R += 1;
-        move(R, 4, w, 4, 36 - w, 0);
+        move(R, 4, w, kRight, 36 - w, kEraseSideways);
         C = 40 - w;
-        move(R, C, w, 1, R - 13, 1);
-        move(13, C, w, 3, C - (25 - std::floor((w - 1) / 2)), 1);
-        move(13, 21, 8, 2, 1, 1);
+        move(R, C, w, kUp, R - 13, kErase);
+        move(13, C, w, kLeft, C - (25 - std::floor((w - 1) / 2)), kErase);
+        move(13, 21, 8, kDown, 1, kErase);
     }
     R = remembered + 1;
     StepPause();
@@ -174,7 +173,7 @@ void workedSolution() {
     isDrawHorizLine(11.2f, 12, 17, 2);
     isDrawHorizLine(11.2f, 22, 28, 2);
     StepPause();
-    Anim(10, 12, 17, 3, 2, 4, 50, 0);
+    Anim(10, 12, 17, 3, kDown, 4, 50, kCopyUpDown);
     StepPause();
 
     R = 18;
@@ -194,8 +193,8 @@ void workedSolution() {
     StepPause();
     isDrawLineFine(0, 131, 279, 131);
     StepPause();
-    Anim(17, 1, 40, 1, 2, 6, 50, 1);
-    Anim(23, 1, 40, 1, 1, 6, 50, 1);
+    Anim(17, 1, 40, 1, kDown, 6, 50, kErase);
+    Anim(23, 1, 40, 1, kUp, 6, 50, kErase);
 
     PrintAt(18, 1, "Manipulating our equation, we get:");
     PrintAt(20, 10, CrossMultiplied(pr));

@@ -120,9 +120,9 @@ void workedSolution() {
     OpenMessageBox(18, 38, 5);
     BoxSay("Let's bring the number down so we can work with it.");
 
-    anim(8, 10, 2, 3, 100, 0, 11);
+    anim(8, 10, kDown, 3, 100, kCopyUpDown, 11);
     if (!toPercent && p.places == 0) {
-        anim(11, 19, 4, 2, 255, 1);
+        anim(11, 19, kRight, 2, 255, kErase);
         PrintAt(11, 18, ".0");
         BoxMessage("Notice that we have indicated the position of the decimal point.");
     }
@@ -133,13 +133,13 @@ void workedSolution() {
                      : "To write a percent as a decimal number, first divide by 100 by moving the decimal "
                        "point two places to the left.");
 
-    anim(11, p.column, 2, 1, 255, 1);
+    anim(11, p.column, kDown, 1, 255, kErase);
     if (toPercent) {
-        anim(12, p.column, 4, 4, 255, 1);
-        anim(12, p.column + 4, 1, 1, 255, 1);
+        anim(12, p.column, kRight, 4, 255, kErase);
+        anim(12, p.column + 4, kUp, 1, 255, kErase);
     } else {
-        anim(12, p.column, 3, 4, 255, 1);
-        anim(12, p.column - 4, 1, 1, 255, 1);
+        anim(12, p.column, kLeft, 4, 255, kErase);
+        anim(12, p.column - 4, kUp, 1, 255, kErase);
     }
     StepPause();
 

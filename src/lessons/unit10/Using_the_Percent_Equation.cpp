@@ -23,8 +23,7 @@ namespace percent_equation {
 PercentEquationProblem gEquation;
 
 namespace {
-
-constexpr platform::Color kCyan = 0xFFFF00;
+using namespace platform::colors;
 const std::string kCross(1, char(glyph::Times));
 const char* const kPartLabel[4] = {"", "AMOUNT", "PERCENT", "BASE"};
 
@@ -52,7 +51,7 @@ void linesAt(double row, std::initializer_list<std::string> texts) {
 // A white line at row 23 sweeps up to `row`, clearing the rows it passes, and is blanked there.
 void wipeUpTo(double row) {
     isDrawHorizLine(23, 1, 40, 2);
-    Anim(23, 1, 40, 1, 1, 23 - row, 50, 1);
+    Anim(23, 1, 40, 1, kUp, 23 - row, 50, kErase);
     PrintAt(row, 1, std::string(40, ' '));
 }
 
@@ -85,9 +84,9 @@ void screenThePercentEquation() {
     StepPause();
     linesAt(19, {" The Percent Equation:                 ", "",
                  " PERCENT (as a decimal) " + kCross + " BASE = AMOUNT"});
-    isDrawBox(18.4f, 1, 22, 39.5f, kCyan, 2);
+    isDrawBox(18.4f, 1, 22, 39.5f, vbCyan, 2);
     StepPause();
-    Anim(18, 1, 40, 5, 1, 15, 50, 1);
+    Anim(18, 1, 40, 5, kUp, 15, 50, kErase);
     linesAt(9, {"Whenever we solve problems using        ", "the percent equation, we must identify  ",
                 "the PERCENT, the BASE, and the AMOUNT   ", "in the problem.                         "});
     StepPause();
@@ -158,8 +157,8 @@ std::string partText(const PercentEquationProblem& p, int part) {
 // left under the part's word in the equation on row 14, which it then covers.
 void slideIntoEquation(const PercentEquationProblem& p, int part, double row, double col) {
     const double w = double(partText(p, part).size());
-    moveBlock(row, col, w, 1, 2, 1, 50, 0);
-    moveBlock(row + 1, col, w, 1, 4, (col == 1 ? 39 : 12) - w, 50, 0);
+    moveBlock(row, col, w, 1, kDown, 1, 50, kCopyUpDown);
+    moveBlock(row + 1, col, w, 1, kRight, (col == 1 ? 39 : 12) - w, 50, kEraseSideways);
     const double edge = 40 - w;
     struct Target {
         double row, col, coverCol, coverWidth, lift;
@@ -167,9 +166,9 @@ void slideIntoEquation(const PercentEquationProblem& p, int part, double row, do
     const Target t = part == kAmount ? Target{15, 29, 27, 6, 1}
                      : part == kBase ? Target{16, 21, 19, 5, 2}
                                      : Target{16, 12, 10, 8, 2};
-    moveBlock(row + 1, edge, w, 1, 1, row + 1 - t.row, 50, 1);
-    moveBlock(t.row, edge, w, 1, 3, edge - t.col, 50, 1);
-    moveBlock(t.row, t.coverCol, t.coverWidth, 1, 1, t.lift, 50, 1);
+    moveBlock(row + 1, edge, w, 1, kUp, row + 1 - t.row, 50, kErase);
+    moveBlock(t.row, edge, w, 1, kLeft, edge - t.col, 50, kErase);
+    moveBlock(t.row, t.coverCol, t.coverWidth, 1, kUp, t.lift, 50, kErase);
 }
 
 // Identifies a known part at the current row, slides its number into the equation, and leaves
@@ -202,7 +201,7 @@ void workedSolution() {
     PrintAt(8, 1, "Let's use the percent equation:");
     PrintAt(11, 1, "         PERCENT " + kCross + " BASE = AMOUNT");
     StepPause();
-    moveBlock(11, 1, 40, 1, 2, 3, 50, 0);
+    moveBlock(11, 1, 40, 1, kDown, 3, 50, kCopyUpDown);
     StepPause();
 
     static constexpr int kKnown[4][2] = {{0, 0}, {kBase, kPercent}, {kAmount, kBase}, {kAmount, kPercent}};
@@ -213,8 +212,8 @@ void workedSolution() {
     StepPause();
     isDrawLineFine(0, 123, 279, 123);
     StepPause();
-    moveBlock(16, 1, 40, 1, 2, 7, 30, 1);
-    moveBlock(23, 1, 40, 1, 1, 7, 30, 1);
+    moveBlock(16, 1, 40, 1, kDown, 7, 30, kErase);
+    moveBlock(23, 1, 40, 1, kUp, 7, 30, kErase);
 
     PrintAt(17, 1, "Solving, we get:");
     LocateRC(19, 10);

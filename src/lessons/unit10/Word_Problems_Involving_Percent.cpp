@@ -132,7 +132,7 @@ void boxLayout() {
 // ---- Worked example ---------------------------------------------------------------------------
 
 void slideUp(double row, double rows, double distance) {
-    Anim(row, 1, 40, rows, 1, distance, 50, 1);
+    Anim(row, 1, 40, rows, kUp, distance, 50, kErase);
 }
 
 void explainPricePaid(const DiscountProblem& p) {

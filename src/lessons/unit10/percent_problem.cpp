@@ -93,11 +93,10 @@ void ShowPercentQuestion(const PercentProblem& pr) {
 }
 
 void ShowOurAnswer(float row, float col, double arrowRow, double arrowTip) {
-    constexpr platform::Color kCyan = 0xFFFF00;
-    lblNotesPrepare(1, row, col, " Our Answer ", kCyan, platform::vbBlack, "", -1, 0, 12);
+    lblNotesPrepare(1, row, col, " Our Answer ", platform::vbCyan, platform::vbBlack, "", -1, 0, 12);
     lblNotesShow(1);
     ctrlGetCenterRowCol(frmPR->picNotes(1));
-    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTip, kCyan, "NA", "A");
+    isDrawArrow1Segment(arrowRow, gCenterRowCol[2], arrowRow, arrowTip, platform::vbCyan, "NA", "A");
 }
 
 } // namespace percent

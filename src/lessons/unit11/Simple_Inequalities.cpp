@@ -180,7 +180,7 @@ void WorkedReading() {
     WordWrap("The arrow's range includes " + (gGraph.filled ? n + " and " : std::string()) + "all numbers " +
              rel + " than " + n + ".");
     StepPause();
-    Anim(22, 1, 40, 2, 1, 13, 30, 1);
+    Anim(22, 1, 40, 2, kUp, 13, 30, kErase);
     StepPause();
     PrintAt(12, 3, "This is written as:");
     LocateRC(14, 17);

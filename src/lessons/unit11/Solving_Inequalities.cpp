@@ -140,11 +140,7 @@ Inequality DrawKeptProblem(Choices5& choices) {
 namespace {
 
 using namespace Solving_Inequalities;
-
-constexpr platform::Color kCyan = 0xFFFF00;
-constexpr platform::Color kYellow = 0x00FFFF;
-constexpr platform::Color kWhite = 0xFFFFFF;
-constexpr platform::Color kBlack = 0;
+using namespace platform::colors;
 
 const std::string kBullet(1, char(glyph::FilledBox));
 
@@ -153,7 +149,7 @@ Choices5 gChoices;
 // ---- Concept screens -----------------------------------------------------------------------
 
 void Heading(const std::string& text, double row) {
-    PrintNiceHeading(0, text, row, 1, "", 1, 1, 20, kYellow, kYellow, 0, 0);
+    PrintNiceHeading(0, text, row, 1, "", 1, 1, 20, vbYellow, vbYellow, 0, 0);
 }
 
 void Bullets(double row, std::initializer_list<const char*> lines) {
@@ -325,8 +321,9 @@ void GatherLetterTerms(const SolvingTalk& talk) {
     CopySolvingLineDown(gLine, talk);
     addTerm = " + " + addTerm;
     const int addLen = int(addTerm.size());
-    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, 4, addLen, 130, 0);
-    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, 3, addLen, 130, 0);
+    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, kRight, addLen, 130,
+         kEraseSideways);
+    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, kLeft, addLen, 130, kEraseSideways);
     PrintAt(gLine.row, gLine.rightTermEnd, addTerm);
     PrintAt(gLine.row, gLine.leftTermEnd - addLen, addTerm);
     StepPause();
@@ -360,11 +357,11 @@ void WorkedSolution() {
     ShowInequality(PassRow);
     const SolvingTalk talk = Talk();
     PrintAt(2, 1, QuestionText());
-    isDrawHorizLineWithColor(3, 1, 40, 2, kCyan);
+    isDrawHorizLineWithColor(3, 1, 40, 2, vbCyan);
     StepPause();
     gLine.row = 2;
-    Anim(5, 1, 40, 1, 1, 3, 0, 1);
-    wbPrepare(18, 37, 5.9f, kWhite, kBlack);
+    Anim(5, 1, 40, 1, kUp, 3, 0, kErase);
+    wbPrepare(18, 37, 5.9f, vbWhite, vbBlack);
     wbShow();
     wbWordWrap("Now let's try to solve our inequality for " + Letter() + ".");
     StepPause();

@@ -189,7 +189,7 @@ void workedSolution() {
     proportionAt(10, Q + " " + p.fromAbbr, "n " + p.toAbbr, F + " " + p.fromAbbr, T + " " + p.toAbbr);
     BoxSay("Once we check that the units are the same on both sides, we can drop them.");
     proportionAt(14, Q, "n", F, T);
-    Anim(13, 10, 20, 3, 1, 4, 100, 1);
+    Anim(13, 10, 20, 3, kUp, 4, 100, kErase);
     StepPause();
     BoxSay("Now, let's cross multiply.");
     const std::string left = Q + " " + kDot + " " + T;

@@ -74,8 +74,8 @@ void screenRatiosAndRates() {
 
 // A copy of "4 to 7" rises from the sentence on row 19 and moves right, ready for its form.
 void liftFourToSeven() {
-    Anim(19, 27, 6, 1, 1, 1, 100, 0);
-    Anim(18, 27, 6, 1, 4, 5, 100, 0);
+    Anim(19, 27, 6, 1, kUp, 1, 100, kCopyUpDown);
+    Anim(18, 27, 6, 1, kRight, 5, 100, kEraseSideways);
 }
 
 void screenRatio() {
@@ -94,19 +94,19 @@ void screenRatio() {
     narrowAt(19, "  Let's take the ratio of 4 to 7 and write it using each of the three methods.");
     StepPause();
     liftFourToSeven();
-    Anim(18, 32, 6, 1, 1, 7, 100, 1);
+    Anim(18, 32, 6, 1, kUp, 7, 100, kErase);
     StepPause();
     liftFourToSeven();
-    Anim(18, 32, 6, 1, 1, 5, 100, 1);
-    Anim(13, 37, 1, 1, 3, 3, 100, 1);
-    Anim(13, 34, 1, 1, 2, 2, 100, 1);
-    Anim(15, 34, 1, 1, 3, 2, 100, 1);
+    Anim(18, 32, 6, 1, kUp, 5, 100, kErase);
+    Anim(13, 37, 1, 1, kLeft, 3, 100, kErase);
+    Anim(13, 34, 1, 1, kDown, 2, 100, kErase);
+    Anim(15, 34, 1, 1, kLeft, 2, 100, kErase);
     isDrawHorizLineWithColor(14, 31.5f, 32.5f, 3, platform::vbWhite);
     StepPause();
     liftFourToSeven();
-    Anim(18, 32, 6, 1, 1, 1, 100, 1);
+    Anim(18, 32, 6, 1, kUp, 1, 100, kErase);
     PrintAt(17, 34, ": ");
-    Anim(17, 37, 1, 1, 3, 1, 100, 1);
+    Anim(17, 37, 1, 1, kLeft, 1, 100, kErase);
     StepPause();
 }
 
@@ -187,8 +187,8 @@ void workedSolution() {
     bar(12, 15, 18 + w + L);
     PrintAt(13, 17 + w, N + (price ? " ounces" : " days"));
     StepPause();
-    Anim(11, 18 + w, price ? 8 : 16, 3, 4, 9, 0, 1);
-    Anim(13, 17 + w, 1, 1, 3, 1, 0, 1);
+    Anim(11, 18 + w, price ? 8 : 16, 3, kRight, 9, 0, kErase);
+    Anim(13, 17 + w, 1, 1, kLeft, 1, 0, kErase);
     StepPause();
     BoxSay("Let's divide.");
     PrintAt(16, 15, T);
@@ -201,15 +201,15 @@ void workedSolution() {
     bar(17.025, 21 + w, 22 + 2 * w);
     PrintAt(18, 22 + w, "1");
     StepPause();
-    Anim(16, 15, 8 + 2 * w, 3, 1, 5, 50, 1);
+    Anim(16, 15, 8 + 2 * w, 3, kUp, 5, 50, kErase);
     StepPause();
-    Anim(11, 15, 3 + w, 3, 3, L + 1, 10, 1);
+    Anim(11, 15, 3 + w, 3, kLeft, L + 1, 10, kErase);
     const double c = 14 - L;
     PrintAt(11, c + 4 + w, p.u);
     PrintAt(13, c + 4 + w, price ? "ounces" : "days");
     bar(12, c, c + 3 + w + L);
     StepPause();
-    Anim(11, 27 + w, 11, 3, 3, 4 - w, 10, 1);
+    Anim(11, 27 + w, 11, 3, kLeft, 4 - w, 10, kErase);
     PrintAt(13, 27 + 4 * w, " ");
     StepPause();
     BoxSay("Let's write the two units, putting the word " + kQuote + "per" + kQuote + " between them.");

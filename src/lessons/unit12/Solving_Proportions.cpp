@@ -128,24 +128,24 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void move(double row, double col, double wd, double ht, int16_t dr, double ds, int16_t er = 1) {
+void move(double row, double col, double wd, double ht, int16_t dr, double ds, int16_t er = kErase) {
     Anim(row, col, wd, ht, dr, ds, 100, er);
 }
 
 void crossMultiply() {
     BoxSay("Now let's cross multiply.  The product of the means equals the product of the extremes.");
-    move(12, 16, 1, 1, 4, 5);
-    move(12, 21, 1, 1, 1, 2);
-    move(10, 24, 1, 1, 4, 1);
+    move(12, 16, 1, 1, kRight, 5);
+    move(12, 21, 1, 1, kUp, 2);
+    move(10, 24, 1, 1, kRight, 1);
     PrintAt(10, 24, kDot);
-    move(10, 21, 1, 1, 4, 2);
+    move(10, 21, 1, 1, kRight, 2);
     StepPause();
-    move(12, 24, 1, 1, 3, 5);
-    move(12, 19, 1, 1, 1, 2);
-    move(10, 16, 1, 1, 3, 1);
+    move(12, 24, 1, 1, kLeft, 5);
+    move(12, 19, 1, 1, kUp, 2);
+    move(10, 16, 1, 1, kLeft, 1);
     PrintAt(10, 16, kDot);
-    move(10, 19, 1, 1, 3, 2);
-    move(11, 20, 1, 1, 1, 1);
+    move(10, 19, 1, 1, kLeft, 2);
+    move(11, 20, 1, 1, kUp, 1);
     PrintAt(11, 15, std::string(11, ' '));
     PrintAt(12, 12, "EXTREMES  MEANS");
     StepPause();
@@ -158,12 +158,12 @@ void solveForTheLetter(const ProportionTerms& t, int32_t k, const std::string& l
     Bracket(11.2f, 15, 3.5f, 2);
     PrintAt(12, 16, left);
     StepPause();
-    move(12, 14, 5, 1, 1, 2);
+    move(12, 14, 5, 1, kUp, 2);
     StepPause();
     Bracket(11.2f, 23, 3.5f, 2);
     PrintAt(12, 24, right);
     StepPause();
-    move(12, 22, 5, 1, 1, 2);
+    move(12, 22, 5, 1, kUp, 2);
     StepPause();
     isDrawHorizLineWithColor(11, 16, 17.5f, 2, platform::vbWhite);
     isDrawHorizLineWithColor(11, 24, 25.5f, 2, platform::vbWhite);
@@ -176,14 +176,14 @@ void reduce(const ProportionTerms& t) {
     BoxSay("Reduce the fractions to their lowest terms.");
     PrintAt(14, 16, "1" + t.v);
     StepPause();
-    move(14, 15, 4, 1, 1, 4);
+    move(14, 15, 4, 1, kUp, 4);
     StepPause();
     PrintAt(14, 24, num(t.answer));
     StepPause();
-    move(14, 23, 4, 1, 1, 4);
+    move(14, 23, 4, 1, kUp, 4);
     StepPause();
     BoxSay("We know that 1" + t.v + " is equal to just " + t.v + ".");
-    move(10, 16, 1, 1, 3, 3);
+    move(10, 16, 1, 1, kLeft, 3);
     PrintAt(10, 13, " ");
     StepPause();
     BoxSay("And this is our final answer.");
@@ -195,7 +195,7 @@ void workedSolution() {
     StepPause();
     OpenMessageBox(19.5f, 38, 5.5f);
     BoxSay("Let's make a copy of the proportion that we can work with.");
-    move(5, 15, 11, 3, 2, 5, 0);
+    move(5, 15, 11, 3, kDown, 5, kCopyUpDown);
     StepPause();
     crossMultiply();
     const int32_t k = t.p == 4 ? t.q1 : t.q3;

@@ -306,7 +306,7 @@ void ShowChartLine(const std::string& /*measure*/, int16_t n, platform::Color co
 namespace {
 
 const std::string kDot(1, char(glyph::Dot));
-constexpr platform::Color kWhite = 0xFFFFFF, kBlack = 0, kRed = 255, kCyan = 0xFFFF00;
+using namespace platform::colors;
 
 // ---- Concept screens --------------------------------------------------------------------------
 
@@ -386,7 +386,7 @@ void screenInchesToFeet() {
     isPrints("   and   ");
     isPrintFraction("12 inches", "1 foot");
     StepPause();
-    Anim(7, 1, 40, 3, 1, 4, 100, 1);
+    Anim(7, 1, 40, 3, kUp, 4, 100, kErase);
     Locate(8.5, 1);
     WordWrapNarrow38("If we want to convert from inches to feet, we should use the unit "
                      "multiplier highlighted above.");
@@ -396,7 +396,7 @@ void screenInchesToFeet() {
     WordWrapNarrow38("Let's say we want to find how many feet there are in 78 inches.  Let's begin "
                      "by writing 78 inches as a fraction with a denominator of 1.");
     StepPause();
-    wbPrepare(19, 38, 6, kWhite, kBlack);
+    wbPrepare(19, 38, 6, vbWhite, vbBlack);
     wbShow();
     wbLocate(3, 1);
     wbisPrintFraction("78 inches", "1");
@@ -412,10 +412,10 @@ void screenInchesToFeet() {
     Locate(13, 1);
     WordWrapNarrow38("Since ~inches~ appears in both numerator and denominator, we can cancel it.");
     StepPause();
-    wbSetColor(kRed);
+    wbSetColor(vbRed);
     wbisDrawHorizLine(2.1f, 4, 9, 3);
     wbisDrawHorizLine(4.1f, 14, 19, 3);
-    wbSetColor(kBlack);
+    wbSetColor(vbBlack);
     StepPause();
     WipeAndErase("U", 16, 3, 100);
     Locate(13, 1);
@@ -442,7 +442,7 @@ void screenInchesToFeet() {
     Locate(13, 1);
     WordWrapNarrow38("We can now see why we selected the first unit multiplier above - it allowed us to "
                      "cancel ~inches~ and get a final result in ~feet~.");
-    isDrawBox(12.8f, 0.5f, 17, 40, kCyan, 3);
+    isDrawBox(12.8f, 0.5f, 17, 40, vbCyan, 3);
     StepPause();
 }
 
@@ -562,10 +562,10 @@ void writeMultiplier(int16_t m, const std::string& text) {
 
 void strikeOut() {
     const float r = float(gWork.quantityRow);
-    isDrawHorizLineWithColor(r - 1 + 0.05f, float(gWork.strike1Col), float(gWork.strike1Col + gWork.strikeWidth - 1),
-                             3, kCyan);
-    isDrawHorizLineWithColor(r + 1 + 0.05f, float(gWork.strike2Col), float(gWork.strike2Col + gWork.strikeWidth - 1),
-                             3, kCyan);
+    isDrawHorizLineWithColor(r - 1 + 0.05f, float(gWork.strike1Col),
+                             float(gWork.strike1Col + gWork.strikeWidth - 1), 3, vbCyan);
+    isDrawHorizLineWithColor(r + 1 + 0.05f, float(gWork.strike2Col),
+                             float(gWork.strike2Col + gWork.strikeWidth - 1), 3, vbCyan);
 }
 
 void showMultiplierInBox(const std::string& text) {
@@ -576,7 +576,7 @@ void showMultiplierInBox(const std::string& text) {
 
 std::string chartLine(int16_t m) {
     const int16_t index = int16_t((m + 1) / 2);
-    ShowChartLine(gMeasure, index, kRed);
+    ShowChartLine(gMeasure, index, vbRed);
     return RemoveDoubleSpaces(gCurrent.chartLines[size_t(index)]);
 }
 
@@ -745,7 +745,7 @@ void workedSolution() {
     printQuestion();
     Choices = BuildConversionChoices(gProblem);
     StepPause();
-    wbPrepare(18.5f, 38, 6.5f, kWhite, kBlack);
+    wbPrepare(18.5f, 38, 6.5f, vbWhite, vbBlack);
     wbShow();
     explain("We will use the \\runit multiplier\\z method to convert from " + gProblem.fromName + " to " +
             gProblem.toName + ".");

@@ -84,7 +84,7 @@ void fractionAt(double row, double col, const std::string& n, const std::string&
 void moveBlock(double row, double col, double wd, double ht, int16_t dr, double ds, double sp) {
     PassRow = row;
     PassCol = col;
-    AnimSigned(wd, ht, dr, ds, sp, 1);
+    AnimSigned(wd, ht, dr, ds, sp, kErase);
 }
 
 void workedSolution() {
@@ -123,7 +123,7 @@ void workedSolution() {
     PrintAt(16, 16 + L, num(p.a * p.total));
     StepPause();
     moveBlock(16, 14 + L, double(T.size()) + 4, 1, 1, 2, 150);
-    Anim(14, 16 + L, 5, 1, 3, 2, 150, 1);
+    Anim(14, 16 + L, 5, 1, kLeft, 2, 150, kErase);
     StepPause();
     PrintAt(16, 10, "n = " + X + " acres of " + p.crop1);
     StepPause();

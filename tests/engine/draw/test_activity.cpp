@@ -51,7 +51,7 @@ TEST_F(ActivityTest, SectionFlagsAndTestStateGiveTheModeAndItsSeed) {
         SetActivityMode();
 
         EXPECT_EQ(gLessonMode, c.mode);
-        EXPECT_EQ(gActivity, c.activity == 0 ? 1 : c.activity);
+        EXPECT_EQ(gActivity, c.activity == kActivityStart ? int16_t(kActivityConcept) : c.activity);
         if (c.seed == kNoSeed) {
             EXPECT_EQ(platform::rndState(), 0x123456u);
         } else if (c.seed == kFresh) {
@@ -69,7 +69,7 @@ TEST_F(ActivityTest, SectionFlagsAndTestStateGiveTheModeAndItsSeed) {
 TEST_F(ActivityTest, ConceptStartsAtScreenOneButKeepsTheScreenNavigationAskedFor) {
     SetActivityMode();
     EXPECT_EQ(gScreenNumber, 1);
-    gActivity = 1;
+    gActivity = kActivityConcept;
     gScreenNumber = 3;
     SetActivityMode();
     EXPECT_EQ(gScreenNumber, 3);
@@ -84,11 +84,11 @@ TEST_F(ActivityTest, InconsistentCallersStopTheProgram) {
     };
     stops([] { gActivity = 7; });
     stops([] { gActivity = -1; });
-    stops([] { gActivity = 3, gRepeatProblem = 1, gExplainPrevProblem = 1; });
-    stops([] { gActivity = 4, gLessonTestProbNum = 6; });
-    stops([] { gActivity = 4, gLessonTestReviewProb = 6; });
-    stops([] { gActivity = 5, gChapterTestProbNum = 31; });
-    stops([] { gActivity = 6, gDiagQuestionNum = 0; });
+    stops([] { gActivity = kActivityPractice, gRepeatProblem = 1, gExplainPrevProblem = 1; });
+    stops([] { gActivity = kActivityLessonTest, gLessonTestProbNum = 6; });
+    stops([] { gActivity = kActivityLessonTest, gLessonTestReviewProb = 6; });
+    stops([] { gActivity = kActivityUnitTest, gChapterTestProbNum = 31; });
+    stops([] { gActivity = kActivityDiagnostic, gDiagQuestionNum = 0; });
 }
 
 TEST_F(ActivityTest, SeedRandomGivesTheSameDrawsForTheSameSeedOnly) {
@@ -104,7 +104,7 @@ TEST_F(ActivityTest, SeedRandomGivesTheSameDrawsForTheSameSeedOnly) {
 // What the student sees as "the same problem": the lesson draws its numbers after
 // SetActivityMode, so equal draws mean an identical problem.
 TEST_F(ActivityTest, RetryAndExplanationRebuildTheProblemJustAnsweredAndANewOneDiffers) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     SetActivityMode();
     ASSERT_EQ(gLessonMode, 2);
     const auto posed = draws(12);
@@ -122,7 +122,7 @@ TEST_F(ActivityTest, RetryAndExplanationRebuildTheProblemJustAnsweredAndANewOneD
 }
 
 TEST_F(ActivityTest, RepeatedExampleAndLessonTestReviewRebuildTheirProblems) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     SetActivityMode();
     const auto example = draws(8);
     gRepeatExample = 1;
@@ -130,7 +130,7 @@ TEST_F(ActivityTest, RepeatedExampleAndLessonTestReviewRebuildTheirProblems) {
     EXPECT_EQ(draws(8), example);
 
     MakeDistinctSeeds();
-    gActivity = 4;
+    gActivity = kActivityLessonTest;
     std::vector<std::vector<float>> posed;
     for (int16_t n = 1; n <= 5; ++n) {
         gLessonTestProbNum = n;
@@ -191,7 +191,7 @@ TEST_F(ActivityTest, NewProblemsWithinOneClockTickGetDifferentSeeds) {
 
 TEST_F(ActivityTest, PracticeScoreShowsOnEnteringAndHidesWithARecordOnLeaving) {
     auto& label = frmPR->lblPracticeResults;
-    gActivity = 3;
+    gActivity = kActivityPractice;
     SetActivityMode();
     EXPECT_TRUE(label.Visible());
     EXPECT_EQ(label.Caption(), " Practice Probs Attempted: 0  Correct: 0 ");
@@ -206,7 +206,7 @@ TEST_F(ActivityTest, PracticeScoreShowsOnEnteringAndHidesWithARecordOnLeaving) {
     SetActivityMode();
     EXPECT_FALSE(label.Visible());
 
-    gActivity = 1;
+    gActivity = kActivityConcept;
     SetActivityMode();
     EXPECT_FALSE(label.Visible());
     EXPECT_EQ(gSessionRecordCount, 1);
@@ -214,7 +214,7 @@ TEST_F(ActivityTest, PracticeScoreShowsOnEnteringAndHidesWithARecordOnLeaving) {
     SetActivityMode();
     EXPECT_EQ(gSessionRecordCount, 1);
 
-    gActivity = 3;
+    gActivity = kActivityPractice;
     SetActivityMode();
     EXPECT_TRUE(label.Visible());
     EXPECT_EQ(label.Caption(), " Practice Probs Attempted: 0  Correct: 0 ");
@@ -222,17 +222,18 @@ TEST_F(ActivityTest, PracticeScoreShowsOnEnteringAndHidesWithARecordOnLeaving) {
 
 TEST_F(ActivityTest, SectionPicturesShowTheChosenSectionOrHideDuringUnitTests) {
     FrmPR& pr = *frmPR;
-    gActivity = 4;
+    gActivity = kActivityLessonTest;
     gLessonTestProbNum = 1;
     MakeDistinctSeeds();
     SetActivityMode();
     EXPECT_TRUE(pr.fraNav.Visible());
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(pr.picNav[i].Picture() == pr.picHoldImage[i == 4 ? 4 : i + 4].Picture()) << i;
-    EXPECT_FALSE(pr.picNav[4].Picture() == pr.picHoldImage[8].Picture());
+    for (int i = kActivityConcept; i <= kActivityLessonTest; ++i)
+        EXPECT_TRUE(pr.picNav[i].Picture() == pr.picHoldImage[i == kActivityLessonTest ? i : i + 4].Picture())
+            << i;
+    EXPECT_FALSE(pr.picNav[kActivityLessonTest].Picture() == pr.picHoldImage[8].Picture());
 
     gTestFromMenu = -1;
-    gActivity = 5;
+    gActivity = kActivityUnitTest;
     gChapterTestProbNum = 1;
     gChapterTestProbs[1][2] = "5";
     SetActivityMode();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace platform::colors;
+
 namespace {
 
 const ChoiceTexts kChoices = {"", "12", "15", "27", "31", "40"};
@@ -36,13 +38,13 @@ struct PracticeCase {
 // problem.
 TEST_F(ChoiceCycleTest, PracticeAnswerIsJudgedCountedAndAnsweredInTheFeedbackDialog) {
     const PracticeCase cases[] = {
-        {"box", 2, 3, "Correct", platform::RGB(0, 0, 255), " Practice Probs Attempted: 1  Correct: 1 "},
-        {"button", 2, 1, "Incorrect", platform::RGB(255, 0, 0), " Practice Probs Attempted: 1  Correct: 0 "},
-        {"box", 1, 3, "Correct", platform::RGB(0, 0, 255), " Practice Probs Attempted: 0  Correct: 0 "},
+        {"box", 2, 3, "Correct", vbBlue, " Practice Probs Attempted: 1  Correct: 1 "},
+        {"button", 2, 1, "Incorrect", vbRed, " Practice Probs Attempted: 1  Correct: 0 "},
+        {"box", 1, 3, "Correct", vbBlue, " Practice Probs Attempted: 0  Correct: 0 "},
     };
     for (const PracticeCase& c : cases) {
         SCOPED_TRACE(c.how);
-        gActivity = 3;
+        gActivity = kActivityPractice;
         gPrevActivity = "";
         gPracticeAttempted = gPracticeCorrect = 0;
         SetActivityMode();
@@ -253,7 +255,7 @@ TEST_F(ChoiceCycleTest, ARestartRequestEndsTheWaitWithoutAnAnswer) {
     picAnswerShowChoices(-1, kChoices, order, 1);
     testsupport::ScriptedStudent student;
     student.then([] {
-        frmPR->picNav_Click(2);
+        frmPR->picNav_Click(kActivityExamples);
         return true;
     });
     int16_t choice = -1;
@@ -265,14 +267,14 @@ TEST_F(ChoiceCycleTest, ARestartRequestEndsTheWaitWithoutAnAnswer) {
 
 TEST_F(ChoiceCycleTest, TheTestingCounterPosesTheNextPracticeProblemAfterHalfASecond) {
     gTestingCounter = 3;
-    gActivity = 2;
+    gActivity = kActivityExamples;
     const double start = platform::clockSeconds();
     int16_t choice = -1;
     WaitForAnswerChoice(-1, choice);
     EXPECT_EQ(choice, 0);
     EXPECT_NEAR(platform::clockSeconds() - start, 0.5, 0.02);
     EXPECT_EQ(gTestingCounter, 2);
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_EQ(gPracticeAttempted, 0);
     gTestingCounter = 0;

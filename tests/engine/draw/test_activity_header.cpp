@@ -9,9 +9,7 @@
 #include "test_activity_fixture.h"
 
 namespace {
-
-constexpr platform::Color kLightCyan = platform::RGB(128, 255, 255);
-
+using namespace platform::colors;
 platform::Color pixel(const platform::Surface& s, int x, int y) {
     return platform::raster::pixel(s.image(), x, y);
 }
@@ -36,7 +34,7 @@ TEST_F(ActivityTest, HeaderPutsEveryPrintTargetBackToItsDefaults) {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &pr.picWiperBox, &pr.picWiperBox2, &pr.picCommentBox[2], &pr.picGraph2D[3], &pr.picNotes[4],
              &pr.picGalleryImage[5], &pr.picPrintCellBox, &pr.lstDrawingSubs, &pr.cmdShowRulesAndHints,
-             &pr.picRules1, &pr.cmdNavigate[2], &pr.cmdNavigate[8]})
+             &pr.picRules1, &pr.cmdNavigate[kNavContinue], &pr.cmdNavigate[kNavBeginExample]})
         c->setVisible(true);
     frmRulesAndHints->Show();
     pr.pnlLesson.Print("left over");
@@ -69,8 +67,8 @@ TEST_F(ActivityTest, HeaderPutsEveryPrintTargetBackToItsDefaults) {
     EXPECT_FALSE(pr.cmdShowRulesAndHints.Visible());
     EXPECT_FALSE(pr.picRules1.Visible());
     EXPECT_FALSE(frmRulesAndHints.isLoaded());
-    for (int i = 0; i <= 10; ++i)
-        EXPECT_EQ(pr.cmdNavigate[i].Visible(), i == 3) << i;
+    for (int i = kNavPreviousScreen; i <= kNavBeginExplanation2; ++i)
+        EXPECT_EQ(pr.cmdNavigate[i].Visible(), i == kNavReturnToMenu) << i;
     EXPECT_TRUE(pr.pnlLesson.transcript().empty());
     EXPECT_EQ(pr.Caption(), "Rounding Numbers");
     EXPECT_EQ(gCurX, 16);
@@ -128,8 +126,8 @@ TEST_F(ActivityTest, ConceptStripHighlightsTheCurrentScreen) {
     gScreenNumber = 2;
     DisplayScreenNumbers();
     EXPECT_TRUE(pr.picScreenBox.Visible());
-    EXPECT_EQ(pr.cmdNavigate[2].Left(), 6480);
-    EXPECT_TRUE(pr.cmdNavigate[2].Visible());
+    EXPECT_EQ(pr.cmdNavigate[kNavContinue].Left(), 6480);
+    EXPECT_TRUE(pr.cmdNavigate[kNavContinue].Visible());
     const int lefts[] = {0, 27, 67, 107, 147};
     for (int i = 1; i <= 4; ++i) {
         auto& box = pr.picScreenNum[i];
@@ -169,15 +167,20 @@ TEST_F(ActivityTest, WorkedModesShowTheirOwnEndAndBeginButtons) {
         int16_t mode;
         int endButton, beginButton;
     };
-    for (const Case& c : {Case{4, 5, 8}, Case{3, 6, 9}, Case{8, 7, 10}, Case{12, 7, 10}, Case{2, -1, -1}}) {
+    for (const Case& c : {Case{kModeExample, kNavEndExample, kNavBeginExample},
+                          Case{kModeExplainProblem, kNavEndExplanation, kNavBeginExplanation},
+                          Case{kModeLessonTestExplain, kNavEndExplanation2, kNavBeginExplanation2},
+                          Case{kModeUnitTestExplain, kNavEndExplanation2, kNavBeginExplanation2},
+                          Case{kModeNewProblem, -1, -1}}) {
         gLessonMode = c.mode;
         Header("t");
         DisplayScreenNumbers();
         EXPECT_FALSE(pr.picScreenBox.Visible());
-        EXPECT_EQ(pr.cmdNavigate[2].Left(), 5805);
-        for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(pr.cmdNavigate[kNavContinue].Left(), 5805);
+        for (int i = kNavPreviousScreen; i <= kNavBeginExplanation2; ++i) {
             const bool shown =
-                i == 3 || (c.endButton > 0 && (i == 2 || i == c.endButton || i == c.beginButton));
+                i == kNavReturnToMenu ||
+                (c.endButton > 0 && (i == kNavContinue || i == c.endButton || i == c.beginButton));
             EXPECT_EQ(pr.cmdNavigate[i].Visible(), shown) << "mode " << c.mode << " button " << i;
         }
     }

@@ -9,15 +9,16 @@
 namespace {
 
 using platform::RGB;
+using namespace platform::colors;
 using platform::raster::pixel;
 
-constexpr platform::Color kErase = RGB(255, 0, 0);
+constexpr platform::Color kEraseColour = vbRed;
 
 class AnimTest : public DrawTest {
   protected:
     void SetUp() override {
         DrawTest::SetUp();
-        SetEraseColor(kErase);
+        SetEraseColor(kEraseColour);
     }
     void TearDown() override { RestoreEraseColor(); }
     // Paints each pixel row of the rectangle in its own colour.
@@ -48,11 +49,11 @@ TEST_F(AnimTest, CopyModeBringsDownACopyAndLeavesTheBlock) {
         during.emplace_back(gAnimBusy, frmPR->fraAnimSpeed.Enabled());
         return true;
     });
-    const double t = timed([] { Anim(15, 14, 14, 1, 2, 2, 100, 0); });
+    const double t = timed([] { Anim(15, 14, 14, 1, kDown, 2, 100, kCopyUpDown); });
     EXPECT_NEAR(t, 50 * 0.015, 1e-6);
     EXPECT_TRUE(rowsAre(224, 334, 224, 25));
     EXPECT_TRUE(rowsAre(224, 384, 224, 25));
-    EXPECT_EQ(count(224, 359, 447, 383, kErase), 224 * 25);
+    EXPECT_EQ(count(224, 359, 447, 383, kEraseColour), 224 * 25);
     ASSERT_FALSE(during.empty());
     EXPECT_EQ(during[0].first, 1);
     EXPECT_FALSE(during[0].second);
@@ -63,15 +64,15 @@ TEST_F(AnimTest, CopyModeBringsDownACopyAndLeavesTheBlock) {
 TEST_F(AnimTest, EraseModeMovesTheBlockItself) {
     // Row 18.5, columns 1 to 3: y = 16.5 x 25 + 5 + 4 = 421.5, rounded to 422.
     paintRows(16, 422, 48, 25);
-    const double t = timed([] { Anim2(18.5, 1, 3, 1, 2, .5, 300, 1); });
+    const double t = timed([] { Anim2(18.5, 1, 3, 1, kDown, .5, 300, kErase); });
     EXPECT_NEAR(t, 12 * 7 * 0.005, 1e-6);
     EXPECT_TRUE(rowsAre(16, 434, 48, 25));
-    EXPECT_EQ(count(16, 422, 63, 433, kErase), 48 * 12);
+    EXPECT_EQ(count(16, 422, 63, 433, kEraseColour), 48 * 12);
 }
 
 TEST_F(AnimTest, ShortCopyUpwardsKeepsTheLowerHalf) {
     paintRows(16, 334, 16, 50); // rows 15 and 16, column 1
-    Anim(15, 1, 1, 2, 1, 1, 0, 0);
+    Anim(15, 1, 1, 2, kUp, 1, 0, kCopyUpDown);
     EXPECT_TRUE(rowsAre(16, 309, 16, 50)); // the copy, 25 pixels up
     for (int r = 25; r < 50; ++r)
         EXPECT_EQ(px(20, 334 + r), rowColor(r)); // lower half intact
@@ -80,18 +81,18 @@ TEST_F(AnimTest, ShortCopyUpwardsKeepsTheLowerHalf) {
 TEST_F(AnimTest, ModeTableAndTurboPace) {
     paintRows(16, 334, 16, 25);
     const QImage before = panel().image().copy();
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, 1, 1, 100, -1); }), 0, 1e-9); // up with -1: nothing
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, 2, 0, 100, 1); }), 0, 1e-9);  // no distance
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kUp, 1, 100, kStillUpDown); }), 0, 1e-9); // up with -1: nothing
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kDown, 0, 100, kErase); }), 0, 1e-9);     // no distance
     EXPECT_EQ(panel().image(), before);
     gAnimStepDelay = 0;
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, 4, 1, 300, 0); }), 16 * 0.002, 1e-6);
-    EXPECT_EQ(count(16, 334, 31, 358, kErase), 16 * 25); // 0 erases for left and right
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kRight, 1, 300, kEraseSideways); }), 16 * 0.002, 1e-6);
+    EXPECT_EQ(count(16, 334, 31, 358, kEraseColour), 16 * 25); // 0 erases for left and right
 }
 
 TEST_F(AnimTest, FractionalAnimArgumentsShowTheMessageBeforeAnything) {
     testsupport::ScriptedStudent student;
     student.answer(platform::vbOK);
-    EXPECT_THROW(Anim(15.5, 1, 1, 1, 2, 1, 0, 1), platform::ProgramEnded);
+    EXPECT_THROW(Anim(15.5, 1, 1, 1, kDown, 1, 0, kErase), platform::ProgramEnded);
     ASSERT_EQ(student.boxesSeen().size(), 1u);
     EXPECT_EQ(student.boxesSeen()[0], "A Call to SUB Anim used non-integer values");
     EXPECT_EQ(gAnimBusy, 0);
@@ -100,11 +101,11 @@ TEST_F(AnimTest, FractionalAnimArgumentsShowTheMessageBeforeAnything) {
 TEST_F(AnimTest, TwoBlocksInTurnsTheSecondGoingTwiceAsFar) {
     paintRows(16, 334, 16, 25);  // row 15 column 1, top 4 below the row
     paintRows(160, 334, 16, 25); // row 15 column 10
-    const double t = timed([] { Anim3(15, 1, 1, 1, 2, 15, 10, 1, 1, 2, 1, 0, 1, 2); });
+    const double t = timed([] { Anim3(15, 1, 1, 1, kDown, 15, 10, 1, 1, kDown, 1, 0, kErase, 2); });
     EXPECT_NEAR(t, 25 * 3 * 0.005, 1e-6);
     EXPECT_TRUE(rowsAre(16, 359, 16, 25));
     EXPECT_TRUE(rowsAre(160, 384, 16, 25));
-    EXPECT_THROW(Anim3(15, 1, 1, 1, 2, 15, 10, 1, 1, 4, 1, 0, 1), platform::ProgramEnded);
+    EXPECT_THROW(Anim3(15, 1, 1, 1, kDown, 15, 10, 1, 1, kRight, 1, 0, kErase), platform::ProgramEnded);
 }
 
 TEST_F(AnimTest, GalleryTargetWorksInPixels) {
@@ -112,11 +113,11 @@ TEST_F(AnimTest, GalleryTargetWorksInPixels) {
     slot.Move(0, 0, 200 * 15, 200 * 15);
     slot.setBackColor(platform::vbWhite);
     platform::raster::boxFill(slot.image(), 5, 65, 96, 84, platform::vbGreen);
-    AnimInTarget(65, 5, 92, 20, 2, 72, 0, 1, platform::vbWhite, 4, 1);
+    AnimInTarget(65, 5, 92, 20, kDown, 72, 0, kErase, platform::vbWhite, 4, 1);
     EXPECT_EQ(pixel(slot.image(), 5, 137), platform::vbGreen);
     EXPECT_EQ(pixel(slot.image(), 96, 156), platform::vbGreen);
     EXPECT_EQ(pixel(slot.image(), 50, 136), platform::vbWhite);
-    EXPECT_THROW(AnimInTarget(1, 1, 1, 1, 2, 1, 0, 1, 0, 5, 0), platform::ProgramEnded);
+    EXPECT_THROW(AnimInTarget(1, 1, 1, 1, kDown, 1, 0, kErase, 0, 5, 0), platform::ProgramEnded);
 }
 
 TEST_F(AnimTest, PathMovesAndWaitsAfterEachMove) {
@@ -125,7 +126,7 @@ TEST_F(AnimTest, PathMovesAndWaitsAfterEachMove) {
     const double t = timed([] { MultiAnim(18, 22, 5, 1, "u02r05d02", 100, 1, 0.1); });
     EXPECT_NEAR(t, (50 + 80 + 50) * 0.015 + 3 * 0.1, 1e-6);
     EXPECT_TRUE(rowsAre(432, 409, 80, 25));
-    EXPECT_EQ(px(360, 415), kErase);
+    EXPECT_EQ(px(360, 415), kEraseColour);
     EXPECT_NEAR(timed([] { MultiAnim(18, 22, 5, 1, "", 100, 1, 0.1); }), 0, 1e-9);
     EXPECT_THROW(MultiAnim(18, 22, 5, 1, "U02R", 100, 1, 0), platform::ProgramEnded);
     EXPECT_THROW(MultiAnim(18, 22, 5, 1, "X05", 100, 1, 0), platform::ProgramEnded);
@@ -152,14 +153,14 @@ TEST_F(AnimTest, WipeBlanksTheRowsItPasses) {
 // Two digits trading places, as the addition lesson swaps them: each digit arrives whole and
 // nothing of it stays behind in the cell it left.
 TEST_F(DrawTest, DigitsSwappedByAnim3ArriveWholeAndLeaveNoInkBehind) {
-    const platform::Color blue = platform::RGB(0, 0, 255);
+    const platform::Color blue = vbBlue;
     Locate(5, 16);
     isPrint("6");
     Locate(5, 20);
     isPrint("3");
     const QImage six = panel().image().copy(16 * 16, 80, 16, 25);
     const QImage three = panel().image().copy(16 * 20, 80, 16, 25);
-    Anim3(5, 16, 1, 1, 2, 5, 20, 1, 1, 1, 1, 0, 1);
+    Anim3(5, 16, 1, 1, kDown, 5, 20, 1, 1, kUp, 1, 0, kErase);
     EXPECT_EQ(panel().image().copy(16 * 16, 105, 16, 25), six);
     EXPECT_EQ(panel().image().copy(16 * 20, 55, 16, 25), three);
     for (int x = 16 * 16; x < 16 * 21; ++x)

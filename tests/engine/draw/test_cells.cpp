@@ -8,6 +8,7 @@ namespace {
 using platform::vbBlue;
 using platform::vbWhite;
 using platform::vbYellow;
+using namespace platform::colors;
 
 TEST_F(DrawTest, HorizontalBarStartsAtTheMiddleOfTheRow) {
     isDrawHorizLine(19, 27, 37, 2);
@@ -121,10 +122,10 @@ TEST_F(DrawTest, SquareBracketsOpenToEitherSide) {
 TEST_F(DrawTest, SunkenBoxEdges) {
     isDrawBox3D(10, 5, 11, 8, vbYellow);
     const int X1 = 80, Y1 = 205, X2 = 143, Y2 = 254;
-    EXPECT_EQ(px(X1, Y1), platform::RGB(132, 132, 132));
+    EXPECT_EQ(px(X1, Y1), kGrey132);
     EXPECT_EQ(px(X2, Y2), vbWhite);
     EXPECT_EQ(px(X1 + 1, Y1 + 1), platform::vbBlack);
-    EXPECT_EQ(px(X2 - 1, Y2 - 1), platform::RGB(198, 198, 198));
+    EXPECT_EQ(px(X2 - 1, Y2 - 1), kGrey198);
     EXPECT_EQ(px(X1 + 5, Y1 + 5), vbYellow);
 }
 

@@ -15,6 +15,7 @@ using platform::vbCyan;
 using platform::vbRed;
 using platform::vbWhite;
 using platform::vbYellow;
+using namespace platform::colors;
 
 bool printedAt(const std::string& text, int x, int y) {
     for (const auto& run : frmPR->pnlLesson.transcript())
@@ -192,7 +193,7 @@ TEST_F(DrawTest, RaysEndInAnArrowheadPointingTheirWay) {
 }
 
 TEST_F(DrawTest, FilledBarSlidesDownAndVanishes) {
-    const platform::Color back = platform::RGB(255, 255, 192);
+    const platform::Color back = kPaleYellow;
     panel().setBackColor(back);
     testsupport::ScriptedStudent student;
     int16_t busy = 0;

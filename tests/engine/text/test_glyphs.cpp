@@ -184,9 +184,11 @@ TEST_F(LessonPanelTest, ErasedOrSlidTextLeavesNoTrace) {
              isPrints(std::string(size_t(n), ' '));
          },
          {{9, 3, above}}},
-        {"slid down", [&] { Anim(10, 3, n, 1, 2, 2, 0, 1); }, {{9, 3, above}, {12, 3, text}}},
-        {"slid right", [&] { Anim(10, 3, n, 1, 4, 3, 0, 1); }, {{9, 3, above}, {10, 6, text}}},
-        {"line above slid right", [&] { Anim(9, 3, n, 1, 4, 2, 0, 1); }, {{10, 3, text}, {9, 5, above}}},
+        {"slid down", [&] { Anim(10, 3, n, 1, kDown, 2, 0, kErase); }, {{9, 3, above}, {12, 3, text}}},
+        {"slid right", [&] { Anim(10, 3, n, 1, kRight, 3, 0, kErase); }, {{9, 3, above}, {10, 6, text}}},
+        {"line above slid right",
+         [&] { Anim(9, 3, n, 1, kRight, 2, 0, kErase); },
+         {{10, 3, text}, {9, 5, above}}},
         {"line above printed over",
          [&] {
              Locate(9, 3);

@@ -8,6 +8,8 @@
 #include "platform/program.h"
 #include "support/screens.h"
 
+using namespace platform::colors;
+
 namespace {
 
 class AnswerBoxTest : public LessonPanelTest {
@@ -75,7 +77,7 @@ TEST_F(AnswerBoxTest, LetterCircleMovesToTheLeftEdge) {
     };
     EXPECT_GT(count(5, 28, platform::vbWhite), 100);
     EXPECT_GT(count(5, 28, platform::vbBlack), 20);
-    EXPECT_EQ(count(100, 0, platform::RGB(128, 255, 255)), 34 * 34);
+    EXPECT_EQ(count(100, 0, kLightCyan), 34 * 34);
     EXPECT_EQ(count(5, 0, platform::vbWhite) + count(5, 62, platform::vbWhite), 0);
     EXPECT_EQ(box(5).Visible(), before);
     testsupport::saveScreen(b.image(), "answer3.png");

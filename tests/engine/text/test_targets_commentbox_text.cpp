@@ -12,9 +12,7 @@
 #include "text_fixture.h"
 
 namespace {
-
-constexpr platform::Color kLightCyan = 0xFFFF80;
-
+using namespace platform::colors;
 class CommentBoxTextTest : public LessonPanelTest {
   protected:
     static platform::PictureBox& cbox(int i) { return frmPR->picCommentBox[i]; }

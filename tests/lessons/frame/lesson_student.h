@@ -66,7 +66,7 @@ inline Step AtNextPause(std::function<void()> act) {
 }
 
 inline Step Continue() {
-    return AtNextPause([] { frmPR->cmdNavigate[2].click(); });
+    return AtNextPause([] { frmPR->cmdNavigate[kNavContinue].click(); });
 }
 
 // Clicks CONTINUE at every pause until done() holds; calls atPause first at each pause.
@@ -76,7 +76,7 @@ inline Step ContinueUntil(std::function<bool()> done, std::function<void()> atPa
         if (AtPause()) {
             SeenMode = gLessonMode;
             if (atPause) atPause();
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
         }
         return false;
     };
@@ -84,7 +84,7 @@ inline Step ContinueUntil(std::function<bool()> done, std::function<void()> atPa
 
 // At the next pause: the lesson test button of the navigation bar.
 inline Step StartLessonTest() {
-    return AtNextPause([] { frmPR->picNav[4].click(); });
+    return AtNextPause([] { frmPR->picNav[kActivityLessonTest].click(); });
 }
 
 // At the next pause: the examples button, for the example of the given problem seed.
@@ -92,7 +92,7 @@ inline Step ExampleOfSeed(int16_t seed) {
     return AtNextPause([seed] {
         gProblemSeed = seed;
         gRepeatExample = 1;
-        frmPR->picNav[2].click();
+        frmPR->picNav[kActivityExamples].click();
     });
 }
 
@@ -109,13 +109,13 @@ inline Step InReviewWindow(std::function<void()> read) {
 }
 
 inline Step LeaveAtPause() {
-    return AtNextPause([] { frmPR->cmdNavigate[3].click(); });
+    return AtNextPause([] { frmPR->cmdNavigate[kNavReturnToMenu].click(); });
 }
 
 inline Step LeaveAtAnswerWait() {
     return [] {
         if (!AtAnswerWait()) return false;
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         return true;
     };
 }
@@ -248,7 +248,7 @@ inline int RunPasses(void (*lesson)(), int maxPasses) {
 
 // A lesson run as the dispatcher starts it: fresh lesson state and a shown lesson window, then
 // passes while a restart is asked for.
-inline void RunPassesFrom(void (*lesson)(), int16_t activity = 0) {
+inline void RunPassesFrom(void (*lesson)(), int16_t activity = kActivityStart) {
     gActivity = activity;
     gScreenNumber = 0;
     gSmallArrowHeads = 0;

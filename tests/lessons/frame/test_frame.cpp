@@ -98,7 +98,7 @@ TEST_F(Frame, ConceptScreensRunToTheEndAndAskForTheExamples) {
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gPauses, 4);
     EXPECT_EQ(gScreenCount, 2);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_TRUE(PanelShows("screen 2 b"));
     EXPECT_FALSE(PanelShows("screen 1 a"));
@@ -110,7 +110,7 @@ TEST_F(Frame, OneScreenGoesStraightToTheFirstExample) {
     student.then(Continue()).then(Continue());
     RunOnePass(OneScreenLesson);
     EXPECT_EQ(gScreenCount, 1);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_TRUE(student.boxesSeen().empty());
 }
@@ -146,7 +146,7 @@ TEST_F(Frame, BackFollowsTheFirstParagraphFlagTheLessonKeeps) {
         gPauses = 0;
         testsupport::ScriptedStudent student;
         student.then(ContinueUntil([] { return gPauses == 4; })).then(AtNextPause([] {
-            frmPR->cmdNavigate[0].click();
+            frmPR->cmdNavigate[kNavPreviousScreen].click();
         }));
         RunOnePass(c.lesson);
         EXPECT_TRUE(student.done());
@@ -169,38 +169,38 @@ TEST_F(Frame, EscAtAPauseLeavesWithTheScreenHalfDrawn) {
 }
 
 TEST_F(Frame, BeginExampleRepeatsTheSameExampleAndEndExampleAsksForAnother) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     testsupport::ScriptedStudent student;
-    student.then(Continue()).then(AtNextPause([] { frmPR->cmdNavigate[8].click(); }));
+    student.then(Continue()).then(AtNextPause([] { frmPR->cmdNavigate[kNavBeginExample].click(); }));
     RunOnePass(TwoScreenLesson);
     const int first = gNumber;
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_EQ(gRepeatExample, 1);
     EXPECT_TRUE(PanelShows("Here's an example"));
 
-    student.then(AtNextPause([] { frmPR->cmdNavigate[5].click(); })).answer(platform::vbNo);
+    student.then(AtNextPause([] { frmPR->cmdNavigate[kNavEndExample].click(); })).answer(platform::vbNo);
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gNumber, first);
     EXPECT_EQ(gPauses, 3);
     EXPECT_FALSE(PanelShows("second step"));
     ASSERT_EQ(student.boxesSeen().size(), 1u);
     EXPECT_EQ(student.boxesSeen()[0], "Would you like to see another example?");
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
     EXPECT_EQ(gNavRequest, 1);
 }
 
 TEST_F(Frame, YesToAnotherExampleStaysInTheExamples) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     testsupport::ScriptedStudent student;
     student.then(Continue()).then(Continue()).answer(platform::vbYes);
     RunOnePass(TwoScreenLesson);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gRepeatExample, 0);
     EXPECT_EQ(AnotherExampleReply, 1);
 }
 
 TEST_F(Frame, PracticeRetryIsNotCountedAndTheExplanationShowsTheSameProblem) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     testsupport::ScriptedStudent student;
     student.then(ClickBox(CorrectBox)).then(ChooseMode(1));
     RunOnePass(TwoScreenLesson);
@@ -218,10 +218,10 @@ TEST_F(Frame, PracticeRetryIsNotCountedAndTheExplanationShowsTheSameProblem) {
     EXPECT_EQ(gPracticeAttempted, 1);
 
     // The explanation: BEGIN EXPLANATION starts it again, END EXPLANATION offers the options.
-    student.then(AtNextPause([] { frmPR->cmdNavigate[9].click(); }));
+    student.then(AtNextPause([] { frmPR->cmdNavigate[kNavBeginExplanation].click(); }));
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gNumber, posed);
-    student.then(AtNextPause([] { frmPR->cmdNavigate[6].click(); })).then(ChooseMode(5));
+    student.then(AtNextPause([] { frmPR->cmdNavigate[kNavEndExplanation].click(); })).then(ChooseMode(5));
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gNumber, posed);
     EXPECT_TRUE(PanelShows("Explanation of previous problem"));
@@ -230,21 +230,21 @@ TEST_F(Frame, PracticeRetryIsNotCountedAndTheExplanationShowsTheSameProblem) {
 }
 
 TEST_F(Frame, ASectionPictureDuringTheAnswerWaitCountsNothing) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     testsupport::ScriptedStudent student;
     student.then([] {
         if (!AtAnswerWait()) return false;
-        frmPR->picNav[2].click();
+        frmPR->picNav[kActivityExamples].click();
         return true;
     });
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gPracticeAttempted, 0);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gNavRequest, 1);
 }
 
 TEST_F(Frame, ALessonTestRunsFiveProblemsThenShowsItsResults) {
-    frmPR->picNav_Click(4);
+    frmPR->picNav_Click(kActivityLessonTest);
     testsupport::ScriptedStudent student;
     for (int i = 0; i < 5; ++i)
         student.then(ClickBox(CorrectBox));
@@ -263,7 +263,7 @@ TEST_F(Frame, ALessonTestRunsFiveProblemsThenShowsItsResults) {
     EXPECT_EQ(gLessonMode, 8);
     EXPECT_EQ(gNumber, reviewed);
     EXPECT_EQ(gLessonTest, 0);
-    EXPECT_EQ(gActivity, 0);
+    EXPECT_EQ(gActivity, kActivityStart);
     EXPECT_EQ(gNavRequest, 1);
 }
 
@@ -274,7 +274,7 @@ class FrameUnitTest : public Frame {
         gChapterTest = 1;
         gChapterTestStatus = 2;
         gTestFromMenu = -1;
-        gActivity = 5;
+        gActivity = kActivityUnitTest;
         gChapterTestNumProbs = 10;
         gChapterTestProbNum = 1;
         gChapterTestProbs[1][1] = "Frame Test";
@@ -305,7 +305,7 @@ TEST_F(FrameUnitTest, ProblemReviewAndExplanationShowTheSameProblem) {
     EXPECT_EQ(gNavRequest, 1);
 
     // BEGIN EXPLANATION of a test explanation starts it again without leaving the test.
-    student.then(AtNextPause([] { frmPR->cmdNavigate[10].click(); }));
+    student.then(AtNextPause([] { frmPR->cmdNavigate[kNavBeginExplanation2].click(); }));
     RunOnePass(TwoScreenLesson);
     EXPECT_EQ(gLessonMode, 12);
     EXPECT_EQ(gNumber, posed);
@@ -345,7 +345,7 @@ TEST_F(FrameUnitTest, EndingTheTestDuringADelayLeavesBeforeTheAnswerWait) {
 TEST_F(Frame, DiagnosticProblemIsFiledAndEndsWithARestart) {
     gDiagnosticTest = 1;
     gTestFromMenu = -1;
-    gActivity = 6;
+    gActivity = kActivityDiagnostic;
     gDiagQuestionNum = 1;
     gDiagNumQuestions = 10;
     gDiagTest[1][2] = "4242";
@@ -361,7 +361,7 @@ TEST_F(Frame, DiagnosticProblemIsFiledAndEndsWithARestart) {
 }
 
 TEST_F(Frame, ANegativeDistanceInAnImpossibleDirectionStopsTheProgram) {
-    EXPECT_THROW(AnimSigned(1, 1, 5, -2, 10, 1), platform::ProgramEnded);
+    EXPECT_THROW(AnimSigned(1, 1, 5, -2, 10, kErase), platform::ProgramEnded);
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(AddingWholeNumbersRun, ExplanationStatesTheFinalAnswer) {
         .then(ContinueUntil([] { return Showing(frmCorrect); },
                             [&] { explainedWiper = Texts(frmPR->picWiperBox); }))
         .then(ChooseMode(5));
-    RunPassesFrom(AddingWholeNumbersLesson, 3);
+    RunPassesFrom(AddingWholeNumbersLesson, kActivityPractice);
     EXPECT_TRUE(student.done());
     EXPECT_NE(explainedWiper.find("The final answer is " + std::to_string(posed) + "."), std::string::npos)
         << explainedWiper;

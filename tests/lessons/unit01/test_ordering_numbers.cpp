@@ -80,20 +80,20 @@ TEST_F(OrderingLessonRun, ConceptScreensKeepTheirInnerBlanks) {
         ++pauses;
         if (pauses == 2) SavePanel("ordering_screen1");
         if (pauses == 9) SavePanel("ordering_screen2");
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return pauses == 9;
     });
     RunOnePass(OrderingNumbersLesson);
     EXPECT_EQ(pauses, 9);
     EXPECT_EQ(gScreenCount, 2);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     const std::string panel = PanelText();
     EXPECT_NE(panel.find("8 is greater than 5"), std::string::npos);
     EXPECT_NE(panel.find("3 is less than 7"), std::string::npos);
 }
 
 TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     testsupport::ScriptedStudent student;
     student
         .then([] {
@@ -119,7 +119,7 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
 }
 
 TEST_F(OrderingLessonRun, TheWorkedExampleEndsWithTheCentredStatement) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     testsupport::ScriptedStudent student;
     student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbYes);
     RunOnePass(OrderingNumbersLesson);
@@ -134,7 +134,7 @@ TEST_F(OrderingLessonRun, TheWorkedExampleEndsWithTheCentredStatement) {
             EXPECT_EQ(run.color, platform::vbCyan);
         }
     EXPECT_TRUE(found) << statement;
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
 }
 
 } // namespace

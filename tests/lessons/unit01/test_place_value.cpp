@@ -90,12 +90,12 @@ TEST_F(PlaceValueLessonRun, ConceptScreensShowTheFigureAndItsValues) {
                            PanelText().find("920,681\n") != PanelText().rfind("920,681\n")) ||
                           screen == 4;
         if (last) SavePanel("place_value_screen" + std::to_string(screen));
-        frmPR->cmdNavigate[2].click();
-        return gActivity == 2;
+        frmPR->cmdNavigate[kNavContinue].click();
+        return gActivity == kActivityExamples;
     });
     RunOnePass(PlaceValueLesson);
     EXPECT_EQ(gScreenCount, 4);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gSmallArrowHeads, -1);
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_TRUE(PanelText().find("examples") != std::string::npos);
@@ -103,14 +103,14 @@ TEST_F(PlaceValueLessonRun, ConceptScreensShowTheFigureAndItsValues) {
 
 TEST_F(PlaceValueLessonRun, ScreenThreeSlidesTheValuesIntoOneColumnEndingAtColumnForty) {
     constexpr int kScreenThreePauses = 26;
-    gActivity = 1;
+    gActivity = kActivityConcept;
     gScreenNumber = 3;
     int pauses = 0;
     testsupport::ScriptedStudent student;
     student.then([&] {
         if (!AtPause()) return false;
         if (++pauses < kScreenThreePauses) {
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
             return false;
         }
         SavePanel("place_value_screen3");
@@ -134,12 +134,12 @@ TEST_F(PlaceValueLessonRun, ScreenThreeSlidesTheValuesIntoOneColumnEndingAtColum
 }
 
 TEST_F(PlaceValueLessonRun, AWorkedExampleLabelsEveryPlaceAndStatesTheAnswer) {
-    gActivity = 2;
+    gActivity = kActivityExamples;
     testsupport::ScriptedStudent student;
     student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
     RunOnePass(PlaceValueLesson);
     SavePanel("place_value_example");
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
     EXPECT_EQ(student.boxesSeen().at(0), "Would you like to see another example?");
     const std::string panel = PanelText();
     for (const char* place :

@@ -100,17 +100,17 @@ TEST_F(RoundingLessonRun, TheOneConceptScreenLeadsToTheExamples) {
     testsupport::ScriptedStudent student;
     student.then(AtNextPause([] {
         SavePanel("rounding_screen1");
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
     }));
     RunOnePass(RoundingNumbersLesson);
     EXPECT_EQ(gScreenCount, 1);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gSmallArrowHeads, -1);
     EXPECT_NE(PanelText().find("rounding"), std::string::npos);
 }
 
 TEST_F(RoundingLessonRun, PracticeShowsFourDistinctChoicesAndNoneOfTheAbove) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     testsupport::ScriptedStudent student;
     student
         .then([] {
@@ -135,7 +135,7 @@ TEST_F(RoundingLessonRun, PracticeShowsFourDistinctChoicesAndNoneOfTheAbove) {
 
 TEST_F(RoundingLessonRun, TheWorkedExampleEndsWithTheTrueRounding) {
     for (int16_t seed : {3, 77, 1234, 20000}) {
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
@@ -147,7 +147,7 @@ TEST_F(RoundingLessonRun, TheWorkedExampleEndsWithTheTrueRounding) {
             said += run.text;
         EXPECT_NE(said.find(roundedWithCommas(gRoundValue, gRoundPlace)), std::string::npos)
             << seed << " " << said;
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
         ResetWorld();
     }
 }

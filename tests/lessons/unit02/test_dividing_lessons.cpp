@@ -221,7 +221,7 @@ TEST_F(DividingRun, ConceptScreenOfTheLargerDivisions) {
     student.then(AtNextPause([&] {
         conceptScreen = Runs(frmPR->pnlLesson);
         SaveWindow("divwhole_concept");
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
     }));
     RunPassesFrom(DividingByWholeNumbersLesson);
     EXPECT_TRUE(student.done());

@@ -140,7 +140,7 @@ TEST_F(MultiplyingBy1DigitRun, ConceptScreensAndExample) {
         .then([] {
             if (!AtAnswerWait()) return false;
             SaveWindow("mult1_problem");
-            frmPR->cmdNavigate[3].click();
+            frmPR->cmdNavigate[kNavReturnToMenu].click();
             return true;
         });
     RunPassesFrom(MultiplyingBy1DigitNumbersLesson);
@@ -169,7 +169,7 @@ TEST_F(MultiplyingBy1DigitRun, ScreenBoxStartsThatScreenOnAFreshPanel) {
         .then([&] {
             if (!AtPause() || gScreenNumber != 3) return false;
             shown = Texts(frmPR->pnlLesson);
-            frmPR->cmdNavigate[3].click();
+            frmPR->cmdNavigate[kNavReturnToMenu].click();
             return true;
         });
     RunPassesFrom(MultiplyingBy1DigitNumbersLesson);

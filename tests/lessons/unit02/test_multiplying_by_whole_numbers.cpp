@@ -295,7 +295,7 @@ TEST_F(MultiplyingByWholeNumbersRun, ExampleOfAThreeDigitFactorPrintsItsSumAndCa
         .then(LeaveAtAnswerWait());
     gProblemSeed = seed;
     gRepeatExample = 1;
-    RunPassesFrom(MultiplyingByWholeNumbersLesson, 2);
+    RunPassesFrom(MultiplyingByWholeNumbersLesson, kActivityExamples);
     EXPECT_TRUE(student.done());
     std::string expected = std::to_string(product);
     expected = std::string(6 - expected.size(), ' ') + expected;

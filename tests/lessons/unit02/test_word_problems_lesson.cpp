@@ -144,7 +144,7 @@ TEST_F(WordProblems2Run, ConceptExampleAndPracticeProblem) {
         .then(AtNextPause([&] {
             explainedQuestion = Runs(frmPR->pnlLesson, 4);
             SaveWindow("wp2_explanation");
-            frmPR->cmdNavigate[3].click();
+            frmPR->cmdNavigate[kNavReturnToMenu].click();
         }));
     RunPassesFrom(WordProblems2Lesson);
 

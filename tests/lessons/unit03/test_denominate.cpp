@@ -189,7 +189,7 @@ TEST_F(DenominateRun, TheColumnWorkOfEachMeasure) {
     for (const Case& c : cases) {
         const int16_t seed = SeedFor(c.wanted);
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said;
@@ -246,7 +246,7 @@ TEST_F(DenominateRun, TheLongestAnswersFitTheirBoxes) {
     const int16_t seed = SeedFor([](const DenomProblem& p) {
         return p.MeasureKind == 1 && p.DenomOperation == 1 && Worked(p).first == 9;
     });
-    gActivity = 3;
+    gActivity = kActivityPractice;
     gRepeatProblem = 1;
     gProblemSeed = seed;
     bool clear = true;

@@ -131,7 +131,7 @@ TEST_F(DivisibilityRun, TheThreeScreensShowTheRulesUnderTheirHeadings) {
         return gLessonMode == 4;
     }));
     RunOnePass(DivisibilityRulesLesson);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_TRUE(Has(screens[1], "Let's review some of the most important divisibility rules."));
     EXPECT_EQ(headings[2], " DIVISIBILITY RULES ");
     EXPECT_EQ(headings[3], " DIVISIBILITY RULES (continued) ");
@@ -166,7 +166,7 @@ TEST_F(DivisibilityRun, EachDivisorIsExplainedByItsRule) {
             return p.divisor == c.divisor && p.divisible == c.divisible;
         });
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said;
@@ -200,7 +200,7 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
     int listCount = 0;
     std::string boxes[3];
     testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[3].click(); }))
+    student.then(AtNextPause([] { frmPR->picNav[kActivityPractice].click(); }))
         .then([&] {
             if (!AtAnswerWait()) return false;
             answered = gDivisibility;
@@ -235,14 +235,14 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
     ResetWorld();
     gShowRulesAndReminders = -1;
     testsupport::ScriptedStudent tester;
-    tester.then(AtNextPause([] { frmPR->picNav[4].click(); }));
+    tester.then(AtNextPause([] { frmPR->picNav[kActivityLessonTest].click(); }));
     for (int k = 1; k <= 5; ++k)
         tester.then(ClickBox([&] {
             hiddenInTest = hiddenInTest && !frmPR->picRules1.Visible();
             return CorrectBox();
         }));
     tester.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue)).then(AtNextPause([] {
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
     }));
     RunPasses(DivisibilityRulesLesson, 20);
     EXPECT_TRUE(tester.done());
@@ -256,7 +256,7 @@ TEST_F(DivisibilityRun, TheRulesListScrollsUpAndDownOnly) {
     std::vector<int> widerThanTheList;
     bool sideways = true, scrollsDown = false;
     testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[3].click(); }))
+    student.then(AtNextPause([] { frmPR->picNav[kActivityPractice].click(); }))
         .then([&] {
             if (!AtAnswerWait()) return false;
             frmPR->cmdShowRulesandReminders.click();
@@ -274,7 +274,7 @@ TEST_F(DivisibilityRun, TheRulesListScrollsUpAndDownOnly) {
                 if (list->sizeHintForIndex(list->model()->index(i, 0)).width() > list->viewport()->width())
                     widerThanTheList.push_back(i);
             }
-            frmPR->cmdNavigate[3].click();
+            frmPR->cmdNavigate[kNavReturnToMenu].click();
             return true;
         });
     RunPasses(DivisibilityRulesLesson, 5);

@@ -195,7 +195,7 @@ TEST_F(GcfLcmRun, WorkedSolutionsEndWithTheGcfOrTheLcmFraction) {
     for (int16_t w0 : {0, 1}) {
         const int16_t seed = SeedOfKind(w0);
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string panel;

@@ -82,12 +82,12 @@ TEST_F(OrderOfOperationsRun, ConceptScreensShowTheProblemTheChartAndTheFourRules
         if (gScreenNumber == 3)
             rulesShown = frmPR->picGalleryImage(1).Visible() && frmPR->picGalleryImage(4).Visible();
         const bool last = gScreenNumber == 4;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(OrderOfOperationsLesson);
     EXPECT_EQ(gScreenCount, 4);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gHasRulesAndReminders, -1);
     EXPECT_NE(lastRuns[1].find(At(3, 1, "Let us look at this problem:")), std::string::npos) << lastRuns[1];
     // The 15 of the second opinion stays, and its copy has replaced the "?" of the problem.
@@ -103,17 +103,17 @@ TEST_F(OrderOfOperationsRun, ConceptScreensShowTheProblemTheChartAndTheFourRules
 
 TEST_F(OrderOfOperationsRun, ScreenThreeStartsOnAFreshPanelWithoutScreenTwosPictures) {
     gScreenNumber = 3;
-    gActivity = 1;
+    gActivity = kActivityConcept;
     bool stale = true;
     int pictures = -1;
     testsupport::ScriptedStudent student;
     student.then(AtNextPause([&] {
         stale = frmPR->picGalleryImage(2).Visible();
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
     }));
     student.then(AtNextPause([&] {
         pictures = frmPR->picGalleryImage(1).Visible() + frmPR->picGalleryImage(2).Visible();
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
     }));
     RunOnePass(OrderOfOperationsLesson);
     EXPECT_FALSE(stale);
@@ -129,7 +129,7 @@ TEST_F(OrderOfOperationsRun, WorkedExampleLeavesTheValueOnTheQuestionMark) {
         const std::string text = GeneratedText(), value = GeneratedValue();
         std::string comments;
         QImage beforeSums;
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
@@ -143,7 +143,7 @@ TEST_F(OrderOfOperationsRun, WorkedExampleLeavesTheValueOnTheQuestionMark) {
             .answer(platform::vbNo);
         RunOnePass(OrderOfOperationsLesson);
         SaveWindow("ooo_example_" + std::to_string(seed));
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
         EXPECT_NE(PanelRow(8).find(" And now we're done!"), std::string::npos);
         bool paren = false, mulDiv = false;
         for (int k = 1; k <= oo::OrigCount; ++k) {
@@ -168,7 +168,7 @@ TEST_F(OrderOfOperationsRun, WorkedExampleLeavesTheValueOnTheQuestionMark) {
 
 // The rules toggle poses the same problem again, now with the chart, and five boxes.
 TEST_F(OrderOfOperationsRun, RulesToggleKeepsThePracticeProblemAndShowsTheChart) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     std::string asked, again;
     ChoiceOrder order{}, orderAgain{};
     bool chartBefore = true, chartAfter = false, fiveBoxes = false;

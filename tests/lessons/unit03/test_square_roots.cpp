@@ -155,7 +155,7 @@ TEST_F(SquareRootsRun, TheTestProductsMarkTheRightCandidate) {
             if (gSquareRoot.root == wanted) break;
         }
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said;

@@ -81,13 +81,13 @@ TEST_F(UsingExponentsRun, ConceptScreensRunInOrderIntoTheExamples) {
         SaveWindow("exponents_screen" + std::to_string(gScreenNumber));
         if (gScreenNumber == 2) labelsShown = frmPR->picNotes(1).Visible() && frmPR->picNotes(2).Visible();
         const bool last = gScreenNumber == 6 && pauses[6] == 8;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(UsingExponentsLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gScreenCount, 6);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(gSmallArrowHeads, -1);
     const std::map<int, int> expectedPauses = {{1, 2}, {2, 9}, {3, 3}, {4, 12}, {5, 3}, {6, 8}};
     EXPECT_EQ(pauses, expectedPauses);
@@ -107,7 +107,7 @@ TEST_F(UsingExponentsRun, WorkedExampleWritesTheFactorsAndTheValue) {
         ue::GenerateProblem();
         if (ue::gBase == 2 && ue::gExponent == 7) break;
     }
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     testsupport::ScriptedStudent student;
@@ -120,12 +120,12 @@ TEST_F(UsingExponentsRun, WorkedExampleWritesTheFactorsAndTheValue) {
     const QImage shown = frmPR->pnlLesson.image();
     EXPECT_TRUE(CellsShow(shown, 6, 8, "2" + std::string(1, char(glyph::Dot)) + "2"));
     EXPECT_NE(Message().find("final"), std::string::npos);
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 // Four boxes, and the box judged right holds the power's value.
 TEST_F(UsingExponentsRun, PracticeBoxJudgedRightHoldsThePower) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     bool plainPowerJudgedRight = false;
     testsupport::ScriptedStudent student;
     student.then([&] {

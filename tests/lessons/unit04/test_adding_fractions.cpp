@@ -149,7 +149,7 @@ TEST_F(AddingFractionsRun, WorkedSumsEndInSimplestForm) {
     };
     std::vector<Seen> seen;
     ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[2].click(); }));
+    student.then(AtNextPause([] { frmPR->picNav[kActivityExamples].click(); }));
     for (int16_t seed : {3, 17, 256, 999}) {
         student.then(ExampleOfSeed(seed)).then(ContinueUntil([&] {
             if (!platform::openBox()) return false;

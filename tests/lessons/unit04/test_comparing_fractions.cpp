@@ -169,7 +169,7 @@ class ComparingFractionsRun : public testing::Test {
 // The six concept screens, a worked example, then a practice problem answered right, explained
 // and left.
 TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
-    gActivity = 1;
+    gActivity = kActivityConcept;
     gScreenNumber = 1;
     std::set<int> screensSeen;
     int examplePauses = 0;
@@ -255,7 +255,7 @@ TEST_F(ComparingFractionsRun, TheVerdictMarksTheGreaterFraction) {
     for (char letter : {'A', 'B', 'C'}) {
         const int16_t seed = SeedWith(letter);
         ASSERT_GE(seed, 0);
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         QImage end;
@@ -293,7 +293,7 @@ TEST_F(ComparingFractionsRun, TheVerdictMarksTheGreaterFraction) {
 }
 
 TEST_F(ComparingFractionsRun, ThreeFixedBoxesInTheirOwnOrder) {
-    frmPR->picNav_Click(4);
+    frmPR->picNav_Click(kActivityLessonTest);
     ScriptedStudent student;
     student.then([] {
         if (!AtAnswerWait()) return false;
@@ -301,7 +301,7 @@ TEST_F(ComparingFractionsRun, ThreeFixedBoxesInTheirOwnOrder) {
         for (int16_t k = 1; k <= 3; ++k)
             EXPECT_EQ(Order[k], k);
         EXPECT_NE(PanelText().find("Which fraction is greater?"), std::string::npos);
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         return true;
     });
     student.answer(platform::vbYes);

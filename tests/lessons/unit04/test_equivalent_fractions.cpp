@@ -125,7 +125,7 @@ class EquivalentFractionsRun : public testing::Test {
 };
 
 TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
-    gActivity = 1;
+    gActivity = kActivityConcept;
     gScreenNumber = 1;
     std::set<int> screensSeen;
     int examplePauses = 0;
@@ -170,13 +170,13 @@ TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
 }
 
 TEST_F(EquivalentFractionsRun, ALessonTestProblemAsksWhichFractionsInFourBoxes) {
-    frmPR->picNav_Click(4);
+    frmPR->picNav_Click(kActivityLessonTest);
     ScriptedStudent student;
     student.then([] {
         if (!AtAnswerWait()) return false;
         EXPECT_EQ(gChoiceCount, 4);
         EXPECT_NE(PanelText().find("Which fractions"), std::string::npos);
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
         return true;
     });
     student.answer(platform::vbYes);

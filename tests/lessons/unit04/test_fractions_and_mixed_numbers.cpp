@@ -17,10 +17,7 @@ using namespace frametest;
 using testsupport::ScriptedStudent;
 
 namespace {
-
-constexpr platform::Color kYellow = 0xFFFF;
-constexpr platform::Color kGrey = 0xC0C0C0;
-
+using namespace platform::colors;
 struct Story {
     int16_t D, N;
     std::array<std::string, 31> text;
@@ -252,9 +249,9 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
     EXPECT_NE(screens[0].find("The '6' is called the "), std::string::npos);
     EXPECT_NE(screens[1].find("is a common fraction."), std::string::npos);
     EXPECT_NE(screens[2].find("is a mixed number."), std::string::npos);
-    EXPECT_EQ(beforeShading, Rgb(kYellow));
-    EXPECT_EQ(shadedPart, Rgb(kGrey));
-    EXPECT_EQ(secondPart, Rgb(kYellow));
+    EXPECT_EQ(beforeShading, Rgb(vbYellow));
+    EXPECT_EQ(shadedPart, Rgb(kGrey192));
+    EXPECT_EQ(secondPart, Rgb(vbYellow));
     EXPECT_NE(frmPR->lblNotes[1].Caption().find("Number of parts"), std::string::npos);
 
     EXPECT_NE(example.find("We have been given the following:"), std::string::npos) << example;
@@ -273,7 +270,7 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
 }
 
 TEST_F(FractionsAndMixedNumbersRun, ProblemShowsThePieWithTheEatenPiecesShaded) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     int16_t d = 0, n = 0;
     std::array<std::string, 6> boxes;
     ChoiceOrder order{};
@@ -288,7 +285,7 @@ TEST_F(FractionsAndMixedNumbersRun, ProblemShowsThePieWithTheEatenPiecesShaded) 
                 for (const auto& run : frmPR->picAnswer[k].transcript())
                     boxes[k] += run.text;
             for (int k = 1; k <= d; ++k)
-                pieGood += PartPixel(d, k) == Rgb(k <= n ? kGrey : kYellow) ? "." : "x";
+                pieGood += PartPixel(d, k) == Rgb(k <= n ? kGrey192 : vbYellow) ? "." : "x";
             return CorrectBox();
         }))
         .then(ChooseMode(5));

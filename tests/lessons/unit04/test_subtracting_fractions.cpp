@@ -153,7 +153,7 @@ TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
                 yellow = true;
             if (run.y > 30) widest = std::max(widest, run.x + 16 * int(run.text.size()));
         }
-        frmPR->cmdNavigate[3].click();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
     }));
     RunPasses(SubtractingFractionsLesson, 3);
     ASSERT_TRUE(student.done());

@@ -90,9 +90,9 @@ TEST_F(DividingFractionsRun, ScreenFiveFromTheStripLeadsToTheExamples) {
     student.then(AtNextPause([] { frmPR->picScreenNum[5].click(); }))
         .then(AtNextPause([&] {
             atPause = PanelText();
-            frmPR->cmdNavigate[2].click();
+            frmPR->cmdNavigate[kNavContinue].click();
         }))
-        .then(AtNextPause([] { frmPR->cmdNavigate[3].click(); }));
+        .then(AtNextPause([] { frmPR->cmdNavigate[kNavReturnToMenu].click(); }));
     RunPasses(DividingFractionsLesson, 4);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(atPause, "Now let's look at some examples.\n");

@@ -56,7 +56,7 @@ TEST_F(AdditionRun, TheExampleAddsTheSizesInAColumnAndSignsTheSum) {
         if (Addition::A < 0 && Addition::B > 0 && Addition::B > -Addition::A && Addition::A + Addition::B >= 10) break;
     }
     const long a = long(Addition::A), b = long(Addition::B), sum = a + b;
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::string message;
@@ -73,7 +73,7 @@ TEST_F(AdditionRun, TheExampleAddsTheSizesInAColumnAndSignsTheSum) {
     EXPECT_TRUE(CellsShow(shown, 10, 5, "-" + std::string(3 - smaller.size(), ' ') + smaller));
     EXPECT_TRUE(CellsShow(shown, 8, 18, std::string(1, char(glyph::RaisedPlus)) + std::to_string(sum)));
     EXPECT_TRUE(Has(message, "in this case a \"+\"."));
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
         if (Division::Q < -9 && Division::D > 0 && Division::D < 10 && Division::N <= -100) break;
     }
     const long q = long(Division::Q), n = long(Division::N), d = long(Division::D);
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     testsupport::ScriptedStudent student;
@@ -101,7 +101,7 @@ TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
         d = platform::Format(Division::D);
         if ((int(Division::BarWidth()) - int(n.size())) % 2 == 1) break;
     }
-    gActivity = 3;
+    gActivity = kActivityPractice;
     gRepeatProblem = 1;
     gProblemSeed = seed;
     std::vector<platform::TextRun> runs;

@@ -66,7 +66,7 @@ TEST_F(MultiplicationRun, TheExampleMultipliesTheSizesAndSignsTheProduct) {
         if (Multiplication::A * Multiplication::B <= -100) break;
     }
     const long p = long(Multiplication::A * Multiplication::B);
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::string message;

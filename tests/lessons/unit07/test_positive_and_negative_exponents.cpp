@@ -97,7 +97,7 @@ int16_t SeedOfFiveToTheMinusTwo() {
 
 TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
     const int16_t seed = SeedOfFiveToTheMinusTwo();
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::string said;
@@ -117,7 +117,7 @@ TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
     EXPECT_EQ(PanelRow(15).substr(8, 2), "25");
     EXPECT_TRUE(Has(said, "Let's rewrite the expression using a positive exponent."));
     EXPECT_TRUE(Has(said, "And this is our final answer."));
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 // The pixel columns that hold ink of the raised exponent after the base in column 3 of row 6.
@@ -139,7 +139,7 @@ std::vector<int> ExponentInkColumns() {
 TEST_F(ExponentsRun, TheRaisedMinusAndTwoStandTogether) {
     const int16_t seed = SeedOfFiveToTheMinusTwo();
     const auto example = [seed] {
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
     };
@@ -147,7 +147,7 @@ TEST_F(ExponentsRun, TheRaisedMinusAndTwoStandTogether) {
         gChapterTest = 1;
         gChapterTestStatus = 2;
         gTestFromMenu = -1;
-        gActivity = 5;
+        gActivity = kActivityUnitTest;
         gChapterTestNumProbs = 10;
         gChapterTestProbNum = 1;
         gChapterTestProbs[1][1] = "Positive and Negative Exponents";
@@ -169,7 +169,7 @@ TEST_F(ExponentsRun, TheRaisedMinusAndTwoStandTogether) {
             if (answering)
                 frmPR->picAnswer[1].click();
             else
-                frmPR->cmdNavigate[3].click();
+                frmPR->cmdNavigate[kNavReturnToMenu].click();
             return true;
         });
         RunOnePass(PositiveAndNegativeExponentsLesson);

@@ -122,7 +122,7 @@ bool RaisedOnRow(const std::string& text, double row, double col) {
 
 TEST_F(ScientificNotationRun, TheExampleScreenDrawsItsExponentsRaised) {
     gScreenNumber = 3;
-    gActivity = 1;
+    gActivity = kActivityConcept;
     bool raisedFive = false, raisedN = false;
     testsupport::ScriptedStudent student;
     student.then(ContinueUntil([] { return gLessonMode != kModeConcept; },
@@ -136,7 +136,7 @@ TEST_F(ScientificNotationRun, TheExampleScreenDrawsItsExponentsRaised) {
     RunOnePass(ScientificNotationLesson);
     EXPECT_TRUE(raisedFive);
     EXPECT_TRUE(raisedN);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
 }
 
 TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion) {
@@ -150,7 +150,7 @@ TEST_F(ScientificNotationRun, WorkedConversionsEndWithTheAnswerBesideTheQuestion
         const int16_t kind = c.kind, digits = c.digits;
         SCOPED_TRACE(kind * 10 + digits);
         const int16_t seed = SeedOfKind(kind, digits, c.zeros);
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said;

@@ -52,7 +52,7 @@ TEST_F(SubtractionRun, TheExampleAddsTheOppositeAndLiftsTheSignedDifference) {
         if (Subtraction::A > 0 && Subtraction::B < 0 && Subtraction::A < 10 && Subtraction::B > -10) break;
     }
     const long a = long(Subtraction::A), b = long(Subtraction::B);
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     testsupport::ScriptedStudent student;
@@ -68,7 +68,7 @@ TEST_F(SubtractionRun, TheExampleAddsTheOppositeAndLiftsTheSignedDifference) {
     const QImage shown = frmPR->pnlLesson.image();
     EXPECT_TRUE(CellsShow(shown, 7, 19, "+ " + Raised('+', -b)));
     EXPECT_TRUE(CellsShow(shown, 7, 24, "= " + Raised('+', a - b)));
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 using namespace frametest;
 using namespace lessontest;
+using namespace platform::colors;
 namespace nl = The_Number_Line;
 
 namespace {
@@ -120,13 +121,13 @@ TEST_F(NumberLineRun, ConceptScreensDrawTheLineThenTheExamplesFollow) {
         }
         if (gScreenNumber == 2) screen2 = Words(frmPR->pnlLesson);
         const bool last = gScreenNumber == 3;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(TheNumberLineLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gScreenCount, 3);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(pauses, (std::map<int, int>{{1, 5}, {2, 4}, {3, 1}}));
     const std::vector<std::string> axis = {"-6", "-4", "-2", "0", "2", "4", "6", ">", "<", "<", ">"};
     EXPECT_EQ(labels, axis);
@@ -139,7 +140,7 @@ TEST_F(NumberLineRun, ConceptScreensDrawTheLineThenTheExamplesFollow) {
 TEST_F(NumberLineRun, ExplanationListsTheLettersFromSmallestToLargest) {
     const int16_t seed = SeedOfType(1);
     const nl::Problem p = Pose(seed);
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::vector<std::string> letterRuns;
@@ -147,7 +148,7 @@ TEST_F(NumberLineRun, ExplanationListsTheLettersFromSmallestToLargest) {
     student.then(ContinueUntil([] { return platform::openBox().has_value(); }, [&] {
         if (letterRuns.empty())
             for (const auto& run : frmPR->picGraph2D(1).transcript())
-                if (run.color == platform::RGB(255, 0, 0)) letterRuns.push_back(run.text);
+                if (run.color == vbRed) letterRuns.push_back(run.text);
     }));
     student.answer(platform::vbNo);
     RunOnePass(TheNumberLineLesson);
@@ -168,7 +169,7 @@ TEST_F(NumberLineRun, ExplanationListsTheLettersFromSmallestToLargest) {
     const double asked = p.values[size_t(p.asked)];
     EXPECT_TRUE(Has(PanelText(), "  The letter which represents " + std::to_string(int(asked)) + " is " +
                                      p.letters[size_t(p.asked)] + "."));
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
@@ -178,14 +179,14 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
         const nl::Problem p = Pose(seed);
         if (p.type != 1 || p.scale != 8) continue;
         ++checked;
-        gActivity = 3;
+        gActivity = kActivityPractice;
         gRepeatProblem = 1;
         gProblemSeed = seed;
         std::vector<platform::TextRun> letters;
         testsupport::ScriptedStudent student;
         student.then(ClickBox([&] {
             for (const auto& run : frmPR->picGraph2D(1).transcript())
-                if (run.color == platform::RGB(255, 0, 0)) letters.push_back(run);
+                if (run.color == vbRed) letters.push_back(run);
             if (checked == 1) SaveWindow("numberline_problem");
             return CorrectBox();
         }));

@@ -160,12 +160,12 @@ TEST_F(LikeTermsRun, ConceptScreensNameThePartsOfATermAndMoveTheExamplesUp) {
         lastRuns[gScreenNumber] = runs;
         if (gScreenNumber == 1) SaveWindow("like_screen1");
         const bool last = gScreenNumber == 2;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(LikeTermsLesson);
     EXPECT_EQ(gScreenCount, 2);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     const std::string& one = lastRuns[1];
     for (const std::string& want :
          {At(3, 1, "  You have already learned that a term"), At(7.5, 20, "6r"), At(12, 3, "LIKE TERMS"),
@@ -197,7 +197,7 @@ TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
         SCOPED_TRACE(seed);
         const lt::LikeProblem p = DrawSeed(seed).problem;
         std::string log;
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
@@ -218,13 +218,13 @@ TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
         if (HasConstantSet(p)) {
             EXPECT_TRUE(Has(log, "because they are all constants.")) << log;
         }
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
     }
 }
 
 // The expression on row 8 and the three statements from row 10.5, one per line.
 TEST_F(LikeTermsRun, TheProblemShowsTheExpressionAndItsThreeStatements) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     std::string runs;
     lt::LikeProblem asked;
     testsupport::ScriptedStudent student;

@@ -147,12 +147,12 @@ TEST_F(SimplifyingExpressionsRun, ConceptScreensShowBothExpressionsTheNotesAndTh
         if (gScreenNumber == 2) rulesShown = frmPR->picGalleryImage(1).Visible();
         SaveWindow("simp_screen" + std::to_string(gScreenNumber));
         const bool last = gScreenNumber == 2 && Has(lastRuns[2], "examples");
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(SimplifyingExpressionsLesson);
     EXPECT_EQ(gScreenCount, 2);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_TRUE(Has(lastRuns[1], At(9, 10, "2x + 5 + 4x - 2"))) << lastRuns[1];
     EXPECT_TRUE(Has(lastRuns[1], At(12, 10, "     6x + 3"))) << lastRuns[1];
     EXPECT_TRUE(Has(lastRuns[1], At(18, 1, "To simplify an expression we combine")));
@@ -178,7 +178,7 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
         const se::SimpProblem p = DrawSeed(seed).problem;
         std::string log;
         QImage rearranged, finalPanel;
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
@@ -193,7 +193,7 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
             .answer(platform::vbNo);
         RunOnePass(SimplifyingExpressionsLesson);
         SaveWindow("simp_example_" + std::to_string(seed));
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
         EXPECT_TRUE(Has(log, "Commutative Property of Addition")) << log;
         EXPECT_TRUE(Has(log, std::string("variable \"") + p.letter + "\"")) << log;
         EXPECT_TRUE(Has(log, "no parentheses")) << log;
@@ -219,7 +219,7 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
 
 // The question and the expression centred on row 5.5; box E is "None of the above".
 TEST_F(SimplifyingExpressionsRun, TheProblemCentresTheExpressionUnderTheQuestion) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     std::string asked, runs;
     testsupport::ScriptedStudent student;
     student

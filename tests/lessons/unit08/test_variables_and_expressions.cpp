@@ -146,12 +146,12 @@ TEST_F(VariablesAndExpressionsRun, SevenConceptScreensEndWithTermsAndTheDefiniti
         if (gScreenNumber == 7 && Has(lastRuns[7], "22j") && termsShown.empty()) termsShown = lastRuns[7];
         SaveWindow("ve_screen" + std::to_string(gScreenNumber));
         const bool last = gScreenNumber == 7 && Has(lastRuns[7], "Let's look at some examples.");
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(VariablesAndExpressionsLesson);
     EXPECT_EQ(gScreenCount, 7);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     const std::string times(1, char(glyph::Times));
     EXPECT_TRUE(Has(lastRuns[1], At(3, 1, "Now let's learn about variables, one of"))) << lastRuns[1];
     EXPECT_TRUE(Has(NoBlanks(Words(frmPR->pnlLesson)), "Let'slookatsomeexamples."));
@@ -167,10 +167,11 @@ TEST_F(VariablesAndExpressionsRun, SevenConceptScreensEndWithTermsAndTheDefiniti
 
 TEST_F(VariablesAndExpressionsRun, JumpingToScreenSixShowsScreensSixAndSeven) {
     gScreenNumber = 6;
-    gActivity = 1;
+    gActivity = kActivityConcept;
     std::set<int> screens;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gActivity == 2; }, [&] { screens.insert(gScreenNumber); }));
+    student.then(
+        ContinueUntil([] { return gActivity == kActivityExamples; }, [&] { screens.insert(gScreenNumber); }));
     RunOnePass(VariablesAndExpressionsLesson);
     EXPECT_EQ(screens, (std::set<int>{6, 7}));
 }
@@ -197,7 +198,7 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
         const ve::VarProblem p = DrawSeed(seed, false).problem;
         std::string log;
         std::vector<std::string> rewrites;
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
@@ -226,13 +227,13 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
             ++constantMessages;
         EXPECT_EQ(constantMessages, size_t(constants)) << log;
         EXPECT_TRUE(frmPR->picNotes(1).Visible());
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
     }
 }
 
 // The expression centred on row 6 and the three value lines on rows 8 to 10.
 TEST_F(VariablesAndExpressionsRun, TheProblemShowsTheExpressionAndTheValuesOfItsVariables) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     std::string asked, runs;
     testsupport::ScriptedStudent student;
     student

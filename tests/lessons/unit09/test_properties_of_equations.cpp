@@ -228,13 +228,13 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
                 EXPECT_TRUE(SameCell(shown, 8, 9, col)) << col;
         }
         const bool last = gScreenNumber == 7 && pauses[7] == 4;
-        frmPR->cmdNavigate[2].click();
+        frmPR->cmdNavigate[kNavContinue].click();
         return last;
     });
     RunOnePass(PropertiesOfEquationsLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gScreenCount, 7);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     const std::map<int, int> expected = {{1, 6}, {2, 25}, {3, 4}, {4, 5}, {5, 3}, {6, 24}, {7, 4}};
     EXPECT_EQ(pauses, expected);
     EXPECT_TRUE(noteShown);
@@ -256,7 +256,7 @@ TEST_F(PropertiesOfEquationsRun, WorkedExampleProvesAllFiveBoxes) {
         return d.correct == 5 && pe::EqSelector < 0 && negativeAdd;
     });
     ASSERT_NE(seed, 0);
-    gActivity = 2;
+    gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     std::vector<std::string> verdicts;
@@ -291,11 +291,11 @@ TEST_F(PropertiesOfEquationsRun, WorkedExampleProvesAllFiveBoxes) {
     EXPECT_TRUE(Has(all, "Subtracting ")) << all;
     EXPECT_TRUE(Has(all, " from both sides of the given, we obtain ")) << all;
     EXPECT_FALSE(Has(all, "Adding -")) << all;
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 TEST_F(PropertiesOfEquationsRun, PracticeRetryAndExplanationKeepTheProblem) {
-    gActivity = 3;
+    gActivity = kActivityPractice;
     ChoiceTexts seen{};
     std::string problemRow;
     testsupport::ScriptedStudent student;

@@ -113,7 +113,7 @@ TEST_F(SolvingEquationsRun, ConceptScreensRunInOrderIntoTheExamples) {
     EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 5}, {2, 5}, {3, 15}};
     EXPECT_EQ(seen.pauses, expected);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_TRUE(Has(seen.words.at(1), "3x+4=7"));
     EXPECT_TRUE(Has(seen.words.at(2), "TheequationaboveisNOTsolved"));
     EXPECT_TRUE(Has(seen.words.at(3), "MultiplicativeInverseProperty"));
@@ -180,7 +180,7 @@ TEST_F(SolvingEquationsRun, WorkedSolutionsEndOnTheSolvedLine) {
         // Every line keeps its "=" in column 19.
         for (double row : {2, 4})
             EXPECT_TRUE(SameCell(w.shown, row, 6, 19)) << "row " << row;
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
     }
 }
 

@@ -114,7 +114,8 @@ using SolvingWordProblemsRun = LessonRunWithoutRules;
 TEST_F(SolvingWordProblemsRun, ConceptScreenLeadsIntoTheExamples) {
     int pauses = 0;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([&] { return gActivity == 2 && pauses == 3; }, [&] { ++pauses; }));
+    student.then(
+        ContinueUntil([&] { return gActivity == kActivityExamples && pauses == 3; }, [&] { ++pauses; }));
     RunOnePass(SolvingWordProblemsLesson);
     EXPECT_EQ(gScreenCount, 1);
     EXPECT_EQ(pauses, 3);
@@ -136,7 +137,7 @@ TEST_F(SolvingWordProblemsRun, DerivationEndsWithTheAnswerForEveryRelation) {
         ASSERT_NE(seed, 0);
         SeedRandom(seed);
         const wp::AgeProblem p = wp::GenerateAgeProblem();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string all;
@@ -158,7 +159,7 @@ TEST_F(SolvingWordProblemsRun, DerivationEndsWithTheAnswerForEveryRelation) {
         if (type == 1) {
             EXPECT_TRUE(Has(all, "algebramultiplicationcanbeshownas")) << all;
         }
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(TranslatingWordsRun, ConceptScreensRunInOrderIntoTheExamples) {
     EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 3}, {2, 5}, {3, 1}, {4, 1}, {5, 1}, {6, 2}};
     EXPECT_EQ(seen.pauses, expected);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_TRUE(Has(seen.words.at(2), "TotranslateanEnglishphraseintoalgebrayoushouldfollowthesesteps:"));
     // Bullets on rows 9, 11, 13, 15 and 17 of the subtraction screen.
     EXPECT_TRUE(Has(seen.words.at(4), "9fewerthanx"));
@@ -233,7 +233,7 @@ TEST_F(TranslatingWordsRun, WorkedExampleTranslatesInnerThenOuter) {
     std::string expected = p.expressions[1];
     std::erase_if(expected, [](char c) { return c == kDot || c == kDivide; });
     EXPECT_EQ(soFar.back(), expected);
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 TEST_F(TranslatingWordsRun, PracticeRetryAndExplanationKeepTheProblem) {

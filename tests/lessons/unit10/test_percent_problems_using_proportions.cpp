@@ -156,7 +156,7 @@ TEST_F(ProportionsRun, TheExampleOfEachKindAsksItsQuestionsAndEndsOnRow23) {
             if (gProportion.k == kind) break;
         }
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string solvingRow, answerRow, beforeWipe;

@@ -194,7 +194,7 @@ TEST_F(PercentsDecimalsRun, TheChoicesShowInTheBoxesWithNoneOfTheAboveInE) {
         return CorrectBox();
     }));
     student.then(ChooseMode(5));
-    gActivity = 3;
+    gActivity = kActivityPractice;
     RunPasses(PercentsAndDecimalNumbersLesson, 5);
     ASSERT_TRUE(student.done());
     EXPECT_TRUE(Has(boxes[5], "None of the above")) << boxes[5];
@@ -222,7 +222,7 @@ TEST_F(PercentsDecimalsRun, TheMovedPointEndsTwoDigitsAway) {
                 break;
         }
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said;
@@ -270,7 +270,7 @@ TEST_F(PercentsDecimalsRun, TheDiagnosticTestDrawsTheNumberAsAHeading) {
         ResetWorld();
         gDiagnosticTest = 1;
         gTestFromMenu = -1;
-        gActivity = 6;
+        gActivity = kActivityDiagnostic;
         gDiagQuestionNum = 1;
         gDiagNumQuestions = 10;
         gDiagTest[1][2] = seed;

@@ -150,7 +150,7 @@ TEST_F(PercentEquationRun, NoneOfTheAboveIsRightAndTheExplanationShowsTheTrueAns
         const Built built = BuildFromSeed(seed);
         if (built.correct == 5 && built.problem.kind == 2) break;
     }
-    gActivity = 3;
+    gActivity = kActivityPractice;
     gRepeatProblem = 1;
     gProblemSeed = seed;
     std::string panel;

@@ -174,7 +174,7 @@ TEST_F(PercentWordsRun, TheExampleOfEachStoryWorksOutTheAnswer) {
             if (gDiscount.story == story) break;
         }
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said, panel;

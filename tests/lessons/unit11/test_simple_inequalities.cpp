@@ -90,7 +90,7 @@ TEST_F(SimpleInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
     EXPECT_TRUE(seen.finished);
     const std::map<int, int> expected = {{1, 5}, {2, 6}};
     EXPECT_EQ(seen.pauses, expected);
-    EXPECT_EQ(gActivity, 2);
+    EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_TRUE(Has(seen.words.at(1), "examples:5>3,-4>-6,and2>-7."));
     EXPECT_TRUE(Has(seen.words.at(2), "rightof6and6itself."));
 }
@@ -139,7 +139,7 @@ TEST_F(SimpleInequalitiesRun, WorkedExampleDrawsTheGraphAndWritesItsInequality) 
         const double side = c.direction > 0 ? 1 : -1;
         EXPECT_TRUE(DarkAt(graph, c.n + side * 0.6, 0.07)) << c.n;
         EXPECT_FALSE(DarkAt(graph, c.n - side * 0.6, 0.07)) << c.n;
-        EXPECT_EQ(gActivity, 3);
+        EXPECT_EQ(gActivity, kActivityPractice);
     }
 }
 

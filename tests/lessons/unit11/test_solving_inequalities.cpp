@@ -181,7 +181,7 @@ TEST_F(SolvingInequalitiesRun, WorkedExampleReversesTheRelationForANegativeCoeff
     const std::string row = PanelRow(6);
     EXPECT_EQ(row.substr(16, 4 + solution.size()), std::string(1, q.letter) + " > " + solution) << row;
     EXPECT_TRUE(Has(row, "SOLUTION"));
-    EXPECT_EQ(gActivity, 3);
+    EXPECT_EQ(gActivity, kActivityPractice);
 }
 
 TEST_F(SolvingInequalitiesRun, ExplanationOfARedrawnProblemGathersTermsThenConstants) {
@@ -196,7 +196,7 @@ TEST_F(SolvingInequalitiesRun, ExplanationOfARedrawnProblemGathersTermsThenConst
         if (q.c != 0 && q.b != 0 && q.d != 0 && q.relIndex >= 3) break;
     }
     ASSERT_LT(seed, 20000);
-    gActivity = 3;
+    gActivity = kActivityPractice;
     gExplainPrevProblem = 1;
     gProblemSeed = seed;
     std::string messages;

@@ -114,7 +114,7 @@ TEST_F(RatiosRatesRun, ScreensAndAnExampleOfEachKind) {
             if (gRate.k == kind) break;
         }
         ResetWorld();
-        gActivity = 2;
+        gActivity = kActivityExamples;
         gRepeatExample = 1;
         gProblemSeed = seed;
         std::string said, row17;
@@ -150,10 +150,10 @@ TEST_F(RatiosRatesRun, ScreensAndAnExampleOfEachKind) {
 
 // The last screen keeps its first paragraph: BACK there goes to the screen before.
 TEST_F(RatiosRatesRun, BackOnTheLastScreenGoesToTheScreenBefore) {
-    gActivity = 1;
+    gActivity = kActivityConcept;
     gScreenNumber = 4;
     testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->cmdNavigate[0].click(); }));
+    student.then(AtNextPause([] { frmPR->cmdNavigate[kNavPreviousScreen].click(); }));
     RunOnePass(RatiosAndRatesLesson);
     EXPECT_TRUE(student.done());
     EXPECT_EQ(gScreenNumber, 3);
