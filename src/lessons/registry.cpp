@@ -6,8 +6,7 @@
 #include "lessons/unit01/Rounding_Numbers.h"
 #include "lessons/unit01/Subtracting_Whole_Numbers.h"
 #include "lessons/unit01/Word_Problems_1.h"
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
-#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 #include "lessons/unit02/Multiplying_By_1_Digit_Numbers.h"
 #include "lessons/unit02/Multiplying_By_Whole_Numbers.h"
 #include "lessons/unit02/Word_Problems_2.h"
@@ -106,10 +105,10 @@ const std::vector<LessonEntry>& LessonRegistry() {
         {"MULTIPLYING BY WHOLE NUMBERS", "Multiplying_By_Whole_Numbers", MultiplyingByWholeNumbersLesson,
          multiplying_by_whole_numbers::ResetState, multiplying_by_whole_numbers::DescribeProblem},
         {"DIVIDING BY 1 AND 2 DIGIT NUMBERS", "Dividing_By_1_and_2_Digit_Numbers",
-         DividingBy1And2DigitNumbersLesson, dividing_by_1_and_2_digit_numbers::ResetState,
-         dividing_by_1_and_2_digit_numbers::DescribeProblem},
+         DividingBy1And2DigitNumbersLesson, dividing_whole_numbers::ResetState,
+         dividing_whole_numbers::DescribeBy1And2DigitsProblem},
         {"DIVIDING BY WHOLE NUMBERS", "Dividing_by_Whole_Numbers", DividingByWholeNumbersLesson,
-         dividing_by_whole_numbers::ResetState, dividing_by_whole_numbers::DescribeProblem},
+         dividing_whole_numbers::ResetState, dividing_whole_numbers::DescribeByWholeNumbersProblem},
         {"WORD PROBLEMS ", "Word_Problems_2", WordProblems2Lesson, word_problems_2::ResetState,
          word_problems_2::DescribeProblem},
         {"DENOMINATE NUMBERS", "Denominate_Numbers", DenominateNumbersLesson, denominate_numbers::ResetState,

@@ -2,16 +2,15 @@
 // What the records module needs of the curriculum tables, which the shell builds: lesson
 // counts per unit, the titles that session lines show and the unit titles of the unit test. The shell hands them over once
 // (SetRecordsCurriculum) after building its tables, so records code never reaches into the
-// menu or its globals. Until then the fixed lesson counts of the course apply and titles are
-// empty.
+// menu or its globals. Until then there are no units.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 struct RecordsCurriculum {
-    int16_t numUnits = 12;
+    int16_t numUnits = 0;
     // Entries per unit, the "Unit Test" entry included; index 1 to 20.
-    int16_t numLessons[21] = {0, 7, 6, 7, 9, 5, 8, 7, 4, 5, 5, 3, 6};
+    int16_t numLessons[21] = {};
     std::function<std::string(int16_t unit)> unitTitle;
     // The unit's full title, as the menu, the unit-test windows and the session list show it.
     std::function<std::string(int16_t unit)> unitMenuTitle;

@@ -6,8 +6,11 @@
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
 #include "records/reset.h"
+#include "records/testwindows.h"
 
 using namespace platform;
+using testwindows::DesignLabel;
+using testwindows::LabelLook;
 
 platform::FormRef<FrmDisplay> frmDisplay;
 
@@ -77,28 +80,18 @@ FrmDisplay::FrmDisplay()
       lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
     setClientSize(12615, 8160);
     setBackColor(kGrey192);
-    struct Heading {
-        Label& label;
-        const char* caption;
-        double left, top, width, height;
-    };
+    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kGrey192, vbLeftJustify, true};
     // The two-line headings are as tall as two caption lines.
-    for (const Heading& h :
-         {Heading{lblName, "Name", 240, 300, 1935, 255}, Heading{lblDate, "Date", 2280, 300, 855, 255},
-          Heading{lblTopic, "Lesson", 3960, 300, 1455, 255},
-          Heading{lblActivity, "Activity", 6720, 300, 855, 255},
-          Heading{lblAttempted, "Probs Att.", 7800, 120, 645, 390},
-          Heading{lblCorrect, "Probs Corr.", 8520, 120, 645, 390},
-          Heading{lblPercent, "Pct. Corr.", 9240, 120, 525, 390},
-          Heading{lblGrade, "Practice Grade*", 9840, 120, 735, 390},
-          Heading{lblPassTest, "Pass Test?**", 10800, 120, 735, 390},
-          Heading{lblMinutes, "Mins.", 11640, 315, 450, 255}}) {
-        h.label.Move(h.left, h.top, h.width, h.height);
-        h.label.setBackColor(kGrey192);
-        h.label.setFont({"MS Sans Serif", 8.25, true});
-        h.label.setWordWrap(true);
-        h.label.setCaption(h.caption);
-    }
+    DesignLabel(lblName, heading, 240, 300, 1935, 255, "Name");
+    DesignLabel(lblDate, heading, 2280, 300, 855, 255, "Date");
+    DesignLabel(lblTopic, heading, 3960, 300, 1455, 255, "Lesson");
+    DesignLabel(lblActivity, heading, 6720, 300, 855, 255, "Activity");
+    DesignLabel(lblAttempted, heading, 7800, 120, 645, 390, "Probs Att.");
+    DesignLabel(lblCorrect, heading, 8520, 120, 645, 390, "Probs Corr.");
+    DesignLabel(lblPercent, heading, 9240, 120, 525, 390, "Pct. Corr.");
+    DesignLabel(lblGrade, heading, 9840, 120, 735, 390, "Practice Grade*");
+    DesignLabel(lblPassTest, heading, 10800, 120, 735, 390, "Pass Test?**");
+    DesignLabel(lblMinutes, heading, 11640, 315, 450, 255, "Mins.");
     lstRecords.Move(120, 600, 12375, 5820);
     lstRecords.setFont({"Courier New", 9.75, true});
 

@@ -3,8 +3,11 @@
 #include "platform/desktop.h"
 #include "records/sessions.h"
 #include "engine/course.h"
+#include "records/testwindows.h"
 
 using namespace platform;
+using testwindows::DesignLabel;
+using testwindows::LabelLook;
 
 platform::FormRef<FrmDisplaySession> frmDisplaySession;
 
@@ -24,22 +27,12 @@ FrmDisplaySession::FrmDisplaySession()
     Label11.setBackColor(vbWhite);
     Label11.setFont({"Arial", 18, true});
     Label11.setCaption("Session Results");
-    struct Heading {
-        Label& label;
-        const char* caption;
-        double left, top, width, height;
-    };
-    for (const Heading& h : {Heading{lblTopic, "Lesson", 1200, 960, 1455, 255},
-                             Heading{lblActivity, "Activity", 4800, 960, 855, 255},
-                             Heading{lblAttempted, "# of Probs Attempted", 6240, 720, 1245, 495},
-                             Heading{lblCorrect, "# of Correct Answers", 7680, 720, 1245, 495},
-                             Heading{lblPercent, " Percent Correct", 9000, 720, 1035, 480}}) {
-        h.label.Move(h.left, h.top, h.width, h.height);
-        h.label.setBackColor(kGrey192);
-        h.label.setFont({"MS Sans Serif", 8.25, true});
-        h.label.setWordWrap(true);
-        h.label.setCaption(h.caption);
-    }
+    const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kGrey192, vbLeftJustify, true};
+    DesignLabel(lblTopic, heading, 1200, 960, 1455, 255, "Lesson");
+    DesignLabel(lblActivity, heading, 4800, 960, 855, 255, "Activity");
+    DesignLabel(lblAttempted, heading, 6240, 720, 1245, 495, "# of Probs Attempted");
+    DesignLabel(lblCorrect, heading, 7680, 720, 1245, 495, "# of Correct Answers");
+    DesignLabel(lblPercent, heading, 9000, 720, 1035, 480, " Percent Correct");
     lstRecords.Move(240, 1320, 10095, 4920);
     lstRecords.setFont({"Courier New", 12, true});
     cmdOK.Move(9000, 6600, 1215, 495);

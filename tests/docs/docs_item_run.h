@@ -10,8 +10,8 @@
 #include "platform/surface.h"
 #include "shell/frmPR.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
-#include <QDir>
 #include <QPoint>
 #include <QRect>
 #include <functional>
@@ -23,14 +23,17 @@
 namespace docstest {
 
 // Calls readers[n] at pause n (counted from 1) and runs the item to its end; the number of
-// pauses seen.
-inline int RunItemReading(void (*item)(), std::map<int, std::function<void()>> readers) {
+// pauses seen. When screens are being saved, the lesson window at pause n is saved as
+// <screens>_<n>.png.
+inline int RunItemReading(void (*item)(), const std::string& screens,
+                          std::map<int, std::function<void()>> readers) {
     gLessonMode = 9;
     gLessonTitle = "Scientific Notation";
     int pauses = 0;
     testsupport::ScriptedStudent student;
     student.then(frametest::ContinueUntil([] { return false; }, [&] {
         ++pauses;
+        frametest::SaveWindow(screens + "_" + std::to_string(pauses));
         if (auto it = readers.find(pauses); it != readers.end()) it->second();
     }));
     item();
@@ -59,14 +62,6 @@ inline LeaveOutcome LeaveAtPauseAfter(void (*item)(), int continued) {
     return outcome;
 }
 
-// A reader that saves the lesson window as a PNG named `name` in DOCS_GRAB_DIR (the temporary
-// folder by default), for a person to look at.
-inline std::function<void()> GrabAs(const QString& name) {
-    return [name] {
-        frmPR->window()->grab().save(qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath()) + "/" + name);
-    };
-}
-
 // Where a control stands over the lesson panel, and its size, in pixels.
 inline QRect OnPanel(const platform::Control& c) {
     constexpr double kTwipsPerPixel = 15;
@@ -78,7 +73,7 @@ inline QRect OnPanel(const platform::Control& c) {
 
 // The top-left pixel of cell (row, col) of the panel's grid.
 inline QPoint Cell(double row, double col) {
-    return QPoint(PixelRound(16 + 16 * (col - 1)), PixelRound(5 + 25 * (row - 2)));
+    return QPoint(testsupport::cellLeft(col), testsupport::cellTop(row));
 }
 
 // The first run of exactly this text on a surface.

@@ -6,6 +6,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <QRect>
@@ -24,27 +25,20 @@ class AnimationTypes : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsAnimationTypes, std::move(readers));
+        return docstest::RunItemReading(DocsAnimationTypes, "docs_anim", std::move(readers));
     }
 };
 
-// The pixel row of the top of a panel row, and the top of its cells (glyphs stand 4 pixels
-// below the print position).
-int RowTop(double row) {
-    return PixelRound(5 + 25 * (row - 2));
-}
+// The top of a panel row's cells: glyphs stand 4 pixels below the print position.
 int CellTop(double row) {
-    return RowTop(row) + 4;
-}
-int ColumnLeft(double col) {
-    return PixelRound(16 + 16 * (col - 1));
+    return testsupport::cellTop(row) + 4;
 }
 
 // The colour of the text printed last at a row and column of the panel.
 Color LastColourAt(double row, double col) {
     Color colour = vbBlack;
     for (const TextRun& run : frmPR->pnlLesson.transcript())
-        if (run.y == RowTop(row) && run.x == ColumnLeft(col)) colour = run.color;
+        if (run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col)) colour = run.color;
     return colour;
 }
 
@@ -68,7 +62,7 @@ bool HasColour(const QImage& panel, const QRect& area, const QColor& colour) {
 
 // The cells of a panel row from column col1 to col2.
 QRect Cells(double row, double col1, double col2) {
-    return QRect(ColumnLeft(col1), CellTop(row), ColumnLeft(col2 + 1) - ColumnLeft(col1), 25);
+    return QRect(testsupport::cellLeft(col1), CellTop(row), testsupport::cellLeft(col2 + 1) - testsupport::cellLeft(col1), 25);
 }
 
 // Full-width bands of the panel.
@@ -98,8 +92,8 @@ TEST_F(AnimationTypes, ShowsFourScreensAndReturnsAfterItsLastPause) {
     EXPECT_TRUE(Has(screen1, At(3, 1, "Types of animation")));
     EXPECT_TRUE(Has(screen1, At(5, 1, "Animation")));
     // Exactly the 18 cells of the title are inverted.
-    EXPECT_EQ(title.pixelColor(ColumnLeft(18) + 1, RowTop(3) + 6), QColor(Qt::white));
-    EXPECT_EQ(title.pixelColor(ColumnLeft(19) + 1, RowTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6), QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(19) + 1, testsupport::cellTop(3) + 6), QColor(0, 0, 255));
     EXPECT_TRUE(Has(screen3, At(8, 1, "rp")));
     EXPECT_TRUE(Has(screen3, At(12, 1, "dr")));
     EXPECT_TRUE(Has(screen3, At(15, 1, "er")));
@@ -154,7 +148,7 @@ TEST_F(AnimationTypes, AnimKeepsTheEquationAndBringsDownACopy) {
     EXPECT_TRUE(CellsShow(copied, 15, 14, "2x + 1 = x - 5"));
     EXPECT_TRUE(CellsShow(copied, 17, 14, "2x + 1 = x - 5"));
     EXPECT_TRUE(noteShown);
-    EXPECT_EQ(noteTop, RowTop(16) * 15);
+    EXPECT_EQ(noteTop, testsupport::cellTop(16) * 15);
     EXPECT_EQ(noteLeft, 32 * 15); // a note at column 1 starts a cell right of the margin
     // The arrow's cyan shaft and head run along row 17 up to column 12, just left of the copy.
     for (double col : {3, 8, 11, 12})
@@ -169,12 +163,12 @@ TEST_F(AnimationTypes, Anim2DropsOnlyTheLowerHalfOfTheTextByHalfARow) {
                 {22, [&] { after = Panel(); }},
                 {23, [&] { box = Flat(frmPR->picCommentBox[1]); }}});
     // The rectangle's top is the middle of row 18; half a row is 12 pixels.
-    const int split = CellTop(18.5), width = ColumnLeft(4) - ColumnLeft(1);
-    EXPECT_EQ(before.copy(ColumnLeft(1), CellTop(18), width, split - CellTop(18)),
-              after.copy(ColumnLeft(1), CellTop(18), width, split - CellTop(18)));
-    EXPECT_EQ(before.copy(ColumnLeft(1), split, width, 25), after.copy(ColumnLeft(1), split + 12, width, 25));
-    EXPECT_TRUE(Blue(after, QRect(ColumnLeft(1), split, width, 12)));
-    EXPECT_FALSE(Blue(before, QRect(ColumnLeft(1), split, width, 12)));
+    const int split = CellTop(18.5), width = testsupport::cellLeft(4) - testsupport::cellLeft(1);
+    EXPECT_EQ(before.copy(testsupport::cellLeft(1), CellTop(18), width, split - CellTop(18)),
+              after.copy(testsupport::cellLeft(1), CellTop(18), width, split - CellTop(18)));
+    EXPECT_EQ(before.copy(testsupport::cellLeft(1), split, width, 25), after.copy(testsupport::cellLeft(1), split + 12, width, 25));
+    EXPECT_TRUE(Blue(after, QRect(testsupport::cellLeft(1), split, width, 12)));
+    EXPECT_FALSE(Blue(before, QRect(testsupport::cellLeft(1), split, width, 12)));
     EXPECT_EQ(box, "The parameters were: rp=18.5,cp=1,wd=3,ht=1 dr=2,ds=.5,sp=300,er=1 ");
 }
 
@@ -243,7 +237,7 @@ TEST_F(AnimationTypes, WipesClearTheExplanationsAndNeverReachTheList) {
     EXPECT_TRUE(Has(afterWipe, At(14, 1, "Like that!")));
     EXPECT_TRUE(Blue(shown[32], Band(CellTop(15), CellTop(25))));
     // The rule of row 21 travelled up 7.9 rows (197 pixels) and swept everything in between.
-    const int rule = PixelRound(5 + 25 * (21 - 2) + 12.5);
+    const int rule = PixelRound(testsupport::cellTop(21) + 12.5);
     EXPECT_EQ(shown[34].pixelColor(300, rule), QColor(Qt::white));
     EXPECT_EQ(shown[35].pixelColor(300, rule - 197), QColor(Qt::white));
     EXPECT_TRUE(Blue(shown[35], Band(rule - 197 + 2, CellTop(25))));
@@ -258,13 +252,4 @@ TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(left.pausesContinued, 19);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB Anim2 allows us"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "x+y"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(AnimationTypes, DISABLED_SaveScreenGrab) {
-    std::map<int, std::function<void()>> readers;
-    for (int n : {8, 17, 22, 27, 30, 35})
-        readers[n] = docstest::GrabAs(QString("docs_anim_%1.png").arg(n));
-    EXPECT_EQ(runReading(readers), 35);
 }

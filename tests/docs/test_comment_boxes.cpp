@@ -27,7 +27,7 @@ class CommentBoxes : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsCommentBoxes, std::move(readers));
+        return docstest::RunItemReading(DocsCommentBoxes, "docs_comment_boxes", std::move(readers));
     }
 };
 
@@ -214,13 +214,4 @@ TEST_F(CommentBoxes, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "Here'sthecodethatproducedthecommentbox:"));
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "pros/cons"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(CommentBoxes, DISABLED_SaveScreenGrab) {
-    runReading({{3, docstest::GrabAs("docs_comment_boxes_0.png")},
-                {5, docstest::GrabAs("docs_comment_boxes_1.png")},
-                {20, docstest::GrabAs("docs_comment_boxes_5.png")},
-                {25, docstest::GrabAs("docs_comment_boxes_6.png")}});
 }

@@ -22,6 +22,7 @@
 #include "platform/screen.h"
 #include "program_support/skip_login.h"
 #include "shell/frmMenu.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QApplication>
@@ -130,6 +131,9 @@ TEST_F(DocsLessonRun, MenuIsANoteLabelOverTheFreshPanelAndTheInputBoxStandsLowOn
         left = int(frmPR->picNotes[1].Left() - frmPR->pnlLesson.Left());
         top = int(frmPR->picNotes[1].Top() - frmPR->pnlLesson.Top());
         window = frmPR->window()->grab().toImage();
+        testsupport::saveScreen(window, "docs_menu.png");
+        if (QWidget* input = QApplication::activeModalWidget())
+            testsupport::saveScreen(input->grab().toImage(), "docs_menu_input.png");
         answerInputBox("16");
         return true;
     });
@@ -364,21 +368,6 @@ TEST_F(DocsLessonRun, GalleryViewerOpensModallyAndTheMenuReturnsWhenItCloses) {
     EXPECT_TRUE(student.done());
     EXPECT_TRUE(modal);
     EXPECT_TRUE(menuAgain);
-}
-
-// Grabs of the menu in the lesson window and of its input box, for a person to look at: run
-// with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set to a folder.
-TEST_F(DocsLessonRun, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    ScriptedStudent student;
-    student.then([&] {
-        if (!MenuAsks()) return false;
-        frmPR->window()->grab().save(dir + "/docs_menu.png");
-        if (QWidget* box = QApplication::activeModalWidget()) box->grab().save(dir + "/docs_menu_input.png");
-        answerInputBox("16");
-        return true;
-    });
-    DocsLesson();
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/screens.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -43,7 +45,7 @@ void ClickReturnToMenu() {
 
 // Whether any pixel of the panel cell (row, col) has the colour.
 bool CellHas(const QImage& panel, double row, double col, Color colour) {
-    const int x0 = 16 + 16 * int(col - 1), y0 = 5 + 25 * int(row - 2);
+    const int x0 = testsupport::cellLeft(col), y0 = testsupport::cellTop(row);
     for (int y = y0; y < y0 + 25; ++y)
         for (int x = x0; x < x0 + 16; ++x)
             if (fromQRgb(panel.pixel(x, y)) == colour) return true;
@@ -52,8 +54,8 @@ bool CellHas(const QImage& panel, double row, double col, Color colour) {
 
 // Whether the cells from (row1, col1) to (row2, col2) are all panel blue.
 bool CellsBlue(const QImage& panel, int row1, int col1, int row2, int col2) {
-    for (int y = 5 + 25 * (row1 - 2); y < 5 + 25 * (row2 - 1); ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+    for (int y = testsupport::cellTop(row1); y < testsupport::cellTop(row2 + 1); ++y)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (fromQRgb(panel.pixel(x, y)) != vbBlue) return false;
     return true;
 }
@@ -220,6 +222,8 @@ TEST_F(DrawingBrowser, EachEntryShowsItsUsageItsCodeAndItsDrawing) {
             for (int k = 0; k < RoutineList()->count(); ++k)
                 names.push_back(RoutineList()->item(k)->text().toStdString());
         pages.push_back(Seen());
+        testsupport::saveScreen(frmPR->window()->grab().toImage(),
+                                QString("docs_drawing_%1.png").arg(pause - 1));
         if (pause < int(kEntries.size()))
             ClickEntry(pause);
         else
@@ -282,7 +286,7 @@ TEST_F(DrawingBrowser, ContinueRedrawsTheSamePageOnACleanedPanel) {
             ClickReturnToMenu();
     });
     ASSERT_EQ(pages.size(), 3u);
-    const QRect lower(0, 5 + 25 * 12, pages[1].panel.width(), 25 * 10);
+    const QRect lower(0, testsupport::cellTop(14), pages[1].panel.width(), 25 * 10);
     EXPECT_EQ(pages[1].panel.copy(lower), pages[2].panel.copy(lower));
     EXPECT_EQ(pages[1].code, pages[2].code);
     EXPECT_EQ(pages[2].selected, 15);
@@ -370,19 +374,4 @@ TEST_F(DrawingBrowser, ClearedSelectionShowsEmptyBoxes) {
     EXPECT_TRUE(CellsBlue(pages[1].panel, 18, 21, 23, 40));
     EXPECT_EQ(pages[2].usage, "Sub isDrawBullet(rp, cp, colr, Optional radius) ");
     EXPECT_TRUE(CellHas(pages[2].panel, 20, 36, vbRed));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(DrawingBrowser, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    const std::vector<int> shown = {0, 4, 10, 16, 17, 22, 23};
-    browse([&](int pause) {
-        const int index = shown[size_t(pause - 1)];
-        frmPR->window()->grab().save(dir + QString("/docs_drawing_%1.png").arg(index));
-        if (size_t(pause) < shown.size())
-            ClickEntry(shown[size_t(pause)]);
-        else
-            ClickReturnToMenu();
-    });
 }

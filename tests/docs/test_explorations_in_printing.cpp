@@ -6,6 +6,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class ExplorationsInPrinting : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsExplorationsInPrinting, std::move(readers));
+        return docstest::RunItemReading(DocsExplorationsInPrinting, "docs_explorations", std::move(readers));
     }
 };
 
@@ -46,8 +47,8 @@ int CountColour(const QImage& image, int x1, int y1, int x2, int y2, Color colou
 
 // The pixels of the light cyan reminder box drawn from row top down three rows, columns 5 to 35.
 int BlueInReminderBox(const QImage& image, int top) {
-    const int y1 = 5 + 25 * (top - 2) + 4, y2 = 5 + 25 * (top + 1) + 4 + 24;
-    return CountColour(image, 16 + 16 * 4, y1, 16 + 16 * 34 + 15, y2, vbBlue);
+    const int y1 = testsupport::cellTop(top) + 4, y2 = testsupport::cellTop(top + 3) + 4 + 24;
+    return CountColour(image, testsupport::cellLeft(5), y1, testsupport::cellLeft(35) + 15, y2, vbBlue);
 }
 
 } // namespace
@@ -73,9 +74,9 @@ TEST_F(ExplorationsInPrinting, ShowsNineScreensUnderTheInvertedTitleAndReturnsAf
     EXPECT_TRUE(Has(first, At(3, 1, "Explorations in Printing")));
     EXPECT_TRUE(Has(first, At(5, 1, "i have ")));
     // The 24 title cells show white where the panel is blue; the cell after them stays blue.
-    EXPECT_EQ(fromQRgb(title.pixel(16 + 1, 5 + 25 + 8)), vbWhite);
-    EXPECT_EQ(fromQRgb(title.pixel(16 + 16 * 23 + 14, 5 + 25 + 8)), vbWhite);
-    EXPECT_EQ(fromQRgb(title.pixel(16 + 16 * 24 + 2, 5 + 25 + 8)), vbBlue);
+    EXPECT_EQ(fromQRgb(title.pixel(16 + 1, testsupport::cellTop(3) + 8)), vbWhite);
+    EXPECT_EQ(fromQRgb(title.pixel(testsupport::cellLeft(24) + 14, testsupport::cellTop(3) + 8)), vbWhite);
+    EXPECT_EQ(fromQRgb(title.pixel(testsupport::cellLeft(25) + 2, testsupport::cellTop(3) + 8)), vbBlue);
     EXPECT_TRUE(Has(second, "Lesson Screen - frmPR.pnlLesson"));
     EXPECT_TRUE(Has(last, "WiperBox-frmPR.picWiperBox"));
     EXPECT_TRUE(Has(last, "controlslikethelblNotes()controlsorthepicCommentBox()controls."));
@@ -172,7 +173,7 @@ TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
     EXPECT_TRUE(Has(screen8, At(12, 6, "Don't forget to simplify") + At(13, 6, "before solving!")));
     EXPECT_GT(BlueInReminderBox(erased, 8), 1000);
     EXPECT_EQ(BlueInReminderBox(kept, 11), 0);
-    EXPECT_GT(CountColour(kept, 16 + 16 * 5, 5 + 25 * 10 + 4, 16 + 16 * 30, 5 + 25 * 11 + 4, vbBlack), 100);
+    EXPECT_GT(CountColour(kept, testsupport::cellLeft(6), testsupport::cellTop(12) + 4, testsupport::cellLeft(31), testsupport::cellTop(13) + 4, vbBlack), 100);
     // The listing gives the rows that this screen drew at.
     EXPECT_TRUE(Has(code8, "isDrawBoxFilled 11, 5, 14, 35, RGB(128, 255, 255) SetDontEraseBackground "
                            "SetColor vbBlack Locate 12, 6 WordWrapIndentNarrow \"Don't forget to simplify "
@@ -185,9 +186,4 @@ TEST_F(ExplorationsInPrinting, LeavingAtAPauseEndsTheItem) {
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "SubWordWrap")); // the leave came on screen 4
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "(newscreen)"));
-}
-
-TEST_F(ExplorationsInPrinting, DISABLED_SaveScreenGrab) {
-    runReading({{16, docstest::GrabAs("docs_explorations_colours.png")},
-                {24, docstest::GrabAs("docs_explorations_box.png")}});
 }

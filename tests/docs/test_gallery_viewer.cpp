@@ -4,6 +4,7 @@
 #include "engine/draw/pictures.h"
 #include "platform/msgbox.h"
 #include "shell/frmTourHoldPictures.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -99,6 +100,7 @@ TEST_F(GalleryViewer, NumbersAreReadAsTheirLeadingValueRoundedHalfToEven) {
     // The size is read in whole hundredths of a millimetre, 26.46 to the pixel: approximate.
     EXPECT_EQ(display(1, "19"),
               std::to_string(sheet.width() - 1) + ", " + std::to_string(sheet.height() - 1));
+    testsupport::saveScreen(frmViewpicGalleryImages->window()->grab().toImage(), "docs_gallery.png");
 }
 
 TEST_F(GalleryViewer, ANumberPastTheSourceIsRefusedWithTheNumbersThereAre) {
@@ -144,13 +146,4 @@ TEST_F(GalleryViewer, EachOpeningStartsFromTheDesignAndExitEndsIt) {
     EXPECT_TRUE(frmViewpicGalleryImages->optSource(1).Value());
     EXPECT_TRUE(showsNothing());
     EXPECT_EQ(frmViewpicGalleryImages->lblImageInfo.Caption(), "");
-}
-
-// A grab for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(GalleryViewer, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    frmViewpicGalleryImages->Show();
-    display(1, "19");
-    frmViewpicGalleryImages->window()->grab().save(dir + "/docs_gallery.png");
 }

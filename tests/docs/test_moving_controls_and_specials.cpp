@@ -8,6 +8,7 @@
 #include "lessons/lesson_panel.h"
 #include "platform/screen.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,10 @@ namespace {
 
 class MovingAndSpecials : public LessonRun {
   protected:
-        // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(item, std::move(readers));
+    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen. Saved screens are named after `screens`.
+    int runReading(void (*item)(), const std::string& screens, std::map<int, std::function<void()>> readers) {
+        return docstest::RunItemReading(item, screens, std::move(readers));
     }
 };
 
@@ -43,7 +44,7 @@ const std::string kFour = Ch(130) + " " + Ch(141) + " " + Ch(248) + " " + Ch(249
 TextRun LastRunAt(double row, double col) {
     TextRun found;
     for (const TextRun& run : frmPR->pnlLesson.transcript())
-        if (run.y == PixelRound(5 + 25 * (row - 2)) && run.x == PixelRound(16 + 16 * (col - 1))) found = run;
+        if (run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col)) found = run;
     return found;
 }
 
@@ -57,7 +58,7 @@ QPoint BoxOffset() {
 // Whether every pixel of the panel's rows from row1 to row2 (whole cells, columns 1 to 40) is
 // the panel's blue.
 bool RowsBlank(const QImage& panel, int row1, int row2) {
-    for (int y = 5 + 25 * (row1 - 2) + 4; y < 5 + 25 * (row2 - 1); ++y)
+    for (int y = testsupport::cellTop(row1) + 4; y < testsupport::cellTop(row2 + 1); ++y)
         for (int x = 16; x < 16 + 40 * 16; ++x)
             if (panel.pixelColor(x, y) != QColor(0, 0, 255)) return false;
     return true;
@@ -67,9 +68,9 @@ bool RowsBlank(const QImage& panel, int row1, int row2) {
 // panel, from the row above the given row to the row below it.
 std::pair<int, int> InkRows(const QImage& panel, double row, int col1, int col2) {
     int top = INT_MAX, bottom = -1;
-    const int y0 = 5 + 25 * int(row - 3);
+    const int y0 = testsupport::cellTop(row - 1);
     for (int y = y0; y < y0 + 75; ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (panel.pixelColor(x, y) == QColor(Qt::white)) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
@@ -79,8 +80,8 @@ std::pair<int, int> InkRows(const QImage& panel, double row, int col1, int col2)
 
 // Whether any white pixel lies in the band of the cells from column col1 to col2 of one row.
 bool HasInk(const QImage& panel, int row, int col1, int col2) {
-    for (int y = 5 + 25 * (row - 2) + 4; y < 5 + 25 * (row - 1) + 4; ++y)
-        for (int x = 16 + 16 * (col1 - 1); x < 16 + 16 * col2; ++x)
+    for (int y = testsupport::cellTop(row) + 4; y < testsupport::cellTop(row + 1) + 4; ++y)
+        for (int x = testsupport::cellLeft(col1); x < testsupport::cellLeft(col2 + 1); ++x)
             if (panel.pixelColor(x, y) == QColor(Qt::white)) return true;
     return false;
 }
@@ -98,38 +99,38 @@ TEST_F(MovingAndSpecials, MovingControlsHighlightsEachSubAndGlidesTheCommentBox)
     QPoint shownAt, movedTo;
     bool shown = false, hiddenAfter = true, noteShown = true;
     QImage withLine, afterWipe;
-    const int pauses = runReading(DocsMovingControls, {
-                                                          {4, [&] { list = Runs(frmPR->pnlLesson); }},
-                                                          {5,
-                                                           [&] {
-                                                               firstCyan = LastRunAt(8, 1);
-                                                               withLine = frmPR->pnlLesson.image().copy();
-                                                           }},
-                                                          {6,
-                                                           [&] {
-                                                               shown = frmPR->picCommentBox[1].Visible();
-                                                               shownAt = BoxOffset();
-                                                           }},
-                                                          {7, [&] { movedTo = BoxOffset(); }},
-                                                          {8,
-                                                           [&] {
-                                                               hiddenAfter =
-                                                                   frmPR->picCommentBox[1].Visible();
-                                                               firstAgain = LastRunAt(8, 1);
-                                                               wbCyan = LastRunAt(11, 1);
-                                                           }},
-                                                          {10,
-                                                           [&] {
-                                                               graphAgain = LastRunAt(9, 1);
-                                                               ctrlCyan = LastRunAt(12, 1);
-                                                               afterWipe = frmPR->pnlLesson.image().copy();
-                                                           }},
-                                                          {11,
-                                                           [&] {
-                                                               call = Runs(frmPR->pnlLesson);
-                                                               noteShown = frmPR->picNotes[2].Visible();
-                                                           }},
-                                                      });
+    const int pauses = runReading(DocsMovingControls, "docs_moving_controls",
+                                  {
+                                      {4, [&] { list = Runs(frmPR->pnlLesson); }},
+                                      {5,
+                                       [&] {
+                                           firstCyan = LastRunAt(8, 1);
+                                           withLine = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {6,
+                                       [&] {
+                                           shown = frmPR->picCommentBox[1].Visible();
+                                           shownAt = BoxOffset();
+                                       }},
+                                      {7, [&] { movedTo = BoxOffset(); }},
+                                      {8,
+                                       [&] {
+                                           hiddenAfter = frmPR->picCommentBox[1].Visible();
+                                           firstAgain = LastRunAt(8, 1);
+                                           wbCyan = LastRunAt(11, 1);
+                                       }},
+                                      {10,
+                                       [&] {
+                                           graphAgain = LastRunAt(9, 1);
+                                           ctrlCyan = LastRunAt(12, 1);
+                                           afterWipe = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {11,
+                                       [&] {
+                                           call = Runs(frmPR->pnlLesson);
+                                           noteShown = frmPR->picNotes[2].Visible();
+                                       }},
+                                  });
     EXPECT_EQ(pauses, 11);
     EXPECT_TRUE(Has(list, At(3, 1, "Moving controls smoothly")));
     EXPECT_TRUE(Has(list, At(8, 1, "- picCommentBoxMove")));
@@ -195,17 +196,17 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
     std::string first, last;
     TextRun oldWay;
     QImage screen;
-    const int pauses =
-        runReading(DocsSpecialCharacters, {
-                                              {2, [&] { first = Runs(frmPR->pnlLesson); }},
-                                              {8,
-                                               [&] {
-                                                   for (const TextRun& run : frmPR->pnlLesson.transcript())
-                                                       if (run.text == kFour) oldWay = run;
-                                                   screen = frmPR->pnlLesson.image().copy();
-                                               }},
-                                              {9, [&] { last = Runs(frmPR->pnlLesson); }},
-                                          });
+    const int pauses = runReading(DocsSpecialCharacters, "docs_special_characters",
+                                  {
+                                      {2, [&] { first = Runs(frmPR->pnlLesson); }},
+                                      {8,
+                                       [&] {
+                                           for (const TextRun& run : frmPR->pnlLesson.transcript())
+                                               if (run.text == kFour) oldWay = run;
+                                           screen = frmPR->pnlLesson.image().copy();
+                                       }},
+                                      {9, [&] { last = Runs(frmPR->pnlLesson); }},
+                                  });
     EXPECT_EQ(pauses, 9);
     EXPECT_TRUE(Has(first, At(3, 1, "How i Print 4 Special Characters")));
     EXPECT_TRUE(Has(first, At(13, 1, "CHR$(130)")));
@@ -222,7 +223,7 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
     // third of the way down its cell, the cross meets in its middle, dot and pi leave ink.
     EXPECT_TRUE(Has(last, At(20, 1, "New way: ")));
     const auto white = [&](int col, int dx, int dy) {
-        return screen.pixelColor(16 + 16 * (col - 1) + dx, 5 + 18 * 25 + dy) == QColor(Qt::white);
+        return screen.pixelColor(testsupport::cellLeft(col) + dx, 5 + 18 * 25 + dy) == QColor(Qt::white);
     };
     for (int dx = 5; dx <= 12; ++dx) {
         EXPECT_TRUE(white(10, dx, 10));
@@ -244,8 +245,8 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
     QImage fontImage, sizes, codePanel, beforeWipe, afterWipe;
     std::string fontWay, panel1, panel2, panel3, examples2, examples3, last;
     TextRun code, note;
-    const int pauses =
-        runReading(DocsExponents, {
+    const int pauses = runReading(DocsExponents, "docs_exponents",
+                                  {
                                       {4,
                                        [&] {
                                            fontWay = Runs(frmPR->pnlLesson);
@@ -289,7 +290,7 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
     }
     int raised = 0;
     for (const TextRun& run : fontRuns)
-        if (run.y == PixelRound(5 + 25 * 12 + 2)) raised += run.font.size == 14;
+        if (run.y == testsupport::cellTop(14) + 2) raised += run.font.size == 14;
     EXPECT_EQ(raised, 9);
     EXPECT_LT(InkRows(fontImage, 14, 8, 16).second, InkRows(fontImage, 14, 6, 6).second - 3);
 
@@ -357,12 +358,4 @@ TEST_F(MovingAndSpecials, LeavingAtAMiddlePauseEndsEachItem) {
         EXPECT_EQ(gReturnToMenu, 1);
         EXPECT_FALSE(Has(Texts(frmPR->pnlLesson), c.notYetShown));
     }
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(MovingAndSpecials, DISABLED_SaveScreenGrabs) {
-    runReading(DocsMovingControls, {{7, docstest::GrabAs("docs_moving_controls.png")}});
-    runReading(DocsSpecialCharacters, {{8, docstest::GrabAs("docs_special_characters.png")}});
-    runReading(DocsExponents, {{4, docstest::GrabAs("docs_exponents_font.png")}, {6, docstest::GrabAs("docs_exponents.png")}});
 }

@@ -8,6 +8,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ namespace {
 
 class DocsItems : public LessonRun {
   protected:
-        // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(void (*item)(), std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(item, std::move(readers));
+    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
+    // pauses seen. Saved screens are named after `screens`.
+    int runReading(void (*item)(), const std::string& screens, std::map<int, std::function<void()>> readers) {
+        return docstest::RunItemReading(item, screens, std::move(readers));
     }
 };
 
@@ -46,32 +47,33 @@ TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
     std::string hello, special, menu;
     FontSpec specialFont;
     bool helloShown = false;
-    const int pauses = runReading(DocsNoteLabels, {
-        {4,
-         [&] {
-             listing = Runs(frmPR->pnlLesson);
-             comment = RunOf(frmPR->pnlLesson, "font;Def=MS San Serif");
-             hello = frmPR->lblNotes[1].Caption();
-             helloShown = frmPR->picNotes[1].Visible();
-         }},
-        {9,
-         [&] {
-             special = frmPR->lblNotes[1].Caption();
-             specialFont = frmPR->lblNotes[1].Font();
-             listing += Runs(frmPR->pnlLesson);
-         }},
-        {15,
-         [&] {
-             menu = frmPR->lblNotes[1].Caption();
-             listing += Runs(frmPR->pnlLesson);
-         }},
-    });
+    const int pauses = runReading(DocsNoteLabels, "docs_note_labels",
+                                  {
+                                      {4,
+                                       [&] {
+                                           listing = Runs(frmPR->pnlLesson);
+                                           comment = RunOf(frmPR->pnlLesson, "font;Def=MS San Serif");
+                                           hello = frmPR->lblNotes[1].Caption();
+                                           helloShown = frmPR->picNotes[1].Visible();
+                                       }},
+                                      {9,
+                                       [&] {
+                                           special = frmPR->lblNotes[1].Caption();
+                                           specialFont = frmPR->lblNotes[1].Font();
+                                           listing += Runs(frmPR->pnlLesson);
+                                       }},
+                                      {15,
+                                       [&] {
+                                           menu = frmPR->lblNotes[1].Caption();
+                                           listing += Runs(frmPR->pnlLesson);
+                                       }},
+                                  });
     EXPECT_EQ(pauses, 18);
     EXPECT_TRUE(Has(listing, At(3, 1, "Using lblNotes() - to show comments")));
     EXPECT_TRUE(Has(listing, At(8, 1, "lblNotesPrepare 1, ")));
     EXPECT_TRUE(Has(listing, At(10, 1, " \" Hello \",")));
-    EXPECT_EQ(comment.x, PixelRound(16 + 16 * 19));
-    EXPECT_EQ(comment.y, PixelRound(5 + 25 * 11));
+    EXPECT_EQ(comment.x, testsupport::cellLeft(20));
+    EXPECT_EQ(comment.y, testsupport::cellTop(13));
     EXPECT_EQ(comment.color, vbYellow);
     EXPECT_EQ(hello, " Hello ");
     EXPECT_TRUE(helloShown);
@@ -88,12 +90,13 @@ TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
 TEST_F(DocsItems, OneStoredPictureShowsInTwoSlots) {
     bool first = false, second = false;
     QImage one, two;
-    const int pauses = runReading(DocsGalleryImages, {{9, [&] {
-                                                           first = frmPR->picGalleryImage[1].Visible();
-                                                           second = frmPR->picGalleryImage[2].Visible();
-                                                           one = frmPR->picGalleryImage[1].Picture();
-                                                           two = frmPR->picGalleryImage[2].Picture();
-                                                       }}});
+    const int pauses = runReading(DocsGalleryImages, "docs_gallery_images",
+                                  {{9, [&] {
+                                        first = frmPR->picGalleryImage[1].Visible();
+                                        second = frmPR->picGalleryImage[2].Visible();
+                                        one = frmPR->picGalleryImage[1].Picture();
+                                        two = frmPR->picGalleryImage[2].Picture();
+                                    }}});
     EXPECT_EQ(pauses, 15);
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
@@ -107,20 +110,22 @@ TEST_F(DocsItems, RestoringThePanelTakesTheTransparentPictureAway) {
     QImage before, over, after;
     QRect area;
     bool slotAfter = false;
-    const int pauses = runReading(DocsTransparentImages, {
-        {1, [&] { before = frmPR->pnlLesson.image().copy(); }},
-        {8,
-         [&] {
-             area = QRect(gTransparentRect[1], gTransparentRect[2], gTransparentRect[3], gTransparentRect[4]);
-             over = frmPR->pnlLesson.image().copy(area);
-             before = before.copy(area);
-         }},
-        {11,
-         [&] {
-             after = frmPR->pnlLesson.image().copy(area);
-             slotAfter = frmPR->picGalleryImage[1].Visible();
-         }},
-    });
+    const int pauses = runReading(DocsTransparentImages, "docs_transparent_images",
+                                  {
+                                      {1, [&] { before = frmPR->pnlLesson.image().copy(); }},
+                                      {8,
+                                       [&] {
+                                           area = QRect(gTransparentRect[1], gTransparentRect[2],
+                                                        gTransparentRect[3], gTransparentRect[4]);
+                                           over = frmPR->pnlLesson.image().copy(area);
+                                           before = before.copy(area);
+                                       }},
+                                      {11,
+                                       [&] {
+                                           after = frmPR->pnlLesson.image().copy(area);
+                                           slotAfter = frmPR->picGalleryImage[1].Visible();
+                                       }},
+                                  });
     EXPECT_EQ(pauses, 15);
     EXPECT_NE(over, before);
     EXPECT_EQ(after, before);

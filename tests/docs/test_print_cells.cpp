@@ -6,6 +6,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <QWidget>
@@ -25,25 +26,21 @@ class PrintCells : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsPrintCells, std::move(readers));
+        return docstest::RunItemReading(DocsPrintCells, "docs_print_cells", std::move(readers));
     }
 };
 
-// The pixel row of the top of a panel row.
-int RowTop(double row) {
-    return PixelRound(5 + 25 * (row - 2));
-}
 
 // The top of the cells of a panel row: glyphs stand 4 pixels below the row's print position.
 int CellTop(double row) {
-    return RowTop(row) + 4;
+    return testsupport::cellTop(row) + 4;
 }
 
 // The colour of the text printed last at the start of a panel row.
 Color LastColourAt(double row) {
     Color colour = vbBlack;
     for (const TextRun& run : frmPR->pnlLesson.transcript())
-        if (run.y == RowTop(row) && run.x == 16) colour = run.color;
+        if (run.y == testsupport::cellTop(row) && run.x == 16) colour = run.color;
     return colour;
 }
 
@@ -51,7 +48,7 @@ Color LastColourAt(double row) {
 std::string FlatFrom(double row) {
     std::string all;
     for (const TextRun& run : frmPR->pnlLesson.transcript())
-        if (run.y >= RowTop(row)) all += run.text + " ";
+        if (run.y >= testsupport::cellTop(row)) all += run.text + " ";
     return RemoveDoubleSpaces(all);
 }
 
@@ -91,10 +88,10 @@ TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
     EXPECT_TRUE(Has(screen1, At(5, 1, "In some types of problems, it helps to")));
     EXPECT_TRUE(Has(screen1, At(11, 1, "Below you see the table i used in the")));
     EXPECT_TRUE(tableShown);
-    EXPECT_EQ(tableTop, RowTop(14) * 15);
+    EXPECT_EQ(tableTop, testsupport::cellTop(14) * 15);
     // Exactly the 17 cells of the title are inverted: white behind column 17, blue at column 18.
-    EXPECT_EQ(title.pixelColor(16 + 16 * 16 + 1, RowTop(3) + 6), QColor(Qt::white));
-    EXPECT_EQ(title.pixelColor(16 + 16 * 17 + 1, RowTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(17) + 1, testsupport::cellTop(3) + 6), QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6), QColor(0, 0, 255));
     EXPECT_TRUE(Has(
         screen2, "* a picture control that displays the outer box everything appears in: picPrintCellBox"));
     EXPECT_TRUE(Has(screen2,
@@ -155,12 +152,12 @@ TEST_F(PrintCells, WipesClearTheExplanationAreaBelowTheRuleOnly) {
     EXPECT_FALSE(BlueBetween(beforeWipe, CellTop(22.5), CellTop(23.5)));
     EXPECT_TRUE(BlueBetween(afterWipe, CellTop(21), afterWipe.height()));
     // The list above the two entries re-printed since, and the rule under it, are as they were.
-    EXPECT_EQ(beforeWipe.copy(0, 0, beforeWipe.width(), RowTop(14)),
-              afterWipe.copy(0, 0, afterWipe.width(), RowTop(14)));
+    EXPECT_EQ(beforeWipe.copy(0, 0, beforeWipe.width(), testsupport::cellTop(14)),
+              afterWipe.copy(0, 0, afterWipe.width(), testsupport::cellTop(14)));
     // Row 16's last pixel row holds the tops of the tall letters of whatever stands on row 17.
     EXPECT_EQ(beforeWipe.copy(0, CellTop(16), beforeWipe.width(), 24),
               afterWipe.copy(0, CellTop(16), afterWipe.width(), 24));
-    EXPECT_EQ(afterWipe.pixelColor(200, RowTop(16) + 13), QColor(Qt::white));
+    EXPECT_EQ(afterWipe.pixelColor(200, testsupport::cellTop(16) + 13), QColor(Qt::white));
 }
 
 TEST_F(PrintCells, CodeBoxListsTheCallsAndTheFilledTableSlidesDown) {
@@ -219,7 +216,7 @@ TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
                      tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
                  }}});
     EXPECT_EQ(values, 0u);
-    EXPECT_EQ(tableTop, RowTop(14) * 15);
+    EXPECT_EQ(tableTop, testsupport::cellTop(14) * 15);
 }
 
 TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
@@ -229,13 +226,4 @@ TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(left.pausesContinued, 7);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxPrepare2"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxShow"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(PrintCells, DISABLED_SaveScreenGrab) {
-    std::map<int, std::function<void()>> readers;
-    for (int n : {2, 5, 6, 8, 9, 10, 11, 12, 13})
-        readers[n] = docstest::GrabAs(QString("docs_print_cells_%1.png").arg(n));
-    runReading(readers);
 }

@@ -8,6 +8,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class PrintingExperiments : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsPrintingExperiments, std::move(readers));
+        return docstest::RunItemReading(DocsPrintingExperiments, "docs_experiments", std::move(readers));
     }
 };
 
@@ -52,7 +53,7 @@ TEST_F(PrintingExperiments, RunsEveryStepAndEndsWithTheRulerOverThePanel) {
     // The ruler's yellow cell outlines come after the last pause.
     EXPECT_NE(cornerBefore, vbYellow);
     EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(16, 5)), vbYellow);
-    EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(16 + 16 * 2, 5 + 25 * 20)), vbYellow);
+    EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(testsupport::cellLeft(3), testsupport::cellTop(22))), vbYellow);
 }
 
 TEST_F(PrintingExperiments, TableIsDrawnInCommentBoxOneThroughTheSharedReference) {
@@ -145,8 +146,8 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
     // The last two boxes hold their word two rows below the box's top, like the first two.
     EXPECT_TRUE(Has(panel, At(18, 4, "Exponents")));
     EXPECT_TRUE(Has(panel, At(18, 23, "Exponents")));
-    const int y1 = 5 + 25 * 16, y2 = y1 + 24;
-    for (auto [x, fill] : {std::pair{16 + 16 * 3, kGrey224}, {16 + 16 * 22, vbCyan}}) {
+    const int y1 = testsupport::cellTop(18), y2 = y1 + 24;
+    for (auto [x, fill] : {std::pair{testsupport::cellLeft(4), kGrey224}, {testsupport::cellLeft(23), vbCyan}}) {
         const int all = 9 * 16 * 25;
         EXPECT_EQ(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, fill) +
                       CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack),
@@ -154,7 +155,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
         EXPECT_GT(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack), 100);
     }
     // The shadow shows below and right of the box.
-    EXPECT_EQ(fromQRgb(lower.pixel(16 + 16 * 35 + 1, 5 + 25 * 14 + 14)), kGrey224);
+    EXPECT_EQ(fromQRgb(lower.pixel(testsupport::cellLeft(36) + 1, testsupport::cellTop(16) + 14)), kGrey224);
 }
 
 TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter) {
@@ -175,7 +176,7 @@ TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter
         }
     }
     EXPECT_TRUE(plain);
-    const int y = 5 + 25 * 3;
+    const int y = testsupport::cellTop(5);
     EXPECT_GT(CountColour(panel, 16, y, 31, y + 24, vbBlack), 4);       // raised minus in column 1
     EXPECT_GT(CountColour(panel, 16 + 32, y, 63, y + 24, vbBlack), 10); // cross in column 3
 }
@@ -218,9 +219,4 @@ TEST_F(PrintingExperiments, LeavingAtAPauseEndsTheItem) {
     EXPECT_TRUE(frmPR->picCommentBox[1].Visible()); // the box of the exponent sizes
     EXPECT_FALSE(frmPR->picWiperBox.Visible());
     EXPECT_NE(fromQRgb(frmPR->pnlLesson.image().pixel(16, 5)), vbYellow);
-}
-
-TEST_F(PrintingExperiments, DISABLED_SaveScreenGrab) {
-    runReading({{2, docstest::GrabAs("docs_experiments_table.png")},
-                {13, docstest::GrabAs("docs_experiments_boxes.png")}});
 }

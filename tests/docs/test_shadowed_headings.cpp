@@ -22,7 +22,7 @@ class ShadowedHeadings : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsShadowedHeadings, std::move(readers));
+        return docstest::RunItemReading(DocsShadowedHeadings, "docs_shadowed_headings", std::move(readers));
     }
 };
 

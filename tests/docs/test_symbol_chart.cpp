@@ -5,6 +5,7 @@
 #include "engine/text/glyphs.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -48,6 +49,7 @@ std::vector<TextRun> runsOf(const PictureBox& box, const std::string& text) {
 
 TEST_F(SymbolChart, EveryNameSitsInItsCellAndEveryCharacterButTheBlankHoldsInk) {
     FrmMivraCharsDisplay& chart = shown();
+    testsupport::saveScreen(chart.window()->grab().toImage(), "docs_chart.png");
     EXPECT_EQ(chart.Caption(), "Orlune Math Symbols");
     PictureBox& pic = chart.Picture1;
     const auto& table = SymbolChartTable();
@@ -206,11 +208,4 @@ TEST_F(SymbolChart, OpensModallyCentredAndCloseEndsIt) {
     EXPECT_TRUE(student.done());
     EXPECT_TRUE(centred);
     EXPECT_FALSE(frmMivraCharsDisplay.isLoaded());
-}
-
-// A grab for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR
-// set to a folder.
-TEST_F(SymbolChart, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("DOCS_GRAB_DIR", QDir::tempPath());
-    shown().window()->grab().save(dir + "/docs_chart.png");
 }

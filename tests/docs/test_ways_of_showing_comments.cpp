@@ -28,7 +28,7 @@ class WaysOfShowingComments : public LessonRun {
     // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
     // pauses seen.
     int runReading(std::map<int, std::function<void()>> readers) {
-        return docstest::RunItemReading(DocsWaysOfShowingComments, std::move(readers));
+        return docstest::RunItemReading(DocsWaysOfShowingComments, "docs_ways", std::move(readers));
     }
 };
 
@@ -178,10 +178,4 @@ TEST_F(WaysOfShowingComments, LeavingAtAMiddlePauseEndsTheItem) {
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "lblNotes()control:"));
     EXPECT_FALSE(Has(Words(frmPR->pnlLesson), "picGalleryImage()control:"));
-}
-
-// Grabs for a person to look at: run with --gtest_also_run_disabled_tests and DOCS_GRAB_DIR set
-// to a folder.
-TEST_F(WaysOfShowingComments, DISABLED_SaveScreenGrab) {
-    runReading({{7, docstest::GrabAs("docs_ways_2.png")}, {10, docstest::GrabAs("docs_ways_3.png")}, {20, docstest::GrabAs("docs_ways_5.png")}});
 }

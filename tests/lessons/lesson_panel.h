@@ -8,6 +8,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "platform/controls.h"
 #include "shell/frmPR.h"
+#include "support/cells.h"
 
 #include <QImage>
 #include <functional>
@@ -77,15 +78,15 @@ inline int16_t BoxOfChoice(const ChoiceOrder& order, int16_t choice) {
 
 // One text run as "y:x:text|", at the pixel where printing at (row, col) of the panel puts it.
 inline std::string At(double row, double col, const std::string& text) {
-    return std::to_string(PixelRound(5 + 25 * (row - 2))) + ":" +
-           std::to_string(PixelRound(16 + 16 * (col - 1))) + ":" + text + "|";
+    return std::to_string(testsupport::cellTop(row)) + ":" +
+           std::to_string(testsupport::cellLeft(col)) + ":" + text + "|";
 }
 
 // The text runs of a surface in the form of At, those from the given row down.
 inline std::string Runs(const platform::PictureBox& surface, double fromRow = 2) {
     std::string all;
     for (const auto& run : surface.transcript())
-        if (run.y >= PixelRound(5 + 25 * (fromRow - 2)))
+        if (run.y >= testsupport::cellTop(fromRow))
             all += std::to_string(run.y) + ":" + std::to_string(run.x) + ":" + run.text + "|";
     return all;
 }
@@ -94,7 +95,7 @@ inline std::string Runs(const platform::PictureBox& surface, double fromRow = 2)
 inline std::string PanelRow(double row) {
     std::string line(40, ' ');
     for (const auto& run : frmPR->pnlLesson.transcript()) {
-        if (run.y != 5 + 25 * int(row - 2)) continue;
+        if (run.y != testsupport::cellTop(row)) continue;
         const int col = (run.x - 16) / 16;
         for (size_t i = 0; i < run.text.size() && col + int(i) < 40; ++i)
             if (col + int(i) >= 0) line[size_t(col) + i] = run.text[i];
@@ -113,7 +114,7 @@ inline int RowNumber(double row) {
 // ---- The cell grid by pixels ------------------------------------------------------------------
 
 inline QImage PanelCell(const QImage& panel, double row, double col) {
-    return panel.copy(16 + 16 * int(col - 1), 5 + 25 * int(row - 2), 16, 25);
+    return panel.copy(testsupport::cellLeft(col), testsupport::cellTop(row), 16, 25);
 }
 
 // Whether the cells of `shown` from (row, col) on hold `text` (blanks included), from pixel row
@@ -135,8 +136,8 @@ inline bool CellsShow(const QImage& shown, double row, double col, const std::st
 
 // Whether two cells of one column hold the same pixels.
 inline bool SameCell(const QImage& image, double row1, double row2, double col) {
-    const int x = PixelRound(16 + 16 * (col - 1));
-    const int y1 = PixelRound(5 + 25 * (row1 - 2)), y2 = PixelRound(5 + 25 * (row2 - 2));
+    const int x = testsupport::cellLeft(col);
+    const int y1 = testsupport::cellTop(row1), y2 = testsupport::cellTop(row2);
     return image.copy(x, y1, 16, 25) == image.copy(x, y2, 16, 25);
 }
 

@@ -202,6 +202,9 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
 
     EXPECT_TRUE(student.done());
     EXPECT_FALSE(seen[4].empty());
+    // Each problem of the test is drawn from a seed of its own, so the five are not one problem
+    // (a lesson with few problems may still pose one twice).
+    EXPECT_GT(std::set<std::string>(seen + 1, seen + 6).size(), 1u) << seen[1];
     EXPECT_TRUE(reviewHeading);
     EXPECT_EQ(reviewed, seen[4]);
     // The review window stands clear of the answer boxes and of the problem.

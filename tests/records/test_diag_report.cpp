@@ -8,11 +8,11 @@
 #include "records/diagreport.h"
 #include "records/frmDiagnostics.h"
 #include "records/printrecords.h"
+#include "support/screens.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -229,8 +229,7 @@ TEST_F(PrintedDiagReport, EveryLineStaysInsideThePrintableArea) {
     s.answer(platform::vbOK);
     frmDiagnostics->cmdSelected[1].click();
     ASSERT_TRUE(QFile::exists(pdf_));
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        QFile::copy(pdf_, QString(dir) + "/diag_report.pdf");
+    if (const auto file = testsupport::screenFile("diag_report.pdf")) QFile::copy(pdf_, *file);
     for (const std::string& word : printedtest::wordsInTheBorder(pdf_))
         ADD_FAILURE() << word;
     const QStringList pages = printedPages(pdf_);

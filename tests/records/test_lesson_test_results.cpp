@@ -4,16 +4,13 @@
 #include "platform/program.h"
 #include "records/frmLessonTestResults.h"
 #include "records/frmTestProbReview.h"
-
-#include <QDir>
-#include <cstdlib>
+#include "support/screens.h"
 
 namespace {
 
-// Saves the window as a PNG when RECORDS_PNG_DIR names a folder, for a person to look at.
+// Saves the window as a PNG when screens are being saved, for a person to look at.
 void snapshot(platform::Form& form, const char* name) {
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        form.window()->grab().save(QDir(dir).filePath(name));
+    testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
 class LessonTestResults : public RecordsTest {

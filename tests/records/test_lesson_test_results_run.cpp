@@ -6,10 +6,9 @@
 #include "records/frmLessonTestResults.h"
 #include "records/frmTestProbReview.h"
 #include "shell/frmPR.h"
+#include "support/screens.h"
 
-#include <QDir>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -65,8 +64,7 @@ TEST_F(LessonTestRun, ResultsReviewAndBackToTheConcept) {
         .then([&seen] {
             if (!showing(frmTestProbReview)) return false;
             FrmTestProbReview& r = *frmTestProbReview;
-            if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-                frmPR->window()->grab().save(QDir(dir).filePath("lessonTestReviewPass.png"));
+            testsupport::saveScreen(frmPR->window()->grab().toImage(), "lessonTestReviewPass.png");
             seen.reviewHeading = r.lblHeading.Caption();
             seen.reviewNumber = r.lblTestProbNo2.Caption();
             seen.reviewCorrect = r.lblCorrectAns2.Caption();

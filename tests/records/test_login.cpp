@@ -13,6 +13,7 @@
 #include "records/students.h"
 #include "shell/frmLogo.h"
 #include "support/keyboard.h"
+#include "support/screens.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,10 +46,9 @@ ScriptedStudent::Step passLogo() {
     return whenShowing(frmLogo, [] { frmLogo->Command1.click(); });
 }
 
-// Saves the window as a PNG when RECORDS_PNG_DIR names a folder, for a person to look at.
+// Saves the window as a PNG when screens are being saved, for a person to look at.
 void snapshot(platform::Form& form, const char* name) {
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        form.window()->grab().save(QString(dir) + "/" + name);
+    testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
 // The controls that Tab (or Shift+Tab) gives the focus to, one after another, until the focus is

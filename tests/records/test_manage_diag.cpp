@@ -8,23 +8,21 @@
 #include "records/diagfile.h"
 #include "records/frmDiagnostics.h"
 #include "records/frmDisplayDiagnostics.h"
+#include "support/screens.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 namespace {
 
 using testsupport::ScriptedStudent;
 
 void snapshot(platform::Form& form, const char* name) {
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        form.window()->grab().save(QDir(dir).filePath(name));
+    testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
 std::string diag(int classNum, int student, char letter = 'A') {

@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "printed_margins.h"
 #include "records/printrecords.h"
+#include "support/screens.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,9 +56,9 @@ class PrintedRecords : public RecordsListTest {
         }
         return result;
     }
-    // Keeps a copy of the report when RECORDS_PNG_DIR names a folder, to look at it.
+    // Keeps a copy of the report with the saved screens, to look at it.
     void keepForLooking(const char* name) const {
-        if (const char* dir = std::getenv("RECORDS_PNG_DIR")) QFile::copy(pdf_, QDir(dir).filePath(name));
+        if (const auto file = testsupport::screenFile(name)) QFile::copy(pdf_, *file);
     }
     std::string savedMessage() const {
         return "The report was saved as a PDF file:\r\n" + pdf_.toStdString();

@@ -9,9 +9,7 @@
 #include "records/recordslist.h"
 
 #include "platform/msgbox.h"
-
-#include <QDir>
-#include <cstdlib>
+#include "support/screens.h"
 
 // A 25-character activity record: code, class 99, student, date "mmddyy", unit, lesson,
 // attempted, correct, minutes.
@@ -61,9 +59,8 @@ class RecordsListTest : public RecordsTest {
         return lines;
     }
 
-    // Saves the window as a PNG when RECORDS_PNG_DIR names a folder, to look at it.
+    // Saves the window as name.png, when screens are being saved.
     static void grab(platform::Form& form, const char* name) {
-        if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-            form.window()->grab().save(QDir(dir).filePath(QString(name) + ".png"));
+        testsupport::saveScreen(form.window()->grab().toImage(), QString(name) + ".png");
     }
 };

@@ -3,8 +3,7 @@
 #include "records/curriculumview.h"
 #include "records/frmDisplaySession.h"
 #include "records/sessions.h"
-
-#include <cstdlib>
+#include "support/screens.h"
 
 namespace {
 
@@ -41,8 +40,7 @@ TEST_F(SessionRecords, RecordsAreListedInTheOrderMade) {
     gSessionRecords[4] = "C199071014095206010007005T32600";
     gSessionRecordCount = 4;
     frmDisplaySession->Show();
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        frmDisplaySession->window()->grab().save(QString(dir) + "/frmDisplaySession.png");
+    testsupport::saveScreen(frmDisplaySession->window()->grab().toImage(), "frmDisplaySession.png");
     const auto& list = frmDisplaySession->lstRecords;
     ASSERT_EQ(list.ListCount(), 4);
     EXPECT_EQ(list.List(0), "Lesson 3.4                   Practice       4        0        0");

@@ -5,6 +5,7 @@
 #include "platform/program.h"
 #include "records/curriculumview.h"
 #include "records/sharedfolder.h"
+#include "shell/curriculum.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,8 +15,13 @@
 
 namespace {
 
+// The course's own units and lessons, as the shell hands them to the records.
 class LessonStatus : public RecordsTest {
   protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        InitPackageData();
+    }
     // A record of unit 3 for student 7 of class 99 (unless told), with these fields.
     static std::string rec(const char* unitLesson, const char* attemptedCorrect,
                            const char* codeClassStudent = "C19907") {

@@ -23,12 +23,11 @@
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
+#include "support/screens.h"
 
 #include "support/captions.h"
 
-#include <QDir>
 #include <QLabel>
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -37,8 +36,7 @@ using testsupport::ScriptedStudent;
 using testwin::showing;
 
 void snapshot(platform::Form& form, const char* name) {
-    if (const char* dir = std::getenv("RECORDS_PNG_DIR"))
-        form.window()->grab().save(QDir(dir).filePath(name));
+    testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
 class UnitTest : public RecordsTest {

@@ -2,6 +2,7 @@
 #include "engine/globals.h"
 #include "platform/form.h"
 #include "platform/screen.h"
+#include "program_support/skip_login.h"
 #include "records/frmAddStudent.h"
 #include "records/frmChapterTestResults.h"
 #include "records/frmChapterTestStart.h"
@@ -30,8 +31,8 @@
 #include "shell/frmRulesAndHints.h"
 #include "shell/frmTechSupport.h"
 #include "shell/frmTour.h"
-#include "program_support/skip_login.h"
 #include "support/captions.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ class Captions : public testing::Test {
 template <class T>
 void expectWhole(const char* name, platform::FormRef<T>& ref) {
     try {
-        if (std::getenv("CALVEXA_SAVE_SCREENS")) ref->window()->grab().save(QString(name) + ".png");
+        testsupport::saveScreen(ref->window()->grab().toImage(), QString(name) + ".png");
         const auto clipped = testsupport::clippedCaptions(ref->window());
         for (const std::string& c : clipped) ADD_FAILURE() << name << ": " << c;
         ref.Unload();
@@ -74,7 +75,7 @@ TEST_F(Captions, EveryWindowShowsItsCaptionsWhole) {
         frmHelp->sstabHelp.setTab(tab);
         for (const std::string& c : testsupport::clippedCaptions(frmHelp->window()))
             ADD_FAILURE() << "frmHelp tab " << tab << ": " << c;
-        if (std::getenv("CALVEXA_SAVE_SCREENS")) frmHelp->window()->grab().save(QString("frmHelp%1.png").arg(tab));
+        testsupport::saveScreen(frmHelp->window()->grab().toImage(), QString("frmHelp%1.png").arg(tab));
     }
     frmHelp.Unload();
     expectWhole("frmDPIAlert", frmDPIAlert);
@@ -118,7 +119,7 @@ TEST_F(Captions, MenuAndLoginShowTheirCaptionsWhole) {
     student.then(testsupport::SkipLogin());
     if (!frmMenu.isLoaded()) frmMenu->Show();
     for (const std::string& c : testsupport::clippedCaptions(frmMenu->window())) ADD_FAILURE() << "frmMenu: " << c;
-    if (std::getenv("CALVEXA_SAVE_SCREENS")) frmMenu->window()->grab().save("frmMenu.png");
+    testsupport::saveScreen(frmMenu->window()->grab().toImage(), "frmMenu.png");
 }
 
 // The network log-in of a class folder, with the title window that its loading shows closed.

@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "shell/frmDPIAlert.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QAbstractButton>
@@ -78,6 +79,7 @@ TEST_F(DPIWarning, OpensOnlyAboveOneHundredDPI) {
         student.then([&] {
             if (!frmDPIAlert.isLoaded() || !frmDPIAlert->Visible()) return false;
             opened = true;
+            testsupport::saveScreen(frmDPIAlert->window()->grab().toImage(), "info_dpi.png");
             frmDPIAlert->cmdClose.click();
             return true;
         });
@@ -235,12 +237,4 @@ TEST_F(DPIWarning, APrinterFailureIsReportedAndNothingIsLeftOpen) {
     EXPECT_NE(student.boxesSeen()[1].find("could not be printed"), std::string::npos);
     EXPECT_FALSE(Printer().documentOpen());
     EXPECT_FALSE(QFile::exists(file));
-}
-
-// A screen grab for a person to look at: run with --gtest_also_run_disabled_tests and
-// INFO_GRAB_DIR set to a folder.
-TEST_F(DPIWarning, DISABLED_SaveScreenGrab) {
-    const QString dir = qEnvironmentVariable("INFO_GRAB_DIR", QDir::tempPath());
-    frmDPIAlert->Show();
-    frmDPIAlert->window()->grab().save(dir + "/info_dpi.png");
 }

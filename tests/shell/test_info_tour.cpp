@@ -3,6 +3,7 @@
 #include "platform/raster.h"
 #include "shell/frmTour.h"
 #include "shell/frmTourHoldPictures.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -42,6 +43,11 @@ bool isRed(const PictureBox& box, int x, int y) {
 
 TEST_F(Tour, StepsRestartAndNext) {
     FrmTour& t = *frmTour;
+    t.Show();
+    const auto save = [&t] {
+        testsupport::saveScreen(t.window()->grab().toImage(), QString("info_tour%1.png").arg(t.step()));
+    };
+    save();
     EXPECT_EQ(t.Caption(), "Program Tour - Zod-Uvizede");
     EXPECT_EQ(t.step(), 1);
     EXPECT_FALSE(t.cmdNav(1).Enabled());
@@ -50,6 +56,7 @@ TEST_F(Tour, StepsRestartAndNext) {
     EXPECT_EQ(t.picTourNavBoxInner.Picture().size(), QSize(300, 200));
 
     t.cmdNav(2).click();
+    save();
     EXPECT_TRUE(t.cmdNav(1).Enabled());
     expectNavBox(t, 10, 200, 330, 385);
     // The arrow of step 2 points up from (320, 405) towards the ringed progress column.
@@ -57,6 +64,7 @@ TEST_F(Tour, StepsRestartAndNext) {
     EXPECT_EQ(t.picTourNavBoxInner.Picture().size(), QSize(300, 200));
 
     t.cmdNav(2).click();
+    save();
     const QImage third = t.picTourBkgd.image().copy();
     EXPECT_FALSE(isRed(t.picTourBkgd, 320 + 53, 405 + 19)); // a new screenshot replaces the arrow
     t.cmdNav(2).click();
@@ -67,13 +75,4 @@ TEST_F(Tour, StepsRestartAndNext) {
     EXPECT_EQ(t.step(), 1);
     EXPECT_FALSE(t.cmdNav(1).Enabled());
     expectNavBox(t, 230, 125, 400, 450);
-}
-
-TEST_F(Tour, DISABLED_SaveScreenGrabs) {
-    const QString dir = qEnvironmentVariable("INFO_GRAB_DIR", QDir::tempPath());
-    frmTour->Show();
-    for (int step = 1; step <= 3; ++step) {
-        frmTour->window()->grab().save(dir + QString("/info_tour%1.png").arg(step));
-        frmTour->cmdNav(2).click();
-    }
 }

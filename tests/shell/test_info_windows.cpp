@@ -7,6 +7,7 @@
 #include "shell/frmTechSupport.h"
 #include "shell/info_texts.h"
 #include "support/keyboard.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -60,6 +61,8 @@ TEST_F(InfoWindows, AboutShowsTheCourseAndTitleWindowIsCentred) {
     EXPECT_EQ(frmAbout->Label1(1).Caption(), "Zod-Uvizede");
     EXPECT_EQ(frmAbout->Label1(2).Caption(), "Peldora Series");
     EXPECT_EQ(frmAbout->Label1(5).Caption(), "Release 5.0");
+    frmAbout->Show();
+    testsupport::saveScreen(frmAbout->window()->grab().toImage(), "info_about.png");
 
     // 1280 x 1024 screen: the window's centre is the screen's centre, in whole twips.
     const double cx = frmLogo->Left() + frmLogo->Width() / 2, cy = frmLogo->Top() + frmLogo->Height() / 2;
@@ -74,6 +77,12 @@ TEST_F(InfoWindows, TitleWindowLogoSitsOnTheWindowColour) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(logo.width() - 1, 0), QPoint(0, logo.height() - 1),
                                 QPoint(logo.width() - 1, logo.height() - 1)})
         EXPECT_EQ(logo.pixelColor(corner), window) << corner.x() << "," << corner.y();
+    // The names that start-up gives the title window, for the saved screen.
+    frmLogo->lblProgramName.setCaption("Zod-Uvizede");
+    frmLogo->Label2(0).setCaption("PELDORA SERIES");
+    frmLogo->Label1.setCaption("Release 5.0");
+    frmLogo->Show();
+    testsupport::saveScreen(frmLogo->window()->grab().toImage(), "info_logo.png");
 }
 
 TEST_F(InfoWindows, EnterPressesOkOfAboutAndTechSupport) {
@@ -96,6 +105,8 @@ TEST_F(InfoWindows, TechSupportIsCentredAndHelpSits275TwipsLower) {
     // Windows land on whole pixels: within half a pixel of the twips asked for.
     EXPECT_NEAR(frmTechSupport->Top(), techTop, 7.5);
     EXPECT_EQ(frmTechSupport->Caption(), "Technical Support");
+    frmTechSupport->Show();
+    testsupport::saveScreen(frmTechSupport->window()->grab().toImage(), "info_techsupport.png");
     const double helpTop = 1024 * 15 / 2 - std::lround(frmHelp->Height()) / 2 + 275;
     EXPECT_NEAR(frmHelp->Top(), helpTop, 7.5);
     frmTechSupport->cmdOK.click();
@@ -113,6 +124,7 @@ TEST_F(InfoWindows, EachHelpTabShowsOnlyItsOwnLabels) {
     };
     for (int shown = 0; shown < 4; ++shown) {
         help.sstabHelp.setTab(shown);
+        testsupport::saveScreen(help.window()->grab().toImage(), QString("info_help%1.png").arg(shown));
         for (int t = 0; t < 4; ++t)
             for (const Label* l : tabs[size_t(t)])
                 EXPECT_EQ(seen(*l), t == shown) << "tab " << shown << ": " << l->Caption().substr(0, 30);
@@ -139,24 +151,4 @@ TEST_F(InfoWindows, HelpTextsStandAsWritten) {
     EXPECT_EQ(help.lblRecords(2).Caption().front(), '"');
     help.cmdOK.click();
     EXPECT_FALSE(frmHelp.isLoaded());
-}
-
-// Screen grabs for a person to look at: run with --gtest_also_run_disabled_tests and
-// INFO_GRAB_DIR set to a folder.
-TEST_F(InfoWindows, DISABLED_SaveScreenGrabs) {
-    const QString dir = qEnvironmentVariable("INFO_GRAB_DIR", QDir::tempPath());
-    frmLogo->lblProgramName.setCaption("Zod-Uvizede");
-    frmLogo->Label2(0).setCaption("PELDORA SERIES");
-    frmLogo->Label1.setCaption("Release 5.0");
-    const std::vector<std::pair<Form*, QString>> windows = {
-        {&*frmLogo, "logo"}, {&*frmAbout, "about"}, {&*frmTechSupport, "techsupport"}};
-    for (auto& [form, name] : windows) {
-        form->Show();
-        form->window()->grab().save(dir + "/info_" + name + ".png");
-    }
-    frmHelp->Show();
-    for (int t = 0; t < 4; ++t) {
-        frmHelp->sstabHelp.setTab(t);
-        frmHelp->window()->grab().save(dir + QString("/info_help%1.png").arg(t));
-    }
 }

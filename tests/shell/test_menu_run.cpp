@@ -4,18 +4,18 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "program_support/skip_login.h"
 #include "records/frmLogin.h"
+#include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
-#include "records/status.h"
 #include "shell/frmDPIAlert.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
-#include "program_support/skip_login.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QWidget>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +59,7 @@ TEST_F(MenuRun, MenuListsTheUnitsAndTheLessonsOfTheSelectedUnit) {
     EXPECT_FALSE(frmMenu->mnuHelpProgramTour.Visible());
     EXPECT_EQ(frmMenu->mnuHelpAbout.Caption(), "&About Calvexa Zod-Uvizede");
     units.setListIndex(0);
-    if (std::getenv("CALVEXA_SAVE_SCREENS")) frmMenu->window()->grab().toImage().save("frmMenu.png");
+    testsupport::saveScreen(frmMenu->window()->grab().toImage(), "frmMenu.png");
 }
 
 TEST_F(MenuRun, SkippedLoginDisablesDiagnosticsAndProgressCodes) {

@@ -1,10 +1,10 @@
 // Renders the two main windows as a student sees them (written to the test's working folder
 // when CALVEXA_SAVE_SCREENS is set), and checks a few pixels of what shows.
 #include "shell/frmPR.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QWidget>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(LessonWindowPicture, PanelIsBlueOverTheBandedBackground) {
     frmPR->Show();
     const QImage shot = frmPR->window()->grab().toImage();
-    if (std::getenv("CALVEXA_SAVE_SCREENS")) shot.save("frmPR.png");
+    testsupport::saveScreen(shot, "frmPR.png");
     const QRect panel = frmPR->pnlLesson.pixelRect();
     const QPoint inPanel = frmPR->pnlLesson.widget()->mapTo(frmPR->window(), QPoint(300, 300));
     EXPECT_EQ(QColor(shot.pixel(inPanel)), QColor(0, 0, 255));

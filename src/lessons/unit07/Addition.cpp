@@ -13,6 +13,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "lessons/unit07/Sign_Rule_Steps.h"
 #include "lessons/unit07/Signed_Numbers.h"
 #include "platform/color.h"
 #include "platform/runtime.h"
@@ -86,11 +87,6 @@ void ScreenRules() {
     StepPause();
 }
 
-void ScreenExamplesFollow() {
-    PrintAt(3, 1, "Let's look at some examples.");
-    StepPause();
-}
-
 void ShowProblem() {
     PrintAt(4, 1, "Add the following:");
     PrintAt(6, CentredColumn(Expression()), Expression());
@@ -154,7 +150,7 @@ void WorkedSum() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Addition";
-    s.screens = {ScreenRules, ScreenExamplesFollow};
+    s.screens = {ScreenRules, ShowExamplesFollow};
     s.generate = GenerateProblem;
     s.buildChoices = BuildChoices;
     s.question = ShowProblem;

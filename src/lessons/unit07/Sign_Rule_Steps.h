@@ -17,7 +17,8 @@ struct SignRuleWords {
 // The two steps, each behind a cyan bullet, then how the result's sign is decided, a pause after
 // each sentence.
 void ShowTwoStepsScreen(const SignRuleWords& words);
-// "Let's look at some examples." at the top of the panel, then the pause.
+// "Let's look at some examples." at the top of the panel, then the pause (the addition lesson
+// shows it too).
 void ShowExamplesFollow();
 // In the worked example's message box: the opening line, then step 1 under it, with its pause.
 void SayStepOne(const SignRuleWords& words);

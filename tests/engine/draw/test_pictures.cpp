@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "shell/frmRulesAndHints.h"
+#include "support/cells.h"
 
 #include <cmath>
 
@@ -171,7 +172,7 @@ TEST_F(DrawTest, RulesPanelAndRoutineList) {
     EXPECT_DOUBLE_EQ(frmPR->lstRules1.Height(), 225);
     // The routine list stands on the panel's cells: row 5, column 0.5, 19.5 by 9 cells.
     lstDrawingSubsPrepare(5, 0.5, 19.5, 9);
-    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Top(), panel().Top() + (3 * 25 + 5) * 15);
+    EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Top(), panel().Top() + testsupport::cellTop(5) * 15);
     EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Left(), panel().Left() + (-8 + 16) * 15);
     EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Width(), 19.5 * 16 * 15);
     EXPECT_DOUBLE_EQ(frmPR->lstDrawingSubs.Height(), 9 * 25 * 15);

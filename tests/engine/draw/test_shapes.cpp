@@ -4,6 +4,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/text/panel.h"
 #include "platform/clock.h"
+#include "support/cells.h"
 
 #include <cmath>
 
@@ -167,7 +168,7 @@ TEST_F(DrawTest, RaysEndInAnArrowheadPointingTheirWay) {
         isDrawRay(c.dir, 15, 20, c.row, c.col, 0);
         for (const auto& run : panel().transcript())
             EXPECT_TRUE(run.text.find_first_not_of(' ') == std::string::npos) << run.text;
-        const int x0 = (c.col - 1) * 16 + 16, y0 = (c.row - 2) * 25 + 5 + 4;
+        const int x0 = testsupport::cellLeft(c.col), y0 = testsupport::cellTop(c.row) + 4;
         int n = 0, left = 99, right = -1, top = 99, bottom = -1;
         double sumX = 0, sumY = 0;
         for (int y = 0; y < 25; ++y)

@@ -1,6 +1,7 @@
 // Stacked fractions, reduced fractions and mixed numbers on the lesson panel.
 #include "engine/draw/fractions.h"
 #include "text_fixture.h"
+#include "support/cells.h"
 
 using platform::vbBlue;
 using platform::vbWhite;
@@ -28,32 +29,32 @@ TEST_F(LessonPanelTest, FractionStacksOverItsBar) {
     const auto s = shown();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].text, "3");
-    EXPECT_EQ(s[0].x, colX(5.5));
-    EXPECT_EQ(s[0].y, rowY(9));
+    EXPECT_EQ(s[0].x, testsupport::cellLeft(5.5));
+    EXPECT_EQ(s[0].y, testsupport::cellTop(9));
     EXPECT_EQ(s[1].text, "12");
-    EXPECT_EQ(s[1].x, colX(5));
-    EXPECT_EQ(s[1].y, rowY(11));
+    EXPECT_EQ(s[1].x, testsupport::cellLeft(5));
+    EXPECT_EQ(s[1].y, testsupport::cellTop(11));
     // The bar: 3 pixels from the middle of row 10.05, across columns 5 and 6.
     for (int y : {219, 220, 221}) {
-        EXPECT_EQ(pixel(colX(5), y), vbWhite) << y;
-        EXPECT_EQ(pixel(colX(7) - 1, y), vbWhite) << y;
-        EXPECT_EQ(pixel(colX(7), y), vbBlue) << y;
+        EXPECT_EQ(pixel(testsupport::cellLeft(5), y), vbWhite) << y;
+        EXPECT_EQ(pixel(testsupport::cellLeft(7) - 1, y), vbWhite) << y;
+        EXPECT_EQ(pixel(testsupport::cellLeft(7), y), vbBlue) << y;
     }
-    EXPECT_EQ(pixel(colX(5), 218), vbBlue);
-    EXPECT_EQ(pixel(colX(5), 222), vbBlue);
-    EXPECT_EQ(gCurX, colX(7));
-    EXPECT_EQ(gCurY, rowY(10));
+    EXPECT_EQ(pixel(testsupport::cellLeft(5), 218), vbBlue);
+    EXPECT_EQ(pixel(testsupport::cellLeft(5), 222), vbBlue);
+    EXPECT_EQ(gCurX, testsupport::cellLeft(7));
+    EXPECT_EQ(gCurY, testsupport::cellTop(10));
 }
 
 TEST_F(LessonPanelTest, MinimumWidthWidensTheBar) {
     Locate(10, 5);
     isPrintFraction("3", "12", 4);
     const auto s = shown();
-    EXPECT_EQ(s[0].x, colX(6.5));
-    EXPECT_EQ(s[1].x, colX(6));
-    EXPECT_EQ(pixel(colX(9) - 1, 220), vbWhite);
-    EXPECT_EQ(pixel(colX(9), 220), vbBlue);
-    EXPECT_EQ(gCurX, colX(9));
+    EXPECT_EQ(s[0].x, testsupport::cellLeft(6.5));
+    EXPECT_EQ(s[1].x, testsupport::cellLeft(6));
+    EXPECT_EQ(pixel(testsupport::cellLeft(9) - 1, 220), vbWhite);
+    EXPECT_EQ(pixel(testsupport::cellLeft(9), 220), vbBlue);
+    EXPECT_EQ(gCurX, testsupport::cellLeft(9));
 }
 
 TEST_F(LessonPanelTest, BarOfRowThreeIsOnPixelRows44To46) {
@@ -72,10 +73,10 @@ TEST_F(LessonPanelTest, ExponentMarksTakeNoWidth) {
     const auto s = shown();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].text, "x");
-    EXPECT_EQ(s[0].x, colX(5));
+    EXPECT_EQ(s[0].x, testsupport::cellLeft(5));
     EXPECT_EQ(s[2].text, "y");
-    EXPECT_EQ(s[2].x, colX(5.5));
-    EXPECT_EQ(gCurX, colX(7));
+    EXPECT_EQ(s[2].x, testsupport::cellLeft(5.5));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(7));
 }
 
 TEST_F(LessonPanelTest, MixedNumbersPlaceSignWholeAndFraction) {
@@ -84,11 +85,11 @@ TEST_F(LessonPanelTest, MixedNumbersPlaceSignWholeAndFraction) {
         std::vector<Placed> expected; // x only; y checked per row
     };
     const Case cases[] = {
-        {7, 3, {{"2", colX(5), 0}, {"1", colX(6.5), 0}, {"3", colX(6.5), 0}}},
-        {-1, 2, {{"-", colX(4.9), 0}, {"1", colX(6), 0}, {"2", colX(6), 0}}},
-        {-7, 3, {{"-", colX(5), 0}, {"2", colX(6), 0}, {"1", colX(7.5), 0}, {"3", colX(7.5), 0}}},
-        {0, 5, {{"0", colX(5), 0}}},
-        {4, 0, {{"0", colX(5), 0}}},
+        {7, 3, {{"2", testsupport::cellLeft(5), 0}, {"1", testsupport::cellLeft(6.5), 0}, {"3", testsupport::cellLeft(6.5), 0}}},
+        {-1, 2, {{"-", testsupport::cellLeft(4.9), 0}, {"1", testsupport::cellLeft(6), 0}, {"2", testsupport::cellLeft(6), 0}}},
+        {-7, 3, {{"-", testsupport::cellLeft(5), 0}, {"2", testsupport::cellLeft(6), 0}, {"1", testsupport::cellLeft(7.5), 0}, {"3", testsupport::cellLeft(7.5), 0}}},
+        {0, 5, {{"0", testsupport::cellLeft(5), 0}}},
+        {4, 0, {{"0", testsupport::cellLeft(5), 0}}},
     };
     for (const auto& c : cases) {
         panel().Cls();
@@ -124,10 +125,10 @@ TEST_F(LessonPanelTest, ReducedFractionReducesTheCallersVariables) {
     s = shown();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].text, "-");
-    EXPECT_EQ(s[0].x, colX(5));
+    EXPECT_EQ(s[0].x, testsupport::cellLeft(5));
     EXPECT_EQ(s[1].text, "2");
-    EXPECT_EQ(s[1].x, colX(6));
-    EXPECT_EQ(s[1].y, rowY(10));
+    EXPECT_EQ(s[1].x, testsupport::cellLeft(6));
+    EXPECT_EQ(s[1].y, testsupport::cellTop(10));
 }
 
 TEST(FractionString, Table) {

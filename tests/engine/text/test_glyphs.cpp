@@ -3,6 +3,7 @@
 #include "engine/text/glyphs.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
+#include "support/cells.h"
 #include "text_fixture.h"
 
 #include <QImage>
@@ -49,7 +50,7 @@ TEST_F(LessonPanelTest, SpecialCodesGetCellsOfTheirOwn) {
 TEST_F(LessonPanelTest, RaisedMinusIsTwoRowsOfEightPixels) {
     isTextOut(chr(glyph::RaisedMinus) + chr(glyph::RaisedMinus));
     for (int cell = 0; cell < 2; ++cell) {
-        const int x = 16 + 16 * cell;
+        const int x = testsupport::cellLeft(cell + 1);
         for (int dy : {10, 11}) {
             EXPECT_EQ(pixel(x + 5, 5 + dy), vbWhite);
             EXPECT_EQ(pixel(x + 12, 5 + dy), vbWhite);
@@ -156,7 +157,8 @@ TEST_F(LessonPanelTest, TallLettersDrawTheFacesOwnPixels) {
     isPrints(text);
     QImage face(panel().image().size(), QImage::Format_RGB32);
     face.fill(platform::toQRgb(vbBlue));
-    platform::drawText(face, colX(3), rowY(10), text, panel().Font(), vbWhite);
+    platform::drawText(face, testsupport::cellLeft(3), testsupport::cellTop(10), text, panel().Font(),
+                       vbWhite);
     EXPECT_EQ(panel().image(), face) << firstDifference(panel().image(), face);
 }
 

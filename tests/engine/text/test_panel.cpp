@@ -2,6 +2,7 @@
 #include "text_fixture.h"
 
 #include "platform/program.h"
+#include "support/cells.h"
 
 using platform::vbRed;
 using platform::vbWhite;
@@ -50,16 +51,16 @@ TEST_F(LessonPanelTest, PrintsBreaksAtTheRightEdgeAndStaysOnTheLine) {
     isPrints("ABC");
     ASSERT_EQ(inked().size(), 2u);
     EXPECT_EQ(inked()[0].text, "AB");
-    EXPECT_EQ(inked()[0].x, colX(39));
+    EXPECT_EQ(inked()[0].x, testsupport::cellLeft(39));
     EXPECT_EQ(inked()[1].text, "C");
     EXPECT_EQ(inked()[1].x, 16);
     EXPECT_EQ(inked()[1].y, 30);
-    EXPECT_EQ(gCurX, colX(2));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(2));
 }
 
 TEST_F(LessonPanelTest, PrintAfterAFullLineStartsTheNextLine) {
     isPrints(std::string(40, 'a'));
-    EXPECT_EQ(gCurX, colX(41));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(41));
     isPrint("X");
     EXPECT_EQ(inked().back().text, "X");
     EXPECT_EQ(inked().back().x, 16);
@@ -90,7 +91,7 @@ TEST_F(LessonPanelTest, CarriageReturnsSplitLinesOrRunOnWithoutNewLine) {
     Locate(2, 1);
     isPrints("one\rtwo");
     ASSERT_EQ(inked().size(), 2u);
-    EXPECT_EQ(inked()[1].x, colX(4));
+    EXPECT_EQ(inked()[1].x, testsupport::cellLeft(4));
     EXPECT_EQ(inked()[1].y, 5);
 }
 
@@ -119,22 +120,22 @@ TEST_F(LessonPanelTest, ExponentCharactersSitSmallAndRaised) {
     Locate(5, 10);
     isPrintExponent1("2", 12);
     ASSERT_EQ(inked().size(), 1u);
-    EXPECT_EQ(inked()[0].x, colX(10));
+    EXPECT_EQ(inked()[0].x, testsupport::cellLeft(10));
     EXPECT_EQ(inked()[0].y, 72); // row 4.7: 72.5 goes to the even 72
     EXPECT_EQ(inked()[0].font.size, 12);
-    EXPECT_EQ(gCurX, colX(11));
-    EXPECT_EQ(gCurY, rowY(5));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(11));
+    EXPECT_EQ(gCurY, testsupport::cellTop(5));
     EXPECT_EQ(panel().FontSize(), 20);
 
     Locate(5, 10);
     isPrintExponent1("p", 10);
-    EXPECT_EQ(inked().back().x, colX(10.25));
-    EXPECT_EQ(inked().back().y, rowY(5.05));
+    EXPECT_EQ(inked().back().x, testsupport::cellLeft(10.25));
+    EXPECT_EQ(inked().back().y, testsupport::cellTop(5.05));
 
     Locate(5, 10);
     isPrintExponent1b("2", 14);
-    EXPECT_EQ(inked().back().x, colX(10.1));
-    EXPECT_EQ(inked().back().y, rowY(5.7));
+    EXPECT_EQ(inked().back().x, testsupport::cellLeft(10.1));
+    EXPECT_EQ(inked().back().y, testsupport::cellTop(5.7));
 }
 
 TEST_F(LessonPanelTest, ExponentSizeOutsideTenToFifteenEndsTheProgram) {

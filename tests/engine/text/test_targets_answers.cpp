@@ -6,8 +6,7 @@
 #include "text_fixture.h"
 
 #include "platform/program.h"
-
-#include <cstdlib>
+#include "support/screens.h"
 
 using namespace platform::colors;
 
@@ -81,7 +80,7 @@ TEST_F(AnswerBoxTest, LetterCircleMovesToTheLeftEdge) {
     EXPECT_EQ(count(100, 0, kLightCyan), 34 * 34);
     EXPECT_EQ(count(5, 0, platform::vbWhite) + count(5, 62, platform::vbWhite), 0);
     EXPECT_EQ(box(5).Visible(), before);
-    if (const char* dir = std::getenv("TARGETS_PNG")) b.image().save(QString(dir) + "/answer3.png");
+    testsupport::saveScreen(b.image(), "answer3.png");
 }
 
 TEST_F(AnswerBoxTest, FontParametersAndFaults) {

@@ -3,9 +3,8 @@
 #include "engine/text/commentbox.h"
 #include "platform/clock.h"
 #include "platform/program.h"
+#include "support/screens.h"
 #include "text_fixture.h"
-
-#include <cstdlib>
 
 using namespace platform::colors;
 
@@ -99,7 +98,7 @@ TEST_F(CommentBoxTest, NiceHeadingDrawsShadowThenFront) {
     EXPECT_EQ(cbox(1).FontName(), "Courier New");
     EXPECT_EQ(cbox(1).FontSize(), 15);
     EXPECT_EQ(cbox(1).ForeColor(), 255);
-    if (const char* dir = std::getenv("TARGETS_PNG")) cbox(1).image().save(QString(dir) + "/heading.png");
+    testsupport::saveScreen(cbox(1).image(), "heading.png");
 
     EXPECT_THROW(PrintNiceHeading(1, "x", 1, 0, "", -1, 0, 20, 0, 0, 0, 0), platform::ProgramEnded);
     EXPECT_THROW(PrintNiceHeading(1, "x", 1, 1, "", -1, 0, 20, 0, 0, 4, 0), platform::ProgramEnded);

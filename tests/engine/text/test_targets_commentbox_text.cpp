@@ -8,9 +8,8 @@
 #include "engine/text/wiperbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
+#include "support/screens.h"
 #include "text_fixture.h"
-
-#include <cstdlib>
 
 namespace {
 using namespace platform::colors;
@@ -269,11 +268,9 @@ TEST_F(CommentBoxTextTest, PictureOfABox) {
     picCommentBoxPrepare2(2, 16, 1, 15, 4, platform::vbWhite, platform::vbBlack, 12, 0);
     picCommentBoxWordWrap0(2, "The box fits its text.");
     picCommentBoxShow(2);
-    if (const char* dir = std::getenv("TARGETS_PNG")) {
-        cbox(1).image().save(QString(dir) + "/commentbox_text.png");
-        cbox(2).image().save(QString(dir) + "/commentbox_fit.png");
-        frmPR->window()->grab().save(QString(dir) + "/commentbox_form.png");
-    }
+    testsupport::saveScreen(cbox(1).image(), "commentbox_text.png");
+    testsupport::saveScreen(cbox(2).image(), "commentbox_fit.png");
+    testsupport::saveScreen(frmPR->window()->grab().toImage(), "commentbox_form.png");
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "engine/text/frmGeoUtility.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/glyphs.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(GeoReasonsTest, ActivationDrawsHeadingBarAndReason) {
     EXPECT_EQ(p.Point(100, 36), platform::vbRed);
     EXPECT_EQ(p.Point(100, 37), platform::vbRed);
     EXPECT_EQ(p.Point(100, 38), platform::vbWhite);
-    if (const char* dir = std::getenv("TARGETS_PNG")) p.image().save(QString(dir) + "/geo.png");
+    testsupport::saveScreen(p.image(), "geo.png");
 }
 
 TEST_F(GeoReasonsTest, OverlongWordDoesNotStallTheWrap) {
@@ -48,8 +48,7 @@ TEST_F(GeoReasonsTest, OverlongWordDoesNotStallTheWrap) {
     ASSERT_GE(runs.size(), 3u);
     EXPECT_EQ(runs.back().text, "done");
     EXPECT_EQ(runs[1].text.size(), size_t(gGeoRightCol));
-    if (const char* dir = std::getenv("TARGETS_PNG"))
-        frmGeoUtility->picUtility.image().save(QString(dir) + "/geo2.png");
+    testsupport::saveScreen(frmGeoUtility->picUtility.image(), "geo2.png");
 }
 
 // Chr(250) is one cell in the reasons window: a word holding it that would pass the right

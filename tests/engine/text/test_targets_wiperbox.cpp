@@ -4,9 +4,8 @@
 #include "engine/text/glyphs.h"
 #include "engine/text/wiperbox.h"
 #include "platform/clock.h"
+#include "support/screens.h"
 #include "text_fixture.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -147,7 +146,7 @@ TEST_F(WiperBoxTest, SymbolGlyphRestoresBlack) {
     EXPECT_EQ(runs[runs.size() - 2].color, platform::vbBlack);
     EXPECT_EQ(runs.back().color, platform::vbBlack); // z: the wiper box's colour, reset by the glyph
     EXPECT_EQ(gwbForeColor, platform::vbBlack);
-    if (const char* dir = std::getenv("TARGETS_PNG")) wb().image().save(QString(dir) + "/wiper.png");
+    testsupport::saveScreen(wb().image(), "wiper.png");
 }
 
 // The wiper box draws the raised characters and arrows as the panel does, in its own black, and

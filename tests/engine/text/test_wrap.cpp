@@ -3,6 +3,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "text_fixture.h"
+#include "support/cells.h"
 
 using platform::vbBlue;
 using platform::vbRed;
@@ -18,7 +19,7 @@ std::string chr(unsigned char code) {
 std::string rowText(double row) {
     std::string out;
     for (const auto& r : frmPR->pnlLesson.transcript())
-        if (r.y == PixelRound(5 + (row - 2) * 25) && r.font.size == 20) out += r.text;
+        if (r.y == testsupport::cellTop(row) && r.font.size == 20) out += r.text;
     return out;
 }
 
@@ -39,22 +40,22 @@ const std::string kExponentMessage =
 TEST_F(LessonPanelTest, EmptyTextOnlyEndsTheLine) {
     Locate(3, 5);
     WordWraps("");
-    EXPECT_EQ(gCurX, colX(5));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(5));
     WordWrap("");
     EXPECT_EQ(gCurX, 16);
-    EXPECT_EQ(gCurY, rowY(4));
+    EXPECT_EQ(gCurY, testsupport::cellTop(4));
 }
 
 TEST_F(LessonPanelTest, FortyCellsFitAndATrailingSpaceIsDropped) {
     WordWraps(std::string(40, 'a'));
     EXPECT_EQ(rowText(2), std::string(40, 'a'));
-    EXPECT_EQ(gCurX, colX(41));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(41));
 
     panel().Cls();
     Locate(2, 1);
     WordWraps(std::string(40, 'b') + " ");
     EXPECT_EQ(rowText(2), std::string(40, 'b'));
-    EXPECT_EQ(gCurX, colX(41));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(41));
     WordWraps("next");
     EXPECT_EQ(rowText(3), "next");
 }
@@ -85,13 +86,13 @@ TEST_F(LessonPanelTest, AWordAcrossAColourChangeIsNotSplit) {
     EXPECT_EQ(r[0].y, 30);
     EXPECT_EQ(r[0].color, vbRed);
     EXPECT_EQ(r[1].text, "shine");
-    EXPECT_EQ(r[1].x, colX(4));
+    EXPECT_EQ(r[1].x, testsupport::cellLeft(4));
     EXPECT_EQ(r[1].color, vbBlue);
 }
 
 TEST_F(LessonPanelTest, ExponentsTakeOneCellEachAndAreNeverBroken) {
     WordWraps("x^2^ + y^2^");
-    EXPECT_EQ(gCurX, colX(8));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(8));
     EXPECT_EQ(inked()[1].font.size, 14);
 
     panel().Cls();
@@ -117,7 +118,7 @@ TEST_F(LessonPanelTest, ReturnsBreakLinesAndTrailingCodesAreDropped) {
 
 TEST_F(LessonPanelTest, SymbolTokensExpand) {
     WordWraps("\\TST\\");
-    EXPECT_EQ(gCurX, colX(8));
+    EXPECT_EQ(gCurX, testsupport::cellLeft(8));
     EXPECT_EQ(ExpandSymbolCodes("\\TST\\"), "\"sin " + chr(glyph::Theta) + "\"");
     EXPECT_EQ(ExpandSymbolCodes("\\249\\r"), chr(glyph::Pi) + "r");
     EXPECT_EQ(ExpandSymbolCodes("\\TS2TPC2T\\"),
@@ -134,7 +135,7 @@ TEST_F(LessonPanelTest, NarrowLimitBelowTenEndsWithMessage) {
 TEST_F(LessonPanelTest, NarrowLimitKeepsTextWithinItsColumn) {
     WordWrapNarrow("the quick brown fox jumps over", 10);
     for (const auto& r : inked())
-        EXPECT_LE(r.x + 16 * int(r.text.size()), colX(11)) << r.text;
+        EXPECT_LE(r.x + 16 * int(r.text.size()), testsupport::cellLeft(11)) << r.text;
     EXPECT_EQ(rowText(2), "the quick");
     EXPECT_EQ(gNarrowOn, 0);
 }
@@ -145,8 +146,8 @@ TEST_F(LessonPanelTest, IndentStartsContinuationLinesAtItsColumn) {
     const auto r = inked();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].x, 16);
-    EXPECT_EQ(r[1].x, colX(4));
-    EXPECT_EQ(r[2].x, colX(4));
+    EXPECT_EQ(r[1].x, testsupport::cellLeft(4));
+    EXPECT_EQ(r[2].x, testsupport::cellLeft(4));
     EXPECT_EQ(gCurX, 16);
     EXPECT_EQ(gIndentOn, 0);
 }
@@ -184,7 +185,7 @@ TEST_F(LessonPanelTest, WordWiderThanTheLineIsBrokenAtTheEdge) {
     for (const auto& r : inked())
         if (r.font.size == 14) raised += r.text;
     EXPECT_EQ(raised, std::string(45, '1'));
-    EXPECT_EQ(gCurY, rowY(4));
+    EXPECT_EQ(gCurY, testsupport::cellTop(4));
 }
 
 TEST_F(LessonPanelTest, LoweredSpansPrintBelowTheLine) {
@@ -193,8 +194,8 @@ TEST_F(LessonPanelTest, LoweredSpansPrintBelowTheLine) {
     const auto r = inked();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1].text, "2");
-    EXPECT_EQ(r[1].y, rowY(5.7));
-    EXPECT_EQ(r[2].x, colX(3));
+    EXPECT_EQ(r[1].y, testsupport::cellTop(5.7));
+    EXPECT_EQ(r[2].x, testsupport::cellLeft(3));
 }
 
 struct BreakCase {

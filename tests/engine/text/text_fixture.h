@@ -5,6 +5,7 @@
 #include "engine/text/wrap.h"
 #include "shell/frmPR.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,6 +32,4 @@ class LessonPanelTest : public testing::Test {
         return out;
     }
     static platform::Color pixel(int x, int y) { return panel().Point(x, y); }
-    static int colX(double col) { return PixelRound(16 + (col - 1) * 16); }
-    static int rowY(double row) { return PixelRound(5 + (row - 2) * 25); }
 };

@@ -15,14 +15,15 @@
 #include "records/frmTestProbReview.h"
 #include "shell/frmCorrect.h"
 #include "shell/frmPR.h"
+#include "support/screens.h"
 #include "support/seams.h"
+#include "support/cells.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <climits>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -33,11 +34,6 @@ using Step = testsupport::ScriptedStudent::Step;
 // The lesson mode of the pass when the student last acted in it (the feedback dialog replaces
 // gLessonMode before the pass ends).
 inline int16_t SeenMode = 0;
-
-// The left pixel of a lesson-panel column.
-inline int ColumnX(double col) {
-    return int(gLeftMargin + (col - 1) * gCellWidth);
-}
 
 // Whether the window is loaded and on screen.
 template <class Form> bool Showing(platform::FormRef<Form>& form) {
@@ -169,17 +165,14 @@ template <class Form, class Button> Step ClickIn(platform::FormRef<Form>& form, 
     };
 }
 
-inline bool SaveScreens() {
-    return std::getenv("CALVEXA_SAVE_SCREENS") != nullptr;
-}
-
+// The lesson panel as name.png, when screens are being saved.
 inline void SavePanel(const std::string& name) {
-    if (SaveScreens()) frmPR->pnlLesson.image().save(QString::fromStdString(name + ".png"));
+    testsupport::saveScreen(frmPR->pnlLesson.image(), QString::fromStdString(name + ".png"));
 }
 
 // The whole lesson window, answer boxes and buttons included.
 inline void SaveWindow(const std::string& name) {
-    if (SaveScreens()) frmPR->window()->grab().toImage().save(QString::fromStdString(name + ".png"));
+    testsupport::saveScreen(frmPR->window()->grab().toImage(), QString::fromStdString(name + ".png"));
 }
 
 // What the open review window hides of the problem under it: the answer boxes it overlaps and
@@ -204,7 +197,8 @@ inline std::string ReviewHides() {
 // The lesson window with the review window over it, as the student sees them (the review
 // window's frame as a dark band), when screens are being saved.
 inline void SaveReviewScreen(const std::string& name) {
-    if (!SaveScreens()) return;
+    const auto file = testsupport::screenFile(QString::fromStdString(name + ".png"));
+    if (!file) return;
     QImage screen = frmPR->window()->grab().toImage();
     const QWidget* panel = frmPR->pnlLesson.widget();
     const QPoint lessonTopLeft =
@@ -214,7 +208,7 @@ inline void SaveReviewScreen(const std::string& name) {
     painter.drawImage(frmTestProbReview->clientRectPx().translated(-lessonTopLeft).topLeft(),
                       frmTestProbReview->window()->grab().toImage());
     painter.end();
-    screen.save(QString::fromStdString(name + ".png"));
+    screen.save(*file);
 }
 
 // The program at its start state with the lesson window shown and no records kept.

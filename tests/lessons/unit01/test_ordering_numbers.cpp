@@ -5,6 +5,7 @@
 #include "lessons/unit01/Ordering_Numbers.h"
 
 #include "engine/draw/activity.h"
+#include "support/cells.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(OrderingLessonRun, TwoBoxesHoldTheStatementsAndOnlyTheTrueOneIsRight) {
         .then([] {
             if (!AtAnswerWait()) return false;
             SavePanel("ordering_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("ordering_window.png");
+            SaveWindow("ordering_window");
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })
@@ -129,7 +130,7 @@ TEST_F(OrderingLessonRun, TheWorkedExampleEndsWithTheCentredStatement) {
     for (const auto& run : frmPR->pnlLesson.transcript())
         if (run.text == statement) {
             found = true;
-            EXPECT_EQ(run.x, ColumnX(20 - int(statement.size()) / 2));
+            EXPECT_EQ(run.x, testsupport::cellLeft(20 - int(statement.size()) / 2));
             EXPECT_EQ(run.color, platform::vbCyan);
         }
     EXPECT_TRUE(found) << statement;

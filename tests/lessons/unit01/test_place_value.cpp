@@ -7,6 +7,7 @@
 
 #include "engine/draw/activity.h"
 #include "engine/math/mathutil.h"
+#include "support/cells.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -123,13 +124,13 @@ TEST_F(PlaceValueLessonRun, ScreenThreeSlidesTheValuesIntoOneColumnEndingAtColum
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(gDigitValues[k], values[k]) << k;
     // Labels start in column 12 before the slide; values are printed two columns after "=".
-    EXPECT_TRUE(PanelHasAt("hundred thousands place", ColumnX(12)));
-    EXPECT_TRUE(PanelHasAt("900,000", ColumnX(34)));
-    EXPECT_TRUE(PanelHasAt("20,000", ColumnX(30)));
-    EXPECT_TRUE(PanelHasAt("1", ColumnX(21)));
-    EXPECT_TRUE(PanelHasAt("value", ColumnX(35)));
-    EXPECT_TRUE(PanelHasAt("920,681", ColumnX(34)));
-    EXPECT_TRUE(PanelHasAt("+", ColumnX(34)));
+    EXPECT_TRUE(PanelHasAt("hundred thousands place", testsupport::cellLeft(12)));
+    EXPECT_TRUE(PanelHasAt("900,000", testsupport::cellLeft(34)));
+    EXPECT_TRUE(PanelHasAt("20,000", testsupport::cellLeft(30)));
+    EXPECT_TRUE(PanelHasAt("1", testsupport::cellLeft(21)));
+    EXPECT_TRUE(PanelHasAt("value", testsupport::cellLeft(35)));
+    EXPECT_TRUE(PanelHasAt("920,681", testsupport::cellLeft(34)));
+    EXPECT_TRUE(PanelHasAt("+", testsupport::cellLeft(34)));
 }
 
 TEST_F(PlaceValueLessonRun, AWorkedExampleLabelsEveryPlaceAndStatesTheAnswer) {

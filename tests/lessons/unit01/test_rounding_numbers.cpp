@@ -116,7 +116,7 @@ TEST_F(RoundingLessonRun, PracticeShowsFourDistinctChoicesAndNoneOfTheAbove) {
         .then([] {
             if (!AtAnswerWait()) return false;
             SavePanel("rounding_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("rounding_window.png");
+            SaveWindow("rounding_window");
             frmPR->picAnswer[5].click();
             return true;
         })

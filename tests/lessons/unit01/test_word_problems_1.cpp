@@ -9,6 +9,7 @@
 // The scripted student of the unit 2 lessons serves this lesson as well.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/cells.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -209,7 +210,7 @@ using testsupport::ScriptedStudent;
 std::string ShownQuestion() {
     std::string q;
     for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.y >= 5 + 25 * 3 && run.y <= 5 + 25 * 8) q += run.text + " ";
+        if (run.y >= testsupport::cellTop(5) && run.y <= testsupport::cellTop(10)) q += run.text + " ";
     return q;
 }
 

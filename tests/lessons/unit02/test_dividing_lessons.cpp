@@ -1,7 +1,6 @@
 // The two long-division lessons run by a scripted student: the concept screen, the narrated
 // walk-through with its bring-downs, practice with a retry and an explanation, and a lesson test.
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
-#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 #include "lessons/unit02/Long_Division.h"
 
 #include "engine/draw/activity.h"
@@ -15,8 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace d12 = dividing_by_1_and_2_digit_numbers;
-namespace dw = dividing_by_whole_numbers;
+namespace dv = dividing_whole_numbers;
+constexpr dv::Lesson k12 = dv::Lesson::By1And2Digits, kWhole = dv::Lesson::ByWholeNumbers;
 
 namespace {
 
@@ -28,8 +27,9 @@ using testsupport::ScriptedStudent;
 int16_t SeedFor(int dividend, int divisor) {
     for (int16_t seed = 0; seed < 32767; ++seed) {
         SeedRandom(seed);
-        d12::GenerateProblem();
-        if (d12::gDividend == dividend && d12::gDivisor == divisor) return seed;
+        dv::GenerateProblem(k12);
+        if (dv::CurrentProblem(k12).dividend == dividend && dv::CurrentProblem(k12).divisor == divisor)
+            return seed;
     }
     return -1;
 }
@@ -146,13 +146,13 @@ TEST_F(DividingRun, WalkThroughsOfTheEdgeCases) {
         SCOPED_TRACE(std::to_string(c.dividend) + " / " + std::to_string(c.divisor));
         messages.clear();
         if (c.whole) {
-            dw::gDivisorText = std::to_string(c.divisor);
-            dw::gDividendText = std::to_string(c.dividend);
-            WalkProblem(dw::WorkedSolution);
+            dv::CurrentProblem(kWhole).divisorText = std::to_string(c.divisor);
+            dv::CurrentProblem(kWhole).dividendText = std::to_string(c.dividend);
+            WalkProblem([] { dv::WorkedSolution(kWhole); });
         } else {
-            d12::gDivisorText = std::to_string(c.divisor);
-            d12::gDividendText = std::to_string(c.dividend);
-            WalkProblem(d12::WorkedSolution);
+            dv::CurrentProblem(k12).divisorText = std::to_string(c.divisor);
+            dv::CurrentProblem(k12).dividendText = std::to_string(c.dividend);
+            WalkProblem([] { dv::WorkedSolution(k12); });
         }
         size_t at = 0;
         for (const std::string& m : c.someMessages) {
@@ -167,9 +167,9 @@ TEST_F(DividingRun, WalkThroughsOfTheEdgeCases) {
 }
 
 TEST_F(DividingRun, ThreeRoundsOfTheDivisor456BringDownTwice) {
-    dw::gDivisorText = "456";
-    dw::gDividendText = std::to_string(456 * 188);
-    WalkProblem(dw::WorkedSolution);
+    dv::CurrentProblem(kWhole).divisorText = "456";
+    dv::CurrentProblem(kWhole).dividendText = std::to_string(456 * 188);
+    WalkProblem([] { dv::WorkedSolution(kWhole); });
     SaveWindow("divwhole_walk");
     ExpectOnPanel({At(6.5, 22, "1"), At(9, 20, "456"), At(11, 20, "401"), At(12, 20, "3648"),
                    At(14, 21, "364"), At(15, 21, "3648"), At(17, 24, "0")});
@@ -190,11 +190,11 @@ TEST_F(DividingRun, ConceptExampleAndPracticeProblem) {
                                 conceptScreen = Runs(frmPR->pnlLesson);
                                 SaveWindow("div12_concept");
                             }))
-        .then(
-            ContinueUntil([] { return platform::openBox().has_value(); }, [&] { example = d12::gDividend; }))
+        .then(ContinueUntil([] { return platform::openBox().has_value(); },
+                            [&] { example = dv::CurrentProblem(k12).dividend; }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
-            answered = d12::gDividend;
+            answered = dv::CurrentProblem(k12).dividend;
             question = Runs(frmPR->pnlLesson);
             boxE = Runs(frmPR->picAnswer[5]);
             SaveWindow("div12_problem");

@@ -1,7 +1,6 @@
 // The long-division arithmetic of the two division lessons and their problem generators, checked
 // against plain integer arithmetic.
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
-#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 #include "lessons/unit02/Long_Division.h"
 
 #include "engine/draw/activity.h"
@@ -11,8 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace d12 = dividing_by_1_and_2_digit_numbers;
-namespace dw = dividing_by_whole_numbers;
+namespace dv = dividing_whole_numbers;
+constexpr dv::Lesson k12 = dv::Lesson::By1And2Digits, kWhole = dv::Lesson::ByWholeNumbers;
 
 namespace {
 
@@ -104,23 +103,24 @@ TEST(LongDivisionPlan, ZeroDigitsAndRemaindersFollowTheArithmetic) {
 TEST(DividingBy1And2DigitModel, GeneratorAndChoicesOverManySeeds) {
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SeedRandom(seed);
-        d12::GenerateProblem();
-        const int divisor = d12::gDivisor, dividend = d12::gDividend;
+        dv::GenerateProblem(k12);
+        const int divisor = dv::CurrentProblem(k12).divisor, dividend = dv::CurrentProblem(k12).dividend;
         ASSERT_TRUE(divisor >= 2 && divisor <= 49) << seed;
         ASSERT_EQ(dividend % divisor, 0) << seed;
         const int q = dividend / divisor;
         ASSERT_TRUE(q >= 11 && q <= 99 && q % 10 != 0) << seed;
         ASSERT_LE(dividend, 4851);
-        ASSERT_EQ(d12::gDivisorText, std::to_string(divisor));
-        ASSERT_EQ(d12::gDividendText, std::to_string(dividend));
-        ExpectPlanMatchesArithmetic(d12::gDividendText, divisor);
+        ASSERT_EQ(dv::CurrentProblem(k12).divisorText, std::to_string(divisor));
+        ASSERT_EQ(dv::CurrentProblem(k12).dividendText, std::to_string(dividend));
+        ExpectPlanMatchesArithmetic(dv::CurrentProblem(k12).dividendText, divisor);
 
-        d12::BuildChoices();
-        ASSERT_EQ(d12::gChoices[1], std::to_string(q));
-        std::vector<std::string> list(d12::gChoices.begin(), d12::gChoices.end());
+        dv::BuildChoices(k12);
+        ASSERT_EQ(dv::CurrentProblem(k12).choices[1], std::to_string(q));
+        std::vector<std::string> list(dv::CurrentProblem(k12).choices.begin(),
+                                      dv::CurrentProblem(k12).choices.end());
         ASSERT_EQ(AllStringsDifferent(5, list), -1) << seed;
         for (int i = 2; i <= 5; ++i) {
-            const int v = std::stoi(d12::gChoices[i]);
+            const int v = std::stoi(dv::CurrentProblem(k12).choices[i]);
             ASSERT_TRUE(v >= q - 11 && v <= q + 10 && v >= 0) << seed;
         }
     }
@@ -130,8 +130,9 @@ TEST(DividingByWholeNumbersModel, GeneratorAndChoicesOverManySeeds) {
     bool sawThreeDigitDivisor = false, sawThreeDigitQuotient = false;
     for (int16_t seed = 0; seed < 1000; ++seed) {
         SeedRandom(seed);
-        dw::GenerateProblem();
-        const long divisor = dw::gDivisor, dividend = dw::gDividend;
+        dv::GenerateProblem(kWhole);
+        const long divisor = dv::CurrentProblem(kWhole).divisor,
+                   dividend = dv::CurrentProblem(kWhole).dividend;
         ASSERT_TRUE(divisor >= 10 && divisor <= 999) << seed;
         ASSERT_EQ(dividend % divisor, 0) << seed;
         ASSERT_LE(dividend, 99999) << seed;
@@ -140,14 +141,15 @@ TEST(DividingByWholeNumbersModel, GeneratorAndChoicesOverManySeeds) {
         ASSERT_EQ(std::to_string(q).find('0'), std::string::npos) << seed;
         sawThreeDigitDivisor = sawThreeDigitDivisor || divisor >= 100;
         sawThreeDigitQuotient = sawThreeDigitQuotient || q >= 100;
-        ExpectPlanMatchesArithmetic(dw::gDividendText, divisor);
+        ExpectPlanMatchesArithmetic(dv::CurrentProblem(kWhole).dividendText, divisor);
 
-        dw::BuildChoices();
-        ASSERT_EQ(dw::gChoices[1], std::to_string(q));
-        std::vector<std::string> list(dw::gChoices.begin(), dw::gChoices.end());
+        dv::BuildChoices(kWhole);
+        ASSERT_EQ(dv::CurrentProblem(kWhole).choices[1], std::to_string(q));
+        std::vector<std::string> list(dv::CurrentProblem(kWhole).choices.begin(),
+                                      dv::CurrentProblem(kWhole).choices.end());
         ASSERT_EQ(AllStringsDifferent(5, list), -1) << seed;
         for (int i = 2; i <= 5; ++i) {
-            const long v = std::stol(dw::gChoices[i]);
+            const long v = std::stol(dv::CurrentProblem(kWhole).choices[i]);
             ASSERT_TRUE(v > 0 && v >= q - 51 && v <= q + 50) << seed;
         }
     }
@@ -157,22 +159,22 @@ TEST(DividingByWholeNumbersModel, GeneratorAndChoicesOverManySeeds) {
 
 TEST(DividingModels, SameSeedGivesSameProblemAndChoices) {
     SeedRandom(4242);
-    d12::GenerateProblem();
-    d12::BuildChoices();
-    const auto first = d12::gChoices;
-    const auto dividend = d12::gDividend;
+    dv::GenerateProblem(k12);
+    dv::BuildChoices(k12);
+    const auto first = dv::CurrentProblem(k12).choices;
+    const auto dividend = dv::CurrentProblem(k12).dividend;
     SeedRandom(4242);
-    d12::GenerateProblem();
-    d12::BuildChoices();
-    EXPECT_EQ(d12::gDividend, dividend);
-    EXPECT_EQ(d12::gChoices, first);
+    dv::GenerateProblem(k12);
+    dv::BuildChoices(k12);
+    EXPECT_EQ(dv::CurrentProblem(k12).dividend, dividend);
+    EXPECT_EQ(dv::CurrentProblem(k12).choices, first);
 
     SeedRandom(4242);
-    dw::GenerateProblem();
-    dw::BuildChoices();
-    const auto wholeFirst = dw::gChoices;
+    dv::GenerateProblem(kWhole);
+    dv::BuildChoices(kWhole);
+    const auto wholeFirst = dv::CurrentProblem(kWhole).choices;
     SeedRandom(4242);
-    dw::GenerateProblem();
-    dw::BuildChoices();
-    EXPECT_EQ(dw::gChoices, wholeFirst);
+    dv::GenerateProblem(kWhole);
+    dv::BuildChoices(kWhole);
+    EXPECT_EQ(dv::CurrentProblem(kWhole).choices, wholeFirst);
 }

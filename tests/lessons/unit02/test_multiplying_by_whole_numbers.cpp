@@ -9,6 +9,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "platform/random.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -261,7 +262,7 @@ TEST_F(MultiplyingByWholeNumbersRun, ConceptExampleAndPracticeBoxes) {
 // The digits the worked example prints on a row, by panel column (15 to 20).
 std::string PrintedRow(int16_t row) {
     std::string cells(6, ' ');
-    const int y = gTopMargin + gCellHeight * (row - 2);
+    const int y = testsupport::cellTop(row);
     for (const auto& run : frmPR->pnlLesson.transcript()) {
         if (run.y != y) continue;
         for (size_t i = 0; i < run.text.size(); ++i) {

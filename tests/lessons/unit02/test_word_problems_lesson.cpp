@@ -8,6 +8,7 @@
 #include "engine/text/panel.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -77,7 +78,7 @@ void ExpectCalculation(const std::string& panel, const QImage& image, long first
     for (const std::string& run : {At(13, 5, a), At(13, factorCol, b), At(13, equalsCol, " = "),
                                    At(13, equalsCol + 3, std::to_string(result))})
         EXPECT_NE(panel.find(run), std::string::npos) << run << " not in " << panel;
-    const int x = PixelRound(16 + 16 * (signCol - 1)), y = PixelRound(5 + 25 * 11);
+    const int x = testsupport::cellLeft(signCol), y = testsupport::cellTop(13);
     int inked = 0;
     for (int dy = 0; dy < 25; ++dy)
         for (int dx = 0; dx < 16; ++dx)

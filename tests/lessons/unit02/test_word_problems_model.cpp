@@ -3,8 +3,7 @@
 #include "lessons/unit02/Word_Problems_2.h"
 
 #include "lessons/registry.h"
-#include "lessons/unit02/Dividing_By_1_and_2_Digit_Numbers.h"
-#include "lessons/unit02/Dividing_by_Whole_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"

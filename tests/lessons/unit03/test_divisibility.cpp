@@ -8,6 +8,7 @@
 #include "engine/draw/header.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/strings.h"
+#include "support/cells.h"
 
 #include <QListWidget>
 #include <QPixmap>
@@ -140,7 +141,7 @@ TEST_F(DivisibilityRun, TheThreeScreensShowTheRulesUnderTheirHeadings) {
     EXPECT_TRUE(Has(screens[3], "A number is divisible by 10 if the number ends in a 0."));
     EXPECT_TRUE(Has(screens[3], "Now let's look at some examples."));
     // The wrapped rule for 3 continues under its first letter, column 3.
-    EXPECT_EQ(continuationX, ColumnX(3));
+    EXPECT_EQ(continuationX, testsupport::cellLeft(3));
 }
 
 TEST_F(DivisibilityRun, EachDivisorIsExplainedByItsRule) {

@@ -61,12 +61,6 @@ std::string Texts(const platform::PictureBox& surface) {
     return all;
 }
 
-// The whole lesson window, with the comment box, the label and the answer boxes.
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
-}
-
 TEST(FactoringModel, PackedTableAndFactorFunctions) {
     fw::LoadFactorPrimes();
     EXPECT_EQ(fw::FactorText[10].size(), 141u);

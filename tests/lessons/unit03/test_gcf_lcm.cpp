@@ -7,6 +7,7 @@
 #include "engine/math/mathutil.h"
 #include "engine/math/arith.h"
 #include "engine/text/glyphs.h"
+#include "support/cells.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -59,11 +60,6 @@ bool PanelHasRow(const std::string& text) {
     for (const auto& [y, row] : PanelRows())
         if (row.find(text) != std::string::npos) return true;
     return false;
-}
-
-void SaveWindow(const std::string& name) {
-    if (std::getenv("CALVEXA_SAVE_SCREENS"))
-        frmPR->window()->grab().save(QString::fromStdString(name + ".png"));
 }
 
 std::string Dotted(std::initializer_list<const char*> factors) {
@@ -226,8 +222,8 @@ TEST_F(GcfLcmRun, WorkedSolutionsEndWithTheGcfOrTheLcmFraction) {
         } else {
             gl::FactorStringStep(p.a * p.b);
             const double n = double(gl::Cell[0].size());
-            EXPECT_EQ(RunX("= " + std::to_string(p.m)), ColumnX(8 + n)) << panel;
-            EXPECT_EQ(RunX("LCM = "), ColumnX(1));
+            EXPECT_EQ(RunX("= " + std::to_string(p.m)), testsupport::cellLeft(8 + n)) << panel;
+            EXPECT_EQ(RunX("LCM = "), testsupport::cellLeft(1));
         }
         CloseWorld();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -186,9 +187,7 @@ TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
                 exampleWiper = Texts(frmPR->picWiperBox);
                 examplePair[0] = Num1, examplePair[1] = Den1, examplePair[2] = Num2, examplePair[3] = Den2;
                 SavePanel("cmpfrac_example");
-                if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                    frmPR->window()->grab().save(QString::fromStdString(
-                        "cmpfrac_example_window" + std::to_string(++examplePauses) + ".png"));
+                SaveWindow("cmpfrac_example_window" + std::to_string(++examplePauses));
             }
             return platform::openBox().has_value();
         }))
@@ -196,8 +195,7 @@ TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
         .then([&] {
             if (!AtAnswerWait()) return false;
             SavePanel("cmpfrac_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                frmPR->window()->grab().save("cmpfrac_problem_window.png");
+            SaveWindow("cmpfrac_problem_window");
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })
@@ -247,7 +245,7 @@ ColourCount CountColour(const QImage& image, QRgb colour, int top, int bottom) {
     ColourCount n;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour) (x < ColumnX(18) ? n.left : n.right) += 1;
+            if (image.pixel(x, y) == colour) (x < testsupport::cellLeft(18) ? n.left : n.right) += 1;
     return n;
 }
 
@@ -274,7 +272,7 @@ TEST_F(ComparingFractionsRun, TheVerdictMarksTheGreaterFraction) {
             .answer(platform::vbNo);
         RunOnePass(ComparingFractionsLesson);
         EXPECT_TRUE(student.done()) << letter;
-        const int rowTop = gTopMargin + 5 * gCellHeight, rowMid = gTopMargin + 11 * gCellHeight;
+        const int rowTop = testsupport::cellTop(7), rowMid = testsupport::cellTop(13);
         const ColourCount frame = CountColour(end, qRgb(255, 255, 0), rowTop, rowMid);
         const ColourCount arrow = CountColour(end, qRgb(255, 0, 0), rowMid, end.height());
         if (letter == 'C') {

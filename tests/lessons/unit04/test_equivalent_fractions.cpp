@@ -142,9 +142,7 @@ TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
                 exampleWiper = Texts(frmPR->picWiperBox);
                 exampleCode = gAnswerCode;
                 SavePanel("eqfrac_example");
-                if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                    frmPR->window()->grab().save(QString::fromStdString(
-                        "eqfrac_example_window" + std::to_string(++examplePauses) + ".png"));
+                SaveWindow("eqfrac_example_window" + std::to_string(++examplePauses));
             }
             return platform::openBox().has_value();
         }))
@@ -152,8 +150,7 @@ TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
         .then([&] {
             if (!AtAnswerWait()) return false;
             SavePanel("eqfrac_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS"))
-                frmPR->window()->grab().save("eqfrac_problem_window.png");
+            SaveWindow("eqfrac_problem_window");
             practiceCode = gAnswerCode;
             frmPR->picAnswer[WrongBox()].click();
             return true;

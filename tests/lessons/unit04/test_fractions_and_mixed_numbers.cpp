@@ -210,8 +210,7 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
             if (pauses == 9 || pauses == 12 || pauses == 19) {
                 screens.push_back(PanelText());
                 SavePanel("fractions_screen" + std::to_string(screens.size()));
-                if (pauses == 9 && std::getenv("CALVEXA_SAVE_SCREENS"))
-                    frmPR->window()->grab().save("fractions_screen1_window.png");
+                if (pauses == 9) SaveWindow("fractions_screen1_window");
             }
             return false;
         }))
@@ -226,7 +225,7 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
         .then(ClickBox([&] {
             answered = PanelText();
             SavePanel("fractions_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("fractions_window.png");
+            SaveWindow("fractions_window");
             for (int k = 1; k <= 5; ++k) {
                 boxes[k].clear();
                 for (const auto& run : frmPR->picAnswer[k].transcript())

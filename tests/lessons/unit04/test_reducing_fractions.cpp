@@ -160,7 +160,7 @@ TEST_F(ReducingFractionsRun, ConceptExamplePracticeBoxesAndExplanation) {
         .then(ClickBox([&] {
             answered = PanelText();
             SavePanel("reducing_problem");
-            if (std::getenv("CALVEXA_SAVE_SCREENS")) frmPR->window()->grab().save("reducing_window.png");
+            SaveWindow("reducing_window");
             for (int k = 1; k <= 5; ++k)
                 for (const auto& run : frmPR->picAnswer[k].transcript())
                     boxes[k] += run.text;

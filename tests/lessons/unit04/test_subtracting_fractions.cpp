@@ -5,6 +5,7 @@
 
 #include "engine/draw/activity.h"
 #include "lessons/fraction_run.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -157,7 +158,7 @@ TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {
     RunPasses(SubtractingFractionsLesson, 3);
     ASSERT_TRUE(student.done());
     EXPECT_TRUE(yellow);
-    EXPECT_LE(widest, 16 + 16 * 38);
+    EXPECT_LE(widest, testsupport::cellLeft(39));
 }
 
 // The worked differences end in the difference in lowest terms; a reducible one shows "=" and

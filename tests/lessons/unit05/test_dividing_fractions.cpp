@@ -4,6 +4,7 @@
 #include "lessons/unit05/Dividing_Fractions.h"
 
 #include "lessons/unit05/fraction_lesson_checks.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(DividingFractionsRun, ScreenTwoFromTheStripSimplifiesTheFirstFactor) {
     EXPECT_EQ(lessontest::PanelRow(5).substr(0, 27), std::string(13, ' ') + "9 divided by 4");
     auto ink = [&](const QImage& img, int row, int col) {
         int n = 0;
-        for (int y = 5 + 25 * (row - 2); y < 5 + 25 * (row - 1); ++y)
+        for (int y = testsupport::cellTop(row); y < testsupport::cellTop(row + 1); ++y)
             for (int x = 16 * col; x < 16 * (col + 1); ++x)
                 n += (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
         return n;

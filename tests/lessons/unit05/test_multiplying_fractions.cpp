@@ -93,7 +93,7 @@ TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
     EXPECT_GT(whiteNear(atPause[3], 0), whiteNear(atPause[1], 0) + 5);
     EXPECT_EQ(whiteNear(atPause[3], -60), whiteNear(atPause[1], -60));
     EXPECT_EQ(whiteNear(atPause[3], 120), 0);
-    if (SaveScreens()) atPause[3].save("multiplying_circle.png");
+    testsupport::saveScreen(atPause[3], "multiplying_circle.png");
 }
 
 // The worked line: the product written as factors, the product, and " = " and the reduced product

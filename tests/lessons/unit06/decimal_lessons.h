@@ -7,6 +7,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit06/Decimal_Values.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -46,7 +47,7 @@ inline std::string Plain(int64_t units, int places) {
 // The characters printed on a panel row (fractional rows too), by column 1 to 40.
 inline std::string RowText(const std::vector<platform::TextRun>& runs, double row) {
     std::string line(41, ' ');
-    const int y = PixelRound(5 + 25 * (row - 2));
+    const int y = testsupport::cellTop(row);
     for (const auto& r : runs) {
         if (r.y != y) continue;
         const int col = (r.x - 16) / 16 + 1;

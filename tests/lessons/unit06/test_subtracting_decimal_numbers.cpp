@@ -5,6 +5,7 @@
 #include "decimal_lessons.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
+#include "support/cells.h"
 
 #include <map>
 
@@ -176,15 +177,16 @@ TEST_F(SubtractingDecimalNumbersRun, BorrowedValuesStandApartOverTheirDigits) {
     const ExampleRun run = WatchExample(SubtractingDecimalNumbersLesson, seed, "decimal_subtracting_borrows");
     ASSERT_TRUE(run.done);
 
-    const int rowTop = PixelRound(5 + 25 * (9 - 2));
+    const int rowTop = testsupport::cellTop(9);
     std::map<int, std::string> shown;
     for (const platform::TextRun& r : run.runs) {
         if (r.y < rowTop || r.y >= rowTop + gCellHeight || r.text.find_first_not_of(' ') == std::string::npos)
             continue;
         EXPECT_LT(r.font.size, 20) << r.text;
         const double centre = r.x + platform::textWidthPx(r.text, r.font) / 2.0;
-        const int col = int(std::lround((centre - ColumnX(1) - gCellWidth / 2.0) / gCellWidth)) + 1;
-        EXPECT_NEAR(centre, ColumnX(col) + gCellWidth / 2.0, 1) << r.text;
+        const int col =
+            int(std::lround((centre - testsupport::cellLeft(1) - gCellWidth / 2.0) / gCellWidth)) + 1;
+        EXPECT_NEAR(centre, testsupport::cellLeft(col) + gCellWidth / 2.0, 1) << r.text;
         shown[col] = r.text;
     }
     EXPECT_EQ(shown, marks);
@@ -192,7 +194,7 @@ TEST_F(SubtractingDecimalNumbersRun, BorrowedValuesStandApartOverTheirDigits) {
     // The middle of every blank column between the marked digits holds no ink of the marks.
     for (int col = marks.begin()->first + 1; col < marks.rbegin()->first; col += 2)
         for (int y = rowTop; y < rowTop + gCellHeight + 4; ++y)
-            for (int x = ColumnX(col) + 5; x < ColumnX(col) + 11; ++x)
+            for (int x = testsupport::cellLeft(col) + 5; x < testsupport::cellLeft(col) + 11; ++x)
                 ASSERT_NE(platform::raster::pixel(run.image, x, y), platform::vbWhite)
                     << col << ":" << x << "," << y;
 }

@@ -7,6 +7,7 @@
 #include "lessons/lesson_panel.h"
 #include "platform/runtime.h"
 #include "signed_text.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -115,8 +116,8 @@ TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
     const double w = division::BarWidth();
     bool numerator = false, denominator = false;
     for (const auto& run : runs) {
-        numerator = numerator || (run.text == n && run.x == PixelRound(16 + 16 * (22 + (w - double(n.size())) / 2)));
-        denominator = denominator || (run.text == d && run.x == PixelRound(16 + 16 * (22 + (w - double(d.size())) / 2)));
+        numerator = numerator || (run.text == n && run.x == testsupport::cellLeft(23 + (w - double(n.size())) / 2));
+        denominator = denominator || (run.text == d && run.x == testsupport::cellLeft(23 + (w - double(d.size())) / 2));
     }
     EXPECT_TRUE(numerator) << n << " over " << d;
     EXPECT_TRUE(denominator) << n << " over " << d;

@@ -9,6 +9,7 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "platform/raster.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -122,9 +123,9 @@ TEST_F(ExponentsRun, ANegativeExponentIsRewrittenAsAFractionAndSimplified) {
 // The pixel columns that hold ink of the raised exponent after the base in column 3 of row 6.
 std::vector<int> ExponentInkColumns() {
     const QImage image = frmPR->pnlLesson.image();
-    const int top = PixelRound(5 + 25 * (6 - 2)) - 6;
+    const int top = testsupport::cellTop(6) - 6;
     std::vector<int> columns;
-    for (int x = ColumnX(4); x < ColumnX(6); ++x)
+    for (int x = testsupport::cellLeft(4); x < testsupport::cellLeft(6); ++x)
         for (int y = top; y < top + gCellHeight; ++y)
             if (platform::raster::pixel(image, x, y) == platform::vbWhite) {
                 columns.push_back(x);

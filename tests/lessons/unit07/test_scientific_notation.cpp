@@ -7,6 +7,7 @@
 #include "engine/text/glyphs.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -114,7 +115,7 @@ class ScientificNotationRun : public LessonRun {};
 // printer's smaller font, at column col.
 bool RaisedOnRow(const std::string& text, double row, double col) {
     for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.text == text && run.y == 5 + 25 * int(row - 2) && run.x == ColumnX(col) && run.font.size < 20)
+        if (run.text == text && run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col) && run.font.size < 20)
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 // of letters may be cut by the moves, so each cell is matched to the nearest of the characters
 // an expression uses, printed afresh on the live panel.
 #include "lessons/lesson_panel.h"
+#include "support/cells.h"
 
 #include <climits>
 
@@ -26,14 +27,14 @@ inline std::string ReadRow(const QImage& shown, double row, double col, int coun
     Locate(kScratchRow, 1);
     isPrints(alphabet);
     const QImage printed = frmPR->pnlLesson.image();
-    const int ys = 5 + 25 * int(kScratchRow - 2);
+    const int ys = testsupport::cellTop(kScratchRow);
     std::string read;
     for (int i = 0; i < count; ++i) {
-        const int x = 16 + 16 * int(col - 1 + i), y = 5 + 25 * int(row - 2);
+        const int x = testsupport::cellLeft(col + i), y = testsupport::cellTop(row);
         int best = INT_MAX;
         char found = '?';
         for (size_t k = 0; k < alphabet.size(); ++k) {
-            const QImage ref = printed.copy(16 + 16 * int(k) + kSide, ys + kTop, 16 - 2 * kSide, 25 - kTop - kBottom);
+            const QImage ref = printed.copy(testsupport::cellLeft(k + 1) + kSide, ys + kTop, 16 - 2 * kSide, 25 - kTop - kBottom);
             for (int dy = -2; dy <= 2; ++dy) {
                 const int d =
                     PixelsApart(shown.copy(x + kSide, y + dy + kTop, 16 - 2 * kSide, 25 - kTop - kBottom), ref);

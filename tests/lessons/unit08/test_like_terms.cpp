@@ -6,6 +6,7 @@
 
 #include "engine/draw/activity.h"
 #include "platform/random.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -238,9 +239,9 @@ TEST_F(LikeTermsRun, TheProblemShowsTheExpressionAndItsThreeStatements) {
     RunOnePass(LikeTermsLesson);
     EXPECT_TRUE(Has(runs, At(8, asked.startCol + 1, asked.text))) << runs;
     // Each statement on the line under the one before.
-    const std::string lines = std::to_string(PixelRound(5 + 25 * 8.5)) + ":16:" + asked.statement[1] + "|" +
-                              std::to_string(PixelRound(5 + 25 * 8.5) + 25) + ":16:" + asked.statement[2] + "|" +
-                              std::to_string(PixelRound(5 + 25 * 8.5) + 50) + ":16:" + asked.statement[3] + "|";
+    const std::string lines = std::to_string(testsupport::cellTop(10.5)) + ":16:" + asked.statement[1] + "|" +
+                              std::to_string(testsupport::cellTop(10.5) + 25) + ":16:" + asked.statement[2] + "|" +
+                              std::to_string(testsupport::cellTop(10.5) + 50) + ":16:" + asked.statement[3] + "|";
     EXPECT_TRUE(Has(runs, lines)) << runs;
     EXPECT_EQ(Words(frmPR->picAnswer[4]), "Allarecorrect");
     EXPECT_EQ(Words(frmPR->picAnswer[5]), "Nonearecorrect");

@@ -9,6 +9,7 @@
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"
 #include "platform/random.h"
+#include "support/cells.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -209,7 +210,7 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
         RunOnePass(VariablesAndExpressionsLesson);
         SaveWindow("ve_example_" + std::to_string(seed));
         for (const auto& run : frmPR->pnlLesson.transcript())
-            if (run.y == PixelRound(5 + 25 * (7 - 2))) rewrites.push_back(run.text);
+            if (run.y == testsupport::cellTop(7)) rewrites.push_back(run.text);
         // Each rewrite of row 7 (a term replaced by its value, or two values by their sum) has
         // the value of the expression; the last one is the value alone.
         int constants = 0;
