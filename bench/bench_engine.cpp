@@ -5,10 +5,10 @@
 // (paints_per_step), on a lesson panel full of text. Not pass/fail: run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_engine
 #include "engine/draw/anim.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
+#include "engine/timing.h"
 #include "links.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -97,9 +97,15 @@ void BM_PaceOnTheRealClock(benchmark::State& state, double stepDelay) {
 }
 
 void registerBenchmarks() {
-    benchmark::RegisterBenchmark("Pace/Slower", BM_PaceOnTheRealClock, 0.005)->Iterations(4)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pace/Faster", BM_PaceOnTheRealClock, 0.002)->Iterations(4)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Pace/Turbo", BM_PaceOnTheRealClock, 0.0)->Iterations(4)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pace/Slower", BM_PaceOnTheRealClock, 0.005)
+        ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pace/Faster", BM_PaceOnTheRealClock, 0.002)
+        ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pace/Turbo", BM_PaceOnTheRealClock, 0.0)
+        ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Glyphs/PanelOf920", BM_PanelOf920Glyphs)->Unit(benchmark::kMillisecond);
     struct Case {
         const char* name;

@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev libx11-dev fonts-liberation2 fonts-wine fonts-dejavu-core fonts-urw-base35)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth)
+    packages+=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -46,8 +46,8 @@ void PrepareListing(std::initializer_list<std::string> lines, bool comments) {
 
 // The three-line menu of the multi-line note label.
 std::string SectionMenu() {
-    return " Select a section to see" + kCr + kCr + "  1. Use of lblNotes" + kCr + "  2. Displaying images" + kCr +
-           "  3. Leave lesson";
+    return " Select a section to see" + kCr + kCr + "  1. Use of lblNotes" + kCr + "  2. Displaying images" +
+           kCr + "  3. Leave lesson";
 }
 
 void NotesScreen1() {
@@ -110,8 +110,8 @@ void NotesScreen5() {
                     " " + kDq + " A = " + kDq + "+chr$(249)+" + kDq + "r" + kDq + "+chr$(145),", " vbYellow,",
                     " vbBlack,", " " + kDq + "Courier New" + kDq + ",", " True,", " False,", " 15"},
                    false);
-    lblNotesPrepare(1, 7, 30, " A = " + Ch(249) + "r" + Ch(178), vbYellow, vbBlack, std::string("Courier New"),
-                    kTrue, kFalse, 15);
+    lblNotesPrepare(1, 7, 30, " A = " + Ch(249) + "r" + Ch(178), vbYellow, vbBlack,
+                    std::string("Courier New"), kTrue, kFalse, 15);
     lblNotesShow(1);
     Locate(17.5, 1);
     DocsParagraph({"Here we've used the Mivra font to show special characters ", "(e.g., exponents)."});
@@ -157,10 +157,10 @@ void NotesScreen7() {
                  "ps$=ps$+" + kDq + " 3. Leave lesson" + kDq + "+Chr$(13)", "lblNotesPrepare 1, ", " 3, 20,",
                  " ps$,", " vbWhite, vbBlue,", " " + kDq + kDq + ",", " True,", " False,", " 10"});
     SetColor(vbRed);
-    for (const DocsComment& c : {DocsComment{16.5, "r,c upr lft corner"}, DocsComment{17.5, "text to display"},
-                                 DocsComment{18.5, "backcolr, forecolr"}, DocsComment{19.5, "font;Def=MS San Serif"},
-                                 DocsComment{20.5, "bold?"}, DocsComment{21.5, "italic?"},
-                                 DocsComment{22.5, "font size"}}) {
+    for (const DocsComment& c :
+         {DocsComment{16.5, "r,c upr lft corner"}, DocsComment{17.5, "text to display"},
+          DocsComment{18.5, "backcolr, forecolr"}, DocsComment{19.5, "font;Def=MS San Serif"},
+          DocsComment{20.5, "bold?"}, DocsComment{21.5, "italic?"}, DocsComment{22.5, "font size"}}) {
         Locate(c.row, 20);
         isPrint(c.text);
     }
@@ -246,10 +246,10 @@ void GalleryScreen3() {
     picGalleryImagePrepare(2, 1, 19, 25, NOBORDER);
     picGalleryImageShow(2);
     DocsPause();
-    for (const char* text :
-         {"There's a problem!  The image to the right shouldn't have that funny border.",
-          "i think it happens because the image is already in use.",
-          "One possible solution is to transfer the original image's bits, rather than a handle to the image."}) {
+    for (const char* text : {"There's a problem!  The image to the right shouldn't have that funny border.",
+                             "i think it happens because the image is already in use.",
+                             "One possible solution is to transfer the original image's bits, rather than a "
+                             "handle to the image."}) {
         WipeAndErase("D", 18, 4, 100);
         Locate(19, 1);
         WordWrapNarrow(text, 22);

@@ -9,8 +9,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
-#include "platform/color.h"
 #include "lessons/frame/frame.h"
+#include "platform/color.h"
 #include "shell/frmPR.h"
 
 using namespace platform;
@@ -82,15 +82,15 @@ void HeadingBoxSubs() {
 
 void HeadingBoxCode() {
     ScreenHead();
-    picCommentBoxWithNiceHeadingPrepare(1, vbCyan, "Exponents", 5, -1, "", kTrue, kFalse, 24, vbBlack, vbWhite, 2,
-                                        12, 4);
+    picCommentBoxWithNiceHeadingPrepare(1, vbCyan, "Exponents", 5, -1, "", kTrue, kFalse, 24, vbBlack,
+                                        vbWhite, 2, 12, 4);
     picCommentBoxWithNiceHeadingShow(1);
     Locate(8.5, 1);
     WordWrap("Here's the code that produced the heading above:");
     isPrint("");
-    DocsListing({"picCommentBoxWithNiceHeadingPrepare", " 1,", " vbCyan, ", " " + kDq + "Exponents" + kDq + ",",
-                 " 5, -1, ", " " + kDq + kDq + ",", " True, ", " False, ", " 24,", " vbBlack, vbWhite, ", " 2,",
-                 " 12, 4"});
+    DocsListing({"picCommentBoxWithNiceHeadingPrepare", " 1,", " vbCyan, ",
+                 " " + kDq + "Exponents" + kDq + ",", " 5, -1, ", " " + kDq + kDq + ",", " True, ",
+                 " False, ", " 24,", " vbBlack, vbWhite, ", " 2,", " 12, 4"});
     DocsListingComments(22, {{12.5, "picCommentBox(?)"},
                              {13.5, "backcolor"},
                              {14.5, "text to print"},
@@ -161,10 +161,12 @@ void HeadingsInCommentBox() {
     WordWrap("Here's an example:");
     picCommentBoxPrepare2(1, 14, -1, 36, 5.7, kLightCyan, vbRed, 15, 0);
     picCommentBoxShow(1);
-    PrintNiceHeading(1, "Rule For Multiplying Powers", 0.7, -1, "", kTrue, kFalse, 24, vbBlack, vbWhite, 2, 1);
+    PrintNiceHeading(1, "Rule For Multiplying Powers", 0.7, -1, "", kTrue, kFalse, 24, vbBlack, vbWhite, 2,
+                     1);
     picCommentBoxLocate(1, 3.2, 13);
     picCommentBoxisPrintExponentExpression(1, "a^m^" + std::string(1, char(248)) + "a^n^ = a^m+n^", 12);
-    PrintNiceHeading(1, "for all positive integers m and n", 5, -1, "", kTrue, kFalse, 14, vbBlack, vbWhite, 0, 1);
+    PrintNiceHeading(1, "for all positive integers m and n", 5, -1, "", kTrue, kFalse, 14, vbBlack, vbWhite,
+                     0, 1);
     DocsPause();
 
     WipeAndErase("U", 13, 9, 50);

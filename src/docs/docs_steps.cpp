@@ -21,7 +21,8 @@ void DocsScreenHead(const std::string& title, bool blankLine) {
 }
 
 void DocsListing(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) WordWrap(line);
+    for (const std::string& line : lines)
+        WordWrap(line);
 }
 
 void DocsListingComments(double col, std::initializer_list<DocsComment> comments) {

@@ -1,10 +1,10 @@
 #include "docs/frmMivraCharsDisplay.h"
 
-#include "engine/text/gallery_art.h"
 #include "engine/draw/pictures.h"
-#include "platform/desktop.h"
 #include "engine/globals.h"
+#include "engine/text/gallery_art.h"
 #include "engine/text/glyphs.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/gdi.h"
 
@@ -15,7 +15,7 @@ platform::FormRef<FrmMivraCharsDisplay> frmMivraCharsDisplay;
 namespace {
 
 constexpr Color kChartBack = kPaleCyan;
-constexpr double kChartWidth = 200;    // user units across: four columns of 50
+constexpr double kChartWidth = 200; // user units across: four columns of 50
 constexpr double kColumnWidth = 50;
 // Twips. A row holds all the glyph writer inks for a character (30 pixel rows, from one above
 // the top it is given) with a clear pixel row above and below; a column holds the longest name

@@ -23,8 +23,8 @@ DateTime virtualNow() {
     const double startSecond = gVirtualStart.second + gVirtualElapsed;
     const double whole = std::floor(startSecond);
     const QDateTime t = start.addSecs(qint64(whole));
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
-            t.time().second() + (startSecond - whole)};
+    return {t.date().year(), t.date().month(),  t.date().day(),
+            t.time().hour(), t.time().minute(), t.time().second() + (startSecond - whole)};
 }
 
 } // namespace
@@ -32,8 +32,8 @@ DateTime virtualNow() {
 DateTime Now() {
     if (gVirtual) return virtualNow();
     const QDateTime t = QDateTime::currentDateTime();
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
-            t.time().second() + t.time().msec() / 1000.0};
+    return {t.date().year(), t.date().month(),  t.date().day(),
+            t.time().hour(), t.time().minute(), t.time().second() + t.time().msec() / 1000.0};
 }
 
 float Timer() {
@@ -41,11 +41,17 @@ float Timer() {
     return float(t.hour * 3600 + t.minute * 60 + t.second);
 }
 
-double clockSeconds() { return gVirtual ? gVirtualElapsed : steadySeconds(); }
+double clockSeconds() {
+    return gVirtual ? gVirtualElapsed : steadySeconds();
+}
 
-int64_t QueryPerformanceFrequency() { return 10'000'000; }
+int64_t QueryPerformanceFrequency() {
+    return 10'000'000;
+}
 
-int64_t QueryPerformanceCounter() { return int64_t(std::llround(clockSeconds() * 1e7)); }
+int64_t QueryPerformanceCounter() {
+    return int64_t(std::llround(clockSeconds() * 1e7));
+}
 
 void useVirtualClock(const DateTime& start) {
     gVirtual = true;
@@ -53,9 +59,13 @@ void useVirtualClock(const DateTime& start) {
     gVirtualElapsed = 0;
 }
 
-void useRealClock() { gVirtual = false; }
+void useRealClock() {
+    gVirtual = false;
+}
 
-bool clockIsVirtual() { return gVirtual; }
+bool clockIsVirtual() {
+    return gVirtual;
+}
 
 void advanceClock(double seconds) {
     if (gVirtual && seconds > 0) gVirtualElapsed += seconds;

@@ -17,5 +17,4 @@ std::optional<std::string> toCp1252(const QString& text);
 // The bytes of the text, with '?' for every character that has no Windows-1252 byte.
 std::string toCp1252Lossy(const QString& text);
 
-
 } // namespace platform

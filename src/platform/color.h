@@ -9,10 +9,18 @@ namespace platform {
 
 using Color = int32_t;
 
-constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
-constexpr int redOf(Color c) { return c & 0xFF; }
-constexpr int greenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr Color RGB(int r, int g, int b) {
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
+constexpr int redOf(Color c) {
+    return c & 0xFF;
+}
+constexpr int greenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
 
 // Every colour the program draws or paints with, named by how it looks; a file takes the names
 // with `using namespace platform::colors;`. Tints are named by how much white is mixed in:
@@ -81,8 +89,14 @@ constexpr Color kPeach = RGB(255, 220, 180);
 } // namespace colors
 
 // Opaque Qt pixel value of a colour, and back; the alpha byte is always 0xFF on our surfaces.
-constexpr QRgb toQRgb(Color c) { return 0xFF000000u | (uint32_t(redOf(c)) << 16) | (uint32_t(greenOf(c)) << 8) | uint32_t(blueOf(c)); }
-constexpr Color fromQRgb(QRgb p) { return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)); }
-inline QColor toQColor(Color c) { return QColor::fromRgb(toQRgb(c)); }
+constexpr QRgb toQRgb(Color c) {
+    return 0xFF000000u | (uint32_t(redOf(c)) << 16) | (uint32_t(greenOf(c)) << 8) | uint32_t(blueOf(c));
+}
+constexpr Color fromQRgb(QRgb p) {
+    return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+}
+inline QColor toQColor(Color c) {
+    return QColor::fromRgb(toQRgb(c));
+}
 
 } // namespace platform

@@ -27,17 +27,24 @@ namespace platform {
 
 namespace {
 
-QString cssColor(Color c) { return toQColor(c).name(QColor::HexRgb); }
+QString cssColor(Color c) {
+    return toQColor(c).name(QColor::HexRgb);
+}
 
 // The character code a key press types, as the key events report it to handlers.
 int16_t keyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
     }
     const std::string bytes = toCp1252Lossy(e->text());
     return bytes.empty() ? 0 : int16_t(static_cast<unsigned char>(bytes[0]));
@@ -47,14 +54,15 @@ int16_t keyAsciiOf(const QKeyEvent* e) {
 
 // Turns mouse and key events of a widget into the control's events.
 class KeyFilter : public QObject {
-public:
+  public:
     explicit KeyFilter(Control* c) : QObject(c->widget()), control_(c) {}
 
     bool eventFilter(QObject*, QEvent* ev) override {
         switch (ev->type()) {
         case QEvent::MouseButtonRelease: {
             auto* me = static_cast<QMouseEvent*>(ev);
-            if (clickOnRelease_ && control_->widget() && control_->widget()->rect().contains(me->position().toPoint()))
+            if (clickOnRelease_ && control_->widget() &&
+                control_->widget()->rect().contains(me->position().toPoint()))
                 control_->click();
             break;
         }
@@ -74,25 +82,33 @@ public:
             if (key == typed) break;
             if (key != 0) {
                 // The handler changed the character: deliver the new one instead.
-                QKeyEvent changed(QEvent::KeyPress, 0, ke->modifiers(), fromCp1252(std::string(1, char(key))));
+                QKeyEvent changed(QEvent::KeyPress, 0, ke->modifiers(),
+                                  fromCp1252(std::string(1, char(key))));
                 QCoreApplication::sendEvent(control_->widget(), &changed);
             }
             return true;
         }
-        default: break;
+        default:
+            break;
         }
         return false;
     }
     bool clickOnRelease_ = false;
 
-private:
+  private:
     Control* control_;
 };
 
-double Container::childPixelsPerUnitX() const { return 1.0 / screen().twipsPerPixelX; }
-double Container::childPixelsPerUnitY() const { return 1.0 / screen().twipsPerPixelY; }
+double Container::childPixelsPerUnitX() const {
+    return 1.0 / screen().twipsPerPixelX;
+}
+double Container::childPixelsPerUnitY() const {
+    return 1.0 / screen().twipsPerPixelY;
+}
 
-QString captionText(const std::string& bytes) { return fromCp1252(bytes); }
+QString captionText(const std::string& bytes) {
+    return fromCp1252(bytes);
+}
 
 // ---- Control ---------------------------------------------------------------------------
 
@@ -184,7 +200,9 @@ void TextControl::setFontBold(bool b) {
     font_.bold = b;
     applyStyle();
 }
-void TextControl::setCaption(const std::string& c) { caption_ = c; }
+void TextControl::setCaption(const std::string& c) {
+    caption_ = c;
+}
 
 void TextControl::applyStyle() {
     if (!widget_) return;
@@ -209,11 +227,11 @@ void TextControl::applyStyle() {
 namespace {
 
 class SurfaceWidget : public QWidget {
-public:
+  public:
     explicit SurfaceWidget(Surface* s) : surface_(s) { setAttribute(Qt::WA_OpaquePaintEvent); }
     int border = 0;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (border > 0) {
@@ -230,7 +248,7 @@ protected:
             p.drawImage(area.topLeft(), s.image(), area.translated(-border, -border));
     }
 
-private:
+  private:
     Surface* surface_;
 };
 
@@ -248,7 +266,9 @@ PictureBox::PictureBox(Container& parent) : Control(parent, new SurfaceWidget(th
     setFont({"MS Sans Serif", 8.25, false});
 }
 
-PictureBox::~PictureBox() { changed = nullptr; }
+PictureBox::~PictureBox() {
+    changed = nullptr;
+}
 
 void PictureBox::setBorderStyle(int b) {
     borderStyle_ = b;
@@ -332,7 +352,9 @@ Label::Label(Container& parent) : TextControl(parent, new QLabel) {
     applyStyle();
 }
 
-QLabel* Label::label() const { return static_cast<QLabel*>(widget_.data()); }
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(widget_.data());
+}
 
 void Label::setCaption(const std::string& c) {
     caption_ = c;
@@ -390,7 +412,9 @@ void Label::applyStyle() {
     TextControl::applyStyle();
     if (!widget_) return;
     Qt::Alignment al = Qt::AlignTop;
-    al |= alignment_ == vbCenter ? Qt::AlignHCenter : alignment_ == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    al |= alignment_ == vbCenter         ? Qt::AlignHCenter
+          : alignment_ == vbRightJustify ? Qt::AlignRight
+                                         : Qt::AlignLeft;
     label()->setAlignment(al);
     label()->setFrameStyle(borderStyle_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     label()->setLineWidth(1);
@@ -411,7 +435,9 @@ CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushB
     applyStyle();
 }
 
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
+QPushButton* CommandButton::button() const {
+    return static_cast<QPushButton*>(widget_.data());
+}
 
 void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
@@ -423,9 +449,11 @@ std::string CommandButton::shownCaption() const {
     const int width = std::max(1, pixelRect().width() - 8);
     std::vector<std::string> lines;
     const QFontMetrics metrics(toControlFont(font_));
-    for (const std::string& line : splitLines(caption_)) wrapLine(line, width, metrics, lines);
+    for (const std::string& line : splitLines(caption_))
+        wrapLine(line, width, metrics, lines);
     std::string shown;
-    for (size_t i = 0; i < lines.size(); ++i) shown += (i ? "\n" : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i)
+        shown += (i ? "\n" : "") + lines[i];
     return shown;
 }
 
@@ -465,14 +493,17 @@ void CommandButton::applyStyle() {
     TextControl::applyStyle();
     if (!widget_) return;
     // A disabled button greys its caption.
-    button()->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
-                                    "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:disabled { color: #808080; }")
-                                .arg(cssColor(backColor_), cssColor(foreColor_)));
+    button()->setStyleSheet(
+        QString("QPushButton { background-color: %1; color: %2; border: 2px outset #808080; }"
+                "QPushButton:pressed { border-style: inset; }"
+                "QPushButton:disabled { color: #808080; }")
+            .arg(cssColor(backColor_), cssColor(foreColor_)));
     showCaption();
 }
 
-void CommandButton::geometryApplied() { showCaption(); }
+void CommandButton::geometryApplied() {
+    showCaption();
+}
 
 // ---- OptionButton --------------------------------------------------------------------
 
@@ -486,8 +517,12 @@ OptionButton::OptionButton(Container& parent) : TextControl(parent, new QRadioBu
     applyStyle();
 }
 
-QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget_.data()); }
-bool OptionButton::Value() const { return radio()->isChecked(); }
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(widget_.data());
+}
+bool OptionButton::Value() const {
+    return radio()->isChecked();
+}
 
 void OptionButton::setValue(bool v) {
     radio()->setChecked(v);
@@ -512,8 +547,12 @@ CheckBox::CheckBox(Container& parent) : TextControl(parent, new QCheckBox) {
     });
     applyStyle();
 }
-QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget_.data()); }
-int CheckBox::Value() const { return box()->isChecked() ? 1 : 0; }
+QCheckBox* CheckBox::box() const {
+    return static_cast<QCheckBox*>(widget_.data());
+}
+int CheckBox::Value() const {
+    return box()->isChecked() ? 1 : 0;
+}
 void CheckBox::setValue(int v) {
     const bool was = box()->isChecked();
     box()->setChecked(v != 0);
@@ -540,14 +579,17 @@ void Frame::setCaption(const std::string& c) {
     static_cast<QGroupBox*>(widget())->setTitle(captionText(c));
 }
 
-void Frame::setEnabled(bool e) { Control::setEnabled(e); }
+void Frame::setEnabled(bool e) {
+    Control::setEnabled(e);
+}
 
 void Frame::applyStyle() {
     TextControl::applyStyle();
     if (!widget_) return;
-    widget_->setStyleSheet(QString("QGroupBox { background-color: %1; color: %2; border: 1px solid #808080; "
-                                   "margin-top: 7px; } QGroupBox::title { subcontrol-origin: margin; left: 7px; }")
-                               .arg(cssColor(backColor_), cssColor(foreColor_)));
+    widget_->setStyleSheet(
+        QString("QGroupBox { background-color: %1; color: %2; border: 1px solid #808080; "
+                "margin-top: 7px; } QGroupBox::title { subcontrol-origin: margin; left: 7px; }")
+            .arg(cssColor(backColor_), cssColor(foreColor_)));
 }
 
 // ---- ListBox -------------------------------------------------------------------------
@@ -557,7 +599,7 @@ namespace {
 // Qt makes the first row current when a list without one takes the focus; a list must stay
 // unselected until the student picks a row, and a click handler must not run.
 class PlainListWidget : public QListWidget {
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override {
         const bool hadCurrent = currentRow() >= 0;
         blockSignals(!hadCurrent);
@@ -594,7 +636,9 @@ ListBox::ListBox(Container& parent) : TextControl(parent, new PlainListWidget) {
     applyStyle();
 }
 
-QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget_.data()); }
+QListWidget* ListBox::list() const {
+    return static_cast<QListWidget*>(widget_.data());
+}
 
 void ListBox::AddItem(const std::string& item, int index) {
     int at = index < 0 ? list()->count() : std::min(index, list()->count());
@@ -621,8 +665,12 @@ void ListBox::RemoveItem(int index) {
     if (index >= 0 && index < list()->count()) delete list()->takeItem(index);
 }
 
-void ListBox::Clear() { list()->clear(); }
-int ListBox::ListCount() const { return list()->count(); }
+void ListBox::Clear() {
+    list()->clear();
+}
+int ListBox::ListCount() const {
+    return list()->count();
+}
 
 std::string ListBox::List(int index) const {
     if (index < 0 || index >= list()->count()) return {};
@@ -633,7 +681,9 @@ void ListBox::setList(int index, const std::string& text) {
     if (index >= 0 && index < list()->count()) list()->item(index)->setText(fromCp1252(text));
 }
 
-int ListBox::ListIndex() const { return list()->currentRow(); }
+int ListBox::ListIndex() const {
+    return list()->currentRow();
+}
 
 void ListBox::setListIndex(int index) {
     if (index < 0) {
@@ -663,7 +713,8 @@ int ListBox::TopIndex() const {
 }
 
 void ListBox::setTopIndex(int i) {
-    if (i >= 0 && i < list()->count()) list()->scrollToItem(list()->item(i), QAbstractItemView::PositionAtTop);
+    if (i >= 0 && i < list()->count())
+        list()->scrollToItem(list()->item(i), QAbstractItemView::PositionAtTop);
 }
 
 int ListBox::RowHeightPx() const {
@@ -704,9 +755,15 @@ TextBox::TextBox(Container& parent) : TextControl(parent, new QLineEdit) {
     applyStyle();
 }
 
-QLineEdit* TextBox::edit() const { return static_cast<QLineEdit*>(widget_.data()); }
-std::string TextBox::Text() const { return toCp1252Lossy(edit()->text()); }
-void TextBox::setText(const std::string& t) { edit()->setText(fromCp1252(t)); }
+QLineEdit* TextBox::edit() const {
+    return static_cast<QLineEdit*>(widget_.data());
+}
+std::string TextBox::Text() const {
+    return toCp1252Lossy(edit()->text());
+}
+void TextBox::setText(const std::string& t) {
+    edit()->setText(fromCp1252(t));
+}
 
 void TextBox::setMaxLength(int n) {
     maxLength_ = n;
@@ -716,21 +773,26 @@ void TextBox::setMaxLength(int n) {
 void TextBox::setPasswordChar(char c) {
     edit()->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
     // Show the chosen mask character rather than the style's bullet.
-    edit()->setStyleSheet(c ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(static_cast<unsigned char>(c)))
-                            : QString());
+    edit()->setStyleSheet(
+        c ? QString("QLineEdit { lineedit-password-character: %1; }").arg(int(static_cast<unsigned char>(c)))
+          : QString());
 }
-void TextBox::setLocked(bool l) { edit()->setReadOnly(l); }
-void TextBox::SelectAll() { edit()->selectAll(); }
+void TextBox::setLocked(bool l) {
+    edit()->setReadOnly(l);
+}
+void TextBox::SelectAll() {
+    edit()->selectAll();
+}
 
 // ---- LineControl ---------------------------------------------------------------------
 
 namespace {
 
 class LineWidget : public QWidget {
-public:
+  public:
     explicit LineWidget(LineControl* c) : control_(c) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const Container& k = control_->container();
@@ -744,7 +806,7 @@ protected:
         p.drawLine(a, b);
     }
 
-private:
+  private:
     LineControl* control_;
 };
 
@@ -758,7 +820,8 @@ void LineControl::setPoints(double x1, double y1, double x2, double y2) {
     x2_ = x2;
     y2_ = y2;
     const double pad = bw_ / parent_->childPixelsPerUnitX();
-    Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
+    Move(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad,
+         std::abs(y2 - y1) + 2 * pad);
     widget_->update();
 }
 
@@ -775,7 +838,7 @@ void LineControl::setBorderWidth(int w) {
 // ---- TabControl ----------------------------------------------------------------------
 
 class TabControl::Page : public Container {
-public:
+  public:
     QWidget* host = new QWidget;
     QWidget* childHost() override { return host; }
 };
@@ -794,11 +857,23 @@ TabControl::TabControl(Container& parent, int tabs) : TextControl(parent, new QT
 
 TabControl::~TabControl() = default;
 
-QTabWidget* TabControl::tabs() const { return static_cast<QTabWidget*>(widget_.data()); }
-Container& TabControl::page(int tab) { return *pages_.at(size_t(tab)); }
-int TabControl::Tab() const { return tabs()->currentIndex(); }
-void TabControl::setTab(int tab) { tabs()->setCurrentIndex(tab); }
-void TabControl::setTabCaption(int tab, const std::string& caption) { tabs()->setTabText(tab, captionText(caption)); }
-std::string TabControl::TabCaption(int tab) const { return toCp1252Lossy(tabs()->tabText(tab)); }
+QTabWidget* TabControl::tabs() const {
+    return static_cast<QTabWidget*>(widget_.data());
+}
+Container& TabControl::page(int tab) {
+    return *pages_.at(size_t(tab));
+}
+int TabControl::Tab() const {
+    return tabs()->currentIndex();
+}
+void TabControl::setTab(int tab) {
+    tabs()->setCurrentIndex(tab);
+}
+void TabControl::setTabCaption(int tab, const std::string& caption) {
+    tabs()->setTabText(tab, captionText(caption));
+}
+std::string TabControl::TabCaption(int tab) const {
+    return toCp1252Lossy(tabs()->tabText(tab));
+}
 
 } // namespace platform

@@ -35,7 +35,7 @@ inline constexpr const char* kDefaultButtonProperty = "calvexaDefaultButton";
 
 // Something that holds controls and gives them a coordinate scale.
 class Container {
-public:
+  public:
     virtual ~Container() = default;
     virtual QWidget* childHost() = 0;
     // Pixels per unit of this container's scale, horizontally and vertically.
@@ -46,7 +46,7 @@ public:
 };
 
 class Control {
-public:
+  public:
     Control(Container& parent, QWidget* widget);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -89,7 +89,7 @@ public:
     // Acts as a click from the student would (tests, and code that clicks).
     virtual void click();
 
-protected:
+  protected:
     // Applies geometry after the container's scale changed or the control was created.
     void applyGeometry();
     virtual void geometryApplied() {}
@@ -106,7 +106,7 @@ protected:
 
 // Colours and font of controls that show text.
 class TextControl : public Control {
-public:
+  public:
     using Control::Control;
     Color BackColor() const { return backColor_; }
     virtual void setBackColor(Color c);
@@ -120,7 +120,7 @@ public:
     const std::string& Caption() const { return caption_; }
     virtual void setCaption(const std::string& c);
 
-protected:
+  protected:
     virtual void applyStyle();
     Color backColor_ = kGrey192;
     Color foreColor_ = vbBlack;
@@ -130,7 +130,7 @@ protected:
 };
 
 class PictureBox : public Control, public Surface, public Container {
-public:
+  public:
     explicit PictureBox(Container& parent);
     // A box inside another box (the copy constructor would otherwise be chosen).
     explicit PictureBox(PictureBox& parent) : PictureBox(static_cast<Container&>(parent)) {}
@@ -144,8 +144,8 @@ public:
     void setBorderStyle(int b);
     void Move(double left, double top, double width, double height) override;
     using Control::Move;
-    using Control::Visible;
     using Control::setVisible;
+    using Control::Visible;
     // Inner size in the box's own scale (its drawing area).
     double innerWidthPx() const { return pixelWidth(); }
     double innerHeightPx() const { return pixelHeight(); }
@@ -158,10 +158,10 @@ public:
 
     std::function<void(int button, int shift, double x, double y)> onMouseDown;
 
-protected:
+  protected:
     void geometryApplied() override;
 
-private:
+  private:
     // With AutoSize the box takes the size of its picture and border.
     void fitPicture(QSize size);
 
@@ -172,7 +172,7 @@ private:
 enum AlignmentValue : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
 class Label : public TextControl {
-public:
+  public:
     explicit Label(Container& parent);
     // A bare carriage return in the caption breaks the line.
     void setCaption(const std::string& c) override;
@@ -184,7 +184,7 @@ public:
     void setWordWrap(bool w);
     void setAutoSize(bool a);
 
-protected:
+  protected:
     void applyStyle() override;
     void geometryApplied() override;
 
@@ -198,7 +198,7 @@ protected:
 };
 
 class CommandButton : public TextControl {
-public:
+  public:
     explicit CommandButton(Container& parent);
     // A graphical button shows its picture instead of (or with) its caption.
     void setPicture(const QImage& pic);
@@ -212,11 +212,11 @@ public:
     bool Default() const { return default_; }
     void setDefault(bool d);
 
-protected:
+  protected:
     void applyStyle() override;
     void geometryApplied() override;
 
-private:
+  private:
     QPushButton* button() const;
     void showCaption();
     QImage picture_;
@@ -224,7 +224,7 @@ private:
 };
 
 class OptionButton : public TextControl {
-public:
+  public:
     explicit OptionButton(Container& parent);
     bool Value() const;
     // Selecting from code runs the click handler, as a click does.
@@ -232,35 +232,35 @@ public:
     void setCaption(const std::string& c) override;
     void click() override;
 
-private:
+  private:
     QRadioButton* radio() const;
 };
 
 class CheckBox : public TextControl {
-public:
+  public:
     explicit CheckBox(Container& parent);
     int Value() const; // 0 unchecked, 1 checked
     void setValue(int v);
     void setCaption(const std::string& c) override;
     void click() override;
 
-private:
+  private:
     QCheckBox* box() const;
 };
 
 class Frame : public TextControl, public Container {
-public:
+  public:
     explicit Frame(Container& parent);
     void setCaption(const std::string& c) override;
     void setEnabled(bool e) override;
     QWidget* childHost() override { return widget(); }
 
-protected:
+  protected:
     void applyStyle() override;
 };
 
 class ListBox : public TextControl {
-public:
+  public:
     explicit ListBox(Container& parent);
     void AddItem(const std::string& item, int index = -1);
     void RemoveItem(int index);
@@ -296,7 +296,7 @@ public:
 };
 
 class TextBox : public TextControl {
-public:
+  public:
     explicit TextBox(Container& parent);
     std::string Text() const;
     void setText(const std::string& t);
@@ -308,14 +308,14 @@ public:
     void SelectAll();
     std::function<void()> onChange;
 
-private:
+  private:
     QLineEdit* edit() const;
     int maxLength_ = 0;
 };
 
 // A line drawn on the container between two points in its scale.
 class LineControl : public Control {
-public:
+  public:
     explicit LineControl(Container& parent);
     void setPoints(double x1, double y1, double x2, double y2);
     void setBorderColor(Color c);
@@ -327,7 +327,7 @@ public:
     Color BorderColor() const { return color_; }
     int BorderWidth() const { return bw_; }
 
-private:
+  private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Color color_ = vbBlack;
     int bw_ = 1;
@@ -335,7 +335,7 @@ private:
 
 // A container of tabbed pages; each page holds its own controls.
 class TabControl : public TextControl {
-public:
+  public:
     TabControl(Container& parent, int tabs);
     ~TabControl() override;
     Container& page(int tab);
@@ -345,7 +345,7 @@ public:
     void setTabCaption(int tab, const std::string& caption);
     std::string TabCaption(int tab) const;
 
-private:
+  private:
     class Page;
     QTabWidget* tabs() const;
     std::vector<std::unique_ptr<Page>> pages_;
@@ -353,12 +353,12 @@ private:
 
 // An indexed control array; members are created with their index and share one handler
 // that receives the index.
-template <class T>
-class ControlArray {
-public:
+template <class T> class ControlArray {
+  public:
     explicit ControlArray(Container& parent) : parent_(&parent) {}
     ControlArray(Container& parent, int lower, int upper) : parent_(&parent) {
-        for (int i = lower; i <= upper; ++i) Load(i);
+        for (int i = lower; i <= upper; ++i)
+            Load(i);
     }
     T& operator()(int index) { return *members_.at(index); }
     const T& operator()(int index) const { return *members_.at(index); }
@@ -377,15 +377,15 @@ public:
         return ref;
     }
     void Unload(int index) { members_.erase(index); }
-    template <class F>
-    void forEach(F f) {
-        for (auto& [i, m] : members_) f(i, *m);
+    template <class F> void forEach(F f) {
+        for (auto& [i, m] : members_)
+            f(i, *m);
     }
 
     std::function<void(int)> onClick;
     std::function<void(int)> onDblClick;
 
-private:
+  private:
     void wire(T& m, int index) {
         m.onClick = [this, index] {
             if (onClick) onClick(index);

@@ -28,10 +28,14 @@ void runHook() {
     }
 }
 
-void processPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void processPending() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 // Blocks until at least one event arrives (a click, a paint, the wake timer).
-void waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void waitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 } // namespace
 
@@ -41,9 +45,13 @@ PumpHook setPumpHook(PumpHook hook) {
     return old;
 }
 
-bool hasPumpHook() { return bool(gHook); }
+bool hasPumpHook() {
+    return bool(gHook);
+}
 
-void DoEvents() { processPending(); }
+void DoEvents() {
+    processPending();
+}
 
 void pumpUntil(const std::function<bool()>& done) {
     const double start = clockSeconds();

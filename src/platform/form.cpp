@@ -30,11 +30,15 @@ std::vector<Form*>& activation() {
 
 int16_t keyAscii(const QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
     }
     const std::string b = toCp1252Lossy(e->text());
     return b.empty() ? 0 : int16_t(static_cast<unsigned char>(b[0]));
@@ -42,19 +46,19 @@ int16_t keyAscii(const QKeyEvent* e) {
 
 // Owns a retired form until the event loop that unloaded it has unwound.
 class Retiree : public QObject {
-public:
+  public:
     explicit Retiree(Form* f) : form_(f) {}
     ~Retiree() override { delete form_; }
 
-private:
+  private:
     Form* form_;
 };
 
 class ClientWidget : public QWidget {
-public:
+  public:
     explicit ClientWidget(Surface* s) : surface_(s) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         const Surface& s = *surface_;
         const QRect area = e->rect() & QRect(0, 0, s.pixelWidth(), s.pixelHeight());
@@ -64,7 +68,7 @@ protected:
             QPainter(this).drawImage(area.topLeft(), s.image(), area);
     }
 
-private:
+  private:
     Surface* surface_;
 };
 
@@ -80,9 +84,13 @@ QString windowTitleText(const std::string& caption) {
     return caption.empty() ? QStringLiteral(" ") : fromCp1252(caption);
 }
 
-Form* activeForm() { return activation().empty() ? nullptr : activation().back(); }
+Form* activeForm() {
+    return activation().empty() ? nullptr : activation().back();
+}
 
-void collectUnloadedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void collectUnloadedForms() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void discardAllForms() {
     // No window takes over the activation as the others go.
@@ -96,11 +104,11 @@ void discardAllForms() {
 // The top-level window: turns the close box into an unload request, activation into the
 // form's Activate event, and (with key preview) keys into the form's key handler.
 class Form::Window : public QWidget {
-public:
+  public:
     explicit Window(Form* f) : form_(f) { qApp->installEventFilter(this); }
     ~Window() override { qApp->removeEventFilter(this); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         form_->requestUnload();
@@ -142,7 +150,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     Form* form_;
 };
 
@@ -156,7 +164,8 @@ Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 
     surface_->changed = [c](const QRect& area) { c->update(area); };
     window_->setWindowTitle(windowTitleText(caption_));
     window_->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowMinimizeButtonHint);
     applyWindowSize();
     liveForms().push_back(this);
 }
@@ -171,12 +180,20 @@ Form::~Form() {
     delete window_;
 }
 
-QWidget* Form::childHost() { return client_; }
+QWidget* Form::childHost() {
+    return client_;
+}
 
-QWidget* Form::window() const { return window_; }
+QWidget* Form::window() const {
+    return window_;
+}
 
-double Form::Left() const { return window_->x() * double(screen().twipsPerPixelX); }
-double Form::Top() const { return window_->y() * double(screen().twipsPerPixelY); }
+double Form::Left() const {
+    return window_->x() * double(screen().twipsPerPixelX);
+}
+double Form::Top() const {
+    return window_->y() * double(screen().twipsPerPixelY);
+}
 
 QRect Form::outerRectPx() const {
     return {window_->pos(), QSize(int(std::nearbyint(width_ / screen().twipsPerPixelX)),
@@ -252,7 +269,9 @@ MenuItem& Form::addMenu(const std::string& caption) {
     return *menus_.back();
 }
 
-bool Form::Visible() const { return window_->isVisible(); }
+bool Form::Visible() const {
+    return window_->isVisible();
+}
 
 void Form::activated() {
     if (!*alive_ || activeForm() == this) return;
@@ -291,7 +310,9 @@ void Form::Hide() {
     }
 }
 
-void Form::handleKeyPress(int16_t& key) { Form_KeyPress(key); }
+void Form::handleKeyPress(int16_t& key) {
+    Form_KeyPress(key);
+}
 
 bool Form::requestUnload() {
     if (unloading_ || !*alive_) return true;

@@ -34,7 +34,7 @@ constexpr int kMenuBarHeightPx = 20;
 class Form;
 
 class MenuItem {
-public:
+  public:
     MenuItem(Form& owner, QMenu* parentMenu, QMenuBar* bar, const std::string& caption);
     ~MenuItem();
     MenuItem(const MenuItem&) = delete;
@@ -55,7 +55,7 @@ public:
     QAction* action() const { return action_; }
     MenuItem& child(int i) { return *children_.at(size_t(i)); }
 
-private:
+  private:
     Form& owner_;
     QMenu* submenu_ = nullptr;
     QAction* action_ = nullptr;
@@ -65,7 +65,7 @@ private:
 };
 
 class Form : public Container {
-public:
+  public:
     Form();
     ~Form() override;
     Form(const Form&) = delete;
@@ -143,7 +143,7 @@ public:
     void handleKeyPress(int16_t& key);
     void activated();
 
-private:
+  private:
     void applyWindowSize();
     // Hides the form, detaches it from its FormRef and deletes it once its handlers return.
     void retire();
@@ -176,9 +176,8 @@ void collectUnloadedForms();
 void discardAllForms();
 
 // The single instance of a window class: created and loaded at first touch.
-template <class T>
-class FormRef {
-public:
+template <class T> class FormRef {
+  public:
     T* operator->() { return &get(); }
     T& operator*() { return get(); }
     T& get() {
@@ -191,7 +190,7 @@ public:
         if (form_) form_->requestUnload();
     }
 
-private:
+  private:
     void load() {
         form_ = new T();
         Form* f = form_;
@@ -204,6 +203,8 @@ private:
 };
 
 // Unloads any loaded form by reference (the Unload statement).
-inline void Unload(Form& f) { f.requestUnload(); }
+inline void Unload(Form& f) {
+    f.requestUnload();
+}
 
 } // namespace platform

@@ -5,11 +5,11 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
-#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -33,13 +33,13 @@ Pending* gOpen = nullptr;
 // ends while the box is open (a test's program end unwinds through the wait), so no pointer to
 // the finished box is left behind.
 class OpenScope {
-public:
+  public:
     explicit OpenScope(Pending& box) : outer_(gOpen) { gOpen = &box; }
     ~OpenScope() { gOpen = outer_; }
     OpenScope(const OpenScope&) = delete;
     OpenScope& operator=(const OpenScope&) = delete;
 
-private:
+  private:
     Pending* outer_;
 };
 
@@ -58,23 +58,34 @@ QString promptText(const std::string& prompt) {
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 std::vector<std::pair<QMessageBox::StandardButton, int>> buttonsOf(int style) {
     switch (style & 0x7) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
+        return {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
     }
 }
 
@@ -89,10 +100,11 @@ int escapeResult(int style) {
 // A box's buttons answer to their underlined letters, with or without Alt, wherever the focus
 // is inside the box (Qt's own shortcuts miss Alt+letter while a button holds the focus).
 class AccessKeys : public QObject {
-public:
+  public:
     explicit AccessKeys(QWidget* box) : QObject(box), box_(box) {
         box->installEventFilter(this);
-        for (QWidget* w : box->findChildren<QWidget*>()) w->installEventFilter(this);
+        for (QWidget* w : box->findChildren<QWidget*>())
+            w->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* e) override {
@@ -107,13 +119,14 @@ public:
         return true;
     }
 
-private:
+  private:
     QAbstractButton* buttonFor(int key) const {
         if (key < Qt::Key_A || key > Qt::Key_Z) return nullptr;
         for (QAbstractButton* b : box_->findChildren<QAbstractButton*>()) {
             const QString text = b->text();
             const qsizetype amp = text.indexOf('&');
-            if (amp >= 0 && amp + 1 < text.size() && text[amp + 1].toUpper().unicode() == key && b->isEnabled())
+            if (amp >= 0 && amp + 1 < text.size() && text[amp + 1].toUpper().unicode() == key &&
+                b->isEnabled())
                 return b;
         }
         return nullptr;
@@ -141,11 +154,19 @@ void giveFocusBack(const QPointer<QWidget>& focus) {
 
 } // namespace
 
-void Beep() { QApplication::beep(); }
+void Beep() {
+    QApplication::beep();
+}
 
-void setAppTitle(const std::string& title) { gAppTitle = title; }
-const std::string& appTitle() { return gAppTitle; }
-void resetAppTitle() { gAppTitle = kStartTitle; }
+void setAppTitle(const std::string& title) {
+    gAppTitle = title;
+}
+const std::string& appTitle() {
+    return gAppTitle;
+}
+void resetAppTitle() {
+    gAppTitle = kStartTitle;
+}
 
 std::optional<OpenBox> openBox() {
     if (!gOpen) return std::nullopt;
@@ -169,31 +190,31 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     pending.box = {false, prompt, title, style, -1, -1};
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
-    OpenScope open(pending);
-    QMessageBox box(iconOf(style), windowTitleText(title), promptText(prompt), QMessageBox::NoButton,
-                    activeForm() ? activeForm()->window() : nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
-    const auto buttons = buttonsOf(style);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        QAbstractButton* b = box.addButton(buttons[i].first);
-        const int result = buttons[i].second;
-        QObject::connect(b, &QAbstractButton::clicked, [&pending, result] {
-            pending.result = result;
-            pending.answered = true;
-        });
-        const int wantedDefault = (style >> 8) & 0x3;
-        if (int(i) == wantedDefault) box.setDefaultButton(static_cast<QPushButton*>(b));
-    }
-    QObject::connect(&box, &QMessageBox::rejected, [&pending, style] {
-        if (!pending.answered) {
-            pending.result = escapeResult(style);
-            pending.answered = true;
+        OpenScope open(pending);
+        QMessageBox box(iconOf(style), windowTitleText(title), promptText(prompt), QMessageBox::NoButton,
+                        activeForm() ? activeForm()->window() : nullptr);
+        box.setWindowModality(Qt::ApplicationModal);
+        const auto buttons = buttonsOf(style);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            QAbstractButton* b = box.addButton(buttons[i].first);
+            const int result = buttons[i].second;
+            QObject::connect(b, &QAbstractButton::clicked, [&pending, result] {
+                pending.result = result;
+                pending.answered = true;
+            });
+            const int wantedDefault = (style >> 8) & 0x3;
+            if (int(i) == wantedDefault) box.setDefaultButton(static_cast<QPushButton*>(b));
         }
-    });
-    new AccessKeys(&box);
-    showFocused(box);
-    pumpUntil([&pending] { return pending.answered; });
-    box.hide();
+        QObject::connect(&box, &QMessageBox::rejected, [&pending, style] {
+            if (!pending.answered) {
+                pending.result = escapeResult(style);
+                pending.answered = true;
+            }
+        });
+        new AccessKeys(&box);
+        showFocused(box);
+        pumpUntil([&pending] { return pending.answered; });
+        box.hide();
     }
     if (Form* f = activeForm()) f->activated();
     giveFocusBack(focus);
@@ -210,23 +231,23 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
     pending.box = {true, prompt, title, 0, xTwips, yTwips};
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
-    OpenScope open(pending);
+        OpenScope open(pending);
 
-    QInputDialog dlg(activeForm() ? activeForm()->window() : nullptr);
-    dlg.setWindowTitle(windowTitleText(title));
-    dlg.setLabelText(promptText(prompt));
-    dlg.setTextValue(fromCp1252(defaultText));
-    dlg.setWindowModality(Qt::ApplicationModal);
-    if (xTwips >= 0 && yTwips >= 0)
-        dlg.move(xTwips / screen().twipsPerPixelX, yTwips / screen().twipsPerPixelY);
-    QObject::connect(&dlg, &QInputDialog::finished, [&pending, &dlg](int r) {
-        if (pending.answered) return;
-        pending.text = r == QDialog::Accepted ? toCp1252Lossy(dlg.textValue()) : std::string();
-        pending.answered = true;
-    });
-    showFocused(dlg);
-    pumpUntil([&pending] { return pending.answered; });
-    dlg.hide();
+        QInputDialog dlg(activeForm() ? activeForm()->window() : nullptr);
+        dlg.setWindowTitle(windowTitleText(title));
+        dlg.setLabelText(promptText(prompt));
+        dlg.setTextValue(fromCp1252(defaultText));
+        dlg.setWindowModality(Qt::ApplicationModal);
+        if (xTwips >= 0 && yTwips >= 0)
+            dlg.move(xTwips / screen().twipsPerPixelX, yTwips / screen().twipsPerPixelY);
+        QObject::connect(&dlg, &QInputDialog::finished, [&pending, &dlg](int r) {
+            if (pending.answered) return;
+            pending.text = r == QDialog::Accepted ? toCp1252Lossy(dlg.textValue()) : std::string();
+            pending.answered = true;
+        });
+        showFocused(dlg);
+        pumpUntil([&pending] { return pending.answered; });
+        dlg.hide();
     }
     giveFocusBack(focus);
     return pending.text;

@@ -8,11 +8,29 @@ namespace platform {
 
 // Button sets, icons and default button, added together into one style value.
 enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512
 };
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 // Shows the prompt and waits for a button; returns the button pressed. The caption is the
 // title as given, empty included. A bare carriage return in the prompt breaks the line.
@@ -20,7 +38,8 @@ int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& t
 
 // Asks for a line of text; an empty string when cancelled. The box stands in the middle of its
 // window, or with its upper-left corner at (xTwips, yTwips) from the screen's upper-left corner.
-std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
+std::string InputBox(const std::string& prompt, const std::string& title = "",
+                     const std::string& defaultText = "");
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
                      int xTwips, int yTwips);
 

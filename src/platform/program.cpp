@@ -36,14 +36,19 @@ int addEndProgramCloser(std::function<void()> closer) {
     return next;
 }
 
-void removeEndProgramCloser(int id) { closers().erase(id); }
+void removeEndProgramCloser(int id) {
+    closers().erase(id);
+}
 
-void setEndProgramHandler(std::function<void(int)> handler) { gHandler = std::move(handler); }
+void setEndProgramHandler(std::function<void(int)> handler) {
+    gHandler = std::move(handler);
+}
 
 void EndProgram(int code) {
     auto pending = std::move(closers());
     closers().clear();
-    for (auto it = pending.rbegin(); it != pending.rend(); ++it) it->second();
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+        it->second();
     if (gHandler) gHandler(code);
     std::fflush(nullptr);
     // Nested event loops and windows are still on the stack: leave without unwinding them.
@@ -70,8 +75,12 @@ void setAppPath(const std::string& folder) {
     if (!folder.empty() && folder.back() != '/') appPathOverride() += '/';
 }
 
-bool StartProgram(const std::string& path) { return QProcess::startDetached(QString::fromStdString(path), {}); }
+bool StartProgram(const std::string& path) {
+    return QProcess::startDetached(QString::fromStdString(path), {});
+}
 
-bool FileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+bool FileExists(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).isFile();
+}
 
 } // namespace platform

@@ -55,6 +55,8 @@ void setRndState(uint32_t state) {
     gState = state & kMask;
 }
 
-void resetRandom() { gState = kInitialState; }
+void resetRandom() {
+    gState = kInitialState;
+}
 
 } // namespace platform

@@ -45,7 +45,8 @@ template <std::integral T> T Fix(T x) {
 }
 double roundHalfEven(double x); // nearest whole number, halves to the even one
 
-// Banker's rounding to 16 and 32 bits. Out of range, these saturate at the type's limits (a NaN gives 0): the program never stops on a conversion.
+// Banker's rounding to 16 and 32 bits. Out of range, these saturate at the type's limits (a NaN gives 0): the
+// program never stops on a conversion.
 int16_t CInt(double x);
 int32_t CLng(double x);
 float CSng(double x);

@@ -70,6 +70,8 @@ void setMousePointer(int pointer) {
         gMousePointer = vbDefault;
 }
 
-int MousePointer() { return gMousePointer; }
+int MousePointer() {
+    return gMousePointer;
+}
 
 } // namespace platform

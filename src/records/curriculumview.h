@@ -1,7 +1,7 @@
 #pragma once
 // What the records module needs of the curriculum tables, which the shell builds: lesson
-// counts per unit, the titles that session lines show and the unit titles of the unit test. The shell hands them over once
-// (SetRecordsCurriculum) after building its tables, so records code never reaches into the
+// counts per unit, the titles that session lines show and the unit titles of the unit test. The shell hands
+// them over once (SetRecordsCurriculum) after building its tables, so records code never reaches into the
 // menu or its globals. Until then there are no units.
 #include <cstdint>
 #include <functional>

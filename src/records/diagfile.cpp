@@ -1,9 +1,9 @@
 #include "records/diagfile.h"
 
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/stop.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"

@@ -1,7 +1,7 @@
 #include "records/diagreport.h"
 
-#include "platform/stop.h"
 #include "platform/printer.h"
+#include "platform/stop.h"
 #include "records/diagfile.h"
 #include "records/printrecords.h"
 #include "records/recordfiles.h"

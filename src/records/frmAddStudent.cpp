@@ -1,7 +1,7 @@
 #include "records/frmAddStudent.h"
 
-#include "platform/desktop.h"
 #include "platform/codepage.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/frmStudents.h"

@@ -1,11 +1,11 @@
 #include "records/frmChapterTestResults.h"
 
 #include "engine/dispatch.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/stop.h"
 #include "records/testwindows.h"
 #include "records/unittest.h"
 

@@ -1,13 +1,13 @@
 #include "records/frmChapterTestStart.h"
 
-#include "platform/desktop.h"
+#include "engine/dispatch.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/testwindows.h"
 #include "records/unittest.h"
-#include "engine/dispatch.h"
 
 using namespace platform;
 using namespace testwindows;

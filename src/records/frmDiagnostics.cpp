@@ -1,11 +1,11 @@
 #include "records/frmDiagnostics.h"
 
-#include "platform/desktop.h"
-#include "platform/stop.h"
 #include "platform/codepage.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/diagfile.h"
 #include "records/diagreport.h"
 #include "records/frmDisplayDiagnostics.h"
@@ -87,8 +87,8 @@ void ShowReport(const std::string& caption, const std::string& record) {
 }
 
 // No question comes first: the report goes to the printer (or, without one, to a PDF file
-// named after whose results it holds, whose place the student is told). A printer failure gives the job up without ending the
-// program.
+// named after whose results it holds, whose place the student is told). A printer failure gives the job up
+// without ending the program.
 void PrintReport(const std::string& record, const std::string& whose) {
     PrinterDevice& printer = Printer();
     printer.clearError();

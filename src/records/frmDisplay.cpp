@@ -1,7 +1,7 @@
 #include "records/frmDisplay.h"
 
-#include "platform/desktop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"

@@ -1,8 +1,8 @@
 #include "records/frmDisplaySession.h"
 
+#include "engine/course.h"
 #include "platform/desktop.h"
 #include "records/sessions.h"
-#include "engine/course.h"
 #include "records/testwindows.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 #include "records/frmLessonTestResults.h"
 
-#include "platform/desktop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "records/testwindows.h"
 

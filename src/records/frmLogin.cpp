@@ -1,10 +1,10 @@
 #include "records/frmLogin.h"
 
-#include "platform/desktop.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"

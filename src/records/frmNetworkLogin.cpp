@@ -1,11 +1,11 @@
 #include "records/frmNetworkLogin.h"
 
-#include "platform/desktop.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/text/strings.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/frmPassword.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"

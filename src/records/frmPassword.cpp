@@ -1,11 +1,11 @@
 #include "records/frmPassword.h"
 
-#include "platform/desktop.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/students.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 #include "records/frmRecords.h"
 
-#include "platform/desktop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/frmDisplay.h"

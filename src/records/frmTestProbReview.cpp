@@ -1,12 +1,12 @@
 #include "records/frmTestProbReview.h"
 
 #include "engine/dispatch.h"
-#include "platform/desktop.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
+#include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "platform/stop.h"
 #include "records/frmLessonTestResults.h"
 #include "records/testwindows.h"
 

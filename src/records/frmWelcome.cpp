@@ -1,8 +1,8 @@
 #include "records/frmWelcome.h"
 
+#include "engine/course.h"
 #include "platform/desktop.h"
 #include "platform/runtime.h"
-#include "engine/course.h"
 
 using namespace platform;
 

@@ -1,11 +1,11 @@
 #include "records/printrecords.h"
 
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
 #include "records/reset.h"

@@ -1,8 +1,8 @@
 // The menu's progress columns: a blue check for a passed test, a red letter for worked or
 // failed. Drawn in the columns' own scales, one unit per list row.
-#include "platform/stop.h"
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "platform/stop.h"
 #include "records/curriculumview.h"
 #include "records/reset.h"
 #include "records/status.h"

@@ -1,12 +1,12 @@
 #include "records/recordfiles.h"
 
 #include "engine/dispatch.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/curriculumview.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"

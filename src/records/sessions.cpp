@@ -20,7 +20,8 @@ std::string sessionTitle(const std::string& code, int16_t unit, int16_t lesson, 
     if (code[0] != 'C') return unit == 99 ? "Test...various prob types" : "";
     if (!inTitleTables(unit, lesson)) return "";
     // A unit test is named by the unit's full title, cut to the column like any title.
-    if (kind == 'U') return "Unit " + std::to_string(unit) + ": " + (c.unitMenuTitle ? c.unitMenuTitle(unit) : "");
+    if (kind == 'U')
+        return "Unit " + std::to_string(unit) + ": " + (c.unitMenuTitle ? c.unitMenuTitle(unit) : "");
     return c.lessonShortTitle ? c.lessonShortTitle(unit, lesson) : "";
 }
 

@@ -1,19 +1,18 @@
 #include "records/unittest.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/header.h"
-#include "engine/math/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
+#include "engine/surfaces.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
-#include "records/frmChapterTestResults.h"
 #include "records/curriculumview.h"
+#include "records/frmChapterTestResults.h"
 #include "records/frmChapterTestStart.h"
-#include "engine/dispatch.h"
-#include "engine/surfaces.h"
-
 
 namespace {
 

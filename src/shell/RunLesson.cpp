@@ -3,7 +3,13 @@
 // each pass from their plans.
 #include "shell/RunLesson.h"
 
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/rules.h"
+#include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/text/nonmivra.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -11,17 +17,11 @@
 #include "platform/runtime.h"
 #include "records/recordfiles.h"
 #include "records/status.h"
+#include "records/unittest.h"
 #include "shell/curriculum.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
-#include "records/unittest.h"
-#include "engine/draw/activity.h"
-#include "engine/draw/choices.h"
-#include "engine/draw/header.h"
 #include "shell/progress.h"
-#include "engine/draw/rules.h"
-#include "engine/draw/shapes.h"
-#include "engine/text/nonmivra.h"
 #include "shell/reset.h"
 
 #include <cmath>

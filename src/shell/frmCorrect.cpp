@@ -1,7 +1,7 @@
 #include "shell/frmCorrect.h"
 
-#include "platform/desktop.h"
 #include "engine/globals.h"
+#include "platform/desktop.h"
 #include "shell/pictures.h"
 
 #include <array>

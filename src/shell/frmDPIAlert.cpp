@@ -1,7 +1,7 @@
 #include "shell/frmDPIAlert.h"
 
-#include "platform/desktop.h"
 #include "platform/codepage.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"

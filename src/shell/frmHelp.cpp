@@ -127,10 +127,9 @@ void placeLabels(ControlArray<Label>& labels, const std::vector<LabelDesign>& de
 } // namespace
 
 FrmHelp::FrmHelp()
-    : sstabHelp(*this, 4), lblOverview(sstabHelp.page(kOverview), 0, 2),
-      lblMenu(sstabHelp.page(kMenu), 0, 2), lblLesson(sstabHelp.page(kLesson), 0, 3),
-      Line1(sstabHelp.page(kLesson)), Label1(sstabHelp.page(kLesson)),
-      lblRecords(sstabHelp.page(kRecords), 0, 2), cmdOK(*this) {
+    : sstabHelp(*this, 4), lblOverview(sstabHelp.page(kOverview), 0, 2), lblMenu(sstabHelp.page(kMenu), 0, 2),
+      lblLesson(sstabHelp.page(kLesson), 0, 3), Line1(sstabHelp.page(kLesson)),
+      Label1(sstabHelp.page(kLesson)), lblRecords(sstabHelp.page(kRecords), 0, 2), cmdOK(*this) {
     setClientSize(8010, 5085);
     setCaption("Program Overview");
     setBackColor(kPaleBlue);

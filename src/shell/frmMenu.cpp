@@ -1,19 +1,19 @@
 // The main menu window: start-up defaults, the log-in, the unit and lesson lists and the
 // commands of its menu bar.
 #include "shell/frmMenu.h"
-#include "shell/info_texts.h"
 #include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
+#include "shell/info_texts.h"
 
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
 #include "engine/draw/rules.h"
-#include "platform/desktop.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
@@ -64,7 +64,6 @@ const std::string kCourseName = "zod-uvizede";
 using namespace platform::colors;
 constexpr Color kShadow = kGrey128;
 constexpr int16_t kDocsKey = 254;
-
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;

@@ -2,10 +2,16 @@
 // set the pause-protocol flags; the running lesson reads them after its pause.
 #include "shell/frmPR.h"
 
-#include "platform/desktop.h"
+#include "engine/draw/activity.h"
+#include "engine/draw/choices.h"
+#include "engine/draw/header.h"
+#include "engine/draw/rules.h"
+#include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "shell/RunLesson.h"
@@ -15,14 +21,8 @@
 #include "shell/frmRulesAndHints.h"
 #include "shell/frmTechSupport.h"
 #include "shell/launcher.h"
-#include "engine/draw/activity.h"
-#include "engine/draw/choices.h"
-#include "engine/draw/header.h"
-#include "shell/progress.h"
-#include "engine/draw/rules.h"
-#include "engine/draw/shapes.h"
-#include "engine/text/nonmivra.h"
 #include "shell/pictures.h"
+#include "shell/progress.h"
 
 #include <array>
 #include <cmath>

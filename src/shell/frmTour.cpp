@@ -2,8 +2,8 @@
 
 #include "engine/text/transparent.h"
 
-#include "platform/desktop.h"
 #include "engine/text/panel.h"
+#include "platform/desktop.h"
 #include "platform/runtime.h"
 #include "shell/frmMenu.h"
 #include "shell/frmTourHoldPictures.h"

@@ -2,15 +2,15 @@
 // Runs one documentation item on its own, as the documentation lesson does, with a scripted
 // student who presses CONTINUE at every pause.
 #include "engine/globals.h"
+#include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
-#include "engine/text/panel.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
 #include "shell/frmPR.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <QPoint>
 #include <QRect>
@@ -31,11 +31,13 @@ inline int RunItemReading(void (*item)(), const std::string& screens,
     gLessonTitle = "Scientific Notation";
     int pauses = 0;
     testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([] { return false; }, [&] {
-        ++pauses;
-        frametest::SaveWindow(screens + "_" + std::to_string(pauses));
-        if (auto it = readers.find(pauses); it != readers.end()) it->second();
-    }));
+    student.then(frametest::ContinueUntil([] { return false; },
+                                          [&] {
+                                              ++pauses;
+                                              frametest::SaveWindow(screens + "_" + std::to_string(pauses));
+                                              if (auto it = readers.find(pauses); it != readers.end())
+                                                  it->second();
+                                          }));
     item();
     return pauses;
 }
@@ -51,8 +53,9 @@ inline LeaveOutcome LeaveAtPauseAfter(void (*item)(), int continued) {
     gLessonMode = 9;
     LeaveOutcome outcome;
     testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([&] { return outcome.pausesContinued == continued; },
-                                          [&] { ++outcome.pausesContinued; }))
+    student
+        .then(frametest::ContinueUntil([&] { return outcome.pausesContinued == continued; },
+                                       [&] { ++outcome.pausesContinued; }))
         .then(frametest::LeaveAtPause());
     try {
         item();
@@ -67,8 +70,8 @@ inline QRect OnPanel(const platform::Control& c) {
     constexpr double kTwipsPerPixel = 15;
     const platform::Control& panel = frmPR->pnlLesson;
     return QRect(PixelRound((c.Left() - panel.Left()) / kTwipsPerPixel),
-                 PixelRound((c.Top() - panel.Top()) / kTwipsPerPixel),
-                 PixelRound(c.Width() / kTwipsPerPixel), PixelRound(c.Height() / kTwipsPerPixel));
+                 PixelRound((c.Top() - panel.Top()) / kTwipsPerPixel), PixelRound(c.Width() / kTwipsPerPixel),
+                 PixelRound(c.Height() / kTwipsPerPixel));
 }
 
 // The top-left pixel of cell (row, col) of the panel's grid.

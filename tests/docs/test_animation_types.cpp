@@ -5,8 +5,8 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <QDir>
 #include <QRect>
@@ -62,7 +62,8 @@ bool HasColour(const QImage& panel, const QRect& area, const QColor& colour) {
 
 // The cells of a panel row from column col1 to col2.
 QRect Cells(double row, double col1, double col2) {
-    return QRect(testsupport::cellLeft(col1), CellTop(row), testsupport::cellLeft(col2 + 1) - testsupport::cellLeft(col1), 25);
+    return QRect(testsupport::cellLeft(col1), CellTop(row),
+                 testsupport::cellLeft(col2 + 1) - testsupport::cellLeft(col1), 25);
 }
 
 // Full-width bands of the panel.
@@ -92,8 +93,10 @@ TEST_F(AnimationTypes, ShowsFourScreensAndReturnsAfterItsLastPause) {
     EXPECT_TRUE(Has(screen1, At(3, 1, "Types of animation")));
     EXPECT_TRUE(Has(screen1, At(5, 1, "Animation")));
     // Exactly the 18 cells of the title are inverted.
-    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6), QColor(Qt::white));
-    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(19) + 1, testsupport::cellTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6),
+              QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(19) + 1, testsupport::cellTop(3) + 6),
+              QColor(0, 0, 255));
     EXPECT_TRUE(Has(screen3, At(8, 1, "rp")));
     EXPECT_TRUE(Has(screen3, At(12, 1, "dr")));
     EXPECT_TRUE(Has(screen3, At(15, 1, "er")));
@@ -166,7 +169,8 @@ TEST_F(AnimationTypes, Anim2DropsOnlyTheLowerHalfOfTheTextByHalfARow) {
     const int split = CellTop(18.5), width = testsupport::cellLeft(4) - testsupport::cellLeft(1);
     EXPECT_EQ(before.copy(testsupport::cellLeft(1), CellTop(18), width, split - CellTop(18)),
               after.copy(testsupport::cellLeft(1), CellTop(18), width, split - CellTop(18)));
-    EXPECT_EQ(before.copy(testsupport::cellLeft(1), split, width, 25), after.copy(testsupport::cellLeft(1), split + 12, width, 25));
+    EXPECT_EQ(before.copy(testsupport::cellLeft(1), split, width, 25),
+              after.copy(testsupport::cellLeft(1), split + 12, width, 25));
     EXPECT_TRUE(Blue(after, QRect(testsupport::cellLeft(1), split, width, 12)));
     EXPECT_FALSE(Blue(before, QRect(testsupport::cellLeft(1), split, width, 12)));
     EXPECT_EQ(box, "The parameters were: rp=18.5,cp=1,wd=3,ht=1 dr=2,ds=.5,sp=300,er=1 ");

@@ -5,9 +5,9 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "support/cells.h"
 #include "support/screens.h"
 #include "support/seams.h"
-#include "support/cells.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -5,8 +5,8 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -173,7 +173,9 @@ TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
     EXPECT_TRUE(Has(screen8, At(12, 6, "Don't forget to simplify") + At(13, 6, "before solving!")));
     EXPECT_GT(BlueInReminderBox(erased, 8), 1000);
     EXPECT_EQ(BlueInReminderBox(kept, 11), 0);
-    EXPECT_GT(CountColour(kept, testsupport::cellLeft(6), testsupport::cellTop(12) + 4, testsupport::cellLeft(31), testsupport::cellTop(13) + 4, vbBlack), 100);
+    EXPECT_GT(CountColour(kept, testsupport::cellLeft(6), testsupport::cellTop(12) + 4,
+                          testsupport::cellLeft(31), testsupport::cellTop(13) + 4, vbBlack),
+              100);
     // The listing gives the rows that this screen drew at.
     EXPECT_TRUE(Has(code8, "isDrawBoxFilled 11, 5, 14, 35, RGB(128, 255, 255) SetDontEraseBackground "
                            "SetColor vbBlack Locate 12, 6 WordWrapIndentNarrow \"Don't forget to simplify "

@@ -7,8 +7,8 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,8 @@ TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
     EXPECT_EQ(special, " A = " + Ch(249) + "r" + Ch(178));
     EXPECT_EQ(specialFont.name, "Courier New");
     EXPECT_EQ(specialFont.size, 15);
-    EXPECT_EQ(menu, " Select a section to see\r\r  1. Use of lblNotes\r  2. Displaying images\r  3. Leave lesson");
+    EXPECT_EQ(menu,
+              " Select a section to see\r\r  1. Use of lblNotes\r  2. Displaying images\r  3. Leave lesson");
     EXPECT_TRUE(Has(listing, " 3, 20,"));
     EXPECT_TRUE(Has(listing, At(22.5, 20, "font size")));
 }

@@ -5,8 +5,8 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <QDir>
 #include <QWidget>
@@ -29,7 +29,6 @@ class PrintCells : public LessonRun {
         return docstest::RunItemReading(DocsPrintCells, "docs_print_cells", std::move(readers));
     }
 };
-
 
 // The top of the cells of a panel row: glyphs stand 4 pixels below the row's print position.
 int CellTop(double row) {
@@ -90,8 +89,10 @@ TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
     EXPECT_TRUE(tableShown);
     EXPECT_EQ(tableTop, testsupport::cellTop(14) * 15);
     // Exactly the 17 cells of the title are inverted: white behind column 17, blue at column 18.
-    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(17) + 1, testsupport::cellTop(3) + 6), QColor(Qt::white));
-    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6), QColor(0, 0, 255));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(17) + 1, testsupport::cellTop(3) + 6),
+              QColor(Qt::white));
+    EXPECT_EQ(title.pixelColor(testsupport::cellLeft(18) + 1, testsupport::cellTop(3) + 6),
+              QColor(0, 0, 255));
     EXPECT_TRUE(Has(
         screen2, "* a picture control that displays the outer box everything appears in: picPrintCellBox"));
     EXPECT_TRUE(Has(screen2,

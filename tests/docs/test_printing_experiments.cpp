@@ -1,14 +1,14 @@
 // The documentation item of printing experiments, run on its own and read at its pauses.
 #include "docs/PrintingExperiments.h"
-#include "engine/draw/activity.h"
 #include "docs_item_run.h"
+#include "engine/draw/activity.h"
 #include "engine/globals.h"
 #include "engine/text/commentbox.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ TEST_F(PrintingExperiments, RunsEveryStepAndEndsWithTheRulerOverThePanel) {
     // The ruler's yellow cell outlines come after the last pause.
     EXPECT_NE(cornerBefore, vbYellow);
     EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(16, 5)), vbYellow);
-    EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(testsupport::cellLeft(3), testsupport::cellTop(22))), vbYellow);
+    EXPECT_EQ(fromQRgb(frmPR->pnlLesson.image().pixel(testsupport::cellLeft(3), testsupport::cellTop(22))),
+              vbYellow);
 }
 
 TEST_F(PrintingExperiments, TableIsDrawnInCommentBoxOneThroughTheSharedReference) {
@@ -147,7 +148,8 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
     EXPECT_TRUE(Has(panel, At(18, 4, "Exponents")));
     EXPECT_TRUE(Has(panel, At(18, 23, "Exponents")));
     const int y1 = testsupport::cellTop(18), y2 = y1 + 24;
-    for (auto [x, fill] : {std::pair{testsupport::cellLeft(4), kGrey224}, {testsupport::cellLeft(23), vbCyan}}) {
+    for (auto [x, fill] :
+         {std::pair{testsupport::cellLeft(4), kGrey224}, {testsupport::cellLeft(23), vbCyan}}) {
         const int all = 9 * 16 * 25;
         EXPECT_EQ(CountColour(lower, x, y1, x + 9 * 16 - 1, y2, fill) +
                       CountColour(lower, x, y1, x + 9 * 16 - 1, y2, vbBlack),

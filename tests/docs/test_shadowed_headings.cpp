@@ -52,7 +52,8 @@ TEST_F(ShadowedHeadings, ShowsEveryScreenAndReturnsAfterItsLastPause) {
     EXPECT_TRUE(Has(screen1, At(5, 1, "There are 2 ways.")));
     EXPECT_TRUE(Has(screen1, At(7, 1, "Inside a comment box:")));
     EXPECT_TRUE(boxShown);
-    EXPECT_TRUE(Has(heads, "We'reusingoneoftheelementsofcontrolarraypicCommentBox(1-5)todisplaythisheading."));
+    EXPECT_TRUE(
+        Has(heads, "We'reusingoneoftheelementsofcontrolarraypicCommentBox(1-5)todisplaythisheading."));
 }
 
 TEST_F(ShadowedHeadings, ShadowOfThicknessTwoLiesUnderTheFrontText) {
@@ -62,7 +63,8 @@ TEST_F(ShadowedHeadings, ShadowOfThicknessTwoLiesUnderTheFrontText) {
     ASSERT_GE(runs.size(), 2u);
     EXPECT_EQ(runs.back().color, vbWhite);
     bool red = false;
-    for (size_t k = 0; k + 1 < runs.size(); ++k) red |= runs[k].color == vbRed;
+    for (size_t k = 0; k + 1 < runs.size(); ++k)
+        red |= runs[k].color == vbRed;
     EXPECT_TRUE(red);
 }
 
@@ -85,8 +87,7 @@ TEST_F(ShadowedHeadings, NoThicknessAndOneColourPrintsPlainYellowText) {
 TEST_F(ShadowedHeadings, ListingCommentsStandInYellowBesideTheirLines) {
     std::string panel;
     std::vector<TextRun> thickness;
-    runReading({{8,
-                 [&] {
+    runReading({{8, [&] {
                      panel = Runs(frmPR->pnlLesson);
                      thickness = RunsOf(frmPR->pnlLesson, "horiz, vert padding");
                  }}});

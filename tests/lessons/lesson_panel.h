@@ -78,8 +78,8 @@ inline int16_t BoxOfChoice(const ChoiceOrder& order, int16_t choice) {
 
 // One text run as "y:x:text|", at the pixel where printing at (row, col) of the panel puts it.
 inline std::string At(double row, double col, const std::string& text) {
-    return std::to_string(testsupport::cellTop(row)) + ":" +
-           std::to_string(testsupport::cellLeft(col)) + ":" + text + "|";
+    return std::to_string(testsupport::cellTop(row)) + ":" + std::to_string(testsupport::cellLeft(col)) +
+           ":" + text + "|";
 }
 
 // The text runs of a surface in the form of At, those from the given row down.
@@ -151,7 +151,9 @@ inline std::string Flat(const platform::PictureBox& surface) {
     return RemoveDoubleSpaces(all);
 }
 
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 // Clicks CONTINUE at every pause until done(); what the wiper box showed at each pause is
 // added to the log, since each comment wipes the one before.

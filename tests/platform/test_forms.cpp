@@ -54,9 +54,7 @@ FormRef<SampleForm> frmSample;
 
 class FormsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        gLoads = gActivations = 0;
-    }
+    void SetUp() override { gLoads = gActivations = 0; }
     void TearDown() override {
         frmSample.Unload();
         collectUnloadedForms();
@@ -261,7 +259,8 @@ namespace {
 // without a caption hand it a blank one.
 TEST(WindowTitles, AnEmptyCaptionLeavesTheTitleBarBlank) {
     testsupport::resetSeams();
-    struct Window : Form {} window;
+    struct Window : Form {
+    } window;
     window.Show();
     EXPECT_EQ(window.window()->windowHandle()->title(), " ");
     window.setCaption("Unit Test");

@@ -5,10 +5,10 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "program_support/skip_login.h"
 #include "records/frmLogin.h"
 #include "records/recordfiles.h"
 #include "shell/frmMenu.h"
-#include "program_support/skip_login.h"
 #include "support/seams.h"
 
 #include <string>

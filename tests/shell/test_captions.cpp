@@ -53,12 +53,12 @@ class Captions : public testing::Test {
     QTemporaryDir dir_;
 };
 
-template <class T>
-void expectWhole(const char* name, platform::FormRef<T>& ref) {
+template <class T> void expectWhole(const char* name, platform::FormRef<T>& ref) {
     try {
         testsupport::saveScreen(ref->window()->grab().toImage(), QString(name) + ".png");
         const auto clipped = testsupport::clippedCaptions(ref->window());
-        for (const std::string& c : clipped) ADD_FAILURE() << name << ": " << c;
+        for (const std::string& c : clipped)
+            ADD_FAILURE() << name << ": " << c;
         ref.Unload();
     } catch (...) {
         ADD_FAILURE() << name << " threw";
@@ -118,7 +118,8 @@ TEST_F(Captions, MenuAndLoginShowTheirCaptionsWhole) {
     });
     student.then(testsupport::SkipLogin());
     if (!frmMenu.isLoaded()) frmMenu->Show();
-    for (const std::string& c : testsupport::clippedCaptions(frmMenu->window())) ADD_FAILURE() << "frmMenu: " << c;
+    for (const std::string& c : testsupport::clippedCaptions(frmMenu->window()))
+        ADD_FAILURE() << "frmMenu: " << c;
     testsupport::saveScreen(frmMenu->window()->grab().toImage(), "frmMenu.png");
 }
 
@@ -162,7 +163,8 @@ TEST_F(Captions, LongestTitlesFitTheirLabels) {
     frmPR.Unload();
     gChapterTestNumProbs = 0;
     for (int i = 1; i <= 20; ++i)
-        for (int c = 1; c <= 6; ++c) gChapterTestProbs[i][c].clear();
+        for (int c = 1; c <= 6; ++c)
+            gChapterTestProbs[i][c].clear();
     gUnit = 0;
     gLessonTitle.clear();
 }

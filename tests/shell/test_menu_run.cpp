@@ -22,7 +22,6 @@ namespace {
 
 using testsupport::ScriptedStudent;
 
-
 bool pauseHasBegun() {
     return frmPR.isLoaded() && gFormActive == 1 && gContinue == 0;
 }
@@ -186,7 +185,8 @@ TEST_F(MenuRun, DpiWarningAt120DpiOpensOnceAndCloses) {
 TEST_F(MenuRun, ProgressMarksSitInTheirLessonsRows) {
     for (double size : {12.0, 9.75, 14.25}) {
         frmMenu->lstLesson.setFontSize(size);
-        for (int l = 1; l <= 9; ++l) gLessonStatus[4][l] = "W";
+        for (int l = 1; l <= 9; ++l)
+            gLessonStatus[4][l] = "W";
         frmMenu->lstChapter.setListIndex(0);
         frmMenu->lstChapter.setListIndex(3);
         const int row = frmMenu->lstLesson.RowHeightPx();
@@ -204,7 +204,8 @@ TEST_F(MenuRun, ProgressMarksSitInTheirLessonsRows) {
         EXPECT_GT(perRow[1], 0) << "size " << size;
         for (int l = 2; l <= 10; ++l)
             EXPECT_EQ(perRow[size_t(l)], l <= 9 ? perRow[1] : 0) << "size " << size << " row " << l;
-        for (int l = 1; l <= 9; ++l) gLessonStatus[4][l].clear();
+        for (int l = 1; l <= 9; ++l)
+            gLessonStatus[4][l].clear();
     }
     frmMenu->lstLesson.setFontSize(12);
     frmMenu->lstChapter.setListIndex(0);

@@ -19,7 +19,9 @@ std::string describe(const char* kind, const QString& text, QSize need, QSize ro
            std::to_string(room.width()) + "x" + std::to_string(room.height());
 }
 
-bool fits(QSize need, QSize room) { return need.width() <= room.width() && need.height() <= room.height(); }
+bool fits(QSize need, QSize room) {
+    return need.width() <= room.width() && need.height() <= room.height();
+}
 
 // The text's box when drawn into the room, wrapping at spaces when asked to.
 QSize textSize(const QFontMetrics& fm, const QString& text, QSize room, bool wrap) {
@@ -36,14 +38,16 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
         if (!w->isVisibleTo(window) || w->size().isEmpty()) continue;
         if (!QRect(QPoint(0, 0), window->size()).intersects(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
             continue;
-        const bool captioned = (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty()) ||
-                               (qobject_cast<const QAbstractButton*>(w) &&
-                                !static_cast<const QAbstractButton*>(w)->text().isEmpty());
+        const bool captioned =
+            (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty()) ||
+            (qobject_cast<const QAbstractButton*>(w) &&
+             !static_cast<const QAbstractButton*>(w)->text().isEmpty());
         // A caption whose control reaches past the edge of what holds it is cut there.
         if (captioned && w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
-            out.push_back(describe("cut by its container:", qobject_cast<const QLabel*>(w)
-                                                                 ? static_cast<const QLabel*>(w)->text()
-                                                                 : static_cast<const QAbstractButton*>(w)->text(),
+            out.push_back(describe("cut by its container:",
+                                   qobject_cast<const QLabel*>(w)
+                                       ? static_cast<const QLabel*>(w)->text()
+                                       : static_cast<const QAbstractButton*>(w)->text(),
                                    w->geometry().size(), w->parentWidget()->size()));
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
@@ -70,7 +74,8 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
                 radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, choice);
             const QSize room(choice->width() - contents.left(), choice->height());
             const QSize need = textSize(choice->fontMetrics(), choice->text(), room, false);
-            if (!fits(need, room)) out.push_back(describe(radio ? "option" : "check", choice->text(), need, room));
+            if (!fits(need, room))
+                out.push_back(describe(radio ? "option" : "check", choice->text(), need, room));
         }
     }
     return out;

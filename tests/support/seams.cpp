@@ -36,7 +36,9 @@ namespace {
 void (*gProgramReset)() = nullptr;
 } // namespace
 
-void setProgramReset(void (*reset)()) { gProgramReset = reset; }
+void setProgramReset(void (*reset)()) {
+    gProgramReset = reset;
+}
 
 void resetForTest() {
     resetSeams();
@@ -56,7 +58,9 @@ ScriptedStudent::ScriptedStudent() {
     previous_ = platform::setPumpHook([this] { act(); });
 }
 
-ScriptedStudent::~ScriptedStudent() { platform::setPumpHook(previous_); }
+ScriptedStudent::~ScriptedStudent() {
+    platform::setPumpHook(previous_);
+}
 
 ScriptedStudent& ScriptedStudent::then(Step step) {
     steps_.push_back(std::move(step));

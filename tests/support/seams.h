@@ -13,7 +13,7 @@ namespace testsupport {
 
 // Installs the seams once for the whole test program.
 class SeamsEnvironment : public testing::Environment {
-public:
+  public:
     void SetUp() override;
 };
 
@@ -37,7 +37,7 @@ int runTests(int argc, char** argv);
 // stops acting, and a wait that never ends makes the virtual clock run out, which ends the
 // program (observable as platform::ProgramEnded).
 class ScriptedStudent {
-public:
+  public:
     using Step = std::function<bool()>;
     ScriptedStudent();
     ~ScriptedStudent();
@@ -48,7 +48,7 @@ public:
     // Texts of every message box seen, in order.
     const std::vector<std::string>& boxesSeen() const { return boxes_; }
 
-private:
+  private:
     void act();
     std::vector<Step> steps_;
     size_t next_ = 0;

@@ -1,13 +1,13 @@
 #include "engine/draw/activity.h"
 
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
+#include "engine/dispatch.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "engine/dispatch.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <bit>
 

@@ -1,13 +1,13 @@
 #include "engine/draw/anim.h"
 
 #include "engine/draw/cellgrid.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
+#include "engine/timing.h"
 #include "platform/gdi.h"
 #include "platform/raster.h"
+#include "platform/stop.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,9 +1,9 @@
 #include "engine/draw/cells.h"
 
 #include "engine/draw/cellgrid.h"
-#include "platform/stop.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
+#include "platform/stop.h"
 
 #include <QHash>
 #include <QImage>

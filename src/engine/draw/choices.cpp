@@ -1,15 +1,15 @@
 #include "engine/draw/choices.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/surfaces.h"
 #include "engine/text/answers.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "platform/events.h"
-#include "engine/dispatch.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <cmath>
 
@@ -77,7 +77,8 @@ void JudgePractice(int16_t choice, int16_t correct, const ChoiceOrder& order) {
     if (gSameProblemRetry == 0) {
         if (right) ++gPracticeCorrect;
         ++gPracticeAttempted;
-        surfaces().lblPracticeResults.setCaption(PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect));
+        surfaces().lblPracticeResults.setCaption(
+            PracticeResultsCaption(gPracticeAttempted, gPracticeCorrect));
     }
     if (auto show = engineLinks().showVerdict) show(right);
     EndPendingProblem();

@@ -1,15 +1,15 @@
 #include "engine/draw/fractions.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
+#include "engine/surfaces.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
 #include "platform/runtime.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 #include <cmath>

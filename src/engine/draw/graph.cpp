@@ -1,10 +1,10 @@
 #include "engine/draw/graph.h"
 
 #include "engine/math/mathutil.h"
-#include "platform/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 namespace {
 

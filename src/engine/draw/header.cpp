@@ -2,20 +2,20 @@
 
 #include "engine/draw/activity.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/cells.h"
-#include "engine/text/georeasons.h"
-#include "engine/text/nonmivra.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/surfaces.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
+#include "engine/text/georeasons.h"
+#include "engine/text/nonmivra.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "platform/events.h"
-#include "engine/dispatch.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "engine/draw/pictures.h"
 
-#include "platform/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ double overlayLeft(float c) {
 }
 
 double overlayTop(float r) {
-    return surfaces().pnlLesson.Top() + ((r - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
+    return surfaces().pnlLesson.Top() +
+           ((r - 2) * gCellHeight + gTopMargin) * platform::screen().twipsPerPixelY;
 }
 
 void checkBorder(int16_t border) {

@@ -1,11 +1,11 @@
 // The print-cell table of pictures.h.
 #include "engine/draw/pictures.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
+#include "engine/timing.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <cmath>
 

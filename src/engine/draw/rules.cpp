@@ -2,9 +2,9 @@
 
 #include "engine/draw/pictures.h"
 #include "engine/surfaces.h"
-#include "platform/stop.h"
 #include "engine/text/panel.h"
 #include "platform/screen.h"
+#include "platform/stop.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cellgrid.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/timing.h"
 #include "platform/gdi.h"
+#include "platform/stop.h"
 
 #include <cmath>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "engine/math/mathutil.h"
 
-#include "platform/stop.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
+#include "platform/stop.h"
 
 using platform::CLng;
 using platform::Int;

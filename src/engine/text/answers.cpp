@@ -1,15 +1,15 @@
 #include "engine/text/answers.h"
 
-#include "engine/text/storedpictures.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
+#include "engine/text/storedpictures.h"
 #include "engine/text/strings.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <array>
 #include <cctype>

@@ -1,13 +1,13 @@
 #include "engine/text/commentbox.h"
 
-#include "platform/stop.h"
-#include "engine/timing.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
+#include "engine/timing.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <cmath>
 
@@ -71,8 +71,8 @@ const platform::PictureBox& panel() {
 // The box placed with its left edge leftPx pixels right of the panel's outer left edge.
 void placeBox(int16_t box, double leftPx, double row, double wd, double ht) {
     surfaces().picCommentBox[box].Move(panel().Left() + leftPx * tx(),
-                                   panel().Top() + ((row - 2) * gCellHeight + gTopMargin) * ty(),
-                                   wd * gCellWidth * tx(), ht * gCellHeight * ty());
+                                       panel().Top() + ((row - 2) * gCellHeight + gTopMargin) * ty(),
+                                       wd * gCellWidth * tx(), ht * gCellHeight * ty());
     surfaces().picCommentBox[box].setScaleMode(platform::vbPixels);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/text/commentboxtext.h"
 
-#include "platform/stop.h"
 #include "engine/surfaces.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -11,6 +10,7 @@
 #include "platform/raster.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/stop.h"
 #include "platform/surface.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/text/frmGeoUtility.h"
 
-#include "platform/desktop.h"
 #include "engine/text/georeasons.h"
 #include "engine/text/panel.h"
+#include "platform/desktop.h"
 #include "platform/screen.h"
 
 using namespace platform::colors;

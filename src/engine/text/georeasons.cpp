@@ -1,14 +1,14 @@
 #include "engine/text/georeasons.h"
 
-#include "engine/text/gallery_art.h"
-#include "engine/text/storedpictures.h"
-#include "platform/stop.h"
 #include "engine/text/frmGeoUtility.h"
+#include "engine/text/gallery_art.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
+#include "engine/text/storedpictures.h"
 #include "engine/text/wrap.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/text/glyphs.h"
 
-#include "engine/text/storedpictures.h"
 #include "engine/surfaces.h"
 #include "engine/text/panel.h"
+#include "engine/text/storedpictures.h"
 #include "platform/gdi.h"
 
 #include <QRect>

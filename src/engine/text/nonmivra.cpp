@@ -1,6 +1,6 @@
 #include "engine/text/nonmivra.h"
 
-#include "platform/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <cmath>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "engine/text/panel.h"
 
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "engine/text/transparent.h"
 
-#include "engine/text/storedpictures.h"
+#include "engine/surfaces.h"
 #include "engine/text/frmpnlLessonCopy.h"
 #include "engine/text/panel.h"
+#include "engine/text/storedpictures.h"
 #include "platform/controls.h"
-#include "engine/surfaces.h"
 
 #include <array>
 
@@ -94,8 +94,8 @@ void TransparentBlt(platform::gdi::DC& destDC, platform::gdi::DC& srcDC, const S
 
 void DisplayTransparentImage(int16_t img, float rp, float cp) {
     SavepnlLesson();
-    drawThrough(surfaces().picGalleryImage[0], frmHoldPictures->picGallery[img].Picture(), surfaces().pnlLesson, rp,
-                cp);
+    drawThrough(surfaces().picGalleryImage[0], frmHoldPictures->picGallery[img].Picture(),
+                surfaces().pnlLesson, rp, cp);
 }
 
 void DisplayTransparentImage2(platform::PictureBox& srcPic, platform::PictureBox& destPic, int16_t refIndex,

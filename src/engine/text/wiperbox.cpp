@@ -1,16 +1,16 @@
 #include "engine/text/wiperbox.h"
 
-#include "engine/text/storedpictures.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
+#include "engine/text/storedpictures.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "platform/gdi.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/stop.h"
 
 #include <QRect>
 #include <algorithm>

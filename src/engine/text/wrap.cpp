@@ -1,10 +1,10 @@
 #include "engine/text/wrap.h"
 
-#include "platform/stop.h"
+#include "engine/surfaces.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "platform/runtime.h"
-#include "engine/surfaces.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 #include <array>
@@ -207,8 +207,8 @@ std::vector<ColorSegment> CutColorSegments(const std::string& s, platform::Color
         }
         if (i + 1 >= s.size() - 1) break; // a code at the very end colours nothing
         ++i;
-        segments.push_back({"", MarkupColor(s[i], remembered),
-                            std::tolower(static_cast<unsigned char>(s[i])) == 'z'});
+        segments.push_back(
+            {"", MarkupColor(s[i], remembered), std::tolower(static_cast<unsigned char>(s[i])) == 'z'});
     }
     return segments;
 }

@@ -5,15 +5,15 @@
 #include "engine/draw/finegrid.h"
 #include "engine/draw/header.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
-#include "engine/timing.h"
 #include "engine/globals.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
+#include "platform/stop.h"
 #include "shell/frmPR.h"
 
 namespace {

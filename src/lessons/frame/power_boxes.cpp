@@ -1,10 +1,10 @@
 #include "lessons/frame/power_boxes.h"
 
 #include "engine/draw/choices.h"
-#include "engine/math/mathutil.h"
-#include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/draw/fractions.h"
+#include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"

@@ -1,9 +1,9 @@
 #include "lessons/unit01/Ordering_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"

@@ -2,8 +2,8 @@
 
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"

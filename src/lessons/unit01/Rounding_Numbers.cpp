@@ -1,8 +1,8 @@
 #include "lessons/unit01/Rounding_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

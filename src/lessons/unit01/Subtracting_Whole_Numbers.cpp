@@ -2,9 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
@@ -13,6 +12,7 @@
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 namespace subtracting_whole_numbers {
 

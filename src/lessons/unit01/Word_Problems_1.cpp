@@ -1,10 +1,9 @@
 #include "lessons/unit01/Word_Problems_1.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
@@ -12,6 +11,7 @@
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
+#include "platform/stop.h"
 
 #include <cstdlib>
 

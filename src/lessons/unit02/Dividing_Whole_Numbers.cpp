@@ -1,7 +1,7 @@
 #include "lessons/unit02/Dividing_Whole_Numbers.h"
 
-#include "engine/math/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "lessons/frame/frame.h"

@@ -2,10 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -16,6 +15,7 @@
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 #include <vector>
 

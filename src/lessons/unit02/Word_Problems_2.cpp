@@ -1,8 +1,7 @@
 #include "lessons/unit02/Word_Problems_2.h"
 
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -10,6 +9,7 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
+#include "platform/stop.h"
 
 namespace word_problems_2 {
 

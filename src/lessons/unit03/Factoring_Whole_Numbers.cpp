@@ -2,10 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -17,6 +16,7 @@
 #include "platform/color.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 #include <algorithm>
 

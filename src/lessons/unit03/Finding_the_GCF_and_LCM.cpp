@@ -2,10 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -14,6 +13,7 @@
 #include "lessons/frame/frame.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 #include <utility>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
 #include "engine/math/mathutil.h"
-#include "engine/timing.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"

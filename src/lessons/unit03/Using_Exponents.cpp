@@ -1,10 +1,10 @@
 #include "lessons/unit03/Using_Exponents.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"

@@ -1,8 +1,8 @@
 #include "lessons/unit04/Adding_Fractions_and_Mixed_Numbers.h"
 
-#include "engine/math/mathutil.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"

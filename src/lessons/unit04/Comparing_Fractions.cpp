@@ -2,13 +2,13 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
@@ -332,7 +332,8 @@ void assembleLcd() {
 
 // The multiplier bars and the converted bars, and the LCD carried under both converted bars.
 void layOutConversion(double L) {
-    WipeAndSay("Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
+    WipeAndSay(
+        "Now we can convert each fraction to an equivalent fraction with this new denominator - the LCD.");
     Anim(14, 3, 1, 7, kRight, 15, 100, kErase);
     for (double row : {15.0, 19.0}) {
         PrintAt(row, 4, chr(glyph::Times));
@@ -352,7 +353,8 @@ void layOutConversion(double L) {
 
 // The multipliers centred over their 3-column bars, then the new numerators over the LCD.
 void fillInConversion(double lcd, double L) {
-    WipeAndSay("We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
+    WipeAndSay(
+        "We'll fill in the values that the numerator and denominator of each fraction will be multiplied "
         "by.");
     for (const auto& [row, m] : {std::pair{14.0, Int(lcd / Den1)}, std::pair{18.0, Int(lcd / Den2)}}) {
         const double col = 6 + (3 - digits(m)) / 2;
@@ -368,7 +370,7 @@ void fillInConversion(double lcd, double L) {
 
 void verdict(double c1, double c2) {
     WipeAndSay("When fractions have the same denominator, the one with the larger numerator is the larger "
-        "fraction.");
+               "fraction.");
     if (c1 == c2) {
         WipeAndSay("Since the numerators are the same the fractions are equal.");
         return;

@@ -2,12 +2,12 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/finegrid.h"
+#include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/commentboxtext.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

@@ -1,12 +1,12 @@
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
+#include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
 #include "engine/math/fraction.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
@@ -199,7 +199,7 @@ void workedSolution() {
     printFactorLine(13.5, Numerator, gNumeratorFactors, gNumeratorFactorCount);
     printFactorLine(15.5, Denominator, gDenominatorFactors, gDenominatorFactorCount);
     WipeAndSay("The \\rgreatest common factor\\z (GCF) is the product of the factors that both numerator and "
-        "denominator have in common.");
+               "denominator have in common.");
     PrintAt(17.5, 5, GCFLine());
     StepPause();
     WipeAndSay("Let's divide numerator and denominator of our fraction by the GCF.");

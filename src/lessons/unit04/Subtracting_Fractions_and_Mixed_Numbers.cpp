@@ -3,11 +3,11 @@
 #include "lessons/unit04/Mixed_Number_Pass.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
+#include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/fraction.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit04/Fraction_Denominators.h"
@@ -20,7 +20,6 @@
 namespace subtracting_mixed {
 
 namespace {
-
 
 // A proper fraction with denominator 2 to 20, drawn denominator first.
 Reduction RandomFraction() {

@@ -1,9 +1,9 @@
 #include "lessons/unit05/Fraction_Choices.h"
 
-#include "engine/math/mathutil.h"
-#include "engine/globals.h"
-#include "engine/text/answers.h"
 #include "engine/draw/fractions.h"
+#include "engine/globals.h"
+#include "engine/math/mathutil.h"
+#include "engine/text/answers.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/random.h"

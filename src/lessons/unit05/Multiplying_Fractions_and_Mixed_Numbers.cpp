@@ -2,9 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"

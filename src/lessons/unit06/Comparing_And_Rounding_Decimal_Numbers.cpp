@@ -1,10 +1,9 @@
 #include "lessons/unit06/Comparing_And_Rounding_Decimal_Numbers.h"
 
 #include "engine/draw/anim.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -14,6 +13,7 @@
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
 #include "platform/random.h"
+#include "platform/stop.h"
 
 #include <cmath>
 #include <cstdlib>

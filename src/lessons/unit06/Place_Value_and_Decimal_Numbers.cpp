@@ -1,8 +1,8 @@
 #include "lessons/unit06/Place_Value_and_Decimal_Numbers.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"

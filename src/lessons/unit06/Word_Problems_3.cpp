@@ -1,16 +1,16 @@
 #include "lessons/unit06/Word_Problems_3.h"
 
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
-#include "platform/stop.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
+#include "platform/stop.h"
 
 namespace word_problems_3 {
 

@@ -81,9 +81,10 @@ void ScreenRules() {
     StepPause();
     isDrawBullet(13, 1, vbCyan);
     LocateRC(13, 4);
-    WordWrapIndent("To add two numbers with opposite signs, subtract the smaller absolute value from the larger "
-                   "absolute value.  The result gets the sign of the number with the larger absolute value.",
-                   4);
+    WordWrapIndent(
+        "To add two numbers with opposite signs, subtract the smaller absolute value from the larger "
+        "absolute value.  The result gets the sign of the number with the larger absolute value.",
+        4);
     StepPause();
 }
 
@@ -118,8 +119,9 @@ void WorkedSum() {
     StepPause();
     OpenMessageBox(16, 36, 8);
     BoxSay("Let's use the rules we have learned for adding positive and negative numbers.");
-    BoxSay(A * B < 0 ? "Since the signs are different, we must \\rSUBTRACT\\z the absolute values of the numbers."
-                     : "Since the signs are the same, we must \\rADD\\z the absolute values of the numbers.");
+    BoxSay(A * B < 0
+               ? "Since the signs are different, we must \\rSUBTRACT\\z the absolute values of the numbers."
+               : "Since the signs are the same, we must \\rADD\\z the absolute values of the numbers.");
     IntoTheColumn(c0, A, bBigger ? 10 : 9);
     IntoTheColumn(cb, B, bBigger ? 9 : 10);
     PrintAt(10, 5, std::string(1, char(44 - platform::Sgn(A * B))));
@@ -141,7 +143,8 @@ void WorkedSum() {
                    "this case a " +
                    QuoteText(sign) + ".");
     else
-        wbWordWrap("We now give our answer the same sign as our numbers, in this case a " + QuoteText(sign) + ".");
+        wbWordWrap("We now give our answer the same sign as our numbers, in this case a " + QuoteText(sign) +
+                   ".");
     StepPause();
     PrintAt(8, ca - 1, std::string(1, char(A + B < 0 ? glyph::RaisedMinus : glyph::RaisedPlus)));
     StepPause();

@@ -2,12 +2,12 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"

@@ -16,13 +16,13 @@ constexpr unsigned char kRaisedZero = 143;
 constexpr unsigned char kRaisedN = 154;
 
 struct Problem {
-    int16_t kind = 1; // 1 large and -1 small into scientific notation, 2 and -2 into decimal notation
-    int16_t zeros = 1;  // 1 to 7
-    int16_t digits = 1; // significant digits, 1 to 5
-    int16_t exponent = 1; // size of the exponent
-    std::string decimal;  // "3700." or ".0037"
-    std::string mantissa; // "3.7", and "7." for one digit
-    std::string tenPower; // "10" and the raised exponent
+    int16_t kind = 1;       // 1 large and -1 small into scientific notation, 2 and -2 into decimal notation
+    int16_t zeros = 1;      // 1 to 7
+    int16_t digits = 1;     // significant digits, 1 to 5
+    int16_t exponent = 1;   // size of the exponent
+    std::string decimal;    // "3700." or ".0037"
+    std::string mantissa;   // "3.7", and "7." for one digit
+    std::string tenPower;   // "10" and the raised exponent
     std::string scientific; // mantissa, a blank, the cross, " 10" and the raised exponent
     std::string question;
     std::string choices[6]; // entries 1 to 5, the first the right one

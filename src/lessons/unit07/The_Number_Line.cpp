@@ -2,8 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/graph.h"
-#include "engine/math/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
@@ -143,7 +143,7 @@ void ScreenOpposites() {
     WrapAt(7, 1, "  This is a \\cnumber line\\z.  It is used to give a visual picture of numbers.");
     StepPause();
     PrintLines(10, {"  Notice how it is set up.  Any number", "is greater than the numbers to its left",
-                "and less than the numbers to its right."});
+                    "and less than the numbers to its right."});
     StepPause();
     LocateRC(14, 1);
     isPrint("  The number line can be used to demon-");
@@ -193,7 +193,7 @@ void ScreenAbsoluteValue() {
     PrintLines(15, {"  We had to move a distance of 4 units", "so the absolute value of -4 is 4."});
     StepPause();
     PrintLines(18, {"  We use a special notation to", "designate absolute value.  The absolute",
-                "value of -4 is written this way:"});
+                    "value of -4 is written this way:"});
     isPrint();
     isPrint(std::string(16, ' ') + "|-4|");
     StepPause();
@@ -201,7 +201,7 @@ void ScreenAbsoluteValue() {
 
 void ScreenExamplesFollow() {
     PrintLines(3, {"  Now let's look at some examples", "involving the number line and positive",
-                "and negative numbers."});
+                   "and negative numbers."});
     StepPause();
     gFirstParagraph = 0;
 }
@@ -244,7 +244,7 @@ void BoxLayout() {
 void ListLettersByValue() {
     const Problem& p = gProblem;
     PrintLines(11, {"  Since we know the distance between the", "marks, we can estimate that the above",
-                "letters correspond to"});
+                    "letters correspond to"});
     isPrint("");
     double row = 15;
     for (double x = -3 * p.scale; x <= 3 * p.scale; ++x)
@@ -257,8 +257,8 @@ void ListLettersByValue() {
             StepPause();
         }
     const double asked = p.values[size_t(p.asked)];
-    PrintAt(21, 1, "  The letter which represents " + StrNoBlank(asked) + " is " +
-                       p.letters[size_t(p.asked)] + ".");
+    PrintAt(21, 1,
+            "  The letter which represents " + StrNoBlank(asked) + " is " + p.letters[size_t(p.asked)] + ".");
     StepPause();
 }
 
@@ -280,22 +280,24 @@ void WorkedReading() {
     ShowProblem();
     StepPause();
     PrintLines(11, {"  On a number line, every point", "corresponds to a unique number, and",
-                "every number occupies a unique place", "on the line."});
+                    "every number occupies a unique place", "on the line."});
     StepPause();
     PrintLines(16, {"  By convention, all positive numbers", "are shown to the right of zero, while",
-                "all negative numbers are positioned to", "the left of zero."});
+                    "all negative numbers are positioned to", "the left of zero."});
     StepPause();
     WipeAndErase("D", 10, 9, 100);
-    PrintLines(11, {"  Although only a few numbers are", "labelled, the number line contains", "ALL real numbers."});
+    PrintLines(
+        11, {"  Although only a few numbers are", "labelled, the number line contains", "ALL real numbers."});
     StepPause();
     PrintLines(15, {"  On the above line, only seven points", "are labelled.  The distance between each"});
     isPrint("of the labelled marks is " + StrNoBlank(p.scale) + ".  Therefore,");
     isPrint("the distance between each mark is");
-    isPrint(StrNoBlank(p.scale) + std::string(1, char(glyph::Division)) + "2 or " + StrNoBlank(p.scale / 2) + ".");
+    isPrint(StrNoBlank(p.scale) + std::string(1, char(glyph::Division)) + "2 or " + StrNoBlank(p.scale / 2) +
+            ".");
     StepPause();
     WipeAndErase("D", 10, 9, 100);
     PrintLines(11, {"  Because we know the distance between", "the marks, we can estimate where on the",
-                "number line a certain number should be."});
+                    "number line a certain number should be."});
     StepPause();
     WipeAndErase("D", 10, 3, 100);
     if (p.type == 1)

@@ -14,11 +14,11 @@ namespace the_number_line {
 
 // The problem: 1 asks which letter stands for a number, 2 which number a letter stands for.
 struct Problem {
-    double scale = 2;                 // distance between two labelled marks
-    int16_t type = 1;                 // 1 or 2
+    double scale = 2;                   // distance between two labelled marks
+    int16_t type = 1;                   // 1 or 2
     std::array<std::string, 6> letters; // entries 1 to 5
-    std::array<double, 6> values{};    // entries 1 to 5: the numbers of the points
-    int16_t asked = 1;                // the point whose number the question names (type 1)
+    std::array<double, 6> values{};     // entries 1 to 5: the numbers of the points
+    int16_t asked = 1;                  // the point whose number the question names (type 1)
 };
 extern Problem& gProblem;
 

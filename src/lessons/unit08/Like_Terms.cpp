@@ -3,9 +3,8 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
-#include "engine/math/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -47,8 +46,14 @@ void PickLetters() {
     char l3 = pick();
     while (l3 == l1 || l3 == l2)
         l3 = pick();
-    p.part = {"", std::string(1, l1), std::string(1, l2), std::string(1, l3), std::string{l1, l2},
-              std::string{l1, l3}, std::string{l2, l3}, ""};
+    p.part = {"",
+              std::string(1, l1),
+              std::string(1, l2),
+              std::string(1, l3),
+              std::string{l1, l2},
+              std::string{l1, l3},
+              std::string{l2, l3},
+              ""};
 }
 
 // The coefficient is left out before a variable part when it is 1.
@@ -102,7 +107,8 @@ void MakeExpression() {
         if (marked[size_t(k)]) continue;
         bool any = false;
         for (int j = k + 1; j <= p.n; ++j)
-            if (!marked[size_t(j)] && p.termPart[size_t(j)] == p.termPart[size_t(k)]) marked[size_t(j)] = any = true;
+            if (!marked[size_t(j)] && p.termPart[size_t(j)] == p.termPart[size_t(k)])
+                marked[size_t(j)] = any = true;
         if (any) ++p.setCount;
     }
 }
@@ -183,8 +189,9 @@ void Lines(double row, double col, std::initializer_list<const char*> lines) {
 // ---- Concept screens -----------------------------------------------------------------------
 
 void ScreenParts() {
-    Lines(3, 1, {"  You have already learned that a term", "has two parts:  the constant part and",
-                 "the variable part."});
+    Lines(3, 1,
+          {"  You have already learned that a term", "has two parts:  the constant part and",
+           "the variable part."});
     StepPause();
     PrintAt(7.5, 20, "6r");
     LocateRC(9.7, 1);
@@ -223,9 +230,10 @@ void ScreenParts() {
     LocateRC(15, 1);
     isPrintExponentExpression("2xy^2^ and 3x^2^y are not like terms.", kExponentSize);
     StepPause();
-    Lines(16, 1, {"  --> even though each term has an x", "      and a y, the variable part is",
-                  "      not exactly the same.  The", "      variable parts must be exactly",
-                  "      the same to be like terms."});
+    Lines(16, 1,
+          {"  --> even though each term has an x", "      and a y, the variable part is",
+           "      not exactly the same.  The", "      variable parts must be exactly",
+           "      the same to be like terms."});
     StepPause();
 }
 
@@ -282,8 +290,9 @@ void WorkedSets() {
         if (!any) continue;
         ++sets;
         const int part = p.termPart[size_t(k)];
-        BoxSay("These terms are like terms because they " +
-               (part == 7 ? std::string("are all constants.") : "all contain '" + p.part[size_t(part)] + ".'"));
+        BoxSay(
+            "These terms are like terms because they " +
+            (part == 7 ? std::string("are all constants.") : "all contain '" + p.part[size_t(part)] + ".'"));
     }
     BoxSay("There are " + StrNoBlank(p.n) + " terms in this expression.");
     if (p.setCount == 0)

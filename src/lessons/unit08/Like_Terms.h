@@ -24,14 +24,14 @@ int RandomInteger(int n);
 struct LikeProblem {
     // Variable parts 1 to 7: three letters, their products two at a time, and "" (a constant).
     std::array<std::string, 8> part;
-    int n = 0;                        // number of terms, 3 to 7
-    std::array<int, 8> termPart{};    // index of each term's variable part
-    std::array<int, 8> termCoef{};    // 1 to 99
-    std::array<char, 8> termSign{};   // '+' or '-', shown only
-    std::array<int, 8> termCol{};     // the column under the middle of the term
-    std::string text;                 // the expression as printed
-    int startCol = 0;                 // the column left of its first character
-    int setCount = 0;                 // variable parts that occur in two or more terms
+    int n = 0;                      // number of terms, 3 to 7
+    std::array<int, 8> termPart{};  // index of each term's variable part
+    std::array<int, 8> termCoef{};  // 1 to 99
+    std::array<char, 8> termSign{}; // '+' or '-', shown only
+    std::array<int, 8> termCol{};   // the column under the middle of the term
+    std::string text;               // the expression as printed
+    int startCol = 0;               // the column left of its first character
+    int setCount = 0;               // variable parts that occur in two or more terms
     // Statements I to III as printed and the mask of the true ones.
     std::array<std::string, 4> statement;
     int trueMask = 0;

@@ -2,10 +2,9 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -167,7 +166,8 @@ void ScreenTwoExpressions() {
 
 void ScreenTheRules() {
     LocateRC(3, 1);
-    WordWrapNarrow38("In this lesson we will learn to use the basic rules of algebra to simplify expressions.");
+    WordWrapNarrow38(
+        "In this lesson we will learn to use the basic rules of algebra to simplify expressions.");
     StepPause();
     LocateRC(7, 1);
     WordWrapNarrow38("We will be using these rules:");
@@ -222,7 +222,8 @@ void WorkedSimplification() {
     StepPause();
 
     BoxSay("Now, rearrange the expression so that terms with the variable \"" + letter +
-           "\" are next to each other.  We can do this because of the \\rCommutative Property of Addition\\k:\\ra" +
+           "\" are next to each other.  We can do this because of the \\rCommutative Property of "
+           "Addition\\k:\\ra" +
            kHardSpace + "+" + kHardSpace + "b = b + a\\k");
     Move(7, P3, P4 - P3, kDown, 1, 240, kErase);
     Move(7, P2, P3 - P2, kRight, P4 - P3, 240, kErase);
@@ -235,8 +236,9 @@ void WorkedSimplification() {
     Move(7, 2, 30, kDown, 2, 100, kCopyUpDown);
     StepPause();
 
-    BoxSay("Next, let's use the \\rDistributive Property\\k to combine the first two terms.  The Distributive "
-           "Property states:\r         \\rac + bc = (a + b)c\\k");
+    BoxSay(
+        "Next, let's use the \\rDistributive Property\\k to combine the first two terms.  The Distributive "
+        "Property states:\r         \\rac + bc = (a + b)c\\k");
     Move(9, P2 - 2, 1, kDown, 1, 240, kErase);
     Move(9, P3 - 2, 1, kDown, 1, 240, kErase);
     PrintAt(9, P3 - 2, ")");
@@ -252,8 +254,9 @@ void WorkedSimplification() {
     Move(9, 2, 30, kDown, 2, 100, kCopyUpDown);
     StepPause();
 
-    BoxSay("Now, let's use the \\rSubstitution Property\\k to simplify the expression within parentheses.  The "
-           "Substitution Property states:\r   \\rIf a = b, then b can replace a\\k");
+    BoxSay(
+        "Now, let's use the \\rSubstitution Property\\k to simplify the expression within parentheses.  The "
+        "Substitution Property states:\r   \\rIf a = b, then b can replace a\\k");
     const int close = P3 - 2; // the letter behind ")"
     Bracket(12, float(P1), float(close - P1), 2);
     const std::string t1 = StrNoBlank(p.c1 + p.c2);

@@ -3,12 +3,10 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
-#include "engine/math/numtext.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -161,15 +159,18 @@ void ScreenVariables() {
     LocateRC(3, 1);
     WordWrap("Now let's learn about variables, one of the most important concepts in algebra.");
     StepPause();
-    BlankThenWrap("A \\cvariable\\z is a letter that we use to stand for a number or quantity.  In algebra, we "
-                  "usually use letters like x and y for variables, but we could use any of the 26 letters (a,b,c, "
-                  "etc.)");
+    BlankThenWrap(
+        "A \\cvariable\\z is a letter that we use to stand for a number or quantity.  In algebra, we "
+        "usually use letters like x and y for variables, but we could use any of the 26 letters (a,b,c, "
+        "etc.)");
     StepPause();
-    BlankThenWrap("A variable usually stands for an unknown number or quantity.  But we can use variables to stand "
-                  "for any number - known or unknown.");
+    BlankThenWrap(
+        "A variable usually stands for an unknown number or quantity.  But we can use variables to stand "
+        "for any number - known or unknown.");
     StepPause();
-    BlankThenWrap("Here's an example of a variable.  We'll use 's' to stand for Steve's weight in pounds.  If 's' "
-                  "is Steve's weight in pounds, what is his weight in ounces?");
+    BlankThenWrap(
+        "Here's an example of a variable.  We'll use 's' to stand for Steve's weight in pounds.  If 's' "
+        "is Steve's weight in pounds, what is his weight in ounces?");
     StepPause();
     BlankThenWrap("If you said 16 " + kTimes + " s you were right.");
     StepPause();
@@ -177,8 +178,9 @@ void ScreenVariables() {
 
 void ScreenSums() {
     LocateRC(3, 1);
-    WordWrapNarrow38("Since variables stand for numbers, we can add, subtract, multiply, and divide them just like we "
-                     "do numbers.");
+    WordWrapNarrow38(
+        "Since variables stand for numbers, we can add, subtract, multiply, and divide them just like we "
+        "do numbers.");
     StepPause();
     BlankThenWrap38("We can also combine variables and numbers when we add, subtract, multiply, and divide.");
     StepPause();
@@ -197,15 +199,17 @@ void ScreenProductsOfNumbers() {
     WordWrapNarrow38("Now let's talk about multiplication.");
     StepPause();
     BlankThenWrap38("When we \\ymultiply two numbers\\z we use a sign like " + kTimes + " or " + kDot +
-                    " to show that we are multiplying.  For example, 6 times 8 might be written as 6" + kTimes +
-                    "8 or 6" + kDot + "8.  Or, we might use parentheses and write it like this: (6)(8).");
+                    " to show that we are multiplying.  For example, 6 times 8 might be written as 6" +
+                    kTimes + "8 or 6" + kDot +
+                    "8.  Or, we might use parentheses and write it like this: (6)(8).");
     StepPause();
 }
 
 void ScreenNumberTimesVariable() {
     LocateRC(3, 1);
-    WordWrapNarrow38("But how about multiplying a number and a variable?  For example, let's say we wanted to "
-                     "multiply the number 4 and the variable 'r'.  We could write it in different ways:");
+    WordWrapNarrow38(
+        "But how about multiplying a number and a variable?  For example, let's say we wanted to "
+        "multiply the number 4 and the variable 'r'.  We could write it in different ways:");
     StepPause();
     BlankThenWrap("                 \\y4" + kDot + "r\\z");
     StepPause();
@@ -222,11 +226,13 @@ void ScreenNumberTimesVariable() {
 
 void ScreenSideBySide() {
     LocateRC(3, 1);
-    WordWrapNarrow38("But in algebra there's another way to show the product of a variable and a number.  Simply "
-                     "write the number and the variable next to each other, putting the number first.");
+    WordWrapNarrow38(
+        "But in algebra there's another way to show the product of a variable and a number.  Simply "
+        "write the number and the variable next to each other, putting the number first.");
     StepPause();
-    BlankThenWrap38("Using this method, the product of the number 4 and the variable 'r' would be written like "
-                    "this:");
+    BlankThenWrap38(
+        "Using this method, the product of the number 4 and the variable 'r' would be written like "
+        "this:");
     StepPause();
     BlankThenWrap(std::string(18, ' ') + "\\y4r\\z");
     StepPause();
@@ -246,8 +252,9 @@ void ScreenDefinitions() {
 
 void ScreenTermsAndExpressions() {
     LocateRC(3, 1);
-    WordWrapNarrow38("An algebraic \\cTERM\\z is a number, a variable, or the product of a number and one or more "
-                     "variables.");
+    WordWrapNarrow38(
+        "An algebraic \\cTERM\\z is a number, a variable, or the product of a number and one or more "
+        "variables.");
     StepPause();
     BlankThenWrap38("Here are some examples of algebraic terms:");
     StepPause();
@@ -260,8 +267,9 @@ void ScreenTermsAndExpressions() {
     StepPause();
     WipeAndErase("U", 19, 12, 50);
     LocateRC(7, 1);
-    WordWrapNarrow38("An algebraic \\cEXPRESSION\\z is just the sum of a group of terms.  Here is an example of an "
-                     "expression:");
+    WordWrapNarrow38(
+        "An algebraic \\cEXPRESSION\\z is just the sum of a group of terms.  Here is an example of an "
+        "expression:");
     StepPause();
     BlankThenWrap38(std::string(12, ' ') + "\\y2c - 4x + 18\\z");
     StepPause();
@@ -429,7 +437,8 @@ void SumTheTerms() {
         if (i == 3) StepPause();
         const int x0 = X0();
         const int L = Len(WorkExpr);
-        const int P = Len(StrNoBlank(std::abs(S))) + Len(StrNoBlank(std::abs(p.term[size_t(i)]))) + 4 + (S < 0 ? 2 : 0);
+        const int P =
+            Len(StrNoBlank(std::abs(S))) + Len(StrNoBlank(std::abs(p.term[size_t(i)]))) + 4 + (S < 0 ? 2 : 0);
         S += p.term[size_t(i)];
         Bracket(8, float(x0 + 1), float(P - 0.5), 2);
         const std::string sum = StrNoBlank(S);
@@ -469,7 +478,7 @@ void WorkedEvaluation() {
 const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Variables and Expressions";
-    s.screens = {ScreenVariables,  ScreenSums,         ScreenProductsOfNumbers, ScreenNumberTimesVariable,
+    s.screens = {ScreenVariables,  ScreenSums,        ScreenProductsOfNumbers,  ScreenNumberTimesVariable,
                  ScreenSideBySide, ScreenDefinitions, ScreenTermsAndExpressions};
     s.problemHeadingRow = 1.8;
     s.exampleHeadingRow = 2;

@@ -15,12 +15,12 @@ void VariablesAndExpressionsLesson();
 namespace variables_and_expressions {
 
 struct VarProblem {
-    std::array<int, 4> coef{};   // c(1..3): -9..-1 or 1..9
+    std::array<int, 4> coef{};    // c(1..3): -9..-1 or 1..9
     std::array<char, 4> letter{}; // the letters of variables 1 to 3, all different
-    std::array<int, 4> value{};  // v(1..3): -9..-1 or 1..9
-    std::array<int, 4> mask{};   // m(1..3): bit 0 variable 1, bit 1 variable 2, bit 2 variable 3
-    std::array<int, 4> term{};   // t(1..3): the value of each term
-    std::string text;            // the expression, with one trailing blank
+    std::array<int, 4> value{};   // v(1..3): -9..-1 or 1..9
+    std::array<int, 4> mask{};    // m(1..3): bit 0 variable 1, bit 1 variable 2, bit 2 variable 3
+    std::array<int, 4> term{};    // t(1..3): the value of each term
+    std::string text;             // the expression, with one trailing blank
     int Sum() const { return term[1] + term[2] + term[3]; }
 };
 

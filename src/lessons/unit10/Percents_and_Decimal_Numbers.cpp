@@ -2,8 +2,8 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/math/percent.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"

@@ -2,11 +2,11 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
-#include "engine/math/mathutil.h"
+#include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"

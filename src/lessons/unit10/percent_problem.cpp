@@ -1,10 +1,10 @@
 #include "lessons/unit10/percent_problem.h"
 
 #include "engine/draw/finegrid.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/frame.h"

@@ -1,10 +1,10 @@
 #include "lessons/unit12/Measurement.h"
 
 #include "engine/draw/anim.h"
-#include "engine/math/mathutil.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
-#include "engine/draw/fractions.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"

@@ -2,13 +2,14 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/graph.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/surfaces.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -16,10 +17,9 @@
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
-#include "engine/math/mathutil.h"
-#include "platform/stop.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 
 #include <cmath>
 #include <set>
@@ -89,39 +89,59 @@ std::pair<int16_t, int16_t> chooseUnits(const std::string& measure, const std::s
     if (measure == "LENGTH") {
         if (kind == "IMPERIAL") {
             f = int16_t(Rand(1, 4));
-            if (f == 1 || f == 4) t = int16_t(Rand(2, 3));
-            else if (f == 2) t = randExcept(1, 4, {2});
-            else t = randExcept(1, 4, {3});
+            if (f == 1 || f == 4)
+                t = int16_t(Rand(2, 3));
+            else if (f == 2)
+                t = randExcept(1, 4, {2});
+            else
+                t = randExcept(1, 4, {3});
         } else if (kind == "METRIC") {
             f = int16_t(Rand(5, 8));
-            if (f == 5) t = int16_t(Rand(6, 7));
-            else if (f == 6) t = randExcept(5, 7, {6});
-            else if (f == 7) t = randExcept(5, 8, {7});
-            else t = int16_t(Rand(7, 7));
+            if (f == 5)
+                t = int16_t(Rand(6, 7));
+            else if (f == 6)
+                t = randExcept(5, 7, {6});
+            else if (f == 7)
+                t = randExcept(5, 8, {7});
+            else
+                t = int16_t(Rand(7, 7));
         } else if (kind == "MIXED") {
             f = randExcept(1, 8, {3, 4, 8});
-            if (f == 1) t = int16_t(Rand(5, 7));
-            else if (f == 2) t = int16_t(Rand(6, 7));
-            else if (f == 5) t = 1;
-            else t = int16_t(Rand(1, 2));
+            if (f == 1)
+                t = int16_t(Rand(5, 7));
+            else if (f == 2)
+                t = int16_t(Rand(6, 7));
+            else if (f == 5)
+                t = 1;
+            else
+                t = int16_t(Rand(1, 2));
         }
     } else if (measure == "VOLUME") {
         if (kind == "IMPERIAL") {
             f = int16_t(Rand(1, 5));
-            if (f == 1) t = int16_t(Rand(2, 3));
-            else if (f == 2) t = randExcept(1, 4, {2});
-            else if (f == 3) t = randExcept(1, 5, {3});
-            else if (f == 4) t = randExcept(2, 5, {4});
-            else t = int16_t(Rand(3, 4));
+            if (f == 1)
+                t = int16_t(Rand(2, 3));
+            else if (f == 2)
+                t = randExcept(1, 4, {2});
+            else if (f == 3)
+                t = randExcept(1, 5, {3});
+            else if (f == 4)
+                t = randExcept(2, 5, {4});
+            else
+                t = int16_t(Rand(3, 4));
         } else if (kind == "METRIC") {
             f = int16_t(Rand(6, 7));
             t = f == 6 ? 7 : 6;
         } else if (kind == "MIXED") {
             f = randExcept(1, 7, {1, 2});
-            if (f == 3 || f == 5) t = 7;
-            else if (f == 4) t = int16_t(Rand(6, 7));
-            else if (f == 6) t = 4;
-            else t = int16_t(Rand(3, 5));
+            if (f == 3 || f == 5)
+                t = 7;
+            else if (f == 4)
+                t = int16_t(Rand(6, 7));
+            else if (f == 6)
+                t = 4;
+            else
+                t = int16_t(Rand(3, 5));
         }
     } else if (measure == "WEIGHT") {
         if (kind == "IMPERIAL") {
@@ -132,10 +152,14 @@ std::pair<int16_t, int16_t> chooseUnits(const std::string& measure, const std::s
             t = f == 4 ? 5 : 4;
         } else if (kind == "MIXED") {
             f = int16_t(Rand(1, 5));
-            if (f == 1 || f == 3) t = 5;
-            else if (f == 2) t = int16_t(Rand(4, 5));
-            else if (f == 4) t = 2;
-            else t = int16_t(Rand(1, 2));
+            if (f == 1 || f == 3)
+                t = 5;
+            else if (f == 2)
+                t = int16_t(Rand(4, 5));
+            else if (f == 4)
+                t = 2;
+            else
+                t = int16_t(Rand(1, 2));
         }
     }
     if (f == 0 || t == 0) platform::stopProgram();
@@ -214,8 +238,10 @@ ChoiceTexts BuildConversionChoices(const ConversionProblem& p) {
             const double answer = p.answer;
             // The answer reaches 36960, past a 16-bit excluded value; above 10000 the distractors
             // cannot meet it anyway.
-            if (2 * answer <= 10000) RandDistinct(3, 1, 2 * answer, int16_t(answer));
-            else RandDistinct(3, 1, 10000, 0);
+            if (2 * answer <= 10000)
+                RandDistinct(3, 1, 2 * answer, int16_t(answer));
+            else
+                RandDistinct(3, 1, 10000, 0);
             c[1] = general(answer) + "/1";
             for (size_t k = 1; k <= 3; ++k)
                 c[k + 1] = general(gDistinctRand[k]) + "/1";
@@ -333,7 +359,6 @@ void ShowChartLine(const std::string& /*measure*/, int16_t n, platform::Color co
     box.Refresh();
 }
 
-
 namespace {
 
 const std::string kDot(1, char(glyph::Dot));
@@ -351,7 +376,8 @@ void screenMethod() {
     WordWrapNarrow38("We also learned to convert measurements in the metric system.");
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38("In this lesson we will learn the \\c~unit multiplier~\\z method for converting measurements.");
+    WordWrapNarrow38(
+        "In this lesson we will learn the \\c~unit multiplier~\\z method for converting measurements.");
     StepPause();
 }
 
@@ -365,8 +391,9 @@ void screenMultiplyByOne() {
     WordWrapNarrow38("     4 " + kDot + " 1 = 4");
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38("It's also true that when we multiply a quantity by any \\cfraction\\z that is equal to 1 "
-                     "we do not change the quantity.");
+    WordWrapNarrow38(
+        "It's also true that when we multiply a quantity by any \\cfraction\\z that is equal to 1 "
+        "we do not change the quantity.");
     StepPause();
     isPrintBlankLines();
     WordWrapNarrow38("The fraction 3/3 is equal to 1.  So is the fraction 12/12.  We can multiply "
@@ -527,7 +554,8 @@ void fillBoxes() {
         if (gConversionKind == "IMPERIAL") {
             picAnswerLocate(i, 2.1, 5.5);
             const size_t slash = c.find('/');
-            picAnswerisPrintMixedNumber(i, platform::Trim(c.substr(0, slash)), platform::Trim(c.substr(slash + 1)), 0.3, 0);
+            picAnswerisPrintMixedNumber(i, platform::Trim(c.substr(0, slash)),
+                                        platform::Trim(c.substr(slash + 1)), 0.3, 0);
             picAnswerisPrint(i, " " + gProblem.toAbbrev);
         } else {
             picAnswerLocate(i, 2.1, 4.5);
@@ -640,12 +668,13 @@ std::string red(const std::string& s) {
 
 void oneStep() {
     const ConversionProblem& p = gProblem;
-    explain("First, let's write " + red(general(p.q) + " " + p.fromName) + " as a fraction with a denominator of 1.");
+    explain("First, let's write " + red(general(p.q) + " " + p.fromName) +
+            " as a fraction with a denominator of 1.");
     StepPause();
     writeQuantity();
     StepPause();
-    explain("Next, we want to find a \\runit multiplier\\z that we can use to convert from " + red(p.fromName) +
-            " to " + red(p.toName) + ".  Since we want to cancel the " + red(p.fromName) +
+    explain("Next, we want to find a \\runit multiplier\\z that we can use to convert from " +
+            red(p.fromName) + " to " + red(p.toName) + ".  Since we want to cancel the " + red(p.fromName) +
             ", the unit multiplier should have " + red(p.fromName) + " in the denominator.");
     StepPause();
     explain("The chart above shows us the relationship between " + red(p.fromName) + " and " + red(p.toName) +
@@ -655,7 +684,8 @@ void oneStep() {
     wbWordWrap("   " + red(line));
     StepPause();
     const size_t eq = line.find('=');
-    const std::string left = platform::Trim(line.substr(0, eq)), right = eq == std::string::npos ? "" : platform::Trim(line.substr(eq + 1));
+    const std::string left = platform::Trim(line.substr(0, eq)),
+                      right = eq == std::string::npos ? "" : platform::Trim(line.substr(eq + 1));
     explain("Since " + red(left) + " is equal to " + red(right) + ", we will use this unit multiplier:");
     showMultiplierInBox(p.multiplierText1);
     StepPause();
@@ -667,7 +697,8 @@ void oneStep() {
     gWork.strike2Col = gDenUnitOffset + gWork.multiplierCol;
     gWork.strikeWidth = gDenUnitWidth;
     StepPause();
-    explain("Since " + red(p.fromName) + " appears in both the numerator and the denominator, we can cancel it.");
+    explain("Since " + red(p.fromName) +
+            " appears in both the numerator and the denominator, we can cancel it.");
     StepPause();
     strikeOut();
     StepPause();
@@ -704,7 +735,8 @@ std::string intermediateName(const std::string& multiplier) {
 
 void twoSteps() {
     const ConversionProblem& p = gProblem;
-    explain("First, let's write " + red(general(p.q) + " " + p.fromName) + " as a fraction with a denominator of 1.");
+    explain("First, let's write " + red(general(p.q) + " " + p.fromName) +
+            " as a fraction with a denominator of 1.");
     StepPause();
     writeQuantity();
     StepPause();
@@ -720,8 +752,8 @@ void twoSteps() {
     wbWordWrap("   " + red(line2));
     StepPause();
     const std::string middle = intermediateName(p.multiplierText1);
-    explain("We will first convert from " + red(p.fromName) + " to " + red(middle) + " and will then convert from " +
-            red(middle) + " to " + red(p.toName) + ".");
+    explain("We will first convert from " + red(p.fromName) + " to " + red(middle) +
+            " and will then convert from " + red(middle) + " to " + red(p.toName) + ".");
     StepPause();
     explain("From " + red(line1) + " we will create the first unit multiplier:");
     showMultiplierInBox(p.multiplierText1);
@@ -732,7 +764,8 @@ void twoSteps() {
     gWork.strikeWidth = gDenUnitWidth;
     const double middleCol = gNumUnitOffset + gWork.multiplierCol;
     StepPause();
-    explain("Since " + red(p.fromName) + " appears in both the numerator and the denominator, we can cancel it.");
+    explain("Since " + red(p.fromName) +
+            " appears in both the numerator and the denominator, we can cancel it.");
     StepPause();
     strikeOut();
     StepPause();
@@ -782,9 +815,12 @@ void workedSolution() {
             gProblem.toName + ".");
     StepPause();
     gWork = {};
-    if (gProblem.stepCount == 1) oneStep();
-    else if (gProblem.stepCount == 2) twoSteps();
-    else platform::stopProgram();
+    if (gProblem.stepCount == 1)
+        oneStep();
+    else if (gProblem.stepCount == 2)
+        twoSteps();
+    else
+        platform::stopProgram();
 }
 
 const LessonScript kScript = [] {

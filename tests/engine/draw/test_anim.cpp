@@ -164,5 +164,6 @@ TEST_F(DrawTest, DigitsSwappedByAnim3ArriveWholeAndLeaveNoInkBehind) {
     EXPECT_EQ(panel().image().copy(16 * 16, 105, 16, 25), six);
     EXPECT_EQ(panel().image().copy(16 * 20, 55, 16, 25), three);
     for (int x = 16 * 16; x < 16 * 21; ++x)
-        for (int y = 80; y < 105; ++y) ASSERT_EQ(px(x, y), blue) << x << "," << y;
+        for (int y = 80; y < 105; ++y)
+            ASSERT_EQ(px(x, y), blue) << x << "," << y;
 }

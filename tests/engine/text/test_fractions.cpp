@@ -1,7 +1,7 @@
 // Stacked fractions, reduced fractions and mixed numbers on the lesson panel.
 #include "engine/draw/fractions.h"
-#include "text_fixture.h"
 #include "support/cells.h"
+#include "text_fixture.h"
 
 using platform::vbBlue;
 using platform::vbWhite;
@@ -85,9 +85,22 @@ TEST_F(LessonPanelTest, MixedNumbersPlaceSignWholeAndFraction) {
         std::vector<Placed> expected; // x only; y checked per row
     };
     const Case cases[] = {
-        {7, 3, {{"2", testsupport::cellLeft(5), 0}, {"1", testsupport::cellLeft(6.5), 0}, {"3", testsupport::cellLeft(6.5), 0}}},
-        {-1, 2, {{"-", testsupport::cellLeft(4.9), 0}, {"1", testsupport::cellLeft(6), 0}, {"2", testsupport::cellLeft(6), 0}}},
-        {-7, 3, {{"-", testsupport::cellLeft(5), 0}, {"2", testsupport::cellLeft(6), 0}, {"1", testsupport::cellLeft(7.5), 0}, {"3", testsupport::cellLeft(7.5), 0}}},
+        {7,
+         3,
+         {{"2", testsupport::cellLeft(5), 0},
+          {"1", testsupport::cellLeft(6.5), 0},
+          {"3", testsupport::cellLeft(6.5), 0}}},
+        {-1,
+         2,
+         {{"-", testsupport::cellLeft(4.9), 0},
+          {"1", testsupport::cellLeft(6), 0},
+          {"2", testsupport::cellLeft(6), 0}}},
+        {-7,
+         3,
+         {{"-", testsupport::cellLeft(5), 0},
+          {"2", testsupport::cellLeft(6), 0},
+          {"1", testsupport::cellLeft(7.5), 0},
+          {"3", testsupport::cellLeft(7.5), 0}}},
         {0, 5, {{"0", testsupport::cellLeft(5), 0}}},
         {4, 0, {{"0", testsupport::cellLeft(5), 0}}},
     };

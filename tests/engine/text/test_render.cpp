@@ -2,9 +2,9 @@
 // glyph writer's characters, a fraction and a mixed number, as the student sees them.
 #include "engine/draw/fractions.h"
 #include "engine/text/glyphs.h"
+#include "support/cells.h"
 #include "support/screens.h"
 #include "text_fixture.h"
-#include "support/cells.h"
 
 #include <QPoint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Stacked fractions in the wiper box and the answer boxes: no blanking, their own bars and the
 // answer box's minus sign one column left of the cursor.
+#include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/text/answers.h"
-#include "engine/draw/fractions.h"
 #include "engine/text/wiperbox.h"
 #include "platform/program.h"
 #include "text_fixture.h"

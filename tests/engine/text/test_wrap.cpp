@@ -2,8 +2,8 @@
 #include "engine/text/glyphs.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
-#include "text_fixture.h"
 #include "support/cells.h"
+#include "text_fixture.h"
 
 using platform::vbBlue;
 using platform::vbRed;

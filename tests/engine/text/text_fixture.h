@@ -4,8 +4,8 @@
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "shell/frmPR.h"
-#include "support/seams.h"
 #include "support/cells.h"
+#include "support/seams.h"
 
 #include <gtest/gtest.h>
 #include <string>

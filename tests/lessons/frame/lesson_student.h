@@ -15,9 +15,9 @@
 #include "records/frmTestProbReview.h"
 #include "shell/frmCorrect.h"
 #include "shell/frmPR.h"
+#include "support/cells.h"
 #include "support/screens.h"
 #include "support/seams.h"
-#include "support/cells.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "lessons/unit01/Adding_Whole_Numbers.h"
 
 #include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 // The scripted student of the unit 2 lessons serves these lessons as well.

@@ -3,8 +3,8 @@
 #include "lessons/unit01/Subtracting_Whole_Numbers.h"
 
 #include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "platform/random.h"

@@ -3,8 +3,8 @@
 #include "lessons/unit01/Word_Problems_1.h"
 
 #include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/strings.h"
 // The scripted student of the unit 2 lessons serves this lesson as well.
 #include "lessons/frame/lesson_student.h"

@@ -166,7 +166,6 @@ std::pair<int, int> Where(const std::string& text) {
     return {-1, -1};
 }
 
-
 TEST_F(DenominateRun, TheColumnWorkOfEachMeasure) {
     struct Case {
         const char* name;
@@ -206,7 +205,8 @@ TEST_F(DenominateRun, TheColumnWorkOfEachMeasure) {
             const int sum = p.Small1 + p.Small2;
             EXPECT_EQ(Where(std::to_string(p.Big1 + p.Big2) + " hours " + std::to_string(sum) + " minutes"),
                       std::make_pair(testsupport::cellLeft(5), testsupport::cellTop(15)));
-            EXPECT_EQ(Where(std::to_string(small)), std::make_pair(testsupport::cellLeft(14), testsupport::cellTop(16)));
+            EXPECT_EQ(Where(std::to_string(small)),
+                      std::make_pair(testsupport::cellLeft(14), testsupport::cellTop(16)));
             EXPECT_TRUE(Has(said, std::to_string(sum) + " minutes can be simplified to 1 hour " +
                                       std::to_string(small) + " minutes. (There are 60 minutes in 1 hour.)"))
                 << said;
@@ -214,8 +214,9 @@ TEST_F(DenominateRun, TheColumnWorkOfEachMeasure) {
                                       std::to_string(small) + " minutes."));
         } else if (name == "time_sub") {
             const int rewritten = p.Small1 + 60;
-            EXPECT_EQ(Where(std::to_string(rewritten)),
-                      std::make_pair(testsupport::cellLeft(rewritten >= 100 ? 13 : 14), testsupport::cellTop(11)));
+            EXPECT_EQ(
+                Where(std::to_string(rewritten)),
+                std::make_pair(testsupport::cellLeft(rewritten >= 100 ? 13 : 14), testsupport::cellTop(11)));
             EXPECT_TRUE(Has(said, "We cannot take " + std::to_string(p.Small2) + " minutes away from " +
                                       std::to_string(p.Small1) + " minutes."));
             EXPECT_TRUE(Has(said, std::to_string(large) + " hours " + std::to_string(small) +
@@ -227,12 +228,14 @@ TEST_F(DenominateRun, TheColumnWorkOfEachMeasure) {
                                       " yards 1 foot of fencing."));
         } else if (name == "length_sub_short") {
             EXPECT_EQ(Where("4 feet"), std::make_pair(testsupport::cellLeft(15), testsupport::cellTop(11)));
-            EXPECT_EQ(Where(std::to_string(large) + " yards  2 feet"), std::make_pair(testsupport::cellLeft(6), testsupport::cellTop(15)));
+            EXPECT_EQ(Where(std::to_string(large) + " yards  2 feet"),
+                      std::make_pair(testsupport::cellLeft(6), testsupport::cellTop(15)));
             EXPECT_TRUE(Has(said, "We cannot take 2 feet away from 1 foot."));
         } else {
             EXPECT_EQ(Where(std::to_string(p.Big1) + " gallons 2 quarts"),
                       std::make_pair(testsupport::cellLeft(5), testsupport::cellTop(12)));
-            EXPECT_EQ(Where("<-- yesterday"), std::make_pair(testsupport::cellLeft(27), testsupport::cellTop(13)));
+            EXPECT_EQ(Where("<-- yesterday"),
+                      std::make_pair(testsupport::cellLeft(27), testsupport::cellTop(13)));
             EXPECT_TRUE(Has(said, "The " + p.StoryName + " family used " + std::to_string(large) +
                                       " gallons " + std::to_string(small) + " quarts more paint today."));
         }

@@ -4,8 +4,8 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/unit03/Finding_the_GCF_and_LCM.h"
 
-#include "engine/math/mathutil.h"
 #include "engine/math/arith.h"
+#include "engine/math/mathutil.h"
 #include "engine/text/glyphs.h"
 #include "support/cells.h"
 

@@ -56,7 +56,8 @@ TEST(PieStory, ChoiceTextReducesTheStoredFraction) {
     const struct {
         double num, den;
         const char* want;
-    } cases[] = {{2, 4, "1/2"}, {6, 2, "3"}, {4, 4, "1"}, {3, 6, "1/2"}, {3, 1, "3"}, {5, 7, "5/7"}, {9, 12, "3/4"}};
+    } cases[] = {{2, 4, "1/2"}, {6, 2, "3"},   {4, 4, "1"},   {3, 6, "1/2"},
+                 {3, 1, "3"},   {5, 7, "5/7"}, {9, 12, "3/4"}};
     for (const auto& c : cases) {
         fm::gChoices[1] = {c.num, c.den};
         EXPECT_EQ(fm::ChoiceText(1), c.want) << c.num << "/" << c.den;

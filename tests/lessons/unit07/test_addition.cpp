@@ -43,7 +43,8 @@ TEST(AdditionModel, TheProblemWritesOnlyTheMinusSignRaised) {
     EXPECT_EQ(addition::Expression(), std::string(1, char(glyph::RaisedMinus)) + "5 + 12");
     addition::BuildChoices();
     using unit7test::Raised;
-    EXPECT_EQ(Choices, (ChoiceTexts{"", Raised('+', 7), Raised('-', 7), Raised('-', 17), Raised('+', 17), ""}));
+    EXPECT_EQ(Choices,
+              (ChoiceTexts{"", Raised('+', 7), Raised('-', 7), Raised('-', 17), Raised('+', 17), ""}));
 }
 
 class AdditionRun : public LessonRun {};

@@ -116,8 +116,10 @@ TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {
     const double w = division::BarWidth();
     bool numerator = false, denominator = false;
     for (const auto& run : runs) {
-        numerator = numerator || (run.text == n && run.x == testsupport::cellLeft(23 + (w - double(n.size())) / 2));
-        denominator = denominator || (run.text == d && run.x == testsupport::cellLeft(23 + (w - double(d.size())) / 2));
+        numerator =
+            numerator || (run.text == n && run.x == testsupport::cellLeft(23 + (w - double(n.size())) / 2));
+        denominator =
+            denominator || (run.text == d && run.x == testsupport::cellLeft(23 + (w - double(d.size())) / 2));
     }
     EXPECT_TRUE(numerator) << n << " over " << d;
     EXPECT_TRUE(denominator) << n << " over " << d;

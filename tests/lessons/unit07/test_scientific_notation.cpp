@@ -115,7 +115,8 @@ class ScientificNotationRun : public LessonRun {};
 // printer's smaller font, at column col.
 bool RaisedOnRow(const std::string& text, double row, double col) {
     for (const auto& run : frmPR->pnlLesson.transcript())
-        if (run.text == text && run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col) && run.font.size < 20)
+        if (run.text == text && run.y == testsupport::cellTop(row) && run.x == testsupport::cellLeft(col) &&
+            run.font.size < 20)
             return true;
     return false;
 }

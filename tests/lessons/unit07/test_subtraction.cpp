@@ -39,7 +39,8 @@ TEST(SubtractionModel, PositiveNumbersCarryNoSignInTheProblemButDoInTheChoices) 
     subtraction::B = 12;
     EXPECT_EQ(subtraction::Expression(), "3 - 12");
     subtraction::BuildChoices();
-    EXPECT_EQ(Choices, (ChoiceTexts{"", Raised('-', 9), Raised('+', 9), Raised('+', 15), Raised('-', 15), ""}));
+    EXPECT_EQ(Choices,
+              (ChoiceTexts{"", Raised('-', 9), Raised('+', 9), Raised('+', 15), Raised('-', 15), ""}));
 }
 
 class SubtractionRun : public LessonRun {};

@@ -145,11 +145,12 @@ TEST_F(NumberLineRun, ExplanationListsTheLettersFromSmallestToLargest) {
     gProblemSeed = seed;
     std::vector<std::string> letterRuns;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return platform::openBox().has_value(); }, [&] {
-        if (letterRuns.empty())
-            for (const auto& run : frmPR->picGraph2D(1).transcript())
-                if (run.color == vbRed) letterRuns.push_back(run.text);
-    }));
+    student.then(ContinueUntil([] { return platform::openBox().has_value(); },
+                               [&] {
+                                   if (letterRuns.empty())
+                                       for (const auto& run : frmPR->picGraph2D(1).transcript())
+                                           if (run.color == vbRed) letterRuns.push_back(run.text);
+                               }));
     student.answer(platform::vbNo);
     RunOnePass(TheNumberLineLesson);
     SaveWindow("numberline_example");
@@ -206,7 +207,8 @@ TEST_F(NumberLineRun, LettersStandOverTheirNumbersWithoutOverlapping) {
                 EXPECT_GE(letters[size_t(i + 1)].x - letters[size_t(i)].x, width + 3) << seed;
             }
         }
-        EXPECT_TRUE(Has(PanelRow(8), "Which letter represents " + std::to_string(int(p.values[size_t(p.asked)])) + "?"));
+        EXPECT_TRUE(Has(PanelRow(8),
+                        "Which letter represents " + std::to_string(int(p.values[size_t(p.asked)])) + "?"));
         frmPR->Show();
         gReturnToMenu = 0;
     }

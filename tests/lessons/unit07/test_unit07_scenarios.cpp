@@ -47,7 +47,8 @@ const Unit7Lesson kLessons[] = {
      },
      [] {
          const auto& p = the_number_line::gProblem;
-         return p.letters[1] + Numbers({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
+         return p.letters[1] +
+                Numbers({p.scale, p.values[1], p.values[2], p.values[3], p.values[4], p.values[5]});
      }},
     {"Addition", AdditionLesson, 2,
      [] {
@@ -103,7 +104,8 @@ class Unit7Scenario : public LessonRun, public testing::WithParamInterface<Unit7
 // The texts the boxes A to E show: the first four, and the fifth unless E is "None of the
 // above" or there are only four boxes.
 std::vector<std::string> ShownChoices() {
-    const bool four = std::abs(choiceMode) == 1 || std::abs(choiceMode) == 2 || (choiceMode == 0 && Choices[5].empty());
+    const bool four =
+        std::abs(choiceMode) == 1 || std::abs(choiceMode) == 2 || (choiceMode == 0 && Choices[5].empty());
     const int shown = four ? 4 : 5;
     return std::vector<std::string>(Choices.begin() + 1, Choices.begin() + 1 + shown);
 }
@@ -131,10 +133,12 @@ TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
     const Unit7Lesson& l = GetParam();
     std::set<int16_t> screensSeen;
     testsupport::ScriptedStudent student;
-    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; }, [&] {
-        screensSeen.insert(gScreenNumber);
-        SaveWindow(std::string("unit7_") + l.name + "_screen" + std::to_string(gScreenNumber));
-    }));
+    student.then(ContinueUntil([] { return gLessonMode != kModeConcept; },
+                               [&] {
+                                   screensSeen.insert(gScreenNumber);
+                                   SaveWindow(std::string("unit7_") + l.name + "_screen" +
+                                              std::to_string(gScreenNumber));
+                               }));
     student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
     student.then(LeaveAtAnswerWait());
     RunPassesFrom(l.lesson);
@@ -146,6 +150,8 @@ TEST_P(Unit7Scenario, ConceptScreensLeadToAnExampleAndAnExampleToPractice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unit7, Unit7Scenario, testing::ValuesIn(kLessons),
-                         [](const testing::TestParamInfo<Unit7Lesson>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Unit7Lesson>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

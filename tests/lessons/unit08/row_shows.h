@@ -19,7 +19,8 @@ inline int PixelsApart(const QImage& a, const QImage& b) {
 }
 
 // The characters of cells col .. col + count - 1 of the row.
-inline std::string ReadRow(const QImage& shown, double row, double col, int count, const std::string& letters) {
+inline std::string ReadRow(const QImage& shown, double row, double col, int count,
+                           const std::string& letters) {
     constexpr double kScratchRow = 24;
     constexpr int kTop = 3, kBottom = 3, kSide = 2;
     const std::string alphabet = " 0123456789+-()" + letters;
@@ -34,10 +35,11 @@ inline std::string ReadRow(const QImage& shown, double row, double col, int coun
         int best = INT_MAX;
         char found = '?';
         for (size_t k = 0; k < alphabet.size(); ++k) {
-            const QImage ref = printed.copy(testsupport::cellLeft(k + 1) + kSide, ys + kTop, 16 - 2 * kSide, 25 - kTop - kBottom);
+            const QImage ref = printed.copy(testsupport::cellLeft(k + 1) + kSide, ys + kTop, 16 - 2 * kSide,
+                                            25 - kTop - kBottom);
             for (int dy = -2; dy <= 2; ++dy) {
-                const int d =
-                    PixelsApart(shown.copy(x + kSide, y + dy + kTop, 16 - 2 * kSide, 25 - kTop - kBottom), ref);
+                const int d = PixelsApart(
+                    shown.copy(x + kSide, y + dy + kTop, 16 - 2 * kSide, 25 - kTop - kBottom), ref);
                 if (d < best) {
                     best = d;
                     found = alphabet[k];
@@ -50,7 +52,8 @@ inline std::string ReadRow(const QImage& shown, double row, double col, int coun
 }
 
 // Whether the row reads text from col on.
-inline bool RowShows(const QImage& shown, double row, double col, const std::string& text, const std::string& letters) {
+inline bool RowShows(const QImage& shown, double row, double col, const std::string& text,
+                     const std::string& letters) {
     return ReadRow(shown, row, col, int(text.size()), letters) == text;
 }
 

@@ -85,7 +85,7 @@ Drawn DrawSeed(int16_t seed) {
 }
 
 TEST(LikeTermsModel, ThousandSeedsJudgeTheStatementsFromThePrintedExpression) {
-    const std::map<int, std::string> combo = {{1, "I only"}, {2, "II only"}, {3, "I & II"},
+    const std::map<int, std::string> combo = {{1, "I only"},   {2, "II only"}, {3, "I & II"},
                                               {4, "III only"}, {5, "I & III"}, {6, "II & III"}};
     std::set<int> masks;
     std::set<int> counts;
@@ -117,7 +117,8 @@ TEST(LikeTermsModel, ThousandSeedsJudgeTheStatementsFromThePrintedExpression) {
             ASSERT_EQ(p.statement[3], "III  There are no sets of like terms.");
         }
         mask += claimed == SetsOf(parts) ? 4 : 0;
-        ASSERT_EQ(mask, p.trueMask) << p.text << " / " << p.statement[1] << " / " << two << " / " << p.statement[3];
+        ASSERT_EQ(mask, p.trueMask) << p.text << " / " << p.statement[1] << " / " << two << " / "
+                                    << p.statement[3];
         masks.insert(mask);
 
         // Five different texts; only the right box holds the true combination.
@@ -125,7 +126,9 @@ TEST(LikeTermsModel, ThousandSeedsJudgeTheStatementsFromThePrintedExpression) {
         ASSERT_EQ(texts.size(), 5u);
         ASSERT_EQ(d.choices[4], "All are correct");
         ASSERT_EQ(d.choices[5], "None are correct");
-        const std::string right = mask == 0 ? "None are correct" : mask == 7 ? "All are correct" : combo.at(mask);
+        const std::string right = mask == 0   ? "None are correct"
+                                  : mask == 7 ? "All are correct"
+                                              : combo.at(mask);
         for (int k = 1; k <= 5; ++k)
             ASSERT_EQ(d.choices[size_t(k)] == right, k == d.correct) << k;
 
@@ -167,9 +170,9 @@ TEST_F(LikeTermsRun, ConceptScreensNameThePartsOfATermAndMoveTheExamplesUp) {
     EXPECT_EQ(gScreenCount, 2);
     EXPECT_EQ(gActivity, kActivityExamples);
     const std::string& one = lastRuns[1];
-    for (const std::string& want :
-         {At(3, 1, "  You have already learned that a term"), At(7.5, 20, "6r"), At(12, 3, "LIKE TERMS"),
-          At(9, 1, "16 and 27 are like terms."), At(12, 7, "CONSTANTS"), At(20, 1, "      the same to be like terms.")})
+    for (const std::string& want : {At(3, 1, "  You have already learned that a term"), At(7.5, 20, "6r"),
+                                    At(12, 3, "LIKE TERMS"), At(9, 1, "16 and 27 are like terms."),
+                                    At(12, 7, "CONSTANTS"), At(20, 1, "      the same to be like terms.")})
         EXPECT_TRUE(Has(one, want)) << want << "\n" << one;
     EXPECT_TRUE(movedUp);
     EXPECT_TRUE(Has(lastRuns[2], At(3, 1, "Let's look at some examples involving")));
@@ -191,8 +194,9 @@ bool HasConstantSet(const lt::LikeProblem& p) {
 }
 
 TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
-    const int16_t seeds[] = {SeedWhere([](const lt::LikeProblem& p) { return p.setCount == 0; }),
-                             SeedWhere([](const lt::LikeProblem& p) { return p.setCount >= 2 && HasConstantSet(p); })};
+    const int16_t seeds[] = {
+        SeedWhere([](const lt::LikeProblem& p) { return p.setCount == 0; }),
+        SeedWhere([](const lt::LikeProblem& p) { return p.setCount >= 2 && HasConstantSet(p); })};
     for (const int16_t seed : seeds) {
         SCOPED_TRACE(seed);
         const lt::LikeProblem p = DrawSeed(seed).problem;
@@ -201,7 +205,8 @@ TEST_F(LikeTermsRun, WorkedExampleNamesEachSetAndCountsTermsAndSets) {
         gRepeatExample = 1;
         gProblemSeed = seed;
         testsupport::ScriptedStudent student;
-        student.then(ContinueLogging([] { return platform::openBox().has_value(); }, log)).answer(platform::vbNo);
+        student.then(ContinueLogging([] { return platform::openBox().has_value(); }, log))
+            .answer(platform::vbNo);
         RunOnePass(LikeTermsLesson);
         SaveWindow("like_example_" + std::to_string(seed));
         EXPECT_TRUE(Has(Runs(frmPR->pnlLesson), At(3, p.startCol + 1, p.text)));
@@ -240,8 +245,9 @@ TEST_F(LikeTermsRun, TheProblemShowsTheExpressionAndItsThreeStatements) {
     EXPECT_TRUE(Has(runs, At(8, asked.startCol + 1, asked.text))) << runs;
     // Each statement on the line under the one before.
     const std::string lines = std::to_string(testsupport::cellTop(10.5)) + ":16:" + asked.statement[1] + "|" +
-                              std::to_string(testsupport::cellTop(10.5) + 25) + ":16:" + asked.statement[2] + "|" +
-                              std::to_string(testsupport::cellTop(10.5) + 50) + ":16:" + asked.statement[3] + "|";
+                              std::to_string(testsupport::cellTop(10.5) + 25) + ":16:" + asked.statement[2] +
+                              "|" + std::to_string(testsupport::cellTop(10.5) + 50) +
+                              ":16:" + asked.statement[3] + "|";
     EXPECT_TRUE(Has(runs, lines)) << runs;
     EXPECT_EQ(Words(frmPR->picAnswer[4]), "Allarecorrect");
     EXPECT_EQ(Words(frmPR->picAnswer[5]), "Nonearecorrect");

@@ -2,10 +2,10 @@
 // the printed texts, and the lesson run by a scripted student: concept screens, the worked
 // simplification on the panel, practice with a retry and an explanation, and a lesson test.
 #include "expr_eval.h"
-#include "row_shows.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit08/Simplifying_Expressions.h"
+#include "row_shows.h"
 
 #include "engine/draw/activity.h"
 #include "platform/random.h"
@@ -40,7 +40,8 @@ Drawn DrawSeed(int16_t seed) {
 bool SameValues(const std::string& a, const std::string& b, char letter) {
     for (long v : {-7L, -2L, 0L, 1L, 3L, 10L}) {
         bool okA = false, okB = false;
-        const long x = exprtest::Evaluate(a, {{letter, v}}, &okA), y = exprtest::Evaluate(b, {{letter, v}}, &okB);
+        const long x = exprtest::Evaluate(a, {{letter, v}}, &okA),
+                   y = exprtest::Evaluate(b, {{letter, v}}, &okB);
         if (!okA || !okB || x != y) return false;
     }
     return true;
@@ -51,9 +52,10 @@ TEST(SimplifyingExpressionsModel, SimplifiedTextsWriteCoefficientsAndSigns) {
         int coef, constant;
         const char* text;
     };
-    const Case cases[] = {{9, 4, "9x + 4"},  {1, 4, "x + 4"},    {-1, 10, "-x + 10"}, {-9, 10, "-9x + 10"},
-                          {12, -3, "12x - 3"}, {-9, 0, "-9x"},  {0, 4, "4"},         {0, -4, "-4"},
-                          {0, 0, "0"},        {-18, -18, "-18x - 18"}};
+    const Case cases[] = {
+        {9, 4, "9x + 4"},    {1, 4, "x + 4"},        {-1, 10, "-x + 10"}, {-9, 10, "-9x + 10"},
+        {12, -3, "12x - 3"}, {-9, 0, "-9x"},         {0, 4, "4"},         {0, -4, "-4"},
+        {0, 0, "0"},         {-18, -18, "-18x - 18"}};
     for (const Case& c : cases)
         EXPECT_EQ(se::BuildSimplified(c.coef, c.constant, 'x'), c.text) << c.coef << " " << c.constant;
 }
@@ -70,7 +72,8 @@ TEST(SimplifyingExpressionsModel, ExpressionTextAndOffsetsOfAKnownProblem) {
         ASSERT_EQ(p.expr, want);
         ASSERT_EQ(p.offset[0], 0);
         for (int k = 1; k <= 3; ++k)
-            ASSERT_TRUE(p.expr[size_t(p.offset[size_t(k)])] == '+' || p.expr[size_t(p.offset[size_t(k)])] == '-')
+            ASSERT_TRUE(p.expr[size_t(p.offset[size_t(k)])] == '+' ||
+                        p.expr[size_t(p.offset[size_t(k)])] == '-')
                 << p.expr << " " << k;
     }
 }
@@ -105,9 +108,11 @@ TEST(SimplifyingExpressionsModel, ThousandSeedsGiveSoundProblemsAndDistinctChoic
             const std::string& t = d.choices[size_t(k)];
             shown.insert(t);
             rightShown += SameValues(t, p.expr, p.letter);
-            bareLetter += t.find(p.letter) != std::string::npos && (t[0] == p.letter || t.rfind(std::string("-") + p.letter, 0) == 0);
+            bareLetter += t.find(p.letter) != std::string::npos &&
+                          (t[0] == p.letter || t.rfind(std::string("-") + p.letter, 0) == 0);
             constantAlone += t.find(p.letter) == std::string::npos;
-            ASSERT_EQ(t.find(std::string(" ") + p.letter), std::string::npos) << t; // no letter without its number
+            ASSERT_EQ(t.find(std::string(" ") + p.letter), std::string::npos)
+                << t; // no letter without its number
         }
         ASSERT_EQ(shown.size(), 4u);
         if (d.correct == 5) {
@@ -170,9 +175,10 @@ int16_t SeedWhere(const std::function<bool(const se::SimpProblem&)>& want) {
 }
 
 TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
-    const int16_t seeds[] = {SeedWhere([](const se::SimpProblem& p) { return p.c1 > 0 && p.c3 < 0; }),
-                             SeedWhere([](const se::SimpProblem& p) { return p.c1 < 0 && std::abs(p.c1 + p.c2) >= 10; }),
-                             SeedWhere([](const se::SimpProblem& p) { return std::abs(p.c3 + p.c4) >= 10; })};
+    const int16_t seeds[] = {
+        SeedWhere([](const se::SimpProblem& p) { return p.c1 > 0 && p.c3 < 0; }),
+        SeedWhere([](const se::SimpProblem& p) { return p.c1 < 0 && std::abs(p.c1 + p.c2) >= 10; }),
+        SeedWhere([](const se::SimpProblem& p) { return std::abs(p.c3 + p.c4) >= 10; })};
     for (const int16_t seed : seeds) {
         SCOPED_TRACE(seed);
         const se::SimpProblem p = DrawSeed(seed).problem;
@@ -188,7 +194,8 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
                                       const std::string m = Message();
                                       if (Has(m, "bring down our expression again") && rearranged.isNull())
                                           rearranged = frmPR->pnlLesson.image();
-                                      if (Has(m, "This is our final answer")) finalPanel = frmPR->pnlLesson.image();
+                                      if (Has(m, "This is our final answer"))
+                                          finalPanel = frmPR->pnlLesson.image();
                                   }))
             .answer(platform::vbNo);
         RunOnePass(SimplifyingExpressionsLesson);
@@ -201,18 +208,23 @@ TEST_F(SimplifyingExpressionsRun, WorkedExampleEndsOnTheSimplifiedExpression) {
         const int s = 20 - int(p.expr.size()) / 2;
         const auto op = [](int v) { return v < 0 ? std::string(" - ") : std::string(" + "); };
         // Row 7: the variable terms side by side, then the constants.
-        const std::string swapped = std::to_string(p.c1) + p.letter + op(p.c2) + std::to_string(std::abs(p.c2)) +
-                                    p.letter + op(p.c3) + std::to_string(std::abs(p.c3)) + op(p.c4) +
-                                    std::to_string(std::abs(p.c4));
+        const std::string swapped =
+            std::to_string(p.c1) + p.letter + op(p.c2) + std::to_string(std::abs(p.c2)) + p.letter +
+            op(p.c3) + std::to_string(std::abs(p.c3)) + op(p.c4) + std::to_string(std::abs(p.c4));
         ASSERT_FALSE(rearranged.isNull());
-        EXPECT_TRUE(exprtest::RowShows(rearranged, 7, s, swapped, std::string(1, p.letter))) << swapped << " read " << exprtest::ReadRow(rearranged, 7, s, int(swapped.size()), std::string(1, p.letter));
+        EXPECT_TRUE(exprtest::RowShows(rearranged, 7, s, swapped, std::string(1, p.letter)))
+            << swapped << " read "
+            << exprtest::ReadRow(rearranged, 7, s, int(swapped.size()), std::string(1, p.letter));
         EXPECT_TRUE(SameValues(swapped, p.expr, p.letter));
         // Row 11 ends on the simplified expression, after the letter of the combined term.
         const std::string answer = se::BuildSimplified(p.c1 + p.c2, p.c3 + p.c4, p.letter);
         const int letterCol = s + p.offset[1] + (p.offset[3] - p.offset[2]) - 2;
         const int start = letterCol - int(std::to_string(p.c1 + p.c2).size());
         ASSERT_FALSE(finalPanel.isNull());
-        EXPECT_TRUE(exprtest::RowShows(finalPanel, 11, start - 2, "  " + answer + "  ", std::string(1, p.letter))) << answer << " read " << exprtest::ReadRow(finalPanel, 11, start - 2, int(answer.size()) + 4, std::string(1, p.letter));
+        EXPECT_TRUE(
+            exprtest::RowShows(finalPanel, 11, start - 2, "  " + answer + "  ", std::string(1, p.letter)))
+            << answer << " read "
+            << exprtest::ReadRow(finalPanel, 11, start - 2, int(answer.size()) + 4, std::string(1, p.letter));
         EXPECT_TRUE(SameValues(answer, p.expr, p.letter));
     }
 }

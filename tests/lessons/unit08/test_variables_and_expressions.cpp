@@ -71,7 +71,8 @@ TEST(VariablesAndExpressionsModel, TermsWriteTheirCoefficientsSignsAndLetters) {
             }
         negativeFirst = negativeFirst || t.rfind("- ", 0) == 0;
         bareLetter = bareLetter || t.find("+ x") != std::string::npos || t.find("- k") != std::string::npos;
-        constantOne = constantOne || t.find("+ 1 ") != std::string::npos || t.find("- 1 ") != std::string::npos;
+        constantOne =
+            constantOne || t.find("+ 1 ") != std::string::npos || t.find("- 1 ") != std::string::npos;
         // The higher-numbered variable comes first in a term of two letters.
         for (int i = 1; i <= 3; ++i)
             if (p.mask[size_t(i)] == 3) {
@@ -189,10 +190,13 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
     const int16_t seeds[] = {
         SeedWhere([](const ve::VarProblem& p) { return p.coef[1] < 0 && p.Sum() < 0 && p.mask[1] > 0; }),
         SeedWhere([](const ve::VarProblem& p) {
-            return p.mask[2] == 0 && (p.mask[3] == 3 || p.mask[3] == 5 || p.mask[3] == 6) && std::abs(p.coef[3]) > 1;
+            return p.mask[2] == 0 && (p.mask[3] == 3 || p.mask[3] == 5 || p.mask[3] == 6) &&
+                   std::abs(p.coef[3]) > 1;
         }),
         SeedWhere([&](const ve::VarProblem& p) { return masks(p) == 0; }),
-        SeedWhere([](const ve::VarProblem& p) { return std::abs(p.coef[1]) == 1 && p.mask[1] == 1 && p.Sum() > 0; })};
+        SeedWhere([](const ve::VarProblem& p) {
+            return std::abs(p.coef[1]) == 1 && p.mask[1] == 1 && p.Sum() > 0;
+        })};
     for (const int16_t seed : seeds) {
         SCOPED_TRACE(seed);
         const ve::VarProblem p = DrawSeed(seed, false).problem;
@@ -204,8 +208,9 @@ TEST_F(VariablesAndExpressionsRun, WorkedExampleKeepsTheValueAtEveryRewriteAndEn
         testsupport::ScriptedStudent student;
         int step = 0;
         student
-            .then(ContinueLogging([] { return platform::openBox().has_value(); }, log,
-                                  [&] { SaveWindow("ve_example_" + std::to_string(seed) + "_" + std::to_string(++step)); }))
+            .then(ContinueLogging(
+                [] { return platform::openBox().has_value(); }, log,
+                [&] { SaveWindow("ve_example_" + std::to_string(seed) + "_" + std::to_string(++step)); }))
             .answer(platform::vbNo);
         RunOnePass(VariablesAndExpressionsLesson);
         SaveWindow("ve_example_" + std::to_string(seed));

@@ -3,8 +3,8 @@
 #include "lessons/unit12/US_Standard_Metric_Conversion.h"
 
 #include "engine/draw/activity.h"
-#include "engine/math/mathutil.h"
 #include "engine/math/conversion.h"
+#include "engine/math/mathutil.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 
@@ -76,8 +76,10 @@ TEST(USMetricConversionModel, AThousandSeedsGiveOneRightBoxAmongFourDistinctOnes
 
         // The right choice: exact for imperial fractions, to thousandths otherwise.
         const double right = shownValue(d.choices[1]);
-        if (d.kind == "IMPERIAL") ASSERT_NEAR(right, expected, 1e-9 * expected);
-        else ASSERT_NEAR(right, expected, 0.0005 + 1e-9 * expected);
+        if (d.kind == "IMPERIAL")
+            ASSERT_NEAR(right, expected, 1e-9 * expected);
+        else
+            ASSERT_NEAR(right, expected, 0.0005 + 1e-9 * expected);
 
         std::set<double> values;
         for (size_t k = 1; k <= 4; ++k) {
@@ -118,7 +120,7 @@ TEST(USMetricConversionModel, EveryPairAndQuantityKeepsItsChoicesApart) {
         gMeasure = key.substr(0, 6);
         gConversionKind = key.find("IMPERIAL") != std::string::npos ? "IMPERIAL"
                           : key.find("METRIC") != std::string::npos ? "METRIC"
-                                                                   : "MIXED";
+                                                                    : "MIXED";
         LoadMeasureTables();
         const auto range = conversion::ParseRangeSpec(gCurrent.ranges[size_t(base.from)][size_t(base.to)]);
         for (int32_t q = range->lo; q <= range->hi; ++q) {
@@ -231,10 +233,12 @@ TEST_F(USMetricConversionRun, ConceptScreensAndAWorkedExample) {
     ASSERT_TRUE(student.done());
 
     EXPECT_TRUE(Has(screens[1], "unit multiplier")) << screens[1];
-    EXPECT_TRUE(Has(screens[2], "When we multiply a quantity by 1 we do not change the quantity.")) << screens[2];
+    EXPECT_TRUE(Has(screens[2], "When we multiply a quantity by 1 we do not change the quantity."))
+        << screens[2];
     EXPECT_TRUE(Has(screens[3], "we call the fraction a")) << screens[3];
-    EXPECT_TRUE(Has(screens[4], "We can now see why we selected the first unit multiplier above - it allowed us "
-                                "to cancel \"inches\" and get a final result in \"feet\"."))
+    EXPECT_TRUE(Has(screens[4],
+                    "We can now see why we selected the first unit multiplier above - it allowed us "
+                    "to cancel \"inches\" and get a final result in \"feet\"."))
         << screens[4];
     EXPECT_TRUE(Has(screens[4], "1 foot")) << screens[4];
     EXPECT_TRUE(Has(screens[5], "Now let's look at some examples.")) << screens[5];
@@ -243,10 +247,11 @@ TEST_F(USMetricConversionRun, ConceptScreensAndAWorkedExample) {
     EXPECT_TRUE(Has(panel, "Convert " + std::to_string(example.q) + " " + example.fromName + " to " +
                                example.toName + "."))
         << panel;
-    EXPECT_TRUE(Has(said, "We will use the unit multiplier method to convert from " + example.fromName + " to " +
-                              example.toName + "."))
+    EXPECT_TRUE(Has(said, "We will use the unit multiplier method to convert from " + example.fromName +
+                              " to " + example.toName + "."))
         << said;
-    EXPECT_TRUE(Has(said, "We have found our answer: " + std::to_string(example.q) + " " + example.fromName + " = "))
+    EXPECT_TRUE(
+        Has(said, "We have found our answer: " + std::to_string(example.q) + " " + example.fromName + " = "))
         << said;
     if (example.stepCount == 2)
         EXPECT_TRUE(Has(said, "So we will need to perform two steps to make the conversion.")) << said;
