@@ -1,10 +1,11 @@
 #pragma once
 // The student runs the fraction lessons' own tests are made of: the concept screens, one worked
 // example, a practice problem answered right, one answered wrong and tried again, and its
-// explanation; and worked examples of chosen seeds. What the student saw is returned for the
-// lesson's own checks.
+// explanation; the same short of answering; and worked examples of chosen seeds. What the
+// student saw is returned for the lesson's own checks.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 
 #include <array>
 #include <string>
@@ -102,6 +103,55 @@ inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
         .then(ChooseMode(5));
     RunPasses(lesson, 20);
     seen.finished = student.done();
+    return seen;
+}
+
+// What the student meets of a lesson short of answering: the concept screens, the worked example
+// of seed 1, and the practice problem of seed 1234 with its boxes and its explanation, each run
+// in a fresh world. `name` prefixes the grabs saved when CALVEXA_SAVE_SCREENS is set.
+struct TaughtSeen {
+    std::vector<std::string> conceptPauses; // the panel at each concept pause
+    std::string example;                    // the panel at the worked example's last pause
+    std::string exampleMessages;            // the wiper-box messages of the example, joined by "|"
+    std::array<std::string, 6> boxes;       // the answer boxes of the practice problem
+    std::string explained;                  // the explanation's panel at its last pause
+    // Rows 5 to 7 of the panel (the problem line) in practice, and at the explanation's first
+    // pause.
+    std::string posedLine, explainedLine;
+    bool finished = false;
+};
+
+inline TaughtSeen RunTaught(void (*lesson)(), const std::string& name) {
+    TaughtSeen seen;
+    const bool screens = lessontest::RunConceptScreensIntoTheExamples(lesson, [&] {
+        seen.conceptPauses.push_back(PanelText());
+        SavePanel(name + "_concept" + std::to_string(gScreenNumber) + "_" +
+                  std::to_string(seen.conceptPauses.size()));
+    });
+    ResetWorld();
+    std::string lastMessage;
+    int examplePauses = 0;
+    const bool example = lessontest::RunWorkedExample(lesson, 1, [&] {
+        seen.example = PanelText();
+        const std::string m = lessontest::Message();
+        if (!m.empty() && m != lastMessage) seen.exampleMessages += m + "|";
+        lastMessage = m;
+        SaveWindow(name + "_example" + std::to_string(++examplePauses));
+    });
+    ResetWorld();
+    const bool posed = lessontest::RunPracticeProblem(lesson, 1234, [&] {
+        SaveWindow(name + "_problem");
+        for (int k = 1; k <= 5; ++k)
+            seen.boxes[size_t(k)] = BoxText(k);
+        seen.posedLine = ProblemLine();
+    });
+    ResetWorld();
+    const bool explained = lessontest::RunExplanation(lesson, 1234, [&] {
+        if (seen.explained.empty()) seen.explainedLine = ProblemLine();
+        seen.explained = PanelText();
+        SavePanel(name + "_explained");
+    });
+    seen.finished = screens && example && posed && explained;
     return seen;
 }
 

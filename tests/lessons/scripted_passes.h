@@ -41,15 +41,68 @@ inline ConceptScreensSeen RunConceptScreens(void (*lesson)(), int lastScreen, in
 }
 
 // The example pass of the given problem seed, with CONTINUE at every pause (atPause first) until
-// the example asks whether to see another, which is answered No.
-inline void RunWorkedExample(void (*lesson)(), int16_t seed, std::function<void()> atPause) {
+// the example asks whether to see another (atQuestion then reads the finished example), which is
+// answered No. Whether the student got there.
+inline bool RunWorkedExample(void (*lesson)(), int16_t seed, std::function<void()> atPause,
+                             std::function<void()> atQuestion = {}) {
     gActivity = kActivityExamples;
     gRepeatExample = 1;
     gProblemSeed = seed;
     testsupport::ScriptedStudent student;
-    student.then(frametest::ContinueUntil([] { return platform::openBox().has_value(); }, std::move(atPause)))
+    student
+        .then(frametest::ContinueUntil(
+            [atQuestion] {
+                if (!platform::openBox().has_value()) return false;
+                if (atQuestion) atQuestion();
+                return true;
+            },
+            std::move(atPause)))
         .answer(platform::vbNo);
     frametest::RunOnePass(lesson);
+    return student.done();
+}
+
+// The concept screens from the start of the lesson, CONTINUE at every pause (atPause first) until
+// the examples begin, where the student leaves for the menu at the first pause. Whether the
+// student got there.
+inline bool RunConceptScreensIntoTheExamples(void (*lesson)(), std::function<void()> atPause) {
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([] { return gLessonMode == kModeExample; }, std::move(atPause)))
+        .then(frametest::LeaveAtPause());
+    frametest::RunPassesFrom(lesson);
+    return student.done();
+}
+
+// The practice problem of the given seed, posed as it is posed again after an answer: atProblem
+// reads it at the answer wait, then the student leaves for the menu. Whether the student got
+// there.
+inline bool RunPracticeProblem(void (*lesson)(), int16_t seed, std::function<void()> atProblem) {
+    gActivity = kActivityPractice;
+    gRepeatProblem = 1;
+    gProblemSeed = seed;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!frametest::AtAnswerWait()) return false;
+        atProblem();
+        frmPR->cmdNavigate[kNavReturnToMenu].click();
+        return true;
+    });
+    frametest::RunOnePass(lesson);
+    return student.done();
+}
+
+// The explanation of the practice problem of the given seed, as the student asks for it after an
+// answer: CONTINUE at every pause (atPause first) until the options at its end, where the student
+// leaves for the menu. Whether the student got there.
+inline bool RunExplanation(void (*lesson)(), int16_t seed, std::function<void()> atPause) {
+    gActivity = kActivityPractice;
+    gExplainPrevProblem = 1;
+    gProblemSeed = seed;
+    testsupport::ScriptedStudent student;
+    student.then(frametest::ContinueUntil([] { return frametest::Showing(frmCorrect); }, std::move(atPause)))
+        .then(frametest::ChooseMode(kModeLeave));
+    frametest::RunOnePass(lesson);
+    return student.done();
 }
 
 // What a test reads during RunPracticeRetryExplanation.

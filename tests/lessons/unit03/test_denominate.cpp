@@ -1,6 +1,6 @@
 // Denominate Numbers: the generator over many seeds against the regrouping done in small units,
-// the answer texts of the lesson's own cases, the column work of each measure, and a student
-// who reads the screen, watches an example, practises and takes the lesson test.
+// the answer texts of the lesson's own cases, the column work of each measure, the longest
+// answers in their boxes, and the concept screen.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit03/Denominate_Numbers.h"

@@ -1,6 +1,6 @@
 // Divisibility Rules: the generator over many seeds against the rules themselves, the three
-// concept screens, the explanation of each divisor, the rules list beside practice problems,
-// and a student who practises and takes the lesson test.
+// concept screens, the explanation of each divisor, the Yes and No boxes, and the rules list
+// beside practice problems and hidden in the lesson test.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit03/Divisibility_Rules.h"
@@ -194,13 +194,15 @@ TEST_F(DivisibilityRun, EachDivisorIsExplainedByItsRule) {
     }
 }
 
-TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
+// Yes and No in the boxes; the rules toggle poses the same problem again beside the list, as a
+// retry whose answer is not counted.
+TEST_F(DivisibilityRun, TheRulesToggleKeepsThePracticeProblemBesideTheList) {
     DivisibilityProblem answered{}, toggled{};
-    bool listShown = false, hiddenInTest = true;
+    bool listShown = false;
     int listCount = 0;
     std::string boxes[3];
     testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[kActivityPractice].click(); }))
+    student
         .then([&] {
             if (!AtAnswerWait()) return false;
             answered = gDivisibility;
@@ -218,8 +220,8 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
             frmPR->picAnswer[CorrectBox()].click();
             return true;
         })
-        .then(ChooseMode(5));
-    RunPasses(DivisibilityRulesLesson, 30);
+        .then(ChooseMode(kModeLeave));
+    RunPassesFrom(DivisibilityRulesLesson, kActivityPractice);
     ASSERT_TRUE(student.done());
     EXPECT_EQ(boxes[1], " Yes ");
     EXPECT_EQ(boxes[2], " No ");
@@ -227,24 +229,23 @@ TEST_F(DivisibilityRun, PracticeWithTheRulesListThenTheLessonTest) {
     EXPECT_EQ(toggled.divisor, answered.divisor);
     EXPECT_TRUE(listShown);
     EXPECT_EQ(listCount, 39);
-    // The problem posed again by the toggle is a retry (mode 1): its answer is not counted.
     EXPECT_EQ(gPracticeAttempted, 0);
     EXPECT_EQ(gPracticeCorrect, 0);
+}
 
-    // The lesson test: the list stays hidden although it was switched on in practice.
-    ResetWorld();
+// The list stays hidden through the lesson test although it was switched on in practice.
+TEST_F(DivisibilityRun, TheLessonTestHidesTheRulesList) {
     gShowRulesAndReminders = -1;
+    bool hiddenInTest = true;
     testsupport::ScriptedStudent tester;
-    tester.then(AtNextPause([] { frmPR->picNav[kActivityLessonTest].click(); }));
+    tester.then(StartLessonTest());
     for (int k = 1; k <= 5; ++k)
         tester.then(ClickBox([&] {
             hiddenInTest = hiddenInTest && !frmPR->picRules1.Visible();
             return CorrectBox();
         }));
-    tester.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue)).then(AtNextPause([] {
-        frmPR->cmdNavigate[kNavReturnToMenu].click();
-    }));
-    RunPasses(DivisibilityRulesLesson, 20);
+    tester.then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue)).then(LeaveAtPause());
+    RunPassesFrom(DivisibilityRulesLesson);
     EXPECT_TRUE(tester.done());
     EXPECT_TRUE(hiddenInTest);
 }

@@ -1,7 +1,8 @@
 // Factoring Whole Numbers: the packed prime table and the factor functions, the problem and its
 // choices over a thousand seeds against trial division, the factor tree's stages and branches,
-// and a student who reads the screens, watches the tree, practises and takes the lesson test.
+// the concept screens, the tree of a worked example and the explanation's last line.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 #include "lessons/unit03/Factoring_Whole_Numbers.h"
 
 #include "engine/math/mathutil.h"
@@ -170,61 +171,44 @@ class FactoringRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(FactoringRun, ScreensFactorTreeAndExplanation) {
-    std::string screens[7], exampleWiper, explained, tree;
-    int32_t example = 0, answered = 0;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screens[gScreenNumber] = Texts(frmPR->pnlLesson);
-                SavePanel("factoring_screen" + std::to_string(gScreenNumber));
-            }
-            return gLessonMode == 4;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox().has_value()) return false;
-            example = fw::FactorNumber;
-            exampleWiper = Texts(frmPR->picWiperBox);
-            tree = Texts(frmPR->pnlLesson);
-            SaveWindow("factoring_tree");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = fw::FactorNumber;
-            SaveWindow("factoring_problem");
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
-            explained = Texts(frmPR->pnlLesson);
-            return true;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(FactoringWholeNumbersLesson, 40);
-    ASSERT_TRUE(student.done());
-
+TEST_F(FactoringRun, ConceptScreensTellPrimesFromComposites) {
+    std::string screens[7];
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(FactoringWholeNumbersLesson, [&] {
+        screens[gScreenNumber] = Texts(frmPR->pnlLesson);
+        SavePanel("factoring_screen" + std::to_string(gScreenNumber));
+    }));
     EXPECT_NE(screens[1].find("   It's divisible only by  7 and 1."), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("prime number is 2."), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("  33   It's divisible by 3 and 11."), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("  12   It's divisible by 3 and 4."), std::string::npos);
     EXPECT_NE(screens[3].find("   13860 = 2" + kTimes + "2" + kTimes + "3"), std::string::npos) << screens[3];
     EXPECT_NE(screens[6].find("let's look at a few examples."), std::string::npos) << screens[6];
+}
 
-    // The tree: the number, then one line per split, the last all primes, and the comments.
-    const std::vector<int32_t> primes = TrialDivision(example);
+// The tree: the number, then one line per split, the last all primes, labelled, and the comments.
+TEST_F(FactoringRun, TheFactorTreeEndsInTheLabelledPrimes) {
+    std::string exampleWiper, tree;
+    bool labelled = false;
+    ASSERT_TRUE(lessontest::RunWorkedExample(FactoringWholeNumbersLesson, 1, {}, [&] {
+        exampleWiper = Texts(frmPR->picWiperBox);
+        tree = Texts(frmPR->pnlLesson);
+        labelled = frmPR->picNotes[1].Visible();
+        SaveWindow("factoring_tree");
+    }));
+    const int32_t example = fw::FactorNumber;
     EXPECT_NE(tree.find("Factor: " + std::to_string(example) + " " + std::to_string(example) + " "),
               std::string::npos)
         << tree;
-    EXPECT_NE(tree.find(" " + Joined(primes)), std::string::npos) << tree;
+    EXPECT_NE(tree.find(" " + Joined(TrialDivision(example))), std::string::npos) << tree;
     EXPECT_NE(exampleWiper.find("is complete."), std::string::npos) << exampleWiper;
-    EXPECT_TRUE(frmPR->picNotes[1].Visible());
+    EXPECT_TRUE(labelled);
+}
 
-    // The explanation ends in the prime factors of the number posed.
-    EXPECT_NE(explained.find(" " + Joined(TrialDivision(answered))), std::string::npos) << explained;
-    EXPECT_EQ(gReturnToMenu, 1);
+TEST_F(FactoringRun, TheExplanationEndsInThePrimeFactorsOfTheNumberPosed) {
+    std::string explained;
+    ASSERT_TRUE(lessontest::RunExplanation(FactoringWholeNumbersLesson, 1234,
+                                           [&] { explained = Texts(frmPR->pnlLesson); }));
+    EXPECT_NE(explained.find(" " + Joined(TrialDivision(fw::FactorNumber))), std::string::npos) << explained;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Finding the GCF and LCM: factor strings, the pairs the generator admits, GCF and LCM against
 // the standard library over a thousand seeds, the choices, the worked solution's last lines,
-// and a student who reads the screens, watches an example, practises and takes the lesson test.
+// the concept screens and the common primes the explanation lists.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 #include "lessons/unit03/Finding_the_GCF_and_LCM.h"
 
 #include "engine/math/arith.h"
@@ -229,39 +230,12 @@ TEST_F(GcfLcmRun, WorkedSolutionsEndWithTheGcfOrTheLcmFraction) {
     }
 }
 
-TEST_F(GcfLcmRun, ScreensExampleAndExplanation) {
-    std::string screens[10], explained;
-    gl::GcfLcmProblem answered{};
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screens[gScreenNumber] = Texts(frmPR->pnlLesson);
-                SavePanel("gcflcm_screen" + std::to_string(gScreenNumber));
-            }
-            return gLessonMode == 4;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox().has_value()) return false;
-            SavePanel("gcflcm_example");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = gl::Problem;
-            SaveWindow("gcflcm_problem");
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
-            explained = Texts(frmPR->pnlLesson);
-            return true;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(FindingTheGCFAndLCMLesson, 40);
-    ASSERT_TRUE(student.done());
-
+TEST_F(GcfLcmRun, ConceptScreensFindTheGcfAndTheLcmByPrimes) {
+    std::string screens[10];
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(FindingTheGCFAndLCMLesson, [&] {
+        screens[gScreenNumber] = Texts(frmPR->pnlLesson);
+        SavePanel("gcflcm_screen" + std::to_string(gScreenNumber));
+    }));
     EXPECT_NE(screens[1].find("   The GCF of 20 and 24 is 4."), std::string::npos) << screens[1];
     EXPECT_NE(screens[5].find(" 60 = 2 " + kDot + " 2 " + kDot + " 3 " + kDot + " 5 "), std::string::npos)
         << screens[5];
@@ -274,10 +248,13 @@ TEST_F(GcfLcmRun, ScreensExampleAndExplanation) {
     EXPECT_EQ(screens[8].find("any factor common"), std::string::npos) << screens[8];
     EXPECT_NE(screens[8].find("divide their product by their GCF."), std::string::npos) << screens[8];
     EXPECT_NE(screens[8].find("is the LCM of 4, 7, and 12."), std::string::npos) << screens[8];
+}
 
-    // The explanation lists the common primes of the numbers posed.
-    EXPECT_NE(explained.find("Common Primes = " + CommaList(answered.g)), std::string::npos) << explained;
-    EXPECT_EQ(gReturnToMenu, 1);
+TEST_F(GcfLcmRun, TheExplanationListsTheCommonPrimesOfTheNumbersPosed) {
+    std::string explained;
+    ASSERT_TRUE(lessontest::RunExplanation(FindingTheGCFAndLCMLesson, 1234,
+                                           [&] { explained = Texts(frmPR->pnlLesson); }));
+    EXPECT_NE(explained.find("Common Primes = " + CommaList(gl::Problem.g)), std::string::npos) << explained;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The order-of-operations lesson run by a scripted student: the concept screens, the worked
-// evaluation on the panel, practice with a retry, the rules toggle and an explanation, and a
-// lesson test with a review.
+// evaluation on the panel, the rules toggle in practice, and the chart hidden in the lesson test.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit03/Order_of_Operations.h"

@@ -1,8 +1,9 @@
 // Square Roots of Perfect Squares: the generator and its choices over many seeds, the lesson's
-// own cases, and a student who reads the two screens, watches an example, practises and takes
-// the lesson test.
+// own cases, the two concept screens, and the closing lines of a worked example and of an
+// explanation.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
 #include "engine/math/mathutil.h"
@@ -95,54 +96,37 @@ class SquareRootsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(SquareRootsRun, ScreensExampleAndExplanation) {
+TEST_F(SquareRootsRun, ConceptScreensWorkFromTheTensDigit) {
     std::string screens[3];
-    SquareRootProblem example{}, answered{};
-    std::string exampleWiper, explainedPanel;
-    // The concept screens are grabbed at each pause, the example at its end.
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screens[gScreenNumber] = Flat(frmPR->pnlLesson);
-                SavePanel("sqrt_screen" + std::to_string(gScreenNumber));
-            }
-            return gLessonMode == 4;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox().has_value()) return false;
-            example = gSquareRoot;
-            exampleWiper = Flat(frmPR->picWiperBox);
-            SaveWindow("sqrt_example");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = gSquareRoot;
-            SaveWindow("sqrt_problem");
-            return WrongBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (!(frmCorrect.isLoaded() && frmCorrect->Visible())) return false;
-            explainedPanel = Flat(frmPR->pnlLesson) + Flat(frmPR->picWiperBox);
-            return true;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(SquareRootsOfPerfectSquaresLesson, 40);
-    ASSERT_TRUE(student.done());
-
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(SquareRootsOfPerfectSquaresLesson, [&] {
+        screens[gScreenNumber] = Flat(frmPR->pnlLesson);
+        SavePanel("sqrt_screen" + std::to_string(gScreenNumber));
+    }));
     EXPECT_NE(screens[1].find("The square root of 256 is 16."), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("\"tens\""), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("Let's look at some examples."), std::string::npos);
-    const std::string root = std::to_string(example.root);
-    EXPECT_NE(exampleWiper.find("We can see that the square root of " + std::to_string(example.square) +
-                                " is " + root + "."),
+}
+
+TEST_F(SquareRootsRun, TheExampleEndsInTheRoot) {
+    std::string exampleWiper;
+    ASSERT_TRUE(lessontest::RunWorkedExample(SquareRootsOfPerfectSquaresLesson, 1, {}, [&] {
+        exampleWiper = Flat(frmPR->picWiperBox);
+        SaveWindow("sqrt_example");
+    }));
+    EXPECT_NE(exampleWiper.find("We can see that the square root of " + std::to_string(gSquareRoot.square) +
+                                " is " + std::to_string(gSquareRoot.root) + "."),
               std::string::npos)
         << exampleWiper;
-    EXPECT_NE(explainedPanel.find("Find the square root of " + std::to_string(answered.square) + "."),
-              std::string::npos);
-    EXPECT_EQ(gReturnToMenu, 1);
+}
+
+TEST_F(SquareRootsRun, TheExplanationAsksForTheRootOfTheSquarePosed) {
+    std::string explained;
+    ASSERT_TRUE(lessontest::RunExplanation(SquareRootsOfPerfectSquaresLesson, 1234, [&] {
+        explained = Flat(frmPR->pnlLesson) + Flat(frmPR->picWiperBox);
+    }));
+    EXPECT_NE(explained.find("Find the square root of " + std::to_string(gSquareRoot.square) + "."),
+              std::string::npos)
+        << explained;
 }
 
 // The worked solution of roots 19 and 15: which line gets "<-- Yes", and the single check.

@@ -1,6 +1,6 @@
 // Using Exponents: the power problem and its four choices over many seeds, checked by repeated
-// multiplication, and the lesson run by a scripted student through its screens, an example,
-// practice with a retry and an explanation, and a lesson test.
+// multiplication, the concept screens, a worked example's factors and value, and the box judged
+// right in practice.
 #include "lessons/unit03/Using_Exponents.h"
 
 #include "engine/draw/activity.h"

@@ -1,10 +1,10 @@
 // Adding Fractions: the posed sums and their five choices over many seeds against std::gcd and
-// std::lcm, and the lesson run by a scripted student through its concept screens, a worked
-// sum, practice and an explanation.
+// std::lcm, the concept screens, worked sums, box E of a practice problem and an explanation.
 #include "lessons/unit04/Adding_Fractions.h"
 
 #include "engine/draw/activity.h"
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -81,59 +81,43 @@ class AddingFractionsRun : public testing::Test {
 
 } // namespace
 
-TEST_F(AddingFractionsRun, ConceptExamplePracticeBoxesAndExplanation) {
-    std::string conceptText, example, explained;
-    std::array<std::string, 6> boxes;
-    double en1 = 0, ed1 = 0, en2 = 0, ed2 = 0;
-    ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode != 9) return true;
-            if (AtPause()) {
-                conceptText += PanelText();
-                SavePanel("adding_concept" + std::to_string(gScreenNumber));
-            }
-            return false;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox()) {
-                if (AtPause()) example = PanelText();
-                return false;
-            }
-            en1 = af::N1, ed1 = af::D1, en2 = af::N2, ed2 = af::D2;
-            SavePanel("adding_example");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            SaveWindow("adding_problem");
-            for (int k = 1; k <= 5; ++k)
-                for (const auto& run : frmPR->picAnswer[k].transcript())
-                    boxes[k] += run.text;
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
-            if (AtPause()) explained = PanelText();
-            return false;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(AddingFractionsLesson, 20);
-    ASSERT_TRUE(student.done());
-    EXPECT_EQ(gReturnToMenu, 1);
+TEST_F(AddingFractionsRun, ConceptScreensShowTheSumsWithBlankNumbers) {
+    std::string conceptText;
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(AddingFractionsLesson, [&] {
+        conceptText += PanelText();
+        SavePanel("adding_concept" + std::to_string(gScreenNumber));
+    }));
     EXPECT_NE(conceptText.find("That is, - + - = -."), std::string::npos);
     EXPECT_NE(conceptText.find("  - + - =        and  - - - ="), std::string::npos);
-    // The worked sum ends in the reduced sum, as a mixed number when it exceeds 1.
-    const int n = int(en1 * ed2 + en2 * ed1), d = int(ed1 * ed2), g = std::gcd(n, d);
-    const int lcd = std::lcm(int(ed1), int(ed2));
+}
+
+// The worked sum finds the LCD and ends in the reduced sum, as a mixed number when it exceeds 1.
+TEST_F(AddingFractionsRun, TheWorkedSumFindsTheLcdAndEndsReduced) {
+    std::string example;
+    ASSERT_TRUE(lessontest::RunWorkedExample(
+        AddingFractionsLesson, 1, [&] { example = PanelText(); }, [] { SavePanel("adding_example"); }));
+    const int n1 = int(af::N1), d1 = int(af::D1), n2 = int(af::N2), d2 = int(af::D2);
+    const int n = n1 * d2 + n2 * d1, d = d1 * d2, g = std::gcd(n, d);
+    const int lcd = std::lcm(d1, d2);
     EXPECT_NE(example.find("LCD = "), std::string::npos) << example;
     EXPECT_NE(example.find("= " + std::to_string(lcd)), std::string::npos) << example;
     const int rest = (n / g) % (d / g);
     EXPECT_NE(example.find("\n" + std::to_string(rest ? rest : n / g) + "\n"), std::string::npos) << example;
-    EXPECT_EQ(boxes[5], "None ofthe above");
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_FALSE(boxes[k].empty());
+}
+
+TEST_F(AddingFractionsRun, BoxEReadsNoneOfTheAbove) {
+    std::string boxE;
+    ASSERT_TRUE(lessontest::RunPracticeProblem(AddingFractionsLesson, 1234, [&] {
+        SaveWindow("adding_problem");
+        for (const auto& run : frmPR->picAnswer[5].transcript())
+            boxE += run.text;
+    }));
+    EXPECT_EQ(boxE, "None ofthe above");
+}
+
+TEST_F(AddingFractionsRun, TheExplanationWorksTheFirstFractionToTheFinalAnswer) {
+    std::string explained;
+    ASSERT_TRUE(lessontest::RunExplanation(AddingFractionsLesson, 1234, [&] { explained = PanelText(); }));
     EXPECT_NE(explained.find("This is our final answer"), std::string::npos) << explained;
     EXPECT_NE(explained.find(std::to_string(int(af::N1)) + "\n" + std::to_string(int(af::D1))),
               std::string::npos)

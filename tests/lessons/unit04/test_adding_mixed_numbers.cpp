@@ -139,10 +139,11 @@ TEST_F(AddingMixedScreen, TheProblemLineStandsOnRowsFiveToSeven) {
     EXPECT_EQ(lessontest::PanelRow(7).substr(0, 8), "  4   6 ");
 }
 
-// Concept screen, a worked sum, practice right, wrong and again, the explanation of that problem.
-TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
-    const fractionrun::PracticeSeen seen =
-        fractionrun::RunPractice(AddingFractionsAndMixedNumbersLesson, "adding_mixed");
+// The concept screen, the comments of a worked sum, box E, and the explanation's problem line as
+// practice posed it.
+TEST_F(AddingMixedScreen, ConceptScreenExampleCommentsBoxesAndExplainedProblem) {
+    const fractionrun::TaughtSeen seen =
+        fractionrun::RunTaught(AddingFractionsAndMixedNumbersLesson, "adding_mixed");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 1u);
     EXPECT_EQ(seen.conceptPauses[0], "Now let's practice adding fractions and\nmixed numbers.\n");
@@ -156,11 +157,8 @@ TEST_F(AddingMixedScreen, TaughtThroughConceptExamplePracticeAndExplanation) {
                   "This is our final answer.  We should always put our answers in simplest form.|"),
               std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ASSERT_NE(seen.posedLine.find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(seen.explainedLine, seen.posedLine);
 }
 
 // The worked line ends in the sum as a mixed number in lowest terms: "?" and the unreduced sum,

@@ -1,6 +1,8 @@
 // Comparing Fractions: the factorizations and least common denominators against integer
-// arithmetic, the pair generator over a thousand seeds, and a student through the whole lesson.
+// arithmetic, the pair generator over a thousand seeds, the concept screens, worked examples and
+// their verdicts, the explanation's rule and the lesson test's three boxes.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 #include "lessons/unit04/Comparing_Fractions.h"
 
 #include "engine/draw/activity.h"
@@ -166,53 +168,26 @@ class ComparingFractionsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-// The six concept screens, a worked example, then a practice problem answered right, explained
-// and left.
-TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
-    gActivity = kActivityConcept;
-    gScreenNumber = 1;
+TEST_F(ComparingFractionsRun, SixConceptScreens) {
     std::set<int> screensSeen;
-    int examplePauses = 0;
-    std::string examplePanel, exampleWiper, explainedWiper;
-    float examplePair[4] = {};
-    ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screensSeen.insert(gScreenNumber);
-                SavePanel("cmpfrac_screen" + std::to_string(gScreenNumber));
-            }
-            if (gLessonMode == 4 && AtPause()) {
-                examplePanel = PanelText();
-                exampleWiper = Texts(frmPR->picWiperBox);
-                examplePair[0] = Num1, examplePair[1] = Den1, examplePair[2] = Num2, examplePair[3] = Den2;
-                SavePanel("cmpfrac_example");
-                SaveWindow("cmpfrac_example_window" + std::to_string(++examplePauses));
-            }
-            return platform::openBox().has_value();
-        }))
-        .answer(platform::vbNo)
-        .then([&] {
-            if (!AtAnswerWait()) return false;
-            SavePanel("cmpfrac_problem");
-            SaveWindow("cmpfrac_problem_window");
-            frmPR->picAnswer[CorrectBox()].click();
-            return true;
-        })
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (AtPause()) explainedWiper += Texts(frmPR->picWiperBox);
-            return frmCorrect.isLoaded() && frmCorrect->Visible();
-        }))
-        .then(ChooseMode(5));
-    RunPasses(ComparingFractionsLesson, 10);
-    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(lessontest::RunConceptScreensIntoTheExamples(ComparingFractionsLesson, [&] {
+        screensSeen.insert(gScreenNumber);
+        SavePanel("cmpfrac_screen" + std::to_string(gScreenNumber));
+    }));
     EXPECT_EQ(screensSeen, (std::set<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(gReturnToMenu, 1);
+}
 
-    // The example's LCD, multipliers and new numerators by integer arithmetic.
-    const int n1 = int(examplePair[0]), d1 = int(examplePair[1]), n2 = int(examplePair[2]),
-              d2 = int(examplePair[3]);
+// The example's LCD, multipliers and new numerators by integer arithmetic, and its verdict.
+TEST_F(ComparingFractionsRun, TheWorkedExampleRewritesBothOverTheLcd) {
+    std::string examplePanel, exampleWiper;
+    int examplePauses = 0;
+    ASSERT_TRUE(lessontest::RunWorkedExample(ComparingFractionsLesson, 1, [&] {
+        examplePanel = PanelText();
+        exampleWiper = Texts(frmPR->picWiperBox);
+        SavePanel("cmpfrac_example");
+        SaveWindow("cmpfrac_example_window" + std::to_string(++examplePauses));
+    }));
+    const int n1 = int(Num1), d1 = int(Den1), n2 = int(Num2), d2 = int(Den2);
     const int lcd = std::lcm(d1, d2);
     EXPECT_NE(examplePanel.find("= " + std::to_string(lcd)), std::string::npos) << examplePanel;
     for (int v : {lcd / d1, lcd / d2, lcd / d1 * n1, lcd / d2 * n2})
@@ -221,6 +196,12 @@ TEST_F(ComparingFractionsRun, ScreensExamplePracticeAndExplanation) {
     EXPECT_NE(exampleWiper.find(equal ? "Since the numerators are the same" : "The arrow points"),
               std::string::npos)
         << exampleWiper;
+}
+
+TEST_F(ComparingFractionsRun, TheExplanationComparesTheNumeratorsOverOneDenominator) {
+    std::string explainedWiper;
+    ASSERT_TRUE(lessontest::RunExplanation(ComparingFractionsLesson, 1234,
+                                           [&] { explainedWiper += Texts(frmPR->picWiperBox); }));
     EXPECT_NE(explainedWiper.find("When fractions have the same denominator, the one with the larger"),
               std::string::npos)
         << explainedWiper;

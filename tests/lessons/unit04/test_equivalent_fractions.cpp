@@ -1,7 +1,8 @@
 // Equivalent Fractions: the problem generator and its four answer texts over a thousand seeds
-// against integer arithmetic, the conversions the explanation names, and a student through the
-// whole lesson.
+// against integer arithmetic, the conversions the explanation names, the concept screens, the
+// answers a worked example and an explanation name, and a lesson-test problem.
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 #include "lessons/unit04/Equivalent_Fractions.h"
 
 #include "engine/draw/activity.h"
@@ -124,49 +125,37 @@ class EquivalentFractionsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(EquivalentFractionsRun, ScreensExamplePracticeAndExplanation) {
-    gActivity = kActivityConcept;
-    gScreenNumber = 1;
+TEST_F(EquivalentFractionsRun, ThreeConceptScreens) {
     std::set<int> screensSeen;
-    int examplePauses = 0;
-    std::string exampleWiper, explainedWiper;
-    int16_t exampleCode = -1, practiceCode = -1;
-    ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode == 9 && AtPause()) {
-                screensSeen.insert(gScreenNumber);
-                SavePanel("eqfrac_screen" + std::to_string(gScreenNumber));
-            }
-            if (gLessonMode == 4 && AtPause()) {
-                exampleWiper = Texts(frmPR->picWiperBox);
-                exampleCode = gAnswerCode;
-                SavePanel("eqfrac_example");
-                SaveWindow("eqfrac_example_window" + std::to_string(++examplePauses));
-            }
-            return platform::openBox().has_value();
-        }))
-        .answer(platform::vbNo)
-        .then([&] {
-            if (!AtAnswerWait()) return false;
-            SavePanel("eqfrac_problem");
-            SaveWindow("eqfrac_problem_window");
-            practiceCode = gAnswerCode;
-            frmPR->picAnswer[WrongBox()].click();
-            return true;
-        })
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (AtPause()) explainedWiper = Texts(frmPR->picWiperBox);
-            return frmCorrect.isLoaded() && frmCorrect->Visible();
-        }))
-        .then(ChooseMode(5));
-    RunPasses(EquivalentFractionsLesson, 10);
-    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(lessontest::RunConceptScreensIntoTheExamples(EquivalentFractionsLesson, [&] {
+        screensSeen.insert(gScreenNumber);
+        SavePanel("eqfrac_screen" + std::to_string(gScreenNumber));
+    }));
     EXPECT_EQ(screensSeen, (std::set<int>{1, 2, 3}));
-    EXPECT_EQ(gReturnToMenu, 1);
-    EXPECT_NE(exampleWiper.find(gAnswerText[exampleCode]), std::string::npos) << exampleWiper;
-    EXPECT_NE(explainedWiper.find(gAnswerText[practiceCode]), std::string::npos) << explainedWiper;
+}
+
+// The worked example and the explanation each name the answer of their problem.
+TEST_F(EquivalentFractionsRun, ExampleAndExplanationNameTheAnswerOfTheirProblem) {
+    std::string exampleWiper, explainedWiper, practiceAnswer;
+    int examplePauses = 0;
+    ASSERT_TRUE(lessontest::RunWorkedExample(EquivalentFractionsLesson, 1, [&] {
+        exampleWiper = Texts(frmPR->picWiperBox);
+        SavePanel("eqfrac_example");
+        SaveWindow("eqfrac_example_window" + std::to_string(++examplePauses));
+    }));
+    const std::string exampleAnswer = gAnswerText[size_t(gAnswerCode)];
+    ResetWorld();
+    ASSERT_TRUE(lessontest::RunPracticeProblem(EquivalentFractionsLesson, 1234, [&] {
+        SaveWindow("eqfrac_problem_window");
+        practiceAnswer = gAnswerText[size_t(gAnswerCode)];
+    }));
+    ResetWorld();
+    ASSERT_TRUE(lessontest::RunExplanation(EquivalentFractionsLesson, 1234,
+                                           [&] { explainedWiper = Texts(frmPR->picWiperBox); }));
+    ASSERT_FALSE(exampleAnswer.empty());
+    ASSERT_FALSE(practiceAnswer.empty());
+    EXPECT_NE(exampleWiper.find(exampleAnswer), std::string::npos) << exampleWiper;
+    EXPECT_NE(explainedWiper.find(practiceAnswer), std::string::npos) << explainedWiper;
 }
 
 TEST_F(EquivalentFractionsRun, ALessonTestProblemAsksWhichFractionsInFourBoxes) {

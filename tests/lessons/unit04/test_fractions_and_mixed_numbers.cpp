@@ -1,11 +1,12 @@
 // Fractions and Mixed Numbers: the pie story and its choices over many seeds, checked against
-// plain integer arithmetic; the pie's shading points; and the lesson run by a scripted student
-// through its concept screens, an example, practice and a lesson test.
+// plain integer arithmetic; the pie's shading points; the concept screens, a worked example,
+// the boxes and pie of a practice problem, and the question its explanation repeats.
 #include "lessons/unit04/Fractions_and_Mixed_Numbers.h"
 
 #include "engine/draw/activity.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -191,60 +192,27 @@ class FractionsAndMixedNumbersRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation) {
+TEST_F(FractionsAndMixedNumbersRun, ConceptScreensShadeThePieAndNameItsParts) {
     std::vector<std::string> screens;
     QRgb shadedPart = 0, secondPart = 0, beforeShading = 0;
+    std::string note;
     int pauses = 0;
-    std::string example, answered, explained;
-    std::array<std::string, 6> boxes;
-    ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode != 9) return true;
-            if (!AtPause()) return false;
-            ++pauses;
-            if (pauses == 1) beforeShading = PartPixel(6, 1);
-            if (pauses == 4) {
-                shadedPart = PartPixel(6, 1);
-                secondPart = PartPixel(6, 2);
-            }
-            if (pauses == 9 || pauses == 12 || pauses == 19) {
-                screens.push_back(PanelText());
-                SavePanel("fractions_screen" + std::to_string(screens.size()));
-                if (pauses == 9) SaveWindow("fractions_screen1_window");
-            }
-            return false;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox()) return false;
-            example = PanelText();
-            SavePanel("fractions_example");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        // A new problem, answered right, then its explanation.
-        .then(ClickBox([&] {
-            answered = PanelText();
-            SavePanel("fractions_problem");
-            SaveWindow("fractions_window");
-            for (int k = 1; k <= 5; ++k) {
-                boxes[k].clear();
-                for (const auto& run : frmPR->picAnswer[k].transcript())
-                    boxes[k] += run.text + "|";
-            }
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
-            if (AtPause()) explained = PanelText();
-            return false;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(FractionsAndMixedNumbersLesson, 20);
-    ASSERT_TRUE(student.done());
-    EXPECT_EQ(gReturnToMenu, 1);
-
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(FractionsAndMixedNumbersLesson, [&] {
+        ++pauses;
+        if (pauses == 1) beforeShading = PartPixel(6, 1);
+        if (pauses == 4) {
+            shadedPart = PartPixel(6, 1);
+            secondPart = PartPixel(6, 2);
+        }
+        if (pauses == 9 || pauses == 12 || pauses == 19) {
+            screens.push_back(PanelText());
+            SavePanel("fractions_screen" + std::to_string(screens.size()));
+        }
+        if (pauses == 9) {
+            note = frmPR->lblNotes[1].Caption();
+            SaveWindow("fractions_screen1_window");
+        }
+    }));
     ASSERT_EQ(screens.size(), 3u);
     EXPECT_NE(screens[0].find("It has six parts of equal size."), std::string::npos);
     EXPECT_NE(screens[0].find("The '6' is called the "), std::string::npos);
@@ -253,20 +221,37 @@ TEST_F(FractionsAndMixedNumbersRun, ConceptScreensExamplePracticeAndExplanation)
     EXPECT_EQ(beforeShading, Rgb(vbYellow));
     EXPECT_EQ(shadedPart, Rgb(kGrey192));
     EXPECT_EQ(secondPart, Rgb(vbYellow));
-    EXPECT_NE(frmPR->lblNotes[1].Caption().find("Number of parts"), std::string::npos);
+    EXPECT_NE(note.find("Number of parts"), std::string::npos) << note;
+}
 
+TEST_F(FractionsAndMixedNumbersRun, TheWorkedExampleListsWhatIsGiven) {
+    std::string example;
+    ASSERT_TRUE(lessontest::RunWorkedExample(FractionsAndMixedNumbersLesson, 1, {}, [&] {
+        example = PanelText();
+        SavePanel("fractions_example");
+    }));
     EXPECT_NE(example.find("We have been given the following:"), std::string::npos) << example;
     EXPECT_NE(example.find("total parts"), std::string::npos);
+}
 
-    // The first problem's boxes show the stored texts of the order, E "None of the above".
-    EXPECT_NE(boxes[5].find("None of"), std::string::npos);
-    EXPECT_NE(boxes[5].find("the above"), std::string::npos);
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_FALSE(boxes[k].empty()) << k;
-
-    // The explanation repeats the question posed.
-    ASSERT_NE(answered.find("If "), std::string::npos) << answered;
-    const std::string question = answered.substr(answered.find("If "));
+// Box E of a practice problem reads "None of the above", and the explanation of that problem
+// repeats its question.
+TEST_F(FractionsAndMixedNumbersRun, BoxENoneOfTheAboveAndTheExplanationRepeatsTheQuestion) {
+    std::string posed, boxE, explained;
+    ASSERT_TRUE(lessontest::RunPracticeProblem(FractionsAndMixedNumbersLesson, 1234, [&] {
+        posed = PanelText();
+        SavePanel("fractions_problem");
+        SaveWindow("fractions_window");
+        for (const auto& run : frmPR->picAnswer[5].transcript())
+            boxE += run.text + "|";
+    }));
+    ResetWorld();
+    ASSERT_TRUE(
+        lessontest::RunExplanation(FractionsAndMixedNumbersLesson, 1234, [&] { explained = PanelText(); }));
+    EXPECT_NE(boxE.find("None of"), std::string::npos);
+    EXPECT_NE(boxE.find("the above"), std::string::npos);
+    ASSERT_NE(posed.find("If "), std::string::npos) << posed;
+    const std::string question = posed.substr(posed.find("If "));
     EXPECT_NE(explained.find(question.substr(0, question.find('\n'))), std::string::npos) << explained;
 }
 

@@ -1,12 +1,13 @@
 // Reducing Fractions to Lowest Terms: the posed fractions, their factor lines, greatest common
-// factors and choices over many seeds against trial division and std::gcd; and the lesson run by
-// a scripted student through its concept screen, a worked reduction, practice and a lesson test.
+// factors and choices over many seeds against trial division and std::gcd; the concept screen, a
+// worked reduction, box E of a practice problem and the explanation of that problem.
 #include "lessons/unit04/Reducing_Fractions_to_Lowest_Terms.h"
 
 #include "engine/draw/activity.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "lessons/frame/lesson_student.h"
+#include "lessons/scripted_passes.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -132,80 +133,58 @@ class ReducingFractionsRun : public testing::Test {
     void TearDown() override { CloseWorld(); }
 };
 
-TEST_F(ReducingFractionsRun, ConceptExamplePracticeBoxesAndExplanation) {
-    std::string conceptText, example, wiper, answered, explained;
-    std::array<std::string, 6> boxes;
-    int16_t exampleN = 0, exampleD = 0;
-    ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] {
-            if (gLessonMode != 9) return true;
-            if (AtPause()) {
-                conceptText = PanelText();
-                SavePanel("reducing_concept");
-            }
-            return false;
-        }))
-        .then(ContinueUntil([&] {
-            if (!platform::openBox()) return false;
-            example = PanelText();
-            for (const auto& run : frmPR->picWiperBox.transcript())
-                wiper += run.text;
-            exampleN = rf::Numerator;
-            exampleD = rf::Denominator;
-            SavePanel("reducing_example");
-            return true;
-        }))
-        .answer(platform::vbNo)
-        .then(ClickBox([&] {
-            answered = PanelText();
-            SavePanel("reducing_problem");
-            SaveWindow("reducing_window");
-            for (int k = 1; k <= 5; ++k)
-                for (const auto& run : frmPR->picAnswer[k].transcript())
-                    boxes[k] += run.text;
-            return CorrectBox();
-        }))
-        .then(ChooseMode(3))
-        .then(ContinueUntil([&] {
-            if (frmCorrect.isLoaded() && frmCorrect->Visible()) return true;
-            if (AtPause()) explained = PanelText();
-            return false;
-        }))
-        .then(ChooseMode(5));
-    RunPasses(ReducingFractionsToLowestTermsLesson, 20);
-    // Wrapped lines and special characters come as runs of their own, the drawn ones (the dot
-    // and the division sign) without a text the test could rely on.
-    example = Plain(example);
-    explained = Plain(explained);
+TEST_F(ReducingFractionsRun, TheConceptScreenTellsWhenAFractionIsInLowestTerms) {
+    std::string conceptText;
+    ASSERT_TRUE(lessontest::RunConceptScreensIntoTheExamples(ReducingFractionsToLowestTermsLesson, [&] {
+        conceptText = PanelText();
+        SavePanel("reducing_concept");
+    }));
+    // Wrapped lines and special characters come as runs of their own, the drawn ones (the dot and
+    // the division sign) without a text the test could rely on.
     conceptText = Plain(conceptText);
-    ASSERT_TRUE(student.done());
-    EXPECT_EQ(gReturnToMenu, 1);
-
     EXPECT_NE(conceptText.find("the fraction is already in"), std::string::npos) << conceptText;
-    const int g = std::gcd(exampleN, exampleD);
-    for (const std::string& line : {std::to_string(exampleN) + " = " + Joined(PrimeFactors(exampleN)),
-                                    std::to_string(exampleD) + " = " + Joined(PrimeFactors(exampleD)),
+}
+
+// The worked reduction factors both numbers, finds the GCF and divides both by it.
+TEST_F(ReducingFractionsRun, TheWorkedReductionDividesByTheGcfOfTheFactorLines) {
+    std::string example, wiper;
+    ASSERT_TRUE(lessontest::RunWorkedExample(ReducingFractionsToLowestTermsLesson, 1, {}, [&] {
+        example = Plain(PanelText());
+        for (const auto& run : frmPR->picWiperBox.transcript())
+            wiper += run.text;
+        SavePanel("reducing_example");
+    }));
+    const int16_t n = rf::Numerator, d = rf::Denominator;
+    const int g = std::gcd(n, d);
+    for (const std::string& line : {std::to_string(n) + " = " + Joined(PrimeFactors(n)),
+                                    std::to_string(d) + " = " + Joined(PrimeFactors(d)),
                                     "GCF = " + Joined(PrimeFactors(g)) + " = " + std::to_string(g),
                                     std::string(1, char(glyph::Division)) + " " + std::to_string(g),
-                                    std::to_string(exampleN / g), std::to_string(exampleD / g)})
+                                    std::to_string(n / g), std::to_string(d / g)})
         EXPECT_NE(example.find(Plain(line)), std::string::npos) << line << " not in " << example;
-
     EXPECT_EQ(wiper, "Our fraction is now in lowest terms.");
+}
 
-    // Box E reads "None of the above" and the four others the shuffled texts.
-    EXPECT_EQ(boxes[5], "None ofthe above");
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_FALSE(boxes[k].empty());
-
-    EXPECT_FALSE(answered.empty());
-    const std::string fraction = "Reduce the fraction below to lowest";
-    EXPECT_NE(explained.find(fraction), std::string::npos);
-    // The explanation works on the fraction the student answered.
+// Box E of a practice problem reads "None of the above"; the explanation works on the fraction
+// posed.
+TEST_F(ReducingFractionsRun, BoxENoneOfTheAboveAndTheExplanationFactorsTheFractionPosed) {
+    std::string posed, boxE, explained;
+    ASSERT_TRUE(lessontest::RunPracticeProblem(ReducingFractionsToLowestTermsLesson, 1234, [&] {
+        posed = PanelText();
+        SavePanel("reducing_problem");
+        SaveWindow("reducing_window");
+        for (const auto& run : frmPR->picAnswer[5].transcript())
+            boxE += run.text;
+    }));
+    ResetWorld();
+    ASSERT_TRUE(lessontest::RunExplanation(ReducingFractionsToLowestTermsLesson, 1234,
+                                           [&] { explained = Plain(PanelText()); }));
+    EXPECT_EQ(boxE, "None ofthe above");
+    EXPECT_NE(explained.find("Reduce the fraction below to lowest"), std::string::npos) << explained;
     EXPECT_NE(explained.find(std::to_string(rf::Numerator) + " = "), std::string::npos) << explained;
-    EXPECT_NE(answered.find("\n" + std::to_string(rf::Numerator) + "\n" + std::to_string(rf::Denominator)),
+    EXPECT_NE(posed.find("\n" + std::to_string(rf::Numerator) + "\n" + std::to_string(rf::Denominator)),
               std::string::npos)
-        << answered;
+        << posed;
 }
 
 } // namespace

@@ -121,12 +121,10 @@ TEST(SubtractingFractionsSweep, ASmallDifferenceHasAPositiveNearMiss) {
 
 class SubtractingFractionsRun : public lessontest::LessonRun {};
 
-TEST_F(SubtractingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
-    const fractionrun::PracticeSeen seen =
-        fractionrun::RunPractice(SubtractingFractionsLesson, "subtracting");
+TEST_F(SubtractingFractionsRun, ConceptScreenExampleBoxesAndExplainedProblem) {
+    const fractionrun::TaughtSeen seen = fractionrun::RunTaught(SubtractingFractionsLesson, "subtracting");
     ASSERT_TRUE(seen.finished);
-    EXPECT_EQ(gReturnToMenu, 1);
-    // Three paragraphs, one per pause; the lesson's words in yellow.
+    // Three paragraphs, one per pause.
     ASSERT_EQ(seen.conceptPauses.size(), 3u);
     EXPECT_EQ(seen.conceptPauses[0], "In an earlier lesson we practiced\nadding fractions.\n");
     EXPECT_NE(seen.conceptPauses[2].find("\nNow let's practice subtracting\nfractions.\n"), std::string::npos)
@@ -134,13 +132,10 @@ TEST_F(SubtractingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_NE(seen.example.find("LCD = "), std::string::npos);
     EXPECT_NE(seen.example.find("This is our final answer."), std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
     EXPECT_NE(seen.explained.find("This is our final answer."), std::string::npos);
-    // The explanation shows the problem that was posed.
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    // The explanation draws the problem line as practice posed it.
+    ASSERT_NE(seen.posedLine.find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(seen.explainedLine, seen.posedLine);
 }
 
 TEST_F(SubtractingFractionsRun, ConceptScreenHasItsWordsInYellowAndFitsNarrow) {

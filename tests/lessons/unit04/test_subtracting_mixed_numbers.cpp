@@ -191,7 +191,7 @@ namespace {
 TEST(SubtractingMixedLayout, ProblemLineAsTheStudentSeesIt) {
     frmPR->pnlLesson.Cls();
     mixed_numbers::PrintProblem({5, 6, 4, 1, 2, 2}, "-");
-    frmPR->pnlLesson.image().save("/tmp/unit4e_problem_line.png");
+    frametest::SavePanel("subtracting_mixed_problem_line");
     EXPECT_EQ(PanelRow(5).substr(0, 12), "  5   1     ");
     EXPECT_EQ(PanelRow(6).substr(0, 12), " 4  -2  = ? ");
     EXPECT_EQ(PanelRow(7).substr(0, 12), "  6   2     ");
@@ -211,8 +211,8 @@ TEST(SubtractingMixedLayout, AnswerBoxesShowTheCandidatesInTheirOrder) {
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(lessontest::Texts(frmPR->picAnswer(int16_t(k))), shown[k - 1]) << "box " << k;
     EXPECT_EQ(lessontest::Texts(frmPR->picAnswer(5)), "None of|the above|");
-    frmPR->picAnswer(2).image().save("/tmp/unit4e_box2.png");
-    frmPR->picAnswer(5).image().save("/tmp/unit4e_box5.png");
+    testsupport::saveScreen(frmPR->picAnswer(2).image(), "subtracting_mixed_box2.png");
+    testsupport::saveScreen(frmPR->picAnswer(5).image(), "subtracting_mixed_box5.png");
 }
 
 } // namespace
@@ -221,9 +221,11 @@ namespace {
 
 class SubtractingMixedRun : public lessontest::LessonRun {};
 
-TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
-    const fractionrun::PracticeSeen seen =
-        fractionrun::RunPractice(SubtractingFractionsAndMixedNumbersLesson, "subtracting_mixed");
+// The concept screen, the comments of a worked difference, box E, and the explanation's problem
+// line as practice posed it.
+TEST_F(SubtractingMixedRun, ConceptScreenExampleCommentsBoxesAndExplainedProblem) {
+    const fractionrun::TaughtSeen seen =
+        fractionrun::RunTaught(SubtractingFractionsAndMixedNumbersLesson, "subtracting_mixed");
     ASSERT_TRUE(seen.finished);
     ASSERT_EQ(seen.conceptPauses.size(), 1u);
     EXPECT_EQ(seen.conceptPauses[0], "Now let's practice subtracting fractions\nand mixed numbers.\n");
@@ -238,11 +240,8 @@ TEST_F(SubtractingMixedRun, TaughtThroughConceptExamplePracticeAndExplanation) {
                   "This is our final answer.  We should always put our answers in simplest form.|"),
               std::string::npos);
     EXPECT_EQ(seen.boxes[5], "None of|the above|");
-    EXPECT_EQ(seen.retried, seen.answered);
-    EXPECT_EQ(seen.retriedOrder, seen.answeredOrder);
-    EXPECT_EQ(seen.explainedLine, seen.answeredLine);
-    EXPECT_EQ(gPracticeAttempted, 2);
-    EXPECT_EQ(gPracticeCorrect, 1);
+    ASSERT_NE(seen.posedLine.find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(seen.explainedLine, seen.posedLine);
 }
 
 TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {

@@ -42,10 +42,13 @@ TEST(DivisionModel, QuotientsAndDistractorsMatchIntegerArithmetic) {
             }
         }
         ASSERT_EQ(texts.size(), 4u);
-        if (CorrectChoice == 1)
+        ASSERT_EQ(choiceMode, 2);
+        if (CorrectChoice == 1) {
             ASSERT_EQ(SignedValue(Choices[1]), q);
-        else
+        } else {
+            ASSERT_EQ(CorrectChoice, 5);
             ++none;
+        }
     }
     EXPECT_TRUE(none > 150 && none < 250) << none;
     EXPECT_GT(zeros, 0);

@@ -79,8 +79,11 @@ TEST(ScientificNotationModel, BothFormsOfEveryProblemNameTheSameNumber) {
             values.insert(value);
             if (toScientific) largestDistractor = std::max(largestDistractor, std::abs(ExponentOf(c)));
         }
-        // Five different texts name five different numbers.
+        // Five different texts name five different numbers, and the boxes show them all.
         ASSERT_EQ(values.size(), 5u);
+        sn::BuildChoices();
+        ASSERT_EQ(std::set<std::string>(Choices.begin() + 1, Choices.end()).size(), 5u);
+        ASSERT_EQ(CorrectChoice, 1);
     }
     EXPECT_EQ(kinds, (std::set<int>{-2, -1, 1, 2}));
     EXPECT_TRUE(exponents.count(11) && exponents.count(-8) && exponents.count(1) && exponents.count(-2));
