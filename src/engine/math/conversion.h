@@ -1,24 +1,57 @@
 #pragma once
-// The unit tables of the US standard - metric conversion lesson, and the small readers of
-// their texts. For each measure: the units, the unit multipliers (reciprocal pairs 2k - 1
-// and 2k) with where their unit names stand, the chart lines, and for every convertible pair
-// of units the multipliers to apply, the conversion factor and the quantities to ask about.
-// All tables are 1-based, as the lesson indexes them; entries not filled are empty texts.
+// The unit tables of the US standard - metric conversion lesson. For each measure: the units,
+// the unit multipliers (reciprocal pairs 2k - 1 and 2k) with where their unit names stand, the
+// chart lines, and for every convertible pair of units the multipliers to apply, the conversion
+// factor and the quantities to ask about. All tables are 1-based, as the lesson indexes them;
+// entries not filled keep their empty start values.
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace conversion {
 
+struct UnitNames {
+    std::string name, abbreviation; // "inches", "in"
+};
+
+// One side of a unit multiplier: its number as written, the value the lesson computes with, and
+// its unit ("12", 12, "in"; ".946", .946, "L").
+struct MultiplierSide {
+    std::string numeral;
+    double number = 0;
+    std::string unit;
+    std::string text() const { return numeral + " " + unit; } // "12 in"
+};
+
+// Where the unit names of a multiplier stand, in columns from where its fraction starts, and
+// how wide they are: what a cancelling stroke covers.
+struct CancelLayout {
+    double numOffset = 0, numWidth = 0, denOffset = 0, denWidth = 0;
+};
+
+struct UnitMultiplier {
+    MultiplierSide num, den; // "1 ft" over "12 in"
+    CancelLayout layout;
+};
+
+// The quantities asked about: lo to hi, those divisible by step1 or by step2.
+struct QuantityRange {
+    int lo = 0, hi = 0, step1 = 0, step2 = 0;
+};
+
+// Converting a quantity from one unit to another: the one or two multipliers applied in turn,
+// and q x numerator / denominator. stepCount 0: the table has no conversion for the pair.
+struct UnitConversion {
+    int stepCount = 0;
+    std::array<int, 2> multipliers{};
+    double numerator = 0, denominator = 0;
+    QuantityRange range;
+};
+
 struct MeasureTables {
-    std::array<std::array<std::string, 3>, 9> units{};   // (unit, 1) plural name, (unit, 2) abbreviation
-    std::array<std::string, 17> multipliers{};           // "1 ft/12 in"
-    std::array<std::string, 17> layouts{};               // "2.5,2,3,2"
-    std::array<std::array<std::string, 9>, 9> paths{};   // (from, to): "1" or "1,3"
-    std::array<std::array<std::string, 9>, 9> factors{}; // (from, to): "1,12"
-    std::array<std::array<std::string, 9>, 9> ranges{};  // (from, to): "15,150,3,3"
-    std::array<std::string, 9> chartLines{};             // "1 foot      =  12 inches"
+    std::array<UnitNames, 9> units{};
+    std::array<UnitMultiplier, 17> multipliers{};
+    std::array<std::array<UnitConversion, 9>, 9> conversions{}; // (from, to)
+    std::array<std::string, 9> chartLines{};                    // "1 foot      =  12 inches"
 };
 
 // The three source sets, built fresh on every call.
@@ -33,35 +66,10 @@ MeasureTables LoadMeasureTables(const ConversionSets& sets, const std::string& m
 // Number of chart lines of a measure: 8 LENGTH, 6 VOLUME, 4 WEIGHT (0 for anything else).
 int ChartLineCount(const std::string& measure);
 
-// The decimal number at the start of a text, read up to the first character that cannot
-// continue it; 0 when the text starts with no number (".946" reads 0.946, "1 ft" reads 1).
+// The decimal number at the start of a text, read digit by digit up to the first character that
+// cannot continue it; 0 when the text starts with no number (".946" reads 0.946, "1 ft" reads 1).
 double LeadingNumber(const std::string& s);
 
-// Pieces of s between separators (an empty text gives one empty piece).
-std::vector<std::string> SplitText(const std::string& s, char separator);
-
-struct QuantityRange {
-    int lo = 0, hi = 0, step1 = 0, step2 = 0;
-};
-struct UnitMultiplier {
-    std::string num, den; // "1 ft", "12 in"
-};
-struct CancelLayout {
-    double numOffset = 0, numWidth = 0, denOffset = 0, denWidth = 0;
-};
-// Each gives nothing when the text does not have exactly four (two) parts.
-std::optional<QuantityRange> ParseRangeSpec(const std::string& rangeText);
-std::optional<UnitMultiplier> SplitUnitMultiplier(const std::string& multiplier);
-std::optional<CancelLayout> ParseCancelLayout(const std::string& layout);
-
-// The unit abbreviation of one side of a multiplier: the text after its number and blank
-// ("8 fl oz" gives "fl oz").
-std::string SideUnit(const std::string& side);
-// The value of a side's number over the other's: a multiplier's own value is 1 in units, this
-// is the number it multiplies a quantity by ("1 ft/12 in" gives 1/12).
-double MultiplierNumber(const std::string& multiplier);
-// num / den of a factor text "num,den".
-double FactorValue(const std::string& factor);
 // A quantity as text: whole numbers as they are, others rounded to thousandths, in the
 // general number form (2.5, 1000, 0.003, 1981.204).
 std::string FormatQuantity(double x);

@@ -12,7 +12,6 @@
 #include "lessons/frame/steps.h"
 #include "lessons/unit12/Ratio_Answer_Boxes.h"
 #include "platform/color.h"
-#include "platform/runtime.h"
 
 #include <array>
 #include <initializer_list>
@@ -24,9 +23,6 @@ namespace {
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
     MeasureProblem gMeasure{};
-    // Rows 1 to 12, columns 1 to 8: from, to, their abbreviations, the from-count and the to-count,
-    // and the fact as "... is the same as ..." and as "... is to ...". Filled at every entry.
-    std::array<std::array<std::string, 9>, 13> gMeasurementConversions{};
 };
 State state;
 
@@ -36,41 +32,36 @@ MeasureProblem& gMeasure = state.gMeasure;
 
 namespace {
 
-auto& gMeasurementConversions = measurement::state.gMeasurementConversions;
+// One row of the conversion table: the units and their abbreviations, the fact's from-count and
+// to-count, and the fact as "... is the same as ..." and as "... is to ...".
+struct Conversion {
+    const char *from, *to, *fromAbbr, *toAbbr;
+    int32_t f, t;
+    const char *same, *isTo;
+};
 
-void fillConversionTable() {
-    struct Row {
-        const char *from, *to, *fromAbbr, *toAbbr, *f, *t, *same, *isTo;
-    };
-    static const Row kRows[12] = {
-        {"millimeters", "centimeters", "mm", "cm", "10", "1", "10 millimeters is the same as 1 centimeter",
-         "10 millimeters is to 1 centimeter"},
-        {"centimeters", "millimeters", "cm", "mm", "1", "10", "1 centimeter is the same as 10 millimeters",
-         "1 centimeter is to 10 millimeters"},
-        {"inches", "feet", "in", "ft", "12", "1", "12 inches is the same as 1 foot",
-         "12 inches is to 1 foot"},
-        {"feet", "inches", "ft", "in", "1", "12", "1 foot is the same as 12 inches",
-         "1 foot is to 12 inches"},
-        {"feet", "yards", "ft", "yd", "3", "1", "3 feet is the same as 1 yard", "3 feet is to 1 yard"},
-        {"yards", "feet", "yd", "ft", "1", "3", "1 yard is the same as 3 feet", "1 yard is to 3 feet"},
-        {"grams", "kilograms", "gm", "kg", "1000", "1", "1000 grams is the same as 1 kilogram",
-         "1000 grams is to 1 kilogram"},
-        {"kilograms", "grams", "kg", "gm", "1", "1000", "1 kilogram is the same as 1000 grams",
-         "1 kilogram is to 1000 grams"},
-        {"ounces", "pounds", "oz", "lb", "16", "1", "16 ounces is the same as 1 pound",
-         "16 ounces is to 1 pound"},
-        {"pounds", "ounces", "lb", "oz", "1", "16", "1 pound is the same as 16 ounces",
-         "1 pound is to 16 ounces"},
-        {"pounds", "tons", "lb", "T", "2000", "1", "2000 pounds is the same as 1 ton",
-         "2000 pounds is to 1 ton"},
-        {"tons", "pounds", "T", "lb", "1", "2000", "1 ton is the same as 2000 pounds",
-         "1 ton is to 2000 pounds"},
-    };
-    for (size_t r = 1; r <= 12; ++r) {
-        const Row& row = kRows[r - 1];
-        gMeasurementConversions[r] = {"",    row.from, row.to,   row.fromAbbr, row.toAbbr,
-                                      row.f, row.t,    row.same, row.isTo};
-    }
+// Rows 1 to 12.
+constexpr std::array<Conversion, 12> kConversions = {{
+    {"millimeters", "centimeters", "mm", "cm", 10, 1, "10 millimeters is the same as 1 centimeter",
+     "10 millimeters is to 1 centimeter"},
+    {"centimeters", "millimeters", "cm", "mm", 1, 10, "1 centimeter is the same as 10 millimeters",
+     "1 centimeter is to 10 millimeters"},
+    {"inches", "feet", "in", "ft", 12, 1, "12 inches is the same as 1 foot", "12 inches is to 1 foot"},
+    {"feet", "inches", "ft", "in", 1, 12, "1 foot is the same as 12 inches", "1 foot is to 12 inches"},
+    {"feet", "yards", "ft", "yd", 3, 1, "3 feet is the same as 1 yard", "3 feet is to 1 yard"},
+    {"yards", "feet", "yd", "ft", 1, 3, "1 yard is the same as 3 feet", "1 yard is to 3 feet"},
+    {"grams", "kilograms", "gm", "kg", 1000, 1, "1000 grams is the same as 1 kilogram",
+     "1000 grams is to 1 kilogram"},
+    {"kilograms", "grams", "kg", "gm", 1, 1000, "1 kilogram is the same as 1000 grams",
+     "1 kilogram is to 1000 grams"},
+    {"ounces", "pounds", "oz", "lb", 16, 1, "16 ounces is the same as 1 pound", "16 ounces is to 1 pound"},
+    {"pounds", "ounces", "lb", "oz", 1, 16, "1 pound is the same as 16 ounces", "1 pound is to 16 ounces"},
+    {"pounds", "tons", "lb", "T", 2000, 1, "2000 pounds is the same as 1 ton", "2000 pounds is to 1 ton"},
+    {"tons", "pounds", "T", "lb", 1, 2000, "1 ton is the same as 2000 pounds", "1 ton is to 2000 pounds"},
+}};
+
+const Conversion& conversionRow(int16_t row) {
+    return kConversions[size_t(row - 1)];
 }
 
 const std::string kDot(1, char(glyph::Dot));
@@ -217,7 +208,6 @@ const LessonScript kScript = [] {
     LessonScript s;
     s.title = "Measurement";
     s.screens = {screenIntroduction, screenLength, screenVolume, screenWeight, screenExamples};
-    s.setUp = fillConversionTable;
     s.generate = NewMeasureProblem;
     s.buildChoices = buildChoices;
     s.question = question;
@@ -230,28 +220,25 @@ const LessonScript kScript = [] {
 } // namespace
 
 MeasureProblem MeasureProblemFor(int16_t row, int32_t q) {
-    if (gMeasurementConversions[1][1].empty()) fillConversionTable();
-    const auto& c = gMeasurementConversions[size_t(row)];
+    const Conversion& c = conversionRow(row);
     MeasureProblem p;
     p.r = row;
     p.q = q;
-    p.from = c[1];
-    p.to = c[2];
-    p.fromAbbr = c[3];
-    p.toAbbr = c[4];
-    p.f = int32_t(platform::Val(c[5]));
-    p.t = int32_t(platform::Val(c[6]));
-    p.same = c[7];
-    p.isTo = c[8];
+    p.from = c.from;
+    p.to = c.to;
+    p.fromAbbr = c.fromAbbr;
+    p.toAbbr = c.toAbbr;
+    p.f = c.f;
+    p.t = c.t;
+    p.same = c.same;
+    p.isTo = c.isTo;
     p.answer = q * p.t / p.f;
     return p;
 }
 
 void NewMeasureProblem() {
-    // Called outside a pass (by a test or a benchmark), the generator fills the table itself.
-    if (gMeasurementConversions[1][1].empty()) fillConversionTable();
     const int16_t r = int16_t(Rand(1, 12));
-    const int32_t f = int32_t(platform::Val(gMeasurementConversions[size_t(r)][5]));
+    const int32_t f = conversionRow(r).f;
     const int32_t q = f > 1 ? f * int32_t(Rand(3, 9)) : int32_t(Rand(5, 25));
     gMeasure = MeasureProblemFor(r, q);
 }

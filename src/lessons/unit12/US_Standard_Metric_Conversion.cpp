@@ -181,7 +181,7 @@ size_t decimalsOf(const std::string& t) {
 } // namespace
 
 void ChooseConversion() {
-    if (gSourceSets.length.units[1][1].empty()) BuildConversionTables();
+    if (gSourceSets.length.units[1].name.empty()) BuildConversionTables();
     for (;;) {
         gMeasure = kMeasures[int(Rand(1, 3))];
         gConversionKind = kKinds[int(Rand(1, 3))];
@@ -190,38 +190,28 @@ void ChooseConversion() {
         ConversionProblem p;
         p.from = from;
         p.to = to;
-        p.fromName = gCurrent.units[size_t(from)][1];
-        p.fromAbbrev = gCurrent.units[size_t(from)][2];
-        p.toName = gCurrent.units[size_t(to)][1];
-        p.toAbbrev = gCurrent.units[size_t(to)][2];
-        ParseRangeSpec(gCurrent.ranges[size_t(from)][size_t(to)]);
+        p.fromName = gCurrent.units[size_t(from)].name;
+        p.fromAbbrev = gCurrent.units[size_t(from)].abbreviation;
+        p.toName = gCurrent.units[size_t(to)].name;
+        p.toAbbrev = gCurrent.units[size_t(to)].abbreviation;
+        LoadRange(from, to);
         // A step of 0 would divide by zero: it admits no quantity through that step.
         auto onStep = [](int32_t q, int16_t step) { return step != 0 && q % step == 0; };
         do {
             p.q = int32_t(Rand(gRangeLo, gRangeHi));
         } while (!onStep(p.q, gRangeStep1) && !onStep(p.q, gRangeStep2));
-        const std::string& factor = gCurrent.factors[size_t(from)][size_t(to)];
-        const size_t comma = factor.find(',');
-        p.numerator = conversion::LeadingNumber(factor);
-        p.denominator = comma == std::string::npos ? 0 : conversion::LeadingNumber(factor.substr(comma + 1));
-        if (p.denominator == 0) platform::stopProgram();
+        const conversion::UnitConversion& conversion = gCurrent.conversions[size_t(from)][size_t(to)];
+        p.numerator = conversion.numerator;
+        p.denominator = conversion.denominator;
         p.answer = double(p.q) * p.numerator / p.denominator;
         if (gConversionKind == "IMPERIAL") {
             const double product = double(p.q) * p.numerator;
             gAnswerKind = std::fmod(product, p.denominator) == 0 ? "Integer" : "Fraction";
             if (gAnswerKind == "Integer" ? p.answer < 2 : p.answer < 1) continue;
         }
-        const std::string& path = gCurrent.paths[size_t(from)][size_t(to)];
-        const size_t pathComma = path.find(',');
-        p.multiplier1 = int16_t(conversion::LeadingNumber(path));
-        if (pathComma == std::string::npos) {
-            p.stepCount = 1;
-        } else {
-            p.stepCount = 2;
-            p.multiplier2 = int16_t(conversion::LeadingNumber(path.substr(pathComma + 1)));
-            p.multiplierText2 = gCurrent.multipliers[size_t(p.multiplier2)];
-        }
-        p.multiplierText1 = gCurrent.multipliers[size_t(p.multiplier1)];
+        p.stepCount = int16_t(conversion.stepCount);
+        p.multiplier1 = int16_t(conversion.multipliers[0]);
+        if (p.stepCount == 2) p.multiplier2 = int16_t(conversion.multipliers[1]);
         gProblem = p;
         return;
     }
@@ -310,29 +300,27 @@ void LoadMeasureTables() {
     gCurrent = conversion::LoadMeasureTables(gSourceSets, gMeasure);
 }
 
-void ParseRangeSpec(const std::string& rangeText) {
-    const auto range = conversion::ParseRangeSpec(rangeText);
-    if (!range) platform::stopProgram();
-    gRangeLo = int16_t(range->lo);
-    gRangeHi = int16_t(range->hi);
-    gRangeStep1 = int16_t(range->step1);
-    gRangeStep2 = int16_t(range->step2);
+void LoadRange(int16_t from, int16_t to) {
+    const conversion::UnitConversion& conversion = gCurrent.conversions[size_t(from)][size_t(to)];
+    if (conversion.stepCount == 0) platform::stopProgram();
+    gRangeLo = int16_t(conversion.range.lo);
+    gRangeHi = int16_t(conversion.range.hi);
+    gRangeStep1 = int16_t(conversion.range.step1);
+    gRangeStep2 = int16_t(conversion.range.step2);
 }
 
-void SplitUnitMultiplier(const std::string& multiplier) {
-    const auto parts = conversion::SplitUnitMultiplier(multiplier);
-    if (!parts) platform::stopProgram();
-    gMultiplierNum = parts->num;
-    gMultiplierDen = parts->den;
+void LoadMultiplierTexts(int16_t m) {
+    const conversion::UnitMultiplier& multiplier = gCurrent.multipliers[size_t(m)];
+    gMultiplierNum = multiplier.num.text();
+    gMultiplierDen = multiplier.den.text();
 }
 
-void ParseCancelLayout(const std::string& layout) {
-    const auto parts = conversion::ParseCancelLayout(layout);
-    if (!parts) platform::stopProgram();
-    gNumUnitOffset = parts->numOffset;
-    gNumUnitWidth = parts->numWidth;
-    gDenUnitOffset = parts->denOffset;
-    gDenUnitWidth = parts->denWidth;
+void LoadCancelLayout(int16_t m) {
+    const conversion::CancelLayout& layout = gCurrent.multipliers[size_t(m)].layout;
+    gNumUnitOffset = layout.numOffset;
+    gNumUnitWidth = layout.numWidth;
+    gDenUnitOffset = layout.denOffset;
+    gDenUnitWidth = layout.denWidth;
 }
 
 void ShowConversionChart() {
@@ -596,7 +584,7 @@ void prepareResult() {
     gWork.resultDenValue = 1;
 }
 
-void writeMultiplier(int16_t m, const std::string& text) {
+void writeMultiplier(int16_t m) {
     UpdateRowCol();
     Locate(gCurRow, gCurCol + 0.5);
     isPrints(kDot);
@@ -604,15 +592,16 @@ void writeMultiplier(int16_t m, const std::string& text) {
     Locate(gCurRow, gCurCol + 0.5);
     UpdateRowCol();
     gWork.multiplierCol = gCurCol;
-    SplitUnitMultiplier(text);
+    LoadMultiplierTexts(m);
     isPrintFraction(gMultiplierNum, gMultiplierDen);
-    ParseCancelLayout(gCurrent.layouts[size_t(m)]);
-    double v = conversion::LeadingNumber(gMultiplierNum);
+    LoadCancelLayout(m);
+    const conversion::UnitMultiplier& multiplier = gCurrent.multipliers[size_t(m)];
+    double v = multiplier.num.number;
     if (v != 1) {
         gWork.resultNum += kDot + general(v);
         gWork.resultNumValue *= v;
     }
-    v = conversion::LeadingNumber(gMultiplierDen);
+    v = multiplier.den.number;
     if (v != 1) {
         gWork.resultDen = gWork.resultDen.empty() ? general(v) : gWork.resultDen + kDot + general(v);
         gWork.resultDenValue *= v;
@@ -627,9 +616,9 @@ void strikeOut() {
                              float(gWork.strike2Col + gWork.strikeWidth - 1), 3, vbCyan);
 }
 
-void showMultiplierInBox(const std::string& text) {
+void showMultiplierInBox(int16_t m) {
     wbLocate(4.6, 13);
-    SplitUnitMultiplier(text);
+    LoadMultiplierTexts(m);
     wbisPrintFractionAt(gMultiplierNum, gMultiplierDen, 0.9);
 }
 
@@ -687,13 +676,13 @@ void oneStep() {
     const std::string left = platform::Trim(line.substr(0, eq)),
                       right = eq == std::string::npos ? "" : platform::Trim(line.substr(eq + 1));
     explain("Since " + red(left) + " is equal to " + red(right) + ", we will use this unit multiplier:");
-    showMultiplierInBox(p.multiplierText1);
+    showMultiplierInBox(p.multiplier1);
     StepPause();
     explain("Now we will multiply our original quantity by the unit multiplier.  "
             "Since the unit multiplier has a value of 1, we are not changing the quantity.");
     StepPause();
     prepareResult();
-    writeMultiplier(p.multiplier1, p.multiplierText1);
+    writeMultiplier(p.multiplier1);
     gWork.strike2Col = gDenUnitOffset + gWork.multiplierCol;
     gWork.strikeWidth = gDenUnitWidth;
     StepPause();
@@ -722,14 +711,11 @@ void oneStep() {
     printAnswerInBox();
 }
 
-// The name of the unit whose abbreviation stands between the first blank and the "/" of the
-// first multiplier: the unit the two steps pass through.
-std::string intermediateName(const std::string& multiplier) {
-    const size_t blank = multiplier.find(' '), slash = multiplier.find('/');
-    if (blank == std::string::npos || slash == std::string::npos || slash < blank) platform::stopProgram();
-    const std::string abbrev = multiplier.substr(blank + 1, slash - blank - 1);
+// The name of the unit of the first multiplier's numerator: the unit the two steps pass through.
+std::string intermediateName(int16_t m) {
+    const std::string& abbrev = gCurrent.multipliers[size_t(m)].num.unit;
     for (size_t r = 1; r <= 8; ++r)
-        if (gCurrent.units[r][2] == abbrev) return gCurrent.units[r][1];
+        if (gCurrent.units[r].abbreviation == abbrev) return gCurrent.units[r].name;
     platform::stopProgram();
 }
 
@@ -751,15 +737,15 @@ void twoSteps() {
     const std::string line2 = chartLine(p.multiplier2);
     wbWordWrap("   " + red(line2));
     StepPause();
-    const std::string middle = intermediateName(p.multiplierText1);
+    const std::string middle = intermediateName(p.multiplier1);
     explain("We will first convert from " + red(p.fromName) + " to " + red(middle) +
             " and will then convert from " + red(middle) + " to " + red(p.toName) + ".");
     StepPause();
     explain("From " + red(line1) + " we will create the first unit multiplier:");
-    showMultiplierInBox(p.multiplierText1);
+    showMultiplierInBox(p.multiplier1);
     StepPause();
     prepareResult();
-    writeMultiplier(p.multiplier1, p.multiplierText1);
+    writeMultiplier(p.multiplier1);
     gWork.strike2Col = gDenUnitOffset + gWork.multiplierCol;
     gWork.strikeWidth = gDenUnitWidth;
     const double middleCol = gNumUnitOffset + gWork.multiplierCol;
@@ -770,9 +756,9 @@ void twoSteps() {
     strikeOut();
     StepPause();
     explain("From " + red(line2) + " we will create the second unit multiplier:");
-    showMultiplierInBox(p.multiplierText2);
+    showMultiplierInBox(p.multiplier2);
     StepPause();
-    writeMultiplier(p.multiplier2, p.multiplierText2);
+    writeMultiplier(p.multiplier2);
     gWork.strike1Col = middleCol;
     gWork.strike2Col = gDenUnitOffset + gWork.multiplierCol;
     gWork.strikeWidth = gDenUnitWidth;

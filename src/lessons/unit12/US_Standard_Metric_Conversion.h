@@ -1,8 +1,8 @@
 #pragma once
 // The module state of the US standard - metric conversion lesson: the measure and kind of the
-// current problem, the unit tables of its measure, the readers of their texts that stop the
-// program on a malformed text, and the chart box of a measure's relationships beside the
-// problem.
+// current problem, the unit tables of its measure with the module variables read from them
+// (stopping the program on a pair the tables cannot convert), and the chart box of a measure's
+// relationships beside the problem.
 #include "engine/draw/choices.h"
 #include "engine/math/conversion.h"
 #include "platform/color.h"
@@ -42,8 +42,7 @@ struct ConversionProblem {
     int32_t q = 0;
     double numerator = 0, denominator = 1, answer = 0;
     int16_t stepCount = 0;
-    int16_t multiplier1 = 0, multiplier2 = 0;
-    std::string multiplierText1, multiplierText2;
+    int16_t multiplier1 = 0, multiplier2 = 0; // numbers in the current measure's multipliers
 };
 extern ConversionProblem& gProblem;
 // "Integer" or "Fraction"; set only for "IMPERIAL" problems.
@@ -63,11 +62,12 @@ ChoiceTexts BuildConversionChoices(const ConversionProblem& p);
 void BuildConversionTables();
 // Copies the set of gMeasure into the current tables, empty entries included.
 void LoadMeasureTables();
-// Each splits its text into the module's results; a text with the wrong number of parts
-// stops the program.
-void ParseRangeSpec(const std::string& rangeText);
-void SplitUnitMultiplier(const std::string& multiplier);
-void ParseCancelLayout(const std::string& layout);
+// Each copies a row of the current tables into the module's variables: the quantities to ask
+// about converting from one unit to another (a pair the tables cannot convert stops the program),
+// the numerator and denominator texts of a unit multiplier, and where its unit names stand.
+void LoadRange(int16_t from, int16_t to);
+void LoadMultiplierTexts(int16_t m);
+void LoadCancelLayout(int16_t m);
 
 // Graph box 1 at row 2.5, column 25, 15 cells by 6.5 rows, Courier New 10 bold, its user
 // scale (0, 0)-(50, lines + 1), every chart line of the measure in black; then shown.

@@ -1,9 +1,12 @@
 // The unit tables of the conversion lesson: every factor agrees with the multipliers along its
 // path, the path's units chain from the one unit to the other, the table read both ways gives
-// reciprocal factors, and the readers and the quantity text behave on the lesson's cases.
+// reciprocal factors, the numbers are the doubles their decimals read digit by digit, and the
+// number reader and the quantity text behave on the lesson's cases.
 #include "engine/math/conversion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -27,6 +30,11 @@ bool SameUnit(const std::string& written, const std::string& abbreviation) {
     return written == abbreviation || (written == "ton" && abbreviation == "tons");
 }
 
+// What a multiplier multiplies a quantity by: its value is 1 in units.
+double numberOf(const UnitMultiplier& m) {
+    return m.num.number / m.den.number;
+}
+
 TEST(ConversionTables, EveryFactorIsTheProductOfItsPathAndItsUnitsChain) {
     const ConversionSets sets = BuildConversionTables();
     int pairs = 0;
@@ -34,48 +42,45 @@ TEST(ConversionTables, EveryFactorIsTheProductOfItsPathAndItsUnitsChain) {
         const MeasureTables t = LoadMeasureTables(sets, named.measure);
         for (int from = 1; from <= 8; ++from) {
             for (int to = 1; to <= 8; ++to) {
-                const std::string& path = t.paths[from][to];
+                const UnitConversion& c = t.conversions[from][to];
                 SCOPED_TRACE(std::string(named.measure) + " " + std::to_string(from) + "->" +
                              std::to_string(to));
-                if (path.empty()) {
-                    EXPECT_TRUE(t.factors[from][to].empty());
-                    EXPECT_TRUE(t.ranges[from][to].empty());
+                if (c.stepCount == 0) {
+                    EXPECT_EQ(c.numerator, 0);
+                    EXPECT_EQ(c.range.hi, 0);
                     continue;
                 }
                 ++pairs;
                 ASSERT_LE(from, named.units);
                 ASSERT_LE(to, named.units);
-                const std::vector<std::string> steps = SplitText(path, ',');
-                ASSERT_TRUE(steps.size() == 1 || steps.size() == 2);
+                ASSERT_TRUE(c.stepCount == 1 || c.stepCount == 2);
+                EXPECT_EQ(c.multipliers[1] == 0, c.stepCount == 1);
+                ASSERT_NE(c.denominator, 0);
                 double product = 1;
-                std::string unit = t.units[from][2];
-                for (const std::string& step : steps) {
-                    const int m = int(LeadingNumber(step));
+                std::string unit = t.units[from].abbreviation;
+                for (int k = 0; k < c.stepCount; ++k) {
+                    const int m = c.multipliers[k];
                     ASSERT_GE(m, 1);
                     ASSERT_LE(m, named.multipliers);
-                    const auto parts = SplitUnitMultiplier(t.multipliers[m]);
-                    ASSERT_TRUE(parts.has_value());
+                    const UnitMultiplier& multiplier = t.multipliers[m];
                     // Each multiplier cancels the unit the quantity is in and leaves its numerator's.
-                    EXPECT_TRUE(SameUnit(SideUnit(parts->den), unit))
-                        << t.multipliers[m] << " after " << unit;
-                    unit = SideUnit(parts->num);
-                    product *= LeadingNumber(parts->num) / LeadingNumber(parts->den);
+                    EXPECT_TRUE(SameUnit(multiplier.den.unit, unit)) << m << " after " << unit;
+                    unit = multiplier.num.unit;
+                    product *= numberOf(multiplier);
                 }
-                EXPECT_TRUE(SameUnit(unit, t.units[to][2])) << unit;
-                EXPECT_TRUE(Near(product, FactorValue(t.factors[from][to])))
-                    << product << " vs " << t.factors[from][to];
+                EXPECT_TRUE(SameUnit(unit, t.units[to].abbreviation)) << unit;
+                const double factor = c.numerator / c.denominator;
+                EXPECT_TRUE(Near(product, factor)) << product << " vs " << factor;
                 // The way back, where the table has it, multiplies by the reciprocal.
-                if (!t.factors[to][from].empty()) {
-                    EXPECT_TRUE(
-                        Near(FactorValue(t.factors[from][to]) * FactorValue(t.factors[to][from]), 1.0));
+                const UnitConversion& back = t.conversions[to][from];
+                if (back.stepCount != 0) {
+                    EXPECT_TRUE(Near(factor * back.numerator / back.denominator, 1.0));
                 }
                 // The range holds at least one quantity to ask about.
-                const auto range = ParseRangeSpec(t.ranges[from][to]);
-                ASSERT_TRUE(range.has_value());
-                EXPECT_LE(range->lo, range->hi);
+                EXPECT_LE(c.range.lo, c.range.hi);
                 bool any = false;
-                for (int q = range->lo; q <= range->hi && !any; ++q)
-                    any = q % range->step1 == 0 || q % range->step2 == 0;
+                for (int q = c.range.lo; q <= c.range.hi && !any; ++q)
+                    any = q % c.range.step1 == 0 || q % c.range.step2 == 0;
                 EXPECT_TRUE(any);
             }
         }
@@ -90,30 +95,66 @@ TEST(ConversionTables, MultipliersComeInReciprocalPairsWithLayoutsAndChartLines)
         SCOPED_TRACE(named.measure);
         EXPECT_EQ(ChartLineCount(named.measure), named.multipliers / 2);
         for (int m = 1; m <= 16; ++m) {
+            const UnitMultiplier& multiplier = t.multipliers[m];
             if (m > named.multipliers) {
-                EXPECT_TRUE(t.multipliers[m].empty());
+                EXPECT_TRUE(multiplier.num.numeral.empty());
+                EXPECT_TRUE(multiplier.den.unit.empty());
                 continue;
             }
             const int partner = m % 2 == 1 ? m + 1 : m - 1;
-            EXPECT_TRUE(
-                Near(MultiplierNumber(t.multipliers[m]) * MultiplierNumber(t.multipliers[partner]), 1.0));
-            const auto layout = ParseCancelLayout(t.layouts[m]);
-            ASSERT_TRUE(layout.has_value()) << m;
-            const auto parts = SplitUnitMultiplier(t.multipliers[m]);
-            EXPECT_EQ(layout->numWidth, double(SideUnit(parts->num).size())) << t.multipliers[m];
-            EXPECT_EQ(layout->denWidth, double(SideUnit(parts->den).size())) << t.multipliers[m];
+            EXPECT_TRUE(Near(numberOf(multiplier) * numberOf(t.multipliers[partner]), 1.0));
+            EXPECT_EQ(multiplier.num.text(), t.multipliers[partner].den.text());
+            EXPECT_EQ(multiplier.layout.numWidth, double(multiplier.num.unit.size())) << m;
+            EXPECT_EQ(multiplier.layout.denWidth, double(multiplier.den.unit.size())) << m;
             EXPECT_FALSE(t.chartLines[(m + 1) / 2].empty());
         }
         // Rows past the measure's last unit are empty: a later measure leaves nothing of LENGTH.
         for (int u = named.units + 1; u <= 8; ++u) {
-            EXPECT_TRUE(t.units[u][1].empty());
-            EXPECT_TRUE(t.units[u][2].empty());
+            EXPECT_TRUE(t.units[u].name.empty());
+            EXPECT_TRUE(t.units[u].abbreviation.empty());
         }
         for (int k = named.multipliers / 2 + 1; k <= 8; ++k)
             EXPECT_TRUE(t.chartLines[k].empty());
     }
-    EXPECT_EQ(BuildConversionTables().weight.units[3][1], "tons");
-    EXPECT_EQ(BuildConversionTables().weight.units[3][2], "tons");
+    EXPECT_EQ(BuildConversionTables().weight.units[3].name, "tons");
+    EXPECT_EQ(BuildConversionTables().weight.units[3].abbreviation, "tons");
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// A multiplier shows its numerals and the lesson computes with its numbers: each number is the
+// very double its numeral reads digit by digit, and so are the decimal factors, some of which
+// are one unit in the last place away from the C++ literal of the same decimal.
+TEST(ConversionTables, NumbersAreTheDoublesTheirDecimalsReadDigitByDigit) {
+    const ConversionSets sets = BuildConversionTables();
+    for (const NamedSet& named : kSets) {
+        const MeasureTables t = LoadMeasureTables(sets, named.measure);
+        for (int m = 1; m <= named.multipliers; ++m) {
+            for (const MultiplierSide* side : {&t.multipliers[m].num, &t.multipliers[m].den})
+                EXPECT_TRUE(SameBits(LeadingNumber(side->numeral), side->number))
+                    << named.measure << " " << m << " " << side->text();
+        }
+    }
+    struct Case {
+        const char* measure;
+        int from, to;
+        const char *numerator, *denominator;
+    };
+    const Case cases[] = {
+        {"LENGTH", 2, 6, "30.48", "1"},  {"LENGTH", 6, 2, "1", "30.48"},    {"LENGTH", 1, 6, "2.54", "1"},
+        {"LENGTH", 2, 7, "12", "39.37"}, {"LENGTH", 5, 1, "39.37", "1000"}, {"VOLUME", 5, 7, "3.784", "1"},
+        {"VOLUME", 7, 5, "1", "3.784"},  {"VOLUME", 3, 7, ".946", "2"},     {"VOLUME", 7, 3, "2", ".946"},
+        {"VOLUME", 4, 7, ".946", "1"},   {"WEIGHT", 5, 1, "16", ".454"},    {"WEIGHT", 1, 5, ".454", "16"},
+    };
+    for (const Case& c : cases) {
+        const UnitConversion& u = LoadMeasureTables(sets, c.measure).conversions[c.from][c.to];
+        EXPECT_TRUE(SameBits(u.numerator, LeadingNumber(c.numerator)))
+            << c.measure << " " << c.from << "->" << c.to;
+        EXPECT_TRUE(SameBits(u.denominator, LeadingNumber(c.denominator)))
+            << c.measure << " " << c.from << "->" << c.to;
+    }
 }
 
 TEST(ConversionTables, ConvertedQuantitiesAgainstIndependentArithmetic) {
@@ -139,41 +180,18 @@ TEST(ConversionTables, ConvertedQuantitiesAgainstIndependentArithmetic) {
     };
     for (const Case& c : cases) {
         const MeasureTables t = LoadMeasureTables(sets, c.measure);
-        EXPECT_EQ(FormatQuantity(c.q * FactorValue(t.factors[c.from][c.to])), c.text)
+        const UnitConversion& u = t.conversions[c.from][c.to];
+        EXPECT_EQ(FormatQuantity(c.q * (u.numerator / u.denominator)), c.text)
             << c.measure << " " << c.from << "->" << c.to;
     }
 }
 
-TEST(ConversionTables, ReadersOfTheTableTexts) {
+TEST(ConversionTables, LeadingNumbersAndQuantityTexts) {
     EXPECT_DOUBLE_EQ(LeadingNumber(".946"), 0.946);
     EXPECT_DOUBLE_EQ(LeadingNumber("1 ft"), 1);
     EXPECT_DOUBLE_EQ(LeadingNumber("39.37 in"), 39.37);
     EXPECT_DOUBLE_EQ(LeadingNumber("ft"), 0);
     EXPECT_DOUBLE_EQ(LeadingNumber("1.2.3"), 1.2);
-    EXPECT_DOUBLE_EQ(FactorValue(".946,2"), 0.473);
-    EXPECT_DOUBLE_EQ(FactorValue("2,.946"), 2 / 0.946);
-
-    const auto range = ParseRangeSpec("6000,15000,660,880");
-    ASSERT_TRUE(range.has_value());
-    EXPECT_EQ(range->lo, 6000);
-    EXPECT_EQ(range->hi, 15000);
-    EXPECT_EQ(range->step1, 660);
-    EXPECT_EQ(range->step2, 880);
-    const auto layout = ParseCancelLayout("2.5,2,3,2");
-    ASSERT_TRUE(layout.has_value());
-    EXPECT_EQ(layout->numOffset, 2.5);
-    EXPECT_EQ(layout->denOffset, 3);
-    const auto m = SplitUnitMultiplier("8 fl oz/1 c");
-    ASSERT_TRUE(m.has_value());
-    EXPECT_EQ(m->num, "8 fl oz");
-    EXPECT_EQ(SideUnit(m->num), "fl oz");
-    EXPECT_EQ(m->den, "1 c");
-    // Texts with the wrong number of parts are refused, for the caller to stop on.
-    EXPECT_FALSE(ParseRangeSpec("1,2,3").has_value());
-    EXPECT_FALSE(ParseRangeSpec("1,2,3,4,5").has_value());
-    EXPECT_FALSE(ParseCancelLayout("").has_value());
-    EXPECT_FALSE(SplitUnitMultiplier("1 ft").has_value());
-    EXPECT_FALSE(SplitUnitMultiplier("1/2/3").has_value());
 
     struct Case {
         double x;
@@ -182,7 +200,7 @@ TEST(ConversionTables, ReadersOfTheTableTexts) {
     for (const Case& c : {Case{2, "2"}, Case{0.0005, "0.001"}, Case{12.7, "12.7"}, Case{2.5, "2.5"},
                           Case{1000, "1000"}, Case{0.0025, "0.003"}, Case{1981.2039624, "1981.204"}})
         EXPECT_EQ(FormatQuantity(c.x), c.text) << c.x;
-    EXPECT_TRUE(LoadMeasureTables(BuildConversionTables(), "AREA").units[1][1].empty());
+    EXPECT_TRUE(LoadMeasureTables(BuildConversionTables(), "AREA").units[1].name.empty());
 }
 
 } // namespace

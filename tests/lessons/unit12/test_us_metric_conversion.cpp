@@ -27,6 +27,11 @@ double shownValue(const std::string& choice) {
     return std::stod(choice.substr(0, slash)) / std::stod(choice.substr(slash + 1));
 }
 
+// What a multiplier multiplies a quantity by: its value is 1 in units.
+double multiplierNumber(const conversion::UnitMultiplier& m) {
+    return m.num.number / m.den.number;
+}
+
 struct Drawn {
     ConversionProblem p;
     std::string measure, kind;
@@ -58,21 +63,21 @@ TEST(USMetricConversionModel, AThousandSeedsGiveOneRightBoxAmongFourDistinctOnes
         steps.insert(p.stepCount);
         const conversion::MeasureTables t = conversion::LoadMeasureTables(sets, d.measure);
         const auto f = size_t(p.from), u = size_t(p.to);
-        ASSERT_FALSE(t.factors[f][u].empty()) << p.from << " to " << p.to;
-        ASSERT_EQ(p.fromName, t.units[f][1]);
-        ASSERT_EQ(p.toAbbrev, t.units[u][2]);
-        const auto range = conversion::ParseRangeSpec(t.ranges[f][u]);
-        ASSERT_GE(p.q, range->lo);
-        ASSERT_LE(p.q, range->hi);
-        ASSERT_TRUE(p.q % range->step1 == 0 || p.q % range->step2 == 0);
+        const conversion::UnitConversion& c = t.conversions[f][u];
+        ASSERT_NE(c.stepCount, 0) << p.from << " to " << p.to;
+        ASSERT_EQ(p.fromName, t.units[f].name);
+        ASSERT_EQ(p.toAbbrev, t.units[u].abbreviation);
+        ASSERT_GE(p.q, c.range.lo);
+        ASSERT_LE(p.q, c.range.hi);
+        ASSERT_TRUE(p.q % c.range.step1 == 0 || p.q % c.range.step2 == 0);
 
         // The answer from the factor, and the multipliers of the path lead to the same factor.
-        const double expected = p.q * conversion::FactorValue(t.factors[f][u]);
+        const double expected = p.q * (c.numerator / c.denominator);
         ASSERT_NEAR(p.answer, expected, 1e-9 * expected);
-        double chain = conversion::MultiplierNumber(p.multiplierText1);
-        if (p.stepCount == 2) chain *= conversion::MultiplierNumber(p.multiplierText2);
+        double chain = multiplierNumber(t.multipliers[size_t(p.multiplier1)]);
+        if (p.stepCount == 2) chain *= multiplierNumber(t.multipliers[size_t(p.multiplier2)]);
         ASSERT_NEAR(chain * p.q, expected, 1e-9 * expected);
-        ASSERT_EQ(conversion::SplitText(t.paths[f][u], ',').size(), size_t(p.stepCount));
+        ASSERT_EQ(c.stepCount, p.stepCount);
 
         // The right choice: exact for imperial fractions, to thousandths otherwise.
         const double right = shownValue(d.choices[1]);
@@ -122,9 +127,10 @@ TEST(USMetricConversionModel, EveryPairAndQuantityKeepsItsChoicesApart) {
                           : key.find("METRIC") != std::string::npos ? "METRIC"
                                                                     : "MIXED";
         LoadMeasureTables();
-        const auto range = conversion::ParseRangeSpec(gCurrent.ranges[size_t(base.from)][size_t(base.to)]);
-        for (int32_t q = range->lo; q <= range->hi; ++q) {
-            if (q % range->step1 != 0 && q % range->step2 != 0) continue;
+        const conversion::QuantityRange& range =
+            gCurrent.conversions[size_t(base.from)][size_t(base.to)].range;
+        for (int32_t q = range.lo; q <= range.hi; ++q) {
+            if (q % range.step1 != 0 && q % range.step2 != 0) continue;
             ConversionProblem p = base;
             p.q = q;
             p.answer = q * p.numerator / p.denominator;
@@ -166,12 +172,12 @@ TEST(USMetricConversionModel, TheLessonsOwnCases) {
         ConversionProblem p;
         p.from = k.from;
         p.to = k.to;
-        p.fromName = gCurrent.units[size_t(k.from)][1];
-        p.toName = gCurrent.units[size_t(k.to)][1];
+        p.fromName = gCurrent.units[size_t(k.from)].name;
+        p.toName = gCurrent.units[size_t(k.to)].name;
         p.q = k.q;
-        const std::string& factor = gCurrent.factors[size_t(k.from)][size_t(k.to)];
-        p.numerator = conversion::LeadingNumber(factor);
-        p.denominator = conversion::LeadingNumber(factor.substr(factor.find(',') + 1));
+        const conversion::UnitConversion& conversion = gCurrent.conversions[size_t(k.from)][size_t(k.to)];
+        p.numerator = conversion.numerator;
+        p.denominator = conversion.denominator;
         p.answer = k.q * p.numerator / p.denominator;
         gAnswerKind = std::fmod(k.q * p.numerator, p.denominator) == 0 ? "Integer" : "Fraction";
         EXPECT_EQ(ConversionQuestion(p), k.question);

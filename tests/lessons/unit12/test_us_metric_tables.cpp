@@ -1,5 +1,6 @@
-// The conversion lesson's module state: the copy of a measure's tables, the readers that stop
-// on a malformed text, and the chart box of a measure beside the problem.
+// The conversion lesson's module state: the copy of a measure's tables, the variables read from
+// its rows (stopping on a pair the tables cannot convert), and the chart box of a measure beside
+// the problem.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/unit12/US_Standard_Metric_Conversion.h"
@@ -19,33 +20,35 @@ TEST_F(UsMetricTables, AMeasureWithFewerUnitsLeavesNothingOfTheOneBefore) {
     BuildConversionTables();
     gMeasure = "LENGTH";
     LoadMeasureTables();
-    EXPECT_EQ(gCurrent.units[8][1], "kilometers");
+    EXPECT_EQ(gCurrent.units[8].name, "kilometers");
     for (const char* measure : {"VOLUME", "WEIGHT"}) {
         gMeasure = measure;
         LoadMeasureTables();
-        EXPECT_TRUE(gCurrent.units[8][1].empty()) << measure;
-        EXPECT_TRUE(gCurrent.multipliers[16].empty()) << measure;
-        EXPECT_TRUE(gCurrent.paths[7][8].empty()) << measure;
+        EXPECT_TRUE(gCurrent.units[8].name.empty()) << measure;
+        EXPECT_TRUE(gCurrent.multipliers[16].num.numeral.empty()) << measure;
+        EXPECT_EQ(gCurrent.conversions[7][8].stepCount, 0) << measure;
     }
-    EXPECT_TRUE(gCurrent.units[6][2].empty());
-    EXPECT_EQ(gCurrent.units[5][2], "kg");
+    EXPECT_TRUE(gCurrent.units[6].abbreviation.empty());
+    EXPECT_EQ(gCurrent.units[5].abbreviation, "kg");
 
-    ParseRangeSpec(gCurrent.ranges[2][3]);
+    LoadRange(2, 3);
     EXPECT_EQ(gRangeLo, 2500);
     EXPECT_EQ(gRangeHi, 19000);
     EXPECT_EQ(gRangeStep1, 250);
-    SplitUnitMultiplier(gCurrent.multipliers[3]);
+    LoadMultiplierTexts(3);
     EXPECT_EQ(gMultiplierNum, "1 ton");
     EXPECT_EQ(gMultiplierDen, "2000 lb");
-    ParseCancelLayout(gCurrent.layouts[7]);
+    LoadCancelLayout(7);
     EXPECT_EQ(gNumUnitOffset, 3.5);
     EXPECT_EQ(gDenUnitWidth, 2);
 }
 
-TEST_F(UsMetricTables, MalformedTextsAndChartLinesOutsideTheTableStopTheProgram) {
-    EXPECT_THROW(ParseRangeSpec("1,2,3"), platform::ProgramEnded);
-    EXPECT_THROW(SplitUnitMultiplier("1 ft"), platform::ProgramEnded);
-    EXPECT_THROW(ParseCancelLayout("1,2,3,4,5"), platform::ProgramEnded);
+TEST_F(UsMetricTables, APairTheTablesCannotConvertAndChartLinesOutsideTheTableStopTheProgram) {
+    BuildConversionTables();
+    gMeasure = "WEIGHT";
+    LoadMeasureTables();
+    EXPECT_THROW(LoadRange(1, 4), platform::ProgramEnded);
+    EXPECT_THROW(LoadRange(2, 2), platform::ProgramEnded);
     EXPECT_THROW(ShowChartLine(gMeasure, 9, platform::vbRed), platform::ProgramEnded);
     EXPECT_THROW(ShowChartLine(gMeasure, 0, platform::vbRed), platform::ProgramEnded);
 }
