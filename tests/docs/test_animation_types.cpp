@@ -12,8 +12,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -22,9 +22,8 @@ namespace {
 
 class AnimationTypes : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsAnimationTypes, "docs_anim", std::move(readers));
     }
 };
@@ -75,19 +74,25 @@ QImage Panel() {
     return frmPR->pnlLesson.image().copy();
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show, and
+// the steps of an animation, which print nothing, by which pause showing that text they are.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Types of animation", text, nth};
+}
+
 } // namespace
 
 TEST_F(AnimationTypes, ShowsFourScreensAndReturnsAfterItsLastPause) {
     std::string screen1, screen3, screen4;
     QImage title;
     const int pauses = runReading({
-        {3,
+        {Showing("Maybe someday i'll try to implement"),
          [&] {
              screen1 = Runs(frmPR->pnlLesson);
              title = Panel();
          }},
-        {17, [&] { screen3 = Runs(frmPR->pnlLesson); }},
-        {18, [&] { screen4 = Runs(frmPR->pnlLesson); }},
+        {Showing("IMPORTANT POINT"), [&] { screen3 = Runs(frmPR->pnlLesson); }},
+        {Showing("Here are the SUBs i have for animation:"), [&] { screen4 = Runs(frmPR->pnlLesson); }},
     });
     EXPECT_EQ(pauses, 35);
     EXPECT_TRUE(Has(screen1, At(3, 1, "Types of animation")));
@@ -115,7 +120,7 @@ TEST_F(AnimationTypes, ParameterNamesAreCyanAndTheirExplanationsYellow) {
     std::string box;
     bool boxShown = false;
     std::vector<TextRun> boxRuns;
-    runReading({{17, [&] {
+    runReading({{Showing("IMPORTANT POINT"), [&] {
                      for (double row = 8; row <= 15; ++row)
                          names += LastColourAt(row, 1) == vbCyan ? 'c' : '?';
                      for (double row : {9, 10, 12, 13, 14, 15})
@@ -140,14 +145,13 @@ TEST_F(AnimationTypes, AnimKeepsTheEquationAndBringsDownACopy) {
     QImage copied;
     bool noteShown = false;
     double noteTop = 0, noteLeft = 0;
-    runReading({{7, [&] { copied = Panel(); }}, {8, [&] {
-                                                     noteShown = frmPR->picNotes(1).Visible();
-                                                     noteTop =
-                                                         frmPR->picNotes(1).Top() - frmPR->pnlLesson.Top();
-                                                     noteLeft =
-                                                         frmPR->picNotes(1).Left() - frmPR->pnlLesson.Left();
-                                                     copied = Panel();
-                                                 }}});
+    runReading({{Showing("2x + 1 = x - 5", 2), [&] { copied = Panel(); }},
+                {Showing("We kept the"), [&] {
+                     noteShown = frmPR->picNotes(1).Visible();
+                     noteTop = frmPR->picNotes(1).Top() - frmPR->pnlLesson.Top();
+                     noteLeft = frmPR->picNotes(1).Left() - frmPR->pnlLesson.Left();
+                     copied = Panel();
+                 }}});
     EXPECT_TRUE(CellsShow(copied, 15, 14, "2x + 1 = x - 5"));
     EXPECT_TRUE(CellsShow(copied, 17, 14, "2x + 1 = x - 5"));
     EXPECT_TRUE(noteShown);
@@ -162,9 +166,9 @@ TEST_F(AnimationTypes, AnimKeepsTheEquationAndBringsDownACopy) {
 TEST_F(AnimationTypes, Anim2DropsOnlyTheLowerHalfOfTheTextByHalfARow) {
     QImage before, after;
     std::string box;
-    runReading({{21, [&] { before = Panel(); }},
-                {22, [&] { after = Panel(); }},
-                {23, [&] { box = Flat(frmPR->picCommentBox[1]); }}});
+    runReading({{Showing("x+y"), [&] { before = Panel(); }},
+                {Showing("x+y", 2), [&] { after = Panel(); }},
+                {Showing("The parameters were:"), [&] { box = Flat(frmPR->picCommentBox[1]); }}});
     // The rectangle's top is the middle of row 18; half a row is 12 pixels.
     const int split = CellTop(18.5), width = testsupport::cellLeft(4) - testsupport::cellLeft(1);
     EXPECT_EQ(before.copy(testsupport::cellLeft(1), CellTop(18), width, split - CellTop(18)),
@@ -179,9 +183,9 @@ TEST_F(AnimationTypes, Anim2DropsOnlyTheLowerHalfOfTheTextByHalfARow) {
 TEST_F(AnimationTypes, Anim3SwapsTheLettersAroundAnUnchangedPlusSign) {
     QImage before, after;
     bool noteShown = false;
-    runReading({{25, [&] { before = Panel(); }},
-                {26, [&] { after = Panel(); }},
-                {27, [&] { noteShown = frmPR->picNotes(1).Visible(); }}});
+    runReading({{Showing("a + b"), [&] { before = Panel(); }},
+                {Showing("a + b", 2), [&] { after = Panel(); }},
+                {Showing("This took 3 calls"), [&] { noteShown = frmPR->picNotes(1).Visible(); }}});
     // Each letter arrives whole, ascender included.
     EXPECT_TRUE(CellsShow(after, 21, 18, "b + a"));
     EXPECT_EQ(before.copy(Cells(21, 19, 21)), after.copy(Cells(21, 19, 21)));
@@ -194,12 +198,12 @@ TEST_F(AnimationTypes, Anim3SwapsTheLettersAroundAnUnchangedPlusSign) {
 TEST_F(AnimationTypes, MultiAnimPathEndsFiveColumnsRightWithoutTouchingTheText) {
     QImage before, after;
     float startedAt = 0, endedAt = 0;
-    runReading({{29,
+    runReading({{Showing("SUB MultiAnim is like", 2),
                  [&] {
                      before = Panel();
                      startedAt = Timer();
                  }},
-                {30, [&] {
+                {Showing("SUB MultiAnim is like", 3), [&] {
                      after = Panel();
                      endedAt = Timer();
                  }}});
@@ -212,48 +216,67 @@ TEST_F(AnimationTypes, MultiAnimPathEndsFiveColumnsRightWithoutTouchingTheText) 
 }
 
 TEST_F(AnimationTypes, WipesClearTheExplanationsAndNeverReachTheList) {
-    std::map<int, QImage> shown;
-    std::map<int, std::string> highlight;
-    std::map<int, std::function<void()>> readers;
-    for (int pause : {18, 19, 20, 24, 28, 31, 32, 34, 35})
-        readers[pause] = [&, pause] {
-            shown[pause] = Panel();
+    // The screens of the list: before the first explanation, each routine's explanation, the
+    // sentence the wipe leaves and the two steps of the rule's travel.
+    const std::map<std::string, docstest::Screen> screens = {
+        {"list", Showing("Here are the SUBs i have for animation:")},
+        {"Anim", Showing("SUB Anim is the basic SUB")},
+        {"Anim2", Showing("SUB Anim2 allows us")},
+        {"Anim3", Showing("SUB Anim3 allows us")},
+        {"MultiAnim", Showing("SUB MultiAnim is like")},
+        {"WipeAndErase", Showing("SUB WipeAndErase moves a row")},
+        {"wiped", Showing("Like that!")},
+        {"rule", Showing("The row that we move is usually blank", 2)},
+        {"rule moved", Showing("The row that we move is usually blank", 3)},
+    };
+    std::map<std::string, QImage> shown;
+    std::map<std::string, std::string> highlight;
+    docstest::Readers readers;
+    for (const auto& [name, screen] : screens)
+        readers[screen] = [&, name = name] {
+            shown[name] = Panel();
             for (double row = 6; row <= 12; ++row)
-                highlight[pause] += LastColourAt(row, 1) == vbCyan    ? 'c'
-                                    : LastColourAt(row, 1) == vbWhite ? 'w'
-                                                                      : '?';
+                highlight[name] += LastColourAt(row, 1) == vbCyan    ? 'c'
+                                   : LastColourAt(row, 1) == vbWhite ? 'w'
+                                                                     : '?';
         };
     std::string afterWipe;
-    readers[32] = [&, first = readers[32]] {
+    const docstest::Screen wiped = screens.at("wiped");
+    readers[wiped] = [&, first = readers[wiped]] {
         first();
         afterWipe = Runs(frmPR->pnlLesson, 14);
     };
     runReading(readers);
-    const std::map<int, std::string> expected = {
-        {19, "cwwwwww"}, {20, "wcwwwww"}, {24, "wwcwwww"}, {28, "wwwwcww"}, {31, "wwwwwwc"}};
-    for (const auto& [pause, colours] : expected)
-        EXPECT_EQ(highlight[pause], colours) << "pause " << pause;
+    const std::map<std::string, std::string> expected = {{"Anim", "cwwwwww"},
+                                                         {"Anim2", "wcwwwww"},
+                                                         {"Anim3", "wwcwwww"},
+                                                         {"MultiAnim", "wwwwcww"},
+                                                         {"WipeAndErase", "wwwwwwc"}};
+    for (const auto& [name, colours] : expected)
+        EXPECT_EQ(highlight[name], colours) << name;
     // Each explanation starts on a cleared area: below its own lines all is blue.
-    EXPECT_TRUE(Blue(shown[20], Band(CellTop(17), CellTop(25))));
-    EXPECT_TRUE(Blue(shown[24], Band(CellTop(19), CellTop(25))));
-    EXPECT_TRUE(Blue(shown[31], Band(CellTop(19), CellTop(25))));
+    EXPECT_TRUE(Blue(shown["Anim2"], Band(CellTop(17), CellTop(25))));
+    EXPECT_TRUE(Blue(shown["Anim3"], Band(CellTop(19), CellTop(25))));
+    EXPECT_TRUE(Blue(shown["WipeAndErase"], Band(CellTop(19), CellTop(25))));
     // "Like that!" stands alone where the wiped sentence was.
     EXPECT_TRUE(Has(afterWipe, At(14, 1, "Like that!")));
-    EXPECT_TRUE(Blue(shown[32], Band(CellTop(15), CellTop(25))));
+    EXPECT_TRUE(Blue(shown["wiped"], Band(CellTop(15), CellTop(25))));
     // The rule of row 21 travelled up 7.9 rows (197 pixels) and swept everything in between.
     const int rule = PixelRound(testsupport::cellTop(21) + 12.5);
-    EXPECT_EQ(shown[34].pixelColor(300, rule), QColor(Qt::white));
-    EXPECT_EQ(shown[35].pixelColor(300, rule - 197), QColor(Qt::white));
-    EXPECT_TRUE(Blue(shown[35], Band(rule - 197 + 2, CellTop(25))));
+    EXPECT_EQ(shown["rule"].pixelColor(300, rule), QColor(Qt::white));
+    EXPECT_EQ(shown["rule moved"].pixelColor(300, rule - 197), QColor(Qt::white));
+    EXPECT_TRUE(Blue(shown["rule moved"], Band(rule - 197 + 2, CellTop(25))));
     // The list above the rule of row 13.2 is as it was at the last highlight.
-    EXPECT_EQ(shown[31].copy(Band(0, CellTop(13))), shown[35].copy(Band(0, CellTop(13))));
+    EXPECT_EQ(shown["WipeAndErase"].copy(Band(0, CellTop(13))),
+              shown["rule moved"].copy(Band(0, CellTop(13))));
 }
 
 TEST_F(AnimationTypes, LeavingAtAMiddlePauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsAnimationTypes, 19);
+    const docstest::LeaveOutcome left =
+        docstest::LeaveAtScreen(DocsAnimationTypes, Showing("SUB Anim2 allows us"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
-    EXPECT_EQ(left.pausesContinued, 19);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB Anim2 allows us"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "x+y"));
 }

@@ -10,9 +10,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <optional>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -24,9 +23,8 @@ namespace {
 
 class CommentBoxes : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsCommentBoxes, "docs_comment_boxes", std::move(readers));
     }
 };
@@ -51,6 +49,11 @@ class CommentBoxes : public LessonRun {
     return ::testing::AssertionSuccess();
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Using picCommentBox() - to show comments", text, nth};
+}
+
 } // namespace
 
 TEST_F(CommentBoxes, ShowsSevenScreensAndReturnsAfterItsLastPause) {
@@ -58,13 +61,13 @@ TEST_F(CommentBoxes, ShowsSevenScreensAndReturnsAfterItsLastPause) {
     std::optional<TextRun> resize;
     QImage bullets;
     const int pauses = runReading({
-        {1, [&] { screen1 = Runs(frmPR->pnlLesson); }},
-        {17,
+        {Showing("One of the controls we can use to show"), [&] { screen1 = Runs(frmPR->pnlLesson); }},
+        {Showing("Con: The SUBs are only set up"),
          [&] {
              screen4 = Words(frmPR->pnlLesson);
              bullets = frmPR->pnlLesson.image().copy();
          }},
-        {28,
+        {Showing("<-- to resize"),
          [&] {
              screen7 = Runs(frmPR->pnlLesson);
              resize = RunOf(frmPR->pnlLesson, "<-- to resize");
@@ -94,7 +97,7 @@ TEST_F(CommentBoxes, HandDrawnBoxShowsANotEqualSignAndGlidesBesideTheText) {
     std::string beside;
     bool shown = false;
     runReading({
-        {3,
+        {Showing("Here's one of the ways i originally used"),
          [&] {
              PictureBox& box = frmPR->picCommentBox[1];
              drawn = box.image().copy();
@@ -103,7 +106,7 @@ TEST_F(CommentBoxes, HandDrawnBoxShowsANotEqualSignAndGlidesBesideTheText) {
              means = RunOf(box, "means");
              quoted = RunOf(box, "\"is not equal to\"");
          }},
-        {4,
+        {Showing("It took quite a bit of code"),
          [&] {
              after = OnPanel(frmPR->picCommentBox[1]);
              beside = Runs(frmPR->pnlLesson, 5);
@@ -138,9 +141,11 @@ TEST_F(CommentBoxes, CodeBoxesListTheCallsBesideTheirResults) {
     std::string first, second, sideBySide;
     std::optional<TextRun> shrinkName;
     runReading({
-        {5, [&] { first = NoBlanks(Flat(frmPR->picCommentBox[2])); }},
-        {12, [&] { second = NoBlanks(Flat(frmPR->picCommentBox[2])); }},
-        {24,
+        {Showing("Set gCtrl = frmPR.picCommentBox(1)"),
+         [&] { first = NoBlanks(Flat(frmPR->picCommentBox[2])); }},
+        {Showing("Here's the code that produced the comment box:"),
+         [&] { second = NoBlanks(Flat(frmPR->picCommentBox[2])); }},
+        {Showing("Here's the code for the second box:"),
          [&] {
              sideBySide = NoBlanks(Flat(frmPR->picCommentBox[4]));
              shrinkName = RunOf(frmPR->picCommentBox[4], "picCommentBoxWordWrap0");
@@ -171,7 +176,12 @@ TEST_F(CommentBoxes, TheoremBoxesRaiseTheirTwos) {
             ++checked;
         };
     };
-    runReading({{11, check(1)}, {20, check(1)}, {21, check(2)}, {22, check(2)}});
+    // The screen of the two boxes side by side shows no text of its own until the first code box
+    // comes beside them; box 2 is read then.
+    runReading({{Showing("Here's an illustration"), check(1)},
+                {Showing("We can have this:"), check(1)},
+                {Showing("The second one looks better"), check(2)},
+                {Showing("Here's the code for the first box:"), check(2)}});
     EXPECT_EQ(checked, 4);
 }
 
@@ -179,7 +189,7 @@ TEST_F(CommentBoxes, ShrunkBoxEndsAtItsTextWhileTheOtherKeepsItsSize) {
     QRect kept, shrunk;
     int widest = 0, lowest = 0;
     QImage panel;
-    runReading({{20, [&] {
+    runReading({{Showing("We can have this:"), [&] {
                      kept = OnPanel(frmPR->picCommentBox[1]);
                      shrunk = OnPanel(frmPR->picCommentBox[2]);
                      for (const TextRun& run : frmPR->picCommentBox[2].transcript()) {
@@ -209,7 +219,9 @@ TEST_F(CommentBoxes, ShrunkBoxEndsAtItsTextWhileTheOtherKeepsItsSize) {
 }
 
 TEST_F(CommentBoxes, LeavingAtAMiddlePauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsCommentBoxes, 11);
+    const docstest::LeaveOutcome left =
+        docstest::LeaveAtScreen(DocsCommentBoxes, Showing("Here's the code that produced the comment box:"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "Here'sthecodethatproducedthecommentbox:"));

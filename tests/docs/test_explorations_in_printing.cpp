@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -22,9 +22,8 @@ namespace {
 
 class ExplorationsInPrinting : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsExplorationsInPrinting, "docs_explorations", std::move(readers));
     }
 };
@@ -51,6 +50,11 @@ int BlueInReminderBox(const QImage& image, int top) {
     return CountColour(image, testsupport::cellLeft(5), y1, testsupport::cellLeft(35) + 15, y2, vbBlue);
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Explorations in Printing", text, nth};
+}
+
 } // namespace
 
 TEST_F(ExplorationsInPrinting, ShowsNineScreensUnderTheInvertedTitleAndReturnsAfterTheLast) {
@@ -58,13 +62,13 @@ TEST_F(ExplorationsInPrinting, ShowsNineScreensUnderTheInvertedTitleAndReturnsAf
     QImage title;
     bool wiperShown = true;
     const int pauses = runReading({
-        {1,
+        {Showing("SO MANY WAYS"),
          [&] {
              first = Runs(frmPR->pnlLesson);
              title = frmPR->pnlLesson.image().copy();
          }},
-        {5, [&] { second = Runs(frmPR->pnlLesson); }},
-        {27,
+        {Showing("The backcolor is BLUE."), [&] { second = Runs(frmPR->pnlLesson); }},
+        {Showing("We have SUBs for the Wiper Box that are like"),
          [&] {
              last = Words(frmPR->pnlLesson);
              wiperShown = frmPR->picWiperBox.Visible();
@@ -85,7 +89,7 @@ TEST_F(ExplorationsInPrinting, ShowsNineScreensUnderTheInvertedTitleAndReturnsAf
 
 TEST_F(ExplorationsInPrinting, SectionHeadingIsYellowOverARedShadowInTheMiddle) {
     std::vector<TextRun> runs;
-    runReading({{5, [&] {
+    runReading({{Showing("The backcolor is BLUE."), [&] {
                      for (const TextRun& run : frmPR->pnlLesson.transcript())
                          if (run.text == "Lesson Screen - frmPR.pnlLesson") runs.push_back(run);
                  }}});
@@ -106,7 +110,7 @@ TEST_F(ExplorationsInPrinting, SectionHeadingIsYellowOverARedShadowInTheMiddle) 
 TEST_F(ExplorationsInPrinting, ColourRoutinesAreNamedInCyanOnTheirRows) {
     std::string panel;
     TextRun header, setColor;
-    runReading({{14, [&] {
+    runReading({{Showing("Sub WordWrap s$"), [&] {
                      panel = Runs(frmPR->pnlLesson);
                      header = RunOf("Sub Header");
                      setColor = RunOf("Sub SetColor");
@@ -130,7 +134,7 @@ TEST_F(ExplorationsInPrinting, RedLineLeavesTheTextColourCyanBesideItsCode) {
     std::map<std::string, Color> colour;
     std::string panel;
     bool codeShown = false;
-    runReading({{16, [&] {
+    runReading({{Showing("(new screen)"), [&] {
                      panel = Runs(frmPR->pnlLesson);
                      codeShown = frmPR->picCommentBox[1].Visible();
                      for (const TextRun& run : frmPR->pnlLesson.transcript())
@@ -156,12 +160,12 @@ TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
     QImage erased, kept;
     std::string screen7, screen8, code8;
     runReading({
-        {19,
+        {Showing("were produced by the code below the box."),
          [&] {
              erased = frmPR->pnlLesson.image().copy();
              screen7 = Runs(frmPR->pnlLesson);
          }},
-        {24,
+        {Showing("Here's the code that produced the box and the printing in the box"),
          [&] {
              kept = frmPR->pnlLesson.image().copy();
              screen8 = Runs(frmPR->pnlLesson);
@@ -183,7 +187,9 @@ TEST_F(ExplorationsInPrinting, ReminderShowsBlueCellsUntilTheBackgroundIsKept) {
 }
 
 TEST_F(ExplorationsInPrinting, LeavingAtAPauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsExplorationsInPrinting, 13);
+    const docstest::LeaveOutcome left =
+        docstest::LeaveAtScreen(DocsExplorationsInPrinting, Showing("Sub WordWrap s$"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "SubWordWrap")); // the leave came on screen 4

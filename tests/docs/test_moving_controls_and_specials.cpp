@@ -16,8 +16,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <climits>
-#include <functional>
-#include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -26,9 +25,9 @@ namespace {
 
 class MovingAndSpecials : public LessonRun {
   protected:
-    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen. Saved screens are named after `screens`.
-    int runReading(void (*item)(), const std::string& screens, std::map<int, std::function<void()>> readers) {
+    // Runs an item to its end, calling each reader at its screen; the number of pauses seen.
+    // Saved screens are named after `screens`.
+    int runReading(void (*item)(), const std::string& screens, docstest::Readers readers) {
         return docstest::RunItemReading(item, screens, std::move(readers));
     }
 };
@@ -91,6 +90,10 @@ int InkHeight(const QImage& panel, double row, int col1, int col2) {
     return bottom < 0 ? 0 : bottom - top + 1;
 }
 
+// The titles the items keep on all their screens; the screens are told apart by what they show.
+const std::string kMoving = "Moving controls smoothly", kSpecials = "How i Print 4 Special Characters",
+                  kExponents = "Ways of Printing Exponents";
+
 } // namespace
 
 TEST_F(MovingAndSpecials, MovingControlsHighlightsEachSubAndGlidesTheCommentBox) {
@@ -99,38 +102,39 @@ TEST_F(MovingAndSpecials, MovingControlsHighlightsEachSubAndGlidesTheCommentBox)
     QPoint shownAt, movedTo;
     bool shown = false, hiddenAfter = true, noteShown = true;
     QImage withLine, afterWipe;
-    const int pauses = runReading(DocsMovingControls, "docs_moving_controls",
-                                  {
-                                      {4, [&] { list = Runs(frmPR->pnlLesson); }},
-                                      {5,
-                                       [&] {
-                                           firstCyan = LastRunAt(8, 1);
-                                           withLine = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {6,
-                                       [&] {
-                                           shown = frmPR->picCommentBox[1].Visible();
-                                           shownAt = BoxOffset();
-                                       }},
-                                      {7, [&] { movedTo = BoxOffset(); }},
-                                      {8,
-                                       [&] {
-                                           hiddenAfter = frmPR->picCommentBox[1].Visible();
-                                           firstAgain = LastRunAt(8, 1);
-                                           wbCyan = LastRunAt(11, 1);
-                                       }},
-                                      {10,
-                                       [&] {
-                                           graphAgain = LastRunAt(9, 1);
-                                           ctrlCyan = LastRunAt(12, 1);
-                                           afterWipe = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {11,
-                                       [&] {
-                                           call = Runs(frmPR->pnlLesson);
-                                           noteShown = frmPR->picNotes[2].Visible();
-                                       }},
-                                  });
+    const int pauses = runReading(
+        DocsMovingControls, "docs_moving_controls",
+        {
+            {{kMoving, "Here are the SUBs i have for moving"}, [&] { list = Runs(frmPR->pnlLesson); }},
+            {{kMoving, "SUB picCommentBoxMove lets you move"},
+             [&] {
+                 firstCyan = LastRunAt(8, 1);
+                 withLine = frmPR->pnlLesson.image().copy();
+             }},
+            {{kMoving, "i am a typical"},
+             [&] {
+                 shown = frmPR->picCommentBox[1].Visible();
+                 shownAt = BoxOffset();
+             }},
+            {{kMoving, "i am a typical", 2}, [&] { movedTo = BoxOffset(); }},
+            {{kMoving, "These three work in basically"},
+             [&] {
+                 hiddenAfter = frmPR->picCommentBox[1].Visible();
+                 firstAgain = LastRunAt(8, 1);
+                 wbCyan = LastRunAt(11, 1);
+             }},
+            {{kMoving, "SUB ctrlMove lets you move any control"},
+             [&] {
+                 graphAgain = LastRunAt(9, 1);
+                 ctrlCyan = LastRunAt(12, 1);
+                 afterWipe = frmPR->pnlLesson.image().copy();
+             }},
+            {{kMoving, "Here is how to move lblNotes(2)"},
+             [&] {
+                 call = Runs(frmPR->pnlLesson);
+                 noteShown = frmPR->picNotes[2].Visible();
+             }},
+        });
     EXPECT_EQ(pauses, 11);
     EXPECT_TRUE(Has(list, At(3, 1, "Moving controls smoothly")));
     EXPECT_TRUE(Has(list, At(8, 1, "- picCommentBoxMove")));
@@ -196,17 +200,18 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
     std::string first, last;
     TextRun oldWay;
     QImage screen;
-    const int pauses = runReading(DocsSpecialCharacters, "docs_special_characters",
-                                  {
-                                      {2, [&] { first = Runs(frmPR->pnlLesson); }},
-                                      {8,
-                                       [&] {
-                                           for (const TextRun& run : frmPR->pnlLesson.transcript())
-                                               if (run.text == kFour) oldWay = run;
-                                           screen = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {9, [&] { last = Runs(frmPR->pnlLesson); }},
-                                  });
+    const int pauses = runReading(
+        DocsSpecialCharacters, "docs_special_characters",
+        {
+            {{kSpecials, "The characters are these:"}, [&] { first = Runs(frmPR->pnlLesson); }},
+            {{kSpecials, "Old way:"},
+             [&] {
+                 for (const TextRun& run : frmPR->pnlLesson.transcript())
+                     if (run.text == kFour) oldWay = run;
+                 screen = frmPR->pnlLesson.image().copy();
+             }},
+            {{kSpecials, "To print the \"old way\" i used"}, [&] { last = Runs(frmPR->pnlLesson); }},
+        });
     EXPECT_EQ(pauses, 9);
     EXPECT_TRUE(Has(first, At(3, 1, "How i Print 4 Special Characters")));
     EXPECT_TRUE(Has(first, At(13, 1, "CHR$(130)")));
@@ -245,39 +250,41 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
     QImage fontImage, sizes, codePanel, beforeWipe, afterWipe;
     std::string fontWay, panel1, panel2, panel3, examples2, examples3, last;
     TextRun code, note;
-    const int pauses = runReading(DocsExponents, "docs_exponents",
-                                  {
-                                      {4,
-                                       [&] {
-                                           fontWay = Runs(frmPR->pnlLesson);
-                                           fontRuns = frmPR->pnlLesson.transcript();
-                                           fontImage = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {5,
-                                       [&] {
-                                           for (const TextRun& run : frmPR->pnlLesson.transcript())
-                                               if (run.text == "2" || run.text == "3")
-                                                   exponents.push_back(run);
-                                           sizes = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {6,
-                                       [&] {
-                                           panel1 = Runs(frmPR->pnlLesson, 13);
-                                           code = LastRunAt(16, 1);
-                                           note = LastRunAt(18.5, 1);
-                                           codePanel = frmPR->pnlLesson.image().copy();
-                                       }},
-                                      {7, [&] { examples2 = Texts(frmPR->pnlLesson); }},
-                                      {8, [&] { panel2 = Runs(frmPR->pnlLesson, 13); }},
-                                      {9, [&] { examples3 = Runs(frmPR->pnlLesson); }},
-                                      {10, [&] { panel3 = Runs(frmPR->pnlLesson, 13); }},
-                                      {19, [&] { beforeWipe = frmPR->pnlLesson.image().copy(); }},
-                                      {20,
-                                       [&] {
-                                           last = Runs(frmPR->pnlLesson);
-                                           afterWipe = frmPR->pnlLesson.image().copy();
-                                       }},
-                                  });
+    const int pauses = runReading(
+        DocsExponents, "docs_exponents",
+        {
+            {{kExponents, "The original way"},
+             [&] {
+                 fontWay = Runs(frmPR->pnlLesson);
+                 fontRuns = frmPR->pnlLesson.transcript();
+                 fontImage = frmPR->pnlLesson.image().copy();
+             }},
+            {{kExponents, "This prints a character raised up a bit"},
+             [&] {
+                 for (const TextRun& run : frmPR->pnlLesson.transcript())
+                     if (run.text == "2" || run.text == "3") exponents.push_back(run);
+                 sizes = frmPR->pnlLesson.image().copy();
+             }},
+            {{kExponents, "Here's the code that printed the expression on the left"},
+             [&] {
+                 panel1 = Runs(frmPR->pnlLesson, 13);
+                 code = LastRunAt(16, 1);
+                 note = LastRunAt(18.5, 1);
+                 codePanel = frmPR->pnlLesson.image().copy();
+             }},
+            {{kExponents, "mix regular text and exponents"}, [&] { examples2 = Texts(frmPR->pnlLesson); }},
+            {{kExponents, "Put a \"^\" before and after"}, [&] { panel2 = Runs(frmPR->pnlLesson, 13); }},
+            {{kExponents, "doesn't have word wrap ability"}, [&] { examples3 = Runs(frmPR->pnlLesson); }},
+            {{kExponents, "The exponent parts will be printed in"},
+             [&] { panel3 = Runs(frmPR->pnlLesson, 13); }},
+            {{kExponents, "In the case of the first two"},
+             [&] { beforeWipe = frmPR->pnlLesson.image().copy(); }},
+            {{kExponents, "In the case of the third"},
+             [&] {
+                 last = Runs(frmPR->pnlLesson);
+                 afterWipe = frmPR->pnlLesson.image().copy();
+             }},
+        });
     EXPECT_EQ(pauses, 20);
 
     // After the x, code 216 is drawn (a small raised o) and the codes 144 to 152 are the raised
@@ -338,23 +345,19 @@ TEST_F(MovingAndSpecials, ExponentsShowEachWayAboveItsCodeOnALightCyanPanel) {
 TEST_F(MovingAndSpecials, LeavingAtAMiddlePauseEndsEachItem) {
     struct Case {
         void (*item)();
-        int leaveAt;
+        docstest::Screen leaveAt;
         std::string notYetShown;
     };
     for (const Case& c :
-         {Case{DocsMovingControls, 6, "These three work"}, Case{DocsSpecialCharacters, 5, "Old way: "},
-          Case{DocsExponents, 11, "When using these variations"}}) {
+         {Case{DocsMovingControls, {kMoving, "i am a typical"}, "These three work"},
+          Case{DocsSpecialCharacters, {kSpecials, "The Mivra font is used for printing in"}, "Old way: "},
+          Case{DocsExponents,
+               {kExponents, "That completes the discussion of"},
+               "When using these variations"}}) {
         frametest::ResetWorld();
-        gLessonMode = 9;
-        int pauses = 0;
-        testsupport::ScriptedStudent student;
-        student.then([&] {
-            if (!frametest::AtPause()) return false;
-            frmPR->cmdNavigate[++pauses == c.leaveAt ? 3 : 2].click();
-            return pauses == c.leaveAt;
-        });
-        EXPECT_THROW(c.item(), PassEnd) << c.notYetShown;
-        EXPECT_EQ(pauses, c.leaveAt);
+        const docstest::LeaveOutcome left = docstest::LeaveAtScreen(c.item, c.leaveAt);
+        EXPECT_TRUE(left.reached) << c.leaveAt;
+        EXPECT_TRUE(left.endedByLeave) << c.notYetShown;
         EXPECT_EQ(gReturnToMenu, 1);
         EXPECT_FALSE(Has(Texts(frmPR->pnlLesson), c.notYetShown));
     }

@@ -12,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -22,9 +21,9 @@ namespace {
 
 class DocsItems : public LessonRun {
   protected:
-    // Runs an item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen. Saved screens are named after `screens`.
-    int runReading(void (*item)(), const std::string& screens, std::map<int, std::function<void()>> readers) {
+    // Runs an item to its end, calling each reader at its screen; the number of pauses seen.
+    // Saved screens are named after `screens`.
+    int runReading(void (*item)(), const std::string& screens, docstest::Readers readers) {
         return docstest::RunItemReading(item, screens, std::move(readers));
     }
 };
@@ -39,6 +38,10 @@ TextRun RunOf(const PictureBox& box, const std::string& text) {
     return {};
 }
 
+// The screens of each item, which keeps its title on them, told apart by what they show.
+const std::string kNotes = "Using lblNotes() - to show comments", kGallery = "Displaying images",
+                  kTransparent = "Displaying transparent images";
+
 } // namespace
 
 TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
@@ -49,20 +52,20 @@ TEST_F(DocsItems, NoteLabelShowsWhatItsListingDescribes) {
     bool helloShown = false;
     const int pauses = runReading(DocsNoteLabels, "docs_note_labels",
                                   {
-                                      {4,
+                                      {{kNotes, "Here's a typical use of SUB lblNotesPrepare"},
                                        [&] {
                                            listing = Runs(frmPR->pnlLesson);
                                            comment = RunOf(frmPR->pnlLesson, "font;Def=MS San Serif");
                                            hello = frmPR->lblNotes[1].Caption();
                                            helloShown = frmPR->picNotes[1].Visible();
                                        }},
-                                      {9,
+                                      {{kNotes, "Here we've used the Mivra font to show"},
                                        [&] {
                                            special = frmPR->lblNotes[1].Caption();
                                            specialFont = frmPR->lblNotes[1].Font();
                                            listing += Runs(frmPR->pnlLesson);
                                        }},
-                                      {15,
+                                      {{"Using lblNotes()", "font size"},
                                        [&] {
                                            menu = frmPR->lblNotes[1].Caption();
                                            listing += Runs(frmPR->pnlLesson);
@@ -92,7 +95,7 @@ TEST_F(DocsItems, OneStoredPictureShowsInTwoSlots) {
     bool first = false, second = false;
     QImage one, two;
     const int pauses = runReading(DocsGalleryImages, "docs_gallery_images",
-                                  {{9, [&] {
+                                  {{{kGallery, "without a border.", 2}, [&] {
                                         first = frmPR->picGalleryImage[1].Visible();
                                         second = frmPR->picGalleryImage[2].Visible();
                                         one = frmPR->picGalleryImage[1].Picture();
@@ -111,22 +114,23 @@ TEST_F(DocsItems, RestoringThePanelTakesTheTransparentPictureAway) {
     QImage before, over, after;
     QRect area;
     bool slotAfter = false;
-    const int pauses = runReading(DocsTransparentImages, "docs_transparent_images",
-                                  {
-                                      {1, [&] { before = frmPR->pnlLesson.image().copy(); }},
-                                      {8,
-                                       [&] {
-                                           area = QRect(gTransparentRect[1], gTransparentRect[2],
-                                                        gTransparentRect[3], gTransparentRect[4]);
-                                           over = frmPR->pnlLesson.image().copy(area);
-                                           before = before.copy(area);
-                                       }},
-                                      {11,
-                                       [&] {
-                                           after = frmPR->pnlLesson.image().copy(area);
-                                           slotAfter = frmPR->picGalleryImage[1].Visible();
-                                       }},
-                                  });
+    const int pauses = runReading(
+        DocsTransparentImages, "docs_transparent_images",
+        {
+            {{kTransparent, "Your answer is correct!"}, [&] { before = frmPR->pnlLesson.image().copy(); }},
+            {{kTransparent, "Hello"},
+             [&] {
+                 area = QRect(gTransparentRect[1], gTransparentRect[2], gTransparentRect[3],
+                              gTransparentRect[4]);
+                 over = frmPR->pnlLesson.image().copy(area);
+                 before = before.copy(area);
+             }},
+            {{kTransparent, "To erase a transparent image we call SUB", 2},
+             [&] {
+                 after = frmPR->pnlLesson.image().copy(area);
+                 slotAfter = frmPR->picGalleryImage[1].Visible();
+             }},
+        });
     EXPECT_EQ(pauses, 15);
     EXPECT_NE(over, before);
     EXPECT_EQ(after, before);

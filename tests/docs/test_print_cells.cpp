@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace lessontest;
 using namespace platform;
@@ -23,9 +25,8 @@ namespace {
 
 class PrintCells : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsPrintCells, "docs_print_cells", std::move(readers));
     }
 };
@@ -65,6 +66,11 @@ QRect TableOnWindow() {
     return QRect(box->mapTo(frmPR->window(), QPoint(0, 0)), box->size());
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Using Print Cells", text, nth};
+}
+
 } // namespace
 
 TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
@@ -73,14 +79,14 @@ TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
     double tableTop = 0;
     QImage title;
     const int pauses = runReading({
-        {2,
+        {Showing("Below you see the table i used"),
          [&] {
              screen1 = Runs(frmPR->pnlLesson);
              tableShown = frmPR->picPrintCellBox.Visible();
              tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
              title = frmPR->pnlLesson.image().copy();
          }},
-        {5, [&] { screen2 = Flat(frmPR->pnlLesson); }},
+        {Showing("a control array to display the labels"), [&] { screen2 = Flat(frmPR->pnlLesson); }},
     });
     EXPECT_EQ(pauses, 13);
     EXPECT_TRUE(Has(screen1, At(3, 1, "Using Print Cells")));
@@ -102,35 +108,39 @@ TEST_F(PrintCells, ShowsFourScreensAndReturnsAfterItsLastPause) {
 }
 
 TEST_F(PrintCells, ListHighlightsTheRoutinesExplainedAtEachStep) {
-    // The list entries of rows 9 to 15 at the list pause and the five step pauses: c cyan, w white.
-    const std::map<int, std::string> expected = {{6, "wwwwwww"}, {7, "cwwwwww"},  {8, "wccwwww"},
-                                                 {9, "wwwccww"}, {10, "wwwwwcw"}, {11, "wwwwwwc"}};
-    std::map<int, std::string> seen;
+    // The list entries of rows 9 to 15 at the list screen and the five step screens: c cyan, w
+    // white.
+    const std::vector<std::pair<docstest::Screen, std::string>> expected = {
+        {Showing("Here are the SUBs i have for working"), "wwwwwww"},
+        {Showing("SUB picPrintCellBoxPrepare1 was custom coded"), "cwwwwww"},
+        {Showing("SUB picPrintCellBoxPrepare2 and SUB picPrintCellBoxPrepare3"), "wccwwww"},
+        {Showing("SUB picPrintCellBoxShow makes the print"), "wwwccww"},
+        {Showing("SUB picPrintCellBoxPrint makes it easy"), "wwwwwcw"},
+        {Showing("SUB picPrintCellBoxMove lets you animate"), "wwwwwwc"}};
+    std::vector<std::string> seen(expected.size()), explanations(expected.size()),
+        flatExplanations(expected.size());
     std::string list;
-    std::map<int, std::string> explanations, flatExplanations;
-    std::map<int, std::function<void()>> readers;
-    for (const auto& [pause, colours] : expected)
-        readers[pause] = [&, pause] {
-            std::string shown;
+    docstest::Readers readers;
+    for (size_t k = 0; k < expected.size(); ++k)
+        readers[expected[k].first] = [&, k] {
             for (double row = 9; row <= 15; ++row)
-                shown += LastColourAt(row) == vbCyan ? 'c' : LastColourAt(row) == vbWhite ? 'w' : '?';
-            seen[pause] = shown;
-            explanations[pause] = Runs(frmPR->pnlLesson, 17);
-            flatExplanations[pause] = FlatFrom(17);
-            if (pause == 6) list = Runs(frmPR->pnlLesson);
+                seen[k] += LastColourAt(row) == vbCyan ? 'c' : LastColourAt(row) == vbWhite ? 'w' : '?';
+            explanations[k] = Runs(frmPR->pnlLesson, 17);
+            flatExplanations[k] = FlatFrom(17);
+            if (k == 0) list = Runs(frmPR->pnlLesson);
         };
     runReading(readers);
-    for (const auto& [pause, colours] : expected)
-        EXPECT_EQ(seen[pause], colours) << "pause " << pause;
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(seen[k], expected[k].second) << expected[k].first;
     EXPECT_TRUE(Has(list, At(9, 1, "- picPrintCellBoxPrepare1")));
     EXPECT_TRUE(Has(list, At(14, 1, "- picPrintCellBoxPrint")));
     EXPECT_TRUE(Has(list, At(15, 1, "- picPrintCellBoxMove")));
-    EXPECT_TRUE(Has(explanations[7], At(17, 1, "SUB picPrintCellBoxPrepare1")));
-    EXPECT_TRUE(Has(flatExplanations[7], "for the table in the \"mixture problems\" lesson."));
+    EXPECT_TRUE(Has(explanations[1], At(17, 1, "SUB picPrintCellBoxPrepare1")));
+    EXPECT_TRUE(Has(flatExplanations[1], "for the table in the \"mixture problems\" lesson."));
     // The blank that keeps "SUB" and the routine's name together is no break point.
-    EXPECT_TRUE(Has(explanations[8], At(18, 1, "SUB")));
-    EXPECT_TRUE(Has(explanations[9], At(20, 1, "SUB picPrintCellBoxHide")));
-    EXPECT_TRUE(Has(explanations[11], At(17, 1, "SUB picPrintCellBoxMove")));
+    EXPECT_TRUE(Has(explanations[2], At(18, 1, "SUB")));
+    EXPECT_TRUE(Has(explanations[3], At(20, 1, "SUB picPrintCellBoxHide")));
+    EXPECT_TRUE(Has(explanations[5], At(17, 1, "SUB picPrintCellBoxMove")));
 }
 
 TEST_F(PrintCells, WipesClearTheExplanationAreaBelowTheRuleOnly) {
@@ -138,14 +148,15 @@ TEST_F(PrintCells, WipesClearTheExplanationAreaBelowTheRuleOnly) {
     QImage beforeWipe, afterWipe;
     std::string usage;
     bool yellow = false;
-    runReading({{10,
+    runReading({{Showing("SUB picPrintCellBoxPrint makes it easy"),
                  [&] {
                      beforeWipe = frmPR->pnlLesson.image().copy();
                      usage = Runs(frmPR->pnlLesson, 22);
                      for (const TextRun& run : frmPR->pnlLesson.transcript())
                          if (run.text == line) yellow = run.color == vbYellow;
                  }},
-                {11, [&] { afterWipe = frmPR->pnlLesson.image().copy(); }}});
+                {Showing("SUB picPrintCellBoxMove lets you animate"),
+                 [&] { afterWipe = frmPR->pnlLesson.image().copy(); }}});
     EXPECT_TRUE(Has(usage, At(22.5, 1.5, line)));
     EXPECT_TRUE(yellow);
     // The strip took the explanation and the usage line away; the last explanation stands on
@@ -167,7 +178,7 @@ TEST_F(PrintCells, CodeBoxListsTheCallsAndTheFilledTableSlidesDown) {
     QImage cellImage, before, after;
     QRect table;
     double topBefore = 0, topAfter = 0;
-    runReading({{12,
+    runReading({{Showing("Here's the code that produced the print cell box"),
                  [&] {
                      code = Flat(frmPR->picCommentBox[1]);
                      cell1 = frmPR->picPrintCell(1).transcript();
@@ -177,7 +188,7 @@ TEST_F(PrintCells, CodeBoxListsTheCallsAndTheFilledTableSlidesDown) {
                      table = TableOnWindow();
                      before = frmPR->window()->grab().toImage();
                  }},
-                {13, [&] {
+                {Showing("Here's the code that produced the print cell box", 2), [&] {
                      topAfter = frmPR->picPrintCellBox.Top();
                      after = frmPR->window()->grab().toImage();
                  }}});
@@ -211,7 +222,7 @@ TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
     runReading({});
     size_t values = 1;
     double tableTop = 0;
-    runReading({{2, [&] {
+    runReading({{Showing("Below you see the table i used"), [&] {
                      values = frmPR->picPrintCell(1).transcript().size() +
                               frmPR->picPrintCell(2).transcript().size();
                      tableTop = frmPR->picPrintCellBox.Top() - frmPR->pnlLesson.Top();
@@ -221,10 +232,11 @@ TEST_F(PrintCells, RunningAgainShowsAnEmptyTableBackAtRow14) {
 }
 
 TEST_F(PrintCells, LeavingAtAMiddlePauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsPrintCells, 7);
+    const docstest::LeaveOutcome left = docstest::LeaveAtScreen(
+        DocsPrintCells, Showing("SUB picPrintCellBoxPrepare2 and SUB picPrintCellBoxPrepare3"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
-    EXPECT_EQ(left.pausesContinued, 7);
     EXPECT_TRUE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxPrepare2"));
     EXPECT_FALSE(Has(Flat(frmPR->pnlLesson), "SUB picPrintCellBoxShow"));
 }

@@ -13,8 +13,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -23,9 +22,8 @@ namespace {
 
 class PrintingExperiments : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsPrintingExperiments, "docs_experiments", std::move(readers));
     }
 };
@@ -43,12 +41,19 @@ std::string Ch(int code) {
     return std::string(1, char(code));
 }
 
+// The item's screens have no title; they are told apart by what they show on the panel and in
+// its boxes, and the steps that add to the same text by which pause showing it they are.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {docstest::kNoHeading, text, nth};
+}
+
 } // namespace
 
 TEST_F(PrintingExperiments, RunsEveryStepAndEndsWithTheRulerOverThePanel) {
     Color cornerBefore = vbYellow;
-    const int pauses =
-        runReading({{32, [&] { cornerBefore = fromQRgb(frmPR->pnlLesson.image().pixel(16, 5)); }}});
+    const int pauses = runReading({{Showing("hello sir yes", 5), [&] {
+                                        cornerBefore = fromQRgb(frmPR->pnlLesson.image().pixel(16, 5));
+                                    }}});
     EXPECT_EQ(pauses, 32);
     // The ruler's yellow cell outlines come after the last pause.
     EXPECT_NE(cornerBefore, vbYellow);
@@ -62,7 +67,7 @@ TEST_F(PrintingExperiments, TableIsDrawnInCommentBoxOneThroughTheSharedReference
     QImage box;
     PictureBox* shared = nullptr;
     bool shown = false;
-    runReading({{1, [&] {
+    runReading({{Showing("Year Depreciation"), [&] {
                      shared = gCtrl;
                      shown = frmPR->picCommentBox[1].Visible();
                      runs = frmPR->picCommentBox[1].transcript();
@@ -96,7 +101,7 @@ TEST_F(PrintingExperiments, GraphBoxDrawsPiRadicalAndDegreeWithLinesBetweenItsLe
     std::vector<TextRun> runs;
     QImage box;
     bool shown = false;
-    runReading({{2, [&] {
+    runReading({{Showing("cos(30"), [&] {
                      shown = frmPR->picGraph2D[1].Visible();
                      runs = frmPR->picGraph2D[1].transcript();
                      box = frmPR->picGraph2D[1].image().copy();
@@ -126,7 +131,8 @@ TEST_F(PrintingExperiments, GraphBoxDrawsPiRadicalAndDegreeWithLinesBetweenItsLe
 
 TEST_F(PrintingExperiments, RaisedDigitsOfTheTheoremStandAsExponents) {
     std::vector<TextRun> runs;
-    runReading({{12, [&] { runs = frmPR->picCommentBox[1].transcript(); }}});
+    runReading({{Showing("The Pythagorean Theorem states the following"),
+                 [&] { runs = frmPR->picCommentBox[1].transcript(); }}});
     std::vector<TextRun> twos;
     for (const TextRun& r : runs)
         if (r.text == "2") twos.push_back(r);
@@ -140,7 +146,7 @@ TEST_F(PrintingExperiments, RaisedDigitsOfTheTheoremStandAsExponents) {
 TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
     QImage lower;
     std::string panel;
-    runReading({{11, [&] {
+    runReading({{Showing("Exponents", 4), [&] {
                      lower = frmPR->pnlLesson.image().copy();
                      panel = Runs(frmPR->pnlLesson);
                  }}});
@@ -163,7 +169,7 @@ TEST_F(PrintingExperiments, WordOnAShadowedBoxStandsOnTheBoxColour) {
 TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter) {
     std::vector<TextRun> runs;
     QImage panel;
-    runReading({{14, [&] {
+    runReading({{Showing("Let's see how it looks at this size", 2), [&] {
                      runs = frmPR->pnlLesson.transcript();
                      panel = frmPR->pnlLesson.image().copy();
                  }}});
@@ -185,7 +191,7 @@ TEST_F(PrintingExperiments, SpecialCodesPrintedByTheFontAndDrawnByTheGlyphWriter
 
 TEST_F(PrintingExperiments, OneExpressionAtThreeExponentSizes) {
     std::vector<TextRun> runs;
-    runReading({{18, [&] { runs = frmPR->picCommentBox[1].transcript(); }}});
+    runReading({{Showing("xaxb=xa+b", 3), [&] { runs = frmPR->picCommentBox[1].transcript(); }}});
     std::vector<std::pair<int, double>> exponents; // y and size of the "+" of each "a+b"
     for (const TextRun& r : runs)
         if (r.text == "+") exponents.emplace_back(r.y, r.font.size);
@@ -200,7 +206,7 @@ TEST_F(PrintingExperiments, OneExpressionAtThreeExponentSizes) {
 TEST_F(PrintingExperiments, WiperBoxBuildsTheExpressionPieceByPieceInRed) {
     std::vector<TextRun> runs;
     bool shown = false;
-    runReading({{32, [&] {
+    runReading({{Showing("hello sir yes", 5), [&] {
                      runs = frmPR->picWiperBox.transcript();
                      shown = frmPR->picWiperBox.Visible();
                  }}});
@@ -215,7 +221,9 @@ TEST_F(PrintingExperiments, WiperBoxBuildsTheExpressionPieceByPieceInRed) {
 }
 
 TEST_F(PrintingExperiments, LeavingAtAPauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsPrintingExperiments, 15);
+    const docstest::LeaveOutcome left =
+        docstest::LeaveAtScreen(DocsPrintingExperiments, Showing("xaxb=xa+b"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(frmPR->picCommentBox[1].Visible()); // the box of the exponent sizes

@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -19,9 +18,8 @@ namespace {
 
 class ShadowedHeadings : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsShadowedHeadings, "docs_shadowed_headings", std::move(readers));
     }
 };
@@ -34,18 +32,24 @@ std::vector<TextRun> RunsOf(const PictureBox& box, const std::string& text) {
     return found;
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Printing a shadowed heading", text, nth};
+}
+
 } // namespace
 
 TEST_F(ShadowedHeadings, ShowsEveryScreenAndReturnsAfterItsLastPause) {
     std::string heads, screen1;
     bool boxShown = false;
     const int pauses = runReading({
-        {1,
+        {Showing("There are 2 ways."),
          [&] {
              screen1 = Runs(frmPR->pnlLesson);
              boxShown = frmPR->picCommentBox[1].Visible();
          }},
-        {5, [&] { heads = NoBlanks(Flat(frmPR->pnlLesson)); }},
+        {Showing("We're using one of the elements of control array"),
+         [&] { heads = NoBlanks(Flat(frmPR->pnlLesson)); }},
     });
     EXPECT_EQ(pauses, 16);
     EXPECT_TRUE(Has(screen1, At(3, 1, "Printing a shadowed heading")));
@@ -58,7 +62,7 @@ TEST_F(ShadowedHeadings, ShowsEveryScreenAndReturnsAfterItsLastPause) {
 
 TEST_F(ShadowedHeadings, ShadowOfThicknessTwoLiesUnderTheFrontText) {
     std::vector<TextRun> runs;
-    runReading({{2, [&] { runs = RunsOf(frmPR->pnlLesson, "Solving Equations"); }}});
+    runReading({{Showing("With no box:"), [&] { runs = RunsOf(frmPR->pnlLesson, "Solving Equations"); }}});
     // The shadow in red first, then the white text over it.
     ASSERT_GE(runs.size(), 2u);
     EXPECT_EQ(runs.back().color, vbWhite);
@@ -70,8 +74,10 @@ TEST_F(ShadowedHeadings, ShadowOfThicknessTwoLiesUnderTheFrontText) {
 
 TEST_F(ShadowedHeadings, NoThicknessAndOneColourPrintsPlainYellowText) {
     std::vector<TextRun> screen7, screen9;
-    runReading({{9, [&] { screen7 = RunsOf(frmPR->pnlLesson, "Solving Equations"); }},
-                {14, [&] { screen9 = RunsOf(frmPR->pnlLesson, "Extra! Extra!"); }}});
+    runReading({{Showing("Here are sample uses of the second kind"),
+                 [&] { screen7 = RunsOf(frmPR->pnlLesson, "Solving Equations"); }},
+                {Showing("We now have the ability to print several"),
+                 [&] { screen9 = RunsOf(frmPR->pnlLesson, "Extra! Extra!"); }}});
     ASSERT_FALSE(screen7.empty());
     ASSERT_FALSE(screen9.empty());
     for (const auto* runs : {&screen7, &screen9}) {
@@ -87,7 +93,7 @@ TEST_F(ShadowedHeadings, NoThicknessAndOneColourPrintsPlainYellowText) {
 TEST_F(ShadowedHeadings, ListingCommentsStandInYellowBesideTheirLines) {
     std::string panel;
     std::vector<TextRun> thickness;
-    runReading({{8, [&] {
+    runReading({{Showing("horiz, vert padding"), [&] {
                      panel = Runs(frmPR->pnlLesson);
                      thickness = RunsOf(frmPR->pnlLesson, "horiz, vert padding");
                  }}});
@@ -103,8 +109,8 @@ TEST_F(ShadowedHeadings, CodeBoxListsTheCallsWithAtSignsAndARuleUnderThem) {
     std::string box1, box2;
     int box1Top = 0, box1TopBefore = 0;
     QImage box2Pixels;
-    runReading({{15, [&] { box1TopBefore = frmPR->picCommentBox[1].Top(); }},
-                {16, [&] {
+    runReading({{Showing("Here's an example:"), [&] { box1TopBefore = frmPR->picCommentBox[1].Top(); }},
+                {Showing("Here's the code that produced it:"), [&] {
                      box1 = Flat(frmPR->picCommentBox[1]);
                      box2 = Flat(frmPR->picCommentBox[2]);
                      box1Top = frmPR->picCommentBox[1].Top();

@@ -11,9 +11,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 using namespace lessontest;
 using namespace platform;
@@ -25,9 +25,8 @@ namespace {
 
 class WaysOfShowingComments : public LessonRun {
   protected:
-    // Runs the item to its end, calling readers[n] at pause n (counted from 1); the number of
-    // pauses seen.
-    int runReading(std::map<int, std::function<void()>> readers) {
+    // Runs the item to its end, calling each reader at its screen; the number of pauses seen.
+    int runReading(docstest::Readers readers) {
         return docstest::RunItemReading(DocsWaysOfShowingComments, "docs_ways", std::move(readers));
     }
 };
@@ -40,14 +39,19 @@ int WhiteIn(const QImage& panel, int x, double row) {
     return n;
 }
 
+// The item keeps its title on every screen; its screens are told apart by what they show.
+docstest::Screen Showing(const std::string& text, int nth = 1) {
+    return {"Comparing Ways of Showing Comments", text, nth};
+}
+
 } // namespace
 
 TEST_F(WaysOfShowingComments, ShowsSixScreensAndReturnsAfterItsLastPause) {
     std::string screen1, screen6;
     std::optional<TextRun> conclusion;
     const int pauses = runReading({
-        {3, [&] { screen1 = Runs(frmPR->pnlLesson); }},
-        {22,
+        {Showing("Rather, i'll display examples"), [&] { screen1 = Runs(frmPR->pnlLesson); }},
+        {Showing("The key thing is that i have 3 different methods"),
          [&] {
              screen6 = Words(frmPR->pnlLesson);
              conclusion = RunOf(frmPR->pnlLesson, "Conclusion:");
@@ -71,7 +75,7 @@ TEST_F(WaysOfShowingComments, SecondScreenShowsOneOfEachKindInBandsUnderCyanCapt
     std::string captions, hello, menu, boxText;
     FontSpec helloFont;
     QImage panel;
-    runReading({{7, [&] {
+    runReading({{Showing("picCommentBox() example"), [&] {
                      placed = {{"hello", OnPanel(frmPR->picNotes[1])},
                                {"menu", OnPanel(frmPR->picNotes[2])},
                                {"picture", OnPanel(frmPR->picGalleryImage[1])},
@@ -116,7 +120,7 @@ TEST_F(WaysOfShowingComments, NotesOnEitherSideOfThePowerPointAtIt) {
     QRect factor, times, tom;
     std::string factorText, timesText, tomText;
     std::optional<TextRun> five, four;
-    runReading({{10, [&] {
+    runReading({{Showing("The repeated factor"), [&] {
                      factor = OnPanel(frmPR->picNotes[3]);
                      times = OnPanel(frmPR->picNotes[2]);
                      tom = OnPanel(frmPR->picNotes[1]);
@@ -145,14 +149,14 @@ TEST_F(WaysOfShowingComments, PicturesAndCommentBoxesStandSideBySide) {
     QRect chart, cartoon, left, right;
     bool picturesShown = false, boxesShown = false;
     std::optional<TextRun> emphasis;
-    runReading({{14,
+    runReading({{Showing("to show an attractive summary of rules"),
                  [&] {
                      chart = OnPanel(frmPR->picGalleryImage[1]);
                      cartoon = OnPanel(frmPR->picGalleryImage[2]);
                      picturesShown =
                          frmPR->picGalleryImage[1].Visible() && frmPR->picGalleryImage[2].Visible();
                  }},
-                {19, [&] {
+                {Showing("Don't forget: do division"), [&] {
                      left = OnPanel(frmPR->picCommentBox[1]);
                      right = OnPanel(frmPR->picCommentBox[2]);
                      boxesShown = frmPR->picCommentBox[1].Visible() && frmPR->picCommentBox[2].Visible();
@@ -173,7 +177,9 @@ TEST_F(WaysOfShowingComments, PicturesAndCommentBoxesStandSideBySide) {
 }
 
 TEST_F(WaysOfShowingComments, LeavingAtAMiddlePauseEndsTheItem) {
-    const docstest::LeaveOutcome left = docstest::LeaveAtPauseAfter(DocsWaysOfShowingComments, 9);
+    const docstest::LeaveOutcome left =
+        docstest::LeaveAtScreen(DocsWaysOfShowingComments, Showing("The repeated factor"));
+    EXPECT_TRUE(left.reached);
     EXPECT_TRUE(left.endedByLeave);
     EXPECT_EQ(gReturnToMenu, 1);
     EXPECT_TRUE(Has(Words(frmPR->pnlLesson), "lblNotes()control:"));
