@@ -197,13 +197,7 @@ TEST_F(PrintedRecords, EveryLineStaysInsideThePrintableArea) {
 // Five old records of Bob, then a thousand of Ann: the report holds the newest thousand and says
 // so on the screen and on its first page.
 TEST_F(PrintedRecords, ALongReportPrintsTheNewestThousandAndSaysSoOnPaper) {
-    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
-    std::string records;
-    for (int i = 0; i < 5; ++i)
-        records += activityRecord("C1", 2, "101408", 3, 4, 5, 5, 1 + i);
-    for (int i = 0; i < kMaxRecordListItems; ++i)
-        records += activityRecord("C1", 1, "101409", 3, 4, 5, 5, 1 + i % 900);
-    writeFile(kRecordsFile, records);
+    writeFolderPastTheListLimit();
     ScriptedStudent s;
     s.answer(platform::vbOK).answer(platform::vbOK);
     PrintStudentRecords(-1);

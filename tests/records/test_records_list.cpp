@@ -150,13 +150,7 @@ TEST_F(RecordsListTest, NoMatchingRecordSaysSoAndLeavesTheWindowAlone) {
 // Five old records of Bob, then a thousand of Ann: the list of everyone shows the newest thousand
 // (all Ann's) and says so; Bob's own list, well under the limit, shows all five.
 TEST_F(RecordsListTest, AListLongerThanTheWorkingListsKeepsTheNewestMatches) {
-    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
-    std::string records;
-    for (int i = 0; i < 5; ++i)
-        records += activityRecord("C1", 2, "101408", 3, 4, 5, 5, 1 + i);
-    for (int i = 0; i < kMaxRecordListItems; ++i)
-        records += activityRecord("C1", 1, "101409", 3, 4, 5, 5, 1 + i % 900);
-    writeFile(kRecordsFile, records);
+    writeFolderPastTheListLimit();
     ScriptedStudent s;
     s.answer(platform::vbOK);
     LoadStudentRecords(-1);

@@ -52,6 +52,17 @@ class RecordsListTest : public RecordsTest {
                                     activityRecord("X9", 5, "101409", 99, 1, 3, 0, 2));
     }
 
+    // Five old records of Bob, then kMaxRecordListItems of Ann: more than the working lists hold.
+    void writeFolderPastTheListLimit() {
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
+        std::string records;
+        for (int i = 0; i < 5; ++i)
+            records += activityRecord("C1", 2, "101408", 3, 4, 5, 5, 1 + i);
+        for (int i = 0; i < kMaxRecordListItems; ++i)
+            records += activityRecord("C1", 1, "101409", 3, 4, 5, 5, 1 + i % 900);
+        writeFile(kRecordsFile, records);
+    }
+
     std::vector<std::string> shownLines() {
         std::vector<std::string> lines;
         for (int i = 0; i < frmDisplay->lstRecords.ListCount(); ++i)
