@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace platform::colors;
 
@@ -57,6 +58,7 @@ class Retiree : public QObject {
 class ClientWidget : public QWidget {
   public:
     explicit ClientWidget(Surface* s) : surface_(s) {}
+    std::function<void()> painted;
 
   protected:
     void paintEvent(QPaintEvent* e) override {
@@ -66,6 +68,7 @@ class ClientWidget : public QWidget {
             QPainter(this).fillRect(area, toQColor(s.BackColor()));
         else
             QPainter(this).drawImage(area.topLeft(), s.image(), area);
+        if (painted) painted();
     }
 
   private:
@@ -154,9 +157,20 @@ class Form::Window : public QWidget {
     Form* form_;
 };
 
-Form::Form() : window_(new Window(this)), surface_(std::make_unique<Surface>(1, 1)) {
+Form::Form(MenuBarMade made)
+    : window_(new Window(this)), menuBarMade_(made), surface_(std::make_unique<Surface>(1, 1)) {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
-    client_ = new ClientWidget(surface_.get());
+    auto* client = new ClientWidget(surface_.get());
+    client->painted = [this] {
+        for (auto& fn : std::exchange(whenPainted_, {}))
+            QMetaObject::invokeMethod(
+                qApp,
+                [alive = alive_, fn = std::move(fn)] {
+                    if (*alive) fn();
+                },
+                Qt::QueuedConnection);
+    };
+    client_ = client;
     client_->setParent(window_);
     surface_->setScaleMode(vbTwips);
     surface_->setBackColor(kGrey192);
@@ -238,7 +252,7 @@ void Form::setClientSize(double widthTwips, double heightTwips) {
 }
 
 void Form::applyWindowSize() {
-    const int menu = menuBar_ ? kMenuBarHeightPx : 0;
+    const int menu = menuBar_ || !menus_.empty() ? kMenuBarHeightPx : 0;
     const int w = std::max(1, int(std::nearbyint(width_ / screen().twipsPerPixelX)) - kFrameWidthPx);
     const int h = std::max(1, int(std::nearbyint(height_ / screen().twipsPerPixelY)) - kFrameHeightPx);
     const int clientH = std::max(1, h - menu);
@@ -260,13 +274,38 @@ void Form::setControlBox(bool c) {
     window_->setWindowFlags(f);
 }
 
+namespace {
+
+// A title's list moves into the bar, as when the bar makes it.
+void attachToBar(QMenuBar* bar, const MenuItem& title) {
+    title.submenu()->setParent(bar, title.submenu()->windowFlags());
+    bar->addAction(title.action());
+}
+
+} // namespace
+
 MenuItem& Form::addMenu(const std::string& caption) {
-    if (!menuBar_) {
+    if (!menuBar_ && menuBarMade_ == MenuBarMade::WithFirstTitle) {
         menuBar_ = new QMenuBar(window_);
         applyWindowSize();
     }
     menus_.push_back(std::make_unique<MenuItem>(*this, nullptr, menuBar_, caption));
+    // A bar made later has its room from the first title on.
+    if (!menuBar_ && menus_.size() == 1) applyWindowSize();
     return *menus_.back();
+}
+
+void Form::buildMenuBar() {
+    if (menuBar_ || menus_.empty()) return;
+    menuBar_ = new QMenuBar(window_);
+    for (const auto& m : menus_)
+        attachToBar(menuBar_, *m);
+    applyWindowSize();
+    if (window_->isVisible()) menuBar_->show();
+}
+
+void Form::whenPainted(std::function<void()> fn) {
+    whenPainted_.push_back(std::move(fn));
 }
 
 bool Form::Visible() const {
@@ -283,6 +322,7 @@ void Form::activated() {
 }
 
 void Form::Show(int modal) {
+    buildMenuBar();
     modal_ = modal == vbModal;
     window_->setWindowModality(modal_ ? Qt::ApplicationModal : Qt::NonModal);
     window_->show();
@@ -344,6 +384,9 @@ MenuItem::MenuItem(Form& owner, QMenu* parentMenu, QMenuBar* bar, const std::str
     : owner_(owner), caption_(caption) {
     if (bar) {
         submenu_ = bar->addMenu(fromCp1252(caption));
+        action_ = submenu_->menuAction();
+    } else if (!parentMenu) {
+        submenu_ = new QMenu(fromCp1252(caption), owner.window());
         action_ = submenu_->menuAction();
     } else if (caption == "-") {
         action_ = parentMenu->addSeparator();

@@ -35,6 +35,8 @@ class Form;
 
 class MenuItem {
   public:
+    // An entry under parentMenu, or with none a title of the window's menu bar (of bar, or
+    // when that is not made yet, of the bar that buildMenuBar makes).
     MenuItem(Form& owner, QMenu* parentMenu, QMenuBar* bar, const std::string& caption);
     ~MenuItem();
     MenuItem(const MenuItem&) = delete;
@@ -54,6 +56,8 @@ class MenuItem {
     void click();
     QAction* action() const { return action_; }
     MenuItem& child(int i) { return *children_.at(size_t(i)); }
+    // The list of entries this one opens, or null.
+    QMenu* submenu() const { return submenu_; }
 
   private:
     Form& owner_;
@@ -66,7 +70,11 @@ class MenuItem {
 
 class Form : public Container {
   public:
-    Form();
+    // When the menu bar's widget is made: with the first title, or (for a window that a
+    // window shown before it should not wait for) when buildMenuBar asks or the window first
+    // shows. Making it loads the toolkit's image readers.
+    enum class MenuBarMade { WithFirstTitle, Later };
+    explicit Form(MenuBarMade made = MenuBarMade::WithFirstTitle);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -122,6 +130,14 @@ class Form : public Container {
     Surface& surface() { return *surface_; }
 
     MenuItem& addMenu(const std::string& caption);
+    // Makes the menu bar of a window whose bar is made later, at a moment of the program's
+    // choosing. The bar's height counts from the first title either way.
+    void buildMenuBar();
+
+    // Runs fn once the window's client area has been painted after this call (queued behind
+    // that paint, so the window is on screen first), or never if the form goes first: for
+    // work that the window shown at the moment does not need.
+    void whenPainted(std::function<void()> fn);
 
     bool Visible() const;
     void Show(int modal = vbModeless);
@@ -151,6 +167,8 @@ class Form : public Container {
     Window* window_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    MenuBarMade menuBarMade_;
+    std::vector<std::function<void()>> whenPainted_;
     std::unique_ptr<Surface> surface_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -110,10 +110,10 @@ void matchColumnToRows(platform::PictureBox& column, const platform::ListBox& li
 } // namespace
 
 FrmMenu::FrmMenu()
-    : mnuFile(addMenu("&File")), mnuFileExit(mnuFile.add("E&xit")), mnuRecords(addMenu("&Records")),
-      mnuRecordsStudents(mnuRecords.add("Manage Student &Names")), mnuRecordsSeparator1(mnuRecords.add("-")),
-      mnuRecordsRecords(mnuRecords.add("Manage Student &Records")), mnuRecordsSeparator2(mnuRecords.add("-")),
-      mnuRecordsSessionSee(mnuRecords.add("&See Session Records")),
+    : Form(MenuBarMade::Later), mnuFile(addMenu("&File")), mnuFileExit(mnuFile.add("E&xit")),
+      mnuRecords(addMenu("&Records")), mnuRecordsStudents(mnuRecords.add("Manage Student &Names")),
+      mnuRecordsSeparator1(mnuRecords.add("-")), mnuRecordsRecords(mnuRecords.add("Manage Student &Records")),
+      mnuRecordsSeparator2(mnuRecords.add("-")), mnuRecordsSessionSee(mnuRecords.add("&See Session Records")),
       mnuRecordsSessionClear(mnuRecords.add("&Clear Session Records")),
       mnuRecordsSeparator3(mnuRecords.add("-")),
       mnuRecordsProgress(mnuRecords.add("Hide Student Progress Codes")),
@@ -127,10 +127,18 @@ FrmMenu::FrmMenu()
     setCaption("Calvexa Software Series");
     setBackColor(kPaleYellow);
     setKeyPreview(true);
+    wireHandlers();
+}
+
+// The menu's own controls are designed, and its menu bar made, once the title window is on
+// screen: the student sees the title sooner, and the menu shows only after the log-in.
+void FrmMenu::completeDesign() {
+    if (designed_) return;
+    designed_ = true;
     designTitles();
     designLists();
     designProgressAndInstructions();
-    wireHandlers();
+    buildMenuBar();
 }
 
 void FrmMenu::designTitles() {
@@ -246,14 +254,13 @@ void FrmMenu::Form_Load() {
     if (gversion == 3) gDataPath += "../";
     records::PrepareDataFolder();
 
-    Label1[1].setFontSize(info::kCourseTitle.size() > 27 ? 22 : 24);
-    Label1[1].setCaption(info::kCourseTitle);
-    Label1[2].setCaption(info::kSeriesName);
-
     gRecordKeepingEnabled = 1;
     frmLogo->lblProgramName.setCaption(info::kCourseTitle);
     frmLogo->Label2(0).setCaption(platform::UCase(info::kSeriesName));
     frmLogo->Label1.setCaption("Release 5.0");
+    frmLogo->whenPainted([this, alive = aliveFlag()] {
+        if (*alive) completeDesign();
+    });
     mnuHelpAbout.setCaption("&About Calvexa " + info::kCourseTitle);
 
     if (gversion == 2) {
@@ -263,6 +270,12 @@ void FrmMenu::Form_Load() {
         mnuRecordsRecords.setEnabled(false);
         frmNetworkLogin->Show(platform::vbModal);
     }
+
+    // Done here at the latest, when the title window closed before it was painted.
+    completeDesign();
+    Label1[1].setFontSize(info::kCourseTitle.size() > 27 ? 22 : 24);
+    Label1[1].setCaption(info::kCourseTitle);
+    Label1[2].setCaption(info::kSeriesName);
 
     picProgress1.setBorderStyle(0);
     picProgress2.setBorderStyle(0);

@@ -76,6 +76,7 @@ class FrmMenu : public platform::Form {
     platform::CommandButton cmdStart{*this};
 
   private:
+    void completeDesign();
     void designTitles();
     void designLists();
     void designProgressAndInstructions();
@@ -98,6 +99,8 @@ class FrmMenu : public platform::Form {
     void mnuHelpProgramTour_Click();
     void mnuHelpTechSupport_Click();
     void mnuHelpAbout_Click();
+
+    bool designed_ = false;
 };
 
 extern platform::FormRef<FrmMenu> frmMenu;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -321,6 +323,82 @@ TEST(BusyNoticeTest, AWaitShowsItsLineAndRefusesClicksAndKeysUntilItEnds) {
     window.ok.click();
     testsupport::pressKey(Qt::Key_Return);
     EXPECT_EQ(window.clicks, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The same menu on a window whose bar comes with its first title and on one whose bar is made
+// when it first shows: the same room above the client area before either shows, and once both
+// show, the same bar pixel for pixel, with the same entries that answer a choice.
+TEST(MenuBarTest, ABarMadeWhenTheWindowShowsIsTheBarMadeWithTheFirstTitle) {
+    testsupport::resetSeams();
+    struct Window : Form {
+        explicit Window(MenuBarMade made)
+            : Form(made), file(addMenu("&File")), exit(file.add("E&xit")), help(addMenu("&Help")),
+              about(help.add("&About")), rule(help.add("-")), tour(help.add("Tour")) {
+            Move(0, 0, 6000, 3000);
+            exit.onClick = [this] { ++exits; };
+            tour.setVisible(false);
+            about.setEnabled(false);
+            help.setCaption("&Help Me");
+        }
+        MenuItem &file, &exit, &help, &about, &rule, &tour;
+        int exits = 0;
+    };
+    Window first(Form::MenuBarMade::WithFirstTitle), later(Form::MenuBarMade::Later);
+    EXPECT_NE(first.window()->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(later.window()->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(later.clientRectPx().size(), first.clientRectPx().size());
+
+    first.Show();
+    later.Show();
+    QCoreApplication::processEvents();
+    const auto* bar = later.window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(later.window()->grab().toImage(), first.window()->grab().toImage());
+    const auto entries = [](const Window& w) {
+        QStringList texts;
+        for (const QAction* title : w.window()->findChild<QMenuBar*>()->actions()) {
+            texts << title->text();
+            for (const QAction* a : title->menu()->actions())
+                texts << a->text() + (a->isVisible() ? "" : " hidden") + (a->isEnabled() ? "" : " off");
+        }
+        return texts;
+    };
+    EXPECT_EQ(entries(later), entries(first));
+    EXPECT_EQ(entries(later),
+              (QStringList{"&File", "E&xit", "&Help Me", "&About off", "", "Tour hidden off"}));
+    bar->actions().at(0)->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(later.exits, 1);
+}
+
+// Work queued behind a window's paint runs once the window has been painted, once, and not at
+// all when the window is unloaded before it runs.
+TEST(WhenPaintedTest, RunsOnceAfterTheWindowIsPaintedAndNotForAWindowGoneFirst) {
+    testsupport::resetSeams();
+    struct Window : Form {};
+    int runs = 0;
+    auto* shown = new Window; // unloading deletes it
+    shown->whenPainted([&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+    shown->Show();
+    for (int i = 0; i < 50 && runs == 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    shown->window()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "ran again at a later paint";
+
+    // Painted, then unloaded before the queued work runs.
+    shown->whenPainted([&runs] { ++runs; });
+    shown->window()->repaint();
+    shown->requestUnload();
+    QCoreApplication::processEvents();
+    collectUnloadedForms();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
