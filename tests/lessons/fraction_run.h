@@ -15,18 +15,22 @@ namespace fractionrun {
 
 using namespace frametest;
 
-struct PracticeSeen {
+// What both runs read: the concept screens, a worked example, the boxes of a practice problem
+// and its explanation.
+struct LessonSeen {
     std::vector<std::string> conceptPauses; // the panel at each concept pause
     std::string example;                    // the panel at the worked example's last pause
     std::string exampleMessages;            // the wiper-box messages of the example, joined by "|"
-    std::array<std::string, 6> boxes;       // the answer boxes of the first practice problem
-    std::string answered, retried;          // the problem answered wrong, and tried again
-    ChoiceOrder answeredOrder{}, retriedOrder{};
-    std::string explained; // the explanation's panel at its last pause
-    // Rows 5 to 7 of the panel (the problem line) when the problem was answered wrong, and at
-    // the explanation's first pause.
-    std::string answeredLine, explainedLine;
+    std::array<std::string, 6> boxes;       // the answer boxes of the practice problem
+    std::string explained;                  // the explanation's panel at its last pause
+    std::string explainedLine;              // rows 5 to 7 at the explanation's first pause
     bool finished = false;
+};
+
+struct PracticeSeen : LessonSeen {
+    std::string answered, retried; // the problem answered wrong, and tried again
+    ChoiceOrder answeredOrder{}, retriedOrder{};
+    std::string answeredLine; // rows 5 to 7 (the problem line) when answered wrong
 };
 
 inline std::string ProblemLine() {
@@ -40,41 +44,68 @@ inline std::string BoxText(int k) {
     return s;
 }
 
+// Reads a concept pause into seen, saved as <name>_concept<screen>_<n>.
+inline void ReadConceptPause(LessonSeen& seen, const std::string& name) {
+    seen.conceptPauses.push_back(PanelText());
+    SavePanel(name + "_concept" + std::to_string(gScreenNumber) + "_" +
+              std::to_string(seen.conceptPauses.size()));
+}
+
+// Reads the pauses of a worked example into seen: the panel and each new wiper-box message,
+// saved as <name>_example<n>. It counts the pauses, so the script calls this one reader by
+// reference (a script's steps are copied).
+class ExampleReader {
+  public:
+    ExampleReader(LessonSeen& seen, std::string name) : seen_(seen), name_(std::move(name)) {}
+    void operator()() {
+        seen_.example = PanelText();
+        const std::string m = lessontest::Message();
+        if (!m.empty() && m != lastMessage_) seen_.exampleMessages += m + "|";
+        lastMessage_ = m;
+        SaveWindow(name_ + "_example" + std::to_string(++pauses_));
+    }
+
+  private:
+    LessonSeen& seen_;
+    std::string name_, lastMessage_;
+    int pauses_ = 0;
+};
+
+// Reads the boxes of the practice problem shown now, saved as <name>_problem.
+inline void ReadBoxes(LessonSeen& seen, const std::string& name) {
+    SaveWindow(name + "_problem");
+    for (int k = 1; k <= 5; ++k)
+        seen.boxes[size_t(k)] = BoxText(k);
+}
+
+// Reads a pause of the explanation: its first problem line and its last panel, saved as
+// <name>_explained.
+inline void ReadExplanationPause(LessonSeen& seen, const std::string& name) {
+    if (seen.explained.empty()) seen.explainedLine = ProblemLine();
+    seen.explained = PanelText();
+    SavePanel(name + "_explained");
+}
+
 // Concept screens, one example (No to another), practice right, wrong, again, explanation, leave.
 // `name` prefixes the grabs saved when CALVEXA_SAVE_SCREENS is set.
 inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
     PracticeSeen seen;
-    std::string lastMessage;
-    int examplePauses = 0;
+    ExampleReader readExample(seen, name);
     testsupport::ScriptedStudent student;
     student
         .then(ContinueUntil([&] {
             if (gLessonMode != 9) return true;
-            if (AtPause()) {
-                seen.conceptPauses.push_back(PanelText());
-                SavePanel(name + "_concept" + std::to_string(gScreenNumber) + "_" +
-                          std::to_string(seen.conceptPauses.size()));
-            }
+            if (AtPause()) ReadConceptPause(seen, name);
             return false;
         }))
         .then(ContinueUntil([&] {
-            if (!platform::openBox()) {
-                if (AtPause()) {
-                    seen.example = PanelText();
-                    const std::string m = lessontest::Message();
-                    if (!m.empty() && m != lastMessage) seen.exampleMessages += m + "|";
-                    lastMessage = m;
-                    SaveWindow(name + "_example" + std::to_string(++examplePauses));
-                }
-                return false;
-            }
-            return true;
+            if (platform::openBox()) return true;
+            if (AtPause()) readExample();
+            return false;
         }))
         .answer(platform::vbNo)
         .then(ClickBox([&] {
-            SaveWindow(name + "_problem");
-            for (int k = 1; k <= 5; ++k)
-                seen.boxes[size_t(k)] = BoxText(k);
+            ReadBoxes(seen, name);
             return CorrectBox();
         }))
         .then(ChooseMode(2))
@@ -93,11 +124,7 @@ inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
         .then(ChooseMode(3))
         .then(ContinueUntil([&] {
             if (Showing(frmCorrect)) return true;
-            if (AtPause()) {
-                if (seen.explained.empty()) seen.explainedLine = ProblemLine();
-                seen.explained = PanelText();
-                SavePanel(name + "_explained");
-            }
+            if (AtPause()) ReadExplanationPause(seen, name);
             return false;
         }))
         .then(ChooseMode(5));
@@ -109,48 +136,25 @@ inline PracticeSeen RunPractice(void (*lesson)(), const std::string& name) {
 // What the student meets of a lesson short of answering: the concept screens, the worked example
 // of seed 1, and the practice problem of seed 1234 with its boxes and its explanation, each run
 // in a fresh world. `name` prefixes the grabs saved when CALVEXA_SAVE_SCREENS is set.
-struct TaughtSeen {
-    std::vector<std::string> conceptPauses; // the panel at each concept pause
-    std::string example;                    // the panel at the worked example's last pause
-    std::string exampleMessages;            // the wiper-box messages of the example, joined by "|"
-    std::array<std::string, 6> boxes;       // the answer boxes of the practice problem
-    std::string explained;                  // the explanation's panel at its last pause
-    // Rows 5 to 7 of the panel (the problem line) in practice, and at the explanation's first
-    // pause.
-    std::string posedLine, explainedLine;
-    bool finished = false;
+struct TaughtSeen : LessonSeen {
+    std::string posedLine; // rows 5 to 7 (the problem line) in practice
 };
 
 inline TaughtSeen RunTaught(void (*lesson)(), const std::string& name) {
     TaughtSeen seen;
-    const bool screens = lessontest::RunConceptScreensIntoTheExamples(lesson, [&] {
-        seen.conceptPauses.push_back(PanelText());
-        SavePanel(name + "_concept" + std::to_string(gScreenNumber) + "_" +
-                  std::to_string(seen.conceptPauses.size()));
-    });
+    const bool screens =
+        lessontest::RunConceptScreensIntoTheExamples(lesson, [&] { ReadConceptPause(seen, name); });
     ResetWorld();
-    std::string lastMessage;
-    int examplePauses = 0;
-    const bool example = lessontest::RunWorkedExample(lesson, 1, [&] {
-        seen.example = PanelText();
-        const std::string m = lessontest::Message();
-        if (!m.empty() && m != lastMessage) seen.exampleMessages += m + "|";
-        lastMessage = m;
-        SaveWindow(name + "_example" + std::to_string(++examplePauses));
-    });
+    ExampleReader readExample(seen, name);
+    const bool example = lessontest::RunWorkedExample(lesson, 1, [&] { readExample(); });
     ResetWorld();
     const bool posed = lessontest::RunPracticeProblem(lesson, 1234, [&] {
-        SaveWindow(name + "_problem");
-        for (int k = 1; k <= 5; ++k)
-            seen.boxes[size_t(k)] = BoxText(k);
+        ReadBoxes(seen, name);
         seen.posedLine = ProblemLine();
     });
     ResetWorld();
-    const bool explained = lessontest::RunExplanation(lesson, 1234, [&] {
-        if (seen.explained.empty()) seen.explainedLine = ProblemLine();
-        seen.explained = PanelText();
-        SavePanel(name + "_explained");
-    });
+    const bool explained =
+        lessontest::RunExplanation(lesson, 1234, [&] { ReadExplanationPause(seen, name); });
     seen.finished = screens && example && posed && explained;
     return seen;
 }
