@@ -26,12 +26,18 @@ void linkEngine() {
 }
 
 // The log-in windows show the title window first; the manage-records window changes the
-// passing percent that the menu shows.
+// passing percent that the menu shows, and erasing records redraws the menu's marks.
 void linkRecords() {
     RecordsLinks& links = recordsLinks();
-    links.showTitleWindow = [] { frmLogo->Show(platform::vbModal); };
+    // Only before the menu shows: a log-in asked again from the menu opens without it.
+    links.showTitleWindow = [] {
+        if (!frmMenu.isLoaded() || !frmMenu->Visible()) frmLogo->Show(platform::vbModal);
+    };
     links.showPassingPercent = [] {
         if (frmMenu.isLoaded()) frmMenu->ShowTestPassingPercent();
+    };
+    links.refreshLessonDisplay = [] {
+        if (frmMenu.isLoaded()) frmMenu->DisplayLessonData();
     };
 }
 

@@ -14,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr int kLineHeightPx = 24;
+// The line's bold caption stays whole down to this height.
+constexpr int kLeastLineHeightPx = 16;
 
 // Swallows what the person does while a wait runs; painting, timers and the rest go on.
 class InputRefuser : public QObject {
@@ -50,6 +52,28 @@ BusyState& state() {
     return s;
 }
 
+// Whether a band of the window at that height covers none of its visible controls.
+bool bandFree(const QWidget& host, const QRect& band) {
+    for (const QObject* child : host.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget->isVisible() && widget->objectName() != kBusyLineName &&
+            widget->geometry().intersects(band))
+            return false;
+    }
+    return true;
+}
+
+// Where the line goes: the lowest band of the window that covers no control (a button under the
+// line could not be read, nor seen to come back to life when the wait ends); the lowest band of
+// any height there is when none is tall enough, and the foot of the window when there is none.
+QRect freeBand(const QWidget& host) {
+    const int width = host.width();
+    for (int height = kLineHeightPx; height >= kLeastLineHeightPx; height -= 2)
+        for (int top = host.height() - height; top >= 0; --top)
+            if (bandFree(host, QRect(0, top, width, height))) return QRect(0, top, width, height);
+    return QRect(0, host.height() - kLineHeightPx, width, kLineHeightPx);
+}
+
 QLabel* showLine(const std::string& text) {
     Form* form = activeForm();
     if (!form || !form->window()->isVisible()) return nullptr;
@@ -61,7 +85,7 @@ QLabel* showLine(const std::string& text) {
     line->setAutoFillBackground(true);
     line->setStyleSheet("QLabel { background: #FFFFE1; color: black; border-top: 1px solid #808080;"
                         " font-weight: bold; }");
-    line->setGeometry(0, host->height() - kLineHeightPx, host->width(), kLineHeightPx);
+    line->setGeometry(freeBand(*host));
     line->raise();
     line->show();
     return line;

@@ -3,10 +3,12 @@
 #include "engine/globals.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "platform/stop.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
+#include "records/students.h"
 
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace {
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
     std::string gDiagRecord = std::string(size_t(kDiagRecordLength), ' ');
+    // The last finished test's result was written or kept in Diag.PND.
+    bool gDiagResultKept = false;
 };
 State state;
 
@@ -102,29 +106,43 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers) {
     const std::string record = MakeDiagnosticRecord(studentAnswers, correctAnswers);
     if (int(record.size()) != kDiagRecordLength) platform::failWithMessage("Incorrect Record Length.");
-    if (diagRecordsKept()) WriteDiagnosticRecord(record, number);
+    state.gDiagResultKept = diagRecordsKept() && WriteDiagnosticRecord(record, number);
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
 }
 
-void WriteDiagnosticRecord(const std::string& record, int16_t number) {
+bool DiagnosticResultKept() {
+    return state.gDiagResultKept;
+}
+
+bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
     using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
     int failureNumber = kOpenFailed;
     for (;;) {
+        bool studentLeft = false;
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
             failureNumber = kOpenFailed;
-            return WritePendingFirst(kDiagPendingFile, error) &&
-                   placeRecords({buffer}, number, failureNumber, error);
+            const auto listed = LoggedInStudentListed(error);
+            if (!listed) return false;
+            studentLeft = !*listed;
+            return studentLeft || (WritePendingFirst(kDiagPendingFile, error) &&
+                                   placeRecords({buffer}, number, failureNumber, error));
         });
-        if (outcome.done) break;
+        if (studentLeft) {
+            EndLogInOfRemovedStudent(platform::Trim(gStudentName) +
+                                     " is no longer on the student list, so this result cannot be saved.");
+            return false;
+        }
+        if (outcome.done) return true;
         const std::string failure = (outcome.busy ? std::string("We have tried to save your data, ") + kCrLf +
                                                         "but after 45 seconds it is still not possible."
                                                   : "Your data could not be saved in " + kDiagFile + ".") +
                                     kCrLf + kCrLf + "Error message: " + std::to_string(failureNumber) +
                                     " - " + outcome.error;
         if (AskToRetryWrite(failure, kDiagPendingFile, kDiagFile)) continue;
-        if (!KeepAfterGivingUp(kDiagPendingFile, kDiagFile, buffer, kDiagRecordLength)) break;
+        const GivenUp given = KeepAfterGivingUp(kDiagPendingFile, kDiagFile, buffer, kDiagRecordLength);
+        if (given != GivenUp::TryAgain) return given == GivenUp::Kept;
     }
 }
 

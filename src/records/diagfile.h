@@ -31,7 +31,11 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
 // last record, waiting up to 45 seconds while another program holds the folder. A failure that
 // waiting cannot cure is said at once; either way the program offers to try again, and when the
 // person gives up, the record waits in Diag.PND and is written with the next change of the folder.
-void WriteDiagnosticRecord(const std::string& record, int16_t number);
+// Nothing is written for a logged-in student who is no longer on the student list. True when the
+// record was written or kept in Diag.PND.
+bool WriteDiagnosticRecord(const std::string& record, int16_t number);
+// Whether the result of the last finished test was written or kept in Diag.PND.
+bool DiagnosticResultKept();
 // With the folder's lock held: each record over its owner's earlier one, or after the last.
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
 // -1 removes every record; 1 or more removes every record with that student number. False when

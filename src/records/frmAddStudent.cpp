@@ -39,6 +39,18 @@ std::optional<std::string> typedName(const TextBox& box) {
     return edit ? toCp1252(edit->text()) : std::optional<std::string>(box.Text());
 }
 
+// Where the first character typed that the student file cannot hold stands, in words the message
+// can carry (the message, like the file, cannot show that character itself).
+std::string unstorablePlace(const TextBox& box) {
+    const auto* edit = qobject_cast<const QLineEdit*>(box.widget());
+    const QString text = edit ? edit->text() : QString();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!toCp1252(text.mid(i, text[i].isHighSurrogate() ? 2 : 1)))
+            return i == 0 ? std::string("The first character of the name")
+                          : "The character after " + (kQuote + toCp1252Lossy(text.left(i)) + kQuote);
+    return "A character of the name";
+}
+
 bool hasControlCharacter(const std::string& name) {
     for (char ch : name)
         if (static_cast<unsigned char>(ch) < 32 || ch == 127) return true;
@@ -84,8 +96,12 @@ void FrmAddStudent::Form_Load() {
 void FrmAddStudent::cmdOK_Click() {
     const auto name = typedName(txtName);
     if (!name) {
-        MsgBox(std::string("The name contains a character that the student file cannot hold.") + kCrLf +
-                   kCrLf + "Please use only letters, digits, spaces and common punctuation.",
+        MsgBox(unstorablePlace(txtName) +
+                   " cannot be stored in the student file, which holds the letters of Western European "
+                   "languages only." +
+                   kCrLf + kCrLf +
+                   "Please type a letter that it can hold in its place (for example, L for a letter L with a "
+                   "stroke).",
                vbExclamation, "");
         return;
     }

@@ -134,6 +134,12 @@ void FrmDiagnostics::Form_Load() {
     UpdateStudentList();
 }
 
+// Reading the results took the folder's lock, which writes the records kept in the pending files:
+// the teacher hears of them here, in this window, not after some later change.
+void FrmDiagnostics::Form_Activate() {
+    records::ReportPendingWritten();
+}
+
 void FrmDiagnostics::Form_KeyPress(int16_t& keyAscii) {
     PressKeyButton(keyAscii, nullptr, &cmdMenu);
 }

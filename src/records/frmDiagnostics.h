@@ -19,6 +19,7 @@ class FrmDiagnostics : public platform::Form {
   public:
     FrmDiagnostics();
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_KeyPress(int16_t& keyAscii) override;
 
     void UpdateStudentList();

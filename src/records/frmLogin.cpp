@@ -3,8 +3,8 @@
 #include "engine/globals.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
+#include "platform/program.h"
 #include "platform/runtime.h"
-#include "platform/stop.h"
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
 #include "records/keyedlist.h"
@@ -21,8 +21,11 @@ namespace {
 
 constexpr char kQuote = '"';
 
-[[noreturn]] void failStudentsRead() {
-    platform::failWithMessage("Failed in attempt to read file STUDENTS.DAT");
+// The student list cannot be used: what is wrong with it, then the end of the program, since
+// nobody can log in or be listed.
+[[noreturn]] void failStudentsRead(const std::string& problem) {
+    MsgBox(problem, vbOKOnly | vbCritical);
+    platform::EndProgram(0);
 }
 
 } // namespace
@@ -59,9 +62,10 @@ FrmLogin::FrmLogin()
 void FrmLogin::Form_Load() {
     platform::CenterForm(*this);
     if (auto show = recordsLinks().showTitleWindow) show();
-    const auto records = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
-    if (!records) failStudentsRead();
-    if (records->empty()) {
+    std::string problem;
+    const auto rows = ReadStudentRows(problem);
+    if (!rows) failStudentsRead(problem);
+    if (rows->empty()) {
         frmWelcome->Show(vbModal);
         frmStudents->Show(vbModal);
     }
@@ -72,8 +76,9 @@ void FrmLogin::Form_Load() {
 void FrmLogin::ReadStudents() {
     for (int i = 1; i <= kMaxStudents; ++i)
         gStudentList[i].clear();
-    const auto rows = ReadStudentRows();
-    if (!rows || rows->size() > size_t(kMaxStudents)) failStudentsRead();
+    std::string problem;
+    const auto rows = ReadStudentRows(problem);
+    if (!rows) failStudentsRead(problem);
     rowCount_ = int16_t(rows->size());
     for (int i = 1; i <= rowCount_; ++i)
         gStudentList[i] = (*rows)[size_t(i - 1)];
@@ -116,6 +121,7 @@ void FrmLogin::cmdLogin_Click() {
         gStudentNum = 0;
         return;
     }
+    NoteListedLogIn();
     frmLogin.Unload();
 }
 

@@ -94,8 +94,14 @@ void FrmRecords::Form_Load() {
 
 void FrmRecords::UpdateStudentList() {
     lstStudents.Clear();
-    const auto rows = ReadStudentRows();
-    if (!rows) MsgBox("Failed in attempt to read file " + kStudentsFile, vbExclamation);
+    std::string problem;
+    const auto rows = ReadStudentRows(problem);
+    if (!rows) {
+        // The records can still be listed for all students; the names cannot be offered.
+        lstStudents.AddItem("(The student list could not be read.)");
+        MsgBox(problem, vbExclamation);
+    }
+    lstStudents.setEnabled(rows.has_value());
     if (rows)
         for (const std::string& row : *rows)
             lstStudents.AddItem(row);

@@ -1,5 +1,6 @@
 #include "records/frmStudents.h"
 
+#include "engine/globals.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
@@ -22,6 +23,26 @@ const char* const kButtonCaptions[] = {"", "&Add a Student", "&Edit Selected Stu
 
 void applyState(CommandButton& button, int16_t state) {
     if (state == 0 || state == 1) button.setEnabled(state == 1);
+}
+
+// Whether the student of that row is the one logged in on this computer.
+bool loggedInAs(int16_t number, const std::string& name) {
+    return ListedStudentLoggedIn() && gStudentNum == number && SameStudentName(gStudentName, name);
+}
+
+void tellListChanged(const std::string& seenName) {
+    MsgBox("Another program has changed the student list since it was shown here: " + seenName +
+               " is no longer in that row." + kCrLf + kCrLf +
+               "Nothing was changed. The list has been read again.",
+           vbOKOnly | vbExclamation);
+}
+
+// The list could not be read before a change: the folder stayed busy, or the file has a fault.
+void showUnreadable(const records::LockedOutcome& outcome) {
+    if (outcome.busy)
+        records::ShowRewriteFailure(kStudentsFile, outcome);
+    else
+        MsgBox(outcome.error, vbOKOnly | vbExclamation);
 }
 
 } // namespace
@@ -55,11 +76,18 @@ void FrmStudents::Form_Load() {
 
 void FrmStudents::UpdateStudentList() {
     lstStudents.Clear();
-    const auto rows = ReadStudentRows();
-    if (!rows) MsgBox("Failed in attempt to read file STUDENTS.DAT", vbExclamation);
-    if (rows)
-        for (const std::string& row : *rows)
-            lstStudents.AddItem(row);
+    std::string problem;
+    const auto rows = ReadStudentRows(problem);
+    // A list that cannot be read is said to be so, never shown as an empty list, and nothing can
+    // be changed in it.
+    Label1(1).setCaption(rows ? "Student List" : "Student List: could not be read");
+    if (!rows) {
+        SetButtonStates(0, 0, 0, 0);
+        MsgBox(problem, vbExclamation);
+        return;
+    }
+    for (const std::string& row : *rows)
+        lstStudents.AddItem(row);
     lstStudents.setListIndex(-1);
     SetButtonStates(1, 0, 0, lstStudents.ListCount() > 0 ? 1 : 0);
 }
@@ -136,7 +164,17 @@ void FrmStudents::EditStudent() {
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
     const std::string name = gAddStudentName;
     records::LockedOutcome outcome;
-    if (!FileEditStudent(number, name, &outcome)) records::ShowRewriteFailure(kStudentsFile, outcome);
+    switch (FileEditStudent(number, name, platform::Left(row, kNameWidth), &outcome)) {
+    case NameChange::Failed:
+        records::ShowRewriteFailure(kStudentsFile, outcome);
+        break;
+    case NameChange::ListChanged:
+        tellListChanged(oldName);
+        break;
+    case NameChange::Done:
+        if (loggedInAs(number, oldName)) gStudentName = NameField(name);
+        break;
+    }
     records::ReportPendingWritten();
     UpdateStudentList();
 }
@@ -149,18 +187,36 @@ void FrmStudents::DeleteStudent() {
     }
     const std::string row = lstStudents.List(i);
     const int16_t number = FieldNumber(Right(row, 2));
+    const std::string seenName = platform::Left(row, kNameWidth);
     const std::string question = std::string("Are you sure you want to delete this student?") + kCrLf +
-                                 kCrLf + platform::Left(row, kNameWidth);
+                                 kCrLf + seenName + kCrLf + kCrLf +
+                                 "The student's records and diagnostic test results are erased too.";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) {
         lstStudents.setListIndex(-1);
         SetButtonStates(1, 0, 0, 1);
         return;
     }
-    // The records and the diagnostic result go first: a student whose records could not be erased
-    // stays in the list, and a number is never given out again while results of its last owner
-    // remain.
+    const bool wasLoggedIn = loggedInAs(number, seenName);
+    // One hold of the folder's lock from the check to the end: the row must still hold the student
+    // the teacher chose, or the records of whoever holds the number now would go. The records and
+    // the diagnostic result go first: a student whose records could not be erased stays in the list,
+    // and a number is never given out again while results of its last owner remain.
+    NameChange result = NameChange::Failed;
     records::LockedOutcome outcome;
-    if (EraseStudentData(number, 1) && !FileDeleteStudent(number, 1, &outcome))
+    const records::LockedOutcome checked = records::RunLocked([&](std::string& error) {
+        const auto listed = StudentStillListed(number, seenName, error);
+        if (!listed) return false;
+        if (!*listed)
+            result = NameChange::ListChanged;
+        else if (EraseStudentData(number, 1))
+            result = FileDeleteStudent(number, 1, seenName, &outcome);
+        return true;
+    });
+    if (!checked.done)
+        showUnreadable(checked);
+    else if (result == NameChange::ListChanged)
+        tellListChanged(Trim(seenName));
+    else if (result == NameChange::Failed && !outcome.error.empty())
         MsgBox("The student's records and diagnostic test results were erased, but the file " +
                    kStudentsFile + " could not be written (" + outcome.error +
                    "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
@@ -168,6 +224,9 @@ void FrmStudents::DeleteStudent() {
                vbOKOnly | vbExclamation);
     records::ReportPendingWritten();
     UpdateStudentList();
+    if (result == NameChange::Done && wasLoggedIn)
+        EndLogInOfRemovedStudent(Trim(seenName) +
+                                 " was logged in and has been deleted from the student list.");
 }
 
 void FrmStudents::EraseAllStudents() {
@@ -177,7 +236,7 @@ void FrmStudents::EraseAllStudents() {
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
     if (!EraseStudentData(0, 2)) return;
     records::LockedOutcome outcome;
-    const bool cleared = FileDeleteStudent(0, 2, &outcome);
+    const bool cleared = FileDeleteStudent(0, 2, {}, &outcome) == NameChange::Done;
     records::ReportPendingWritten();
     if (!cleared) {
         records::ShowRewriteFailure(kStudentsFile, outcome);
@@ -185,4 +244,7 @@ void FrmStudents::EraseAllStudents() {
     }
     lstStudents.Clear();
     SetButtonStates(1, 0, 0, 0);
+    if (ListedStudentLoggedIn())
+        EndLogInOfRemovedStudent(Trim(gStudentName) +
+                                 " was logged in, and the student list has been cleared.");
 }

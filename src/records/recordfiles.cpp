@@ -10,7 +10,9 @@
 #include "records/curriculumview.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
+#include "records/students.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +31,6 @@ struct State {
     std::string gRecordListItems[1001]{};
     int16_t gRecordListCount = 0;
     records::WriteFault gWriteFault{};
-    std::function<void()> gRefreshLessonDisplay{};
 };
 State state;
 
@@ -48,7 +49,6 @@ constexpr int32_t kLargestCount = 999;
 constexpr int32_t kReadBlockRecords = 4096;
 
 auto& gWriteFault = state.gWriteFault;
-auto& gRefreshLessonDisplay = state.gRefreshLessonDisplay;
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -210,12 +210,24 @@ void AppendRecord(const std::string& record) {
     using namespace records;
     const std::string buffer = PadField(record, kActivityRecordLength);
     for (;;) {
+        bool studentLeft = false;
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            return WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error);
+            const auto listed = LoggedInStudentListed(error);
+            if (!listed) return false;
+            studentLeft = !*listed;
+            return studentLeft ||
+                   (WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error));
         });
+        if (studentLeft) {
+            EndLogInOfRemovedStudent(platform::Trim(gStudentName) +
+                                     " is no longer on the student list, so this work cannot be recorded.");
+            break;
+        }
         if (outcome.done) break;
         if (AskToRetryWrite(saveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
-        if (!KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength)) break;
+        if (KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength) !=
+            GivenUp::TryAgain)
+            break;
     }
 }
 
@@ -271,12 +283,8 @@ bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alo
                              platform::vbOKOnly | platform::vbExclamation);
     }
     SummarizeUnitStatus();
-    if (gRefreshLessonDisplay) gRefreshLessonDisplay();
+    if (auto refresh = recordsLinks().refreshLessonDisplay) refresh();
     return done;
-}
-
-void SetLessonDisplayRefresher(std::function<void()> refresh) {
-    gRefreshLessonDisplay = std::move(refresh);
 }
 
 // ---- Fixed-record files ---------------------------------------------------------------------------

@@ -78,13 +78,11 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
 using LockedRewrite = std::function<bool(std::string& failedFile, std::string& error)>;
 // Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT
 // with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
-// lesson side. `alongside`, when given, is made under the same hold of the lock, so that the
-// records and what goes with them are erased together. Returns false when a file could not be
-// rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
+// lesson side at once (RecordsLinks::refreshLessonDisplay). `alongside`, when given, is made under the same
+// hold of the lock, so that the records and what goes with them are erased together. Returns false when a
+// file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
 // `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
-// What the menu runs to redraw its lesson list and marks after records were erased.
-void SetLessonDisplayRefresher(std::function<void()> refresh);
 
 // ---- Fixed-record files -----------------------------------------------------------------------
 

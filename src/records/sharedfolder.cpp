@@ -101,14 +101,15 @@ void writePendingFiles() {
     gLockFoundHeld = foundHeld;
 }
 
-// Work files of rewrites: a data file's name, a dot and six letters or digits.
+// A work file of a rewrite: the file's name, kWorkFileMark and the six letters or digits that
+// make it unique. The mark is the program's own, so no file a person made (RECORDS.DAT.backup,
+// RECORDS.DAT.jan2024) is ever taken for one.
 bool isWorkFileName(const std::string& name) {
     for (const std::string* data :
          {&kRecordsFile, &kRecordsWorkFile, &kStudentsFile, &kStudentsWorkFile, &kDiagFile, &kDiagWorkFile}) {
-        if (name.size() != data->size() + 7 || name.compare(0, data->size(), *data) != 0 ||
-            name[data->size()] != '.')
-            continue;
-        return std::all_of(name.begin() + long(data->size()) + 1, name.end(),
+        const std::string prefix = *data + kWorkFileMark;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        return std::all_of(name.begin() + long(prefix.size()), name.end(),
                            [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; });
     }
     return false;
@@ -307,7 +308,7 @@ FileRewrite::FileRewrite(const std::string& path) : path_(path) {
         error_ = std::strerror(fault);
         return;
     }
-    std::string name = path + ".XXXXXX";
+    std::string name = path + kWorkFileMark + "XXXXXX";
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) {
         error_ = errnoText();
@@ -412,8 +413,8 @@ bool AskToRetryWrite(const std::string& failure, const std::string& pendingName,
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) == platform::vbRetry;
 }
 
-bool KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName, const std::string& record,
-                       int length) {
+GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
+                          const std::string& record, int length) {
     std::string error;
     if (KeepPending(pendingName, record, length, error)) {
         platform::MsgBox("The record has been kept in " + pendingName + " next to " + dataName + "." + kCrLf +
@@ -421,12 +422,14 @@ bool KeepAfterGivingUp(const std::string& pendingName, const std::string& dataNa
                              " the next time this program changes the " + FolderWord() +
                              ", or when the program starts.",
                          platform::vbInformation);
-        return false;
+        return GivenUp::Kept;
     }
     const std::string prompt = "The record could not be kept in " + pendingName + " either (" + error + ")." +
                                kCrLf + kCrLf +
                                "Click Retry to try saving it again, or Cancel to go on without it.";
-    return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbCritical) == platform::vbRetry;
+    return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbCritical) == platform::vbRetry
+               ? GivenUp::TryAgain
+               : GivenUp::Lost;
 }
 
 void ReportPendingWritten() {

@@ -75,6 +75,10 @@ std::string FolderWord();
 // under the lock, so while this program holds it no running program owns such a file.
 void PrepareDataFolder();
 
+// What the name of a rewrite's work file carries after the data file's name, before six letters
+// or digits: "RECORDS.DAT.~calvexa-work-aWkgjI". Start-up removes only files named so.
+inline const std::string kWorkFileMark = ".~calvexa-work-";
+
 // A new version of a data file, written beside it under a name of its own and renamed over it
 // on commit, so a crash leaves the old file or the new one whole, and two rewriters never share
 // a work file. The new file keeps the mode of the one it replaces (and its owner where the
@@ -119,9 +123,10 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
 // record in the pending file. True when the person chose to try again.
 bool AskToRetryWrite(const std::string& failure, const std::string& pendingName, const std::string& dataName);
 // Keeps the record in the pending file after the person gave up, and says where it is (or that
-// it could not be kept, offering another try). True when the caller should try the write again.
-bool KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName, const std::string& record,
-                       int length);
+// it could not be kept, offering another try or going on without it).
+enum class GivenUp { Kept, TryAgain, Lost };
+GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
+                          const std::string& record, int length);
 // Tells the teacher how many records kept earlier in the pending files have been written since
 // the last time; the teacher's windows call it after their changes (a student in a lesson is
 // never told about records that may be another student's).

@@ -7,6 +7,9 @@ struct RecordsLinks {
     void (*showTitleWindow)() = nullptr;
     // Shows the passing percent that test records are judged by on the menu, when it is loaded.
     void (*showPassingPercent)() = nullptr;
+    // Redraws the menu's lesson list and its progress marks, when the menu is loaded: erased
+    // records take their marks with them at once.
+    void (*refreshLessonDisplay)() = nullptr;
 };
 
 RecordsLinks& recordsLinks();

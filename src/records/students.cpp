@@ -1,5 +1,6 @@
 #include "records/students.h"
 
+#include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/recordfiles.h"
@@ -11,7 +12,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,10 @@ struct State {
     std::string gStudentList[100]{};
     std::string gClassList[100]{};
     std::string gStudentPassword{};
+    // The logged-in student was chosen from the single-user list.
+    bool gListedLogIn = false;
+    // The log-in window is to open again: the logged-in student left the list.
+    bool gLogInAgain = false;
 };
 State state;
 
@@ -41,18 +48,31 @@ int16_t recordNumber(const std::string& record) {
     return FieldNumber(record.substr(21, 2));
 }
 
-// The file's bytes into `bytes`; 0, or the errno of the failure.
-int readWholeFile(const std::string& path, std::string& bytes) {
+// The file's bytes into `bytes`; 0, or the errno of the failure. A file longer than `longest`
+// bytes is not read: `bytes` then holds nothing and `tooLong` its length, so a huge file is named
+// without being read whole.
+int readWholeFile(const std::string& path, std::string& bytes, int64_t longest, int64_t& tooLong) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
+    struct stat st {};
+    int failure = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (failure == 0 && st.st_size > longest) {
+        tooLong = st.st_size;
+        ::close(fd);
+        return 0;
+    }
     char block[65536];
-    int failure = 0;
-    for (;;) {
+    while (failure == 0) {
         const ssize_t got = ::read(fd, block, sizeof block);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) failure = errno;
         if (got <= 0) break;
         bytes.append(block, size_t(got));
+        if (int64_t(bytes.size()) > longest) {
+            tooLong = int64_t(bytes.size());
+            bytes.clear();
+            break;
+        }
     }
     ::close(fd);
     return failure;
@@ -67,34 +87,101 @@ std::string fullPath(const std::string& path) {
     return error ? std::filesystem::path(path).lexically_normal().string() : full.string();
 }
 
+// What is wrong with the bytes of a file of `length`-byte records, or nothing.
+std::string layoutFault(const std::string& bytes, int length, int64_t tooLong, int64_t longest) {
+    if (tooLong > 0)
+        return "it is " + std::to_string(tooLong) + " bytes long, more than its longest list (" +
+               std::to_string(longest) + " bytes)";
+    if (bytes.find_first_of("\r\n") != std::string::npos)
+        return "it holds line ends (CR or LF characters). Its records must follow one another with no line "
+               "ends";
+    if (bytes.size() % size_t(length) != 0)
+        return "its length, " + std::to_string(bytes.size()) + " bytes, is not a whole number of " +
+               std::to_string(length) + "-byte records";
+    return {};
+}
+
+std::vector<std::string> splitRecords(const std::string& bytes, int length) {
+    std::vector<std::string> records;
+    for (size_t at = 0; at + size_t(length) <= bytes.size(); at += size_t(length))
+        records.push_back(bytes.substr(at, size_t(length)));
+    return records;
+}
+
 // A list file that the school's administrator prepares, read as it stands: its records, or nothing
 // with `problem` naming the file, where it was looked for and what is wrong. The program never
-// creates it, and a file typed with line ends or cut short is reported rather than misread.
-std::optional<std::vector<std::string>> readPreparedFile(const std::string& name, int length,
+// creates it, and a file typed with line ends, cut short or longer than its longest list is
+// reported rather than misread.
+std::optional<std::vector<std::string>> readPreparedFile(const std::string& name, int length, int maxRecords,
                                                          std::string& problem) {
     const std::string path = DataFile(name);
     const std::string full = fullPath(path);
     const std::string where = std::string(kCrLf) + kCrLf + "File: " + full;
+    const int64_t longest = int64_t(maxRecords) * length;
     std::string bytes;
-    const int failure = readWholeFile(path, bytes);
+    int64_t tooLong = 0;
+    const int failure = readWholeFile(path, bytes, longest, tooLong);
     if (failure == ENOENT) {
         problem = "The file " + name + " was not found." + kCrLf + kCrLf + "It was looked for at:" + kCrLf +
                   full + kCrLf + kCrLf +
                   "The school's administrator prepares this file; the program does not create it.";
     } else if (failure != 0) {
         problem = "Failed in attempt to read file " + name + " (" + std::strerror(failure) + ")." + where;
-    } else if (bytes.find_first_of("\r\n") != std::string::npos) {
-        problem = "The file " + name + " cannot be read: it holds line ends (CR or LF characters). " +
-                  "Its records must follow one another with no line ends." + where;
-    } else if (bytes.size() % size_t(length) != 0) {
-        problem = "The file " + name + " cannot be read: its length, " + std::to_string(bytes.size()) +
-                  " bytes, is not a whole number of " + std::to_string(length) + "-byte records." + where;
+    } else if (const std::string fault = layoutFault(bytes, length, tooLong, longest); !fault.empty()) {
+        problem = "The file " + name + " cannot be read: " + fault + "." + where;
     }
     if (!problem.empty()) return std::nullopt;
-    std::vector<std::string> records;
-    for (size_t at = 0; at < bytes.size(); at += size_t(length))
-        records.push_back(bytes.substr(at, size_t(length)));
-    return records;
+    return splitRecords(bytes, length);
+}
+
+// Whether a record reads as a row of the single-user list: a name without control characters, any
+// number field (a damaged number is reported when that student logs in), and the class 99 that
+// every row of the list carries.
+bool singleUserRecord(const std::string& record) {
+    for (size_t i = 0; i < size_t(kNameWidth); ++i)
+        if (static_cast<unsigned char>(record[i]) < 32) return false;
+    return record.compare(23, 2, "99") == 0;
+}
+
+// The single-user list file, read and checked: its records, or nothing with `problem` the message
+// that names the file, where it is and what is wrong (with the cause of a failed read). A missing
+// list is an empty one and is made empty, as the program has always done. A file that is not in
+// this list's layout (a class's student list of network mode, a damaged file) is never changed.
+std::optional<std::vector<std::string>> readStudentFile(std::string& problem) {
+    const std::string path = studentsPath();
+    const std::string where = std::string(kCrLf) + kCrLf + "File: " + fullPath(path);
+    const int64_t longest = int64_t(kMaxStudents) * kStudentRecordLength;
+    std::string bytes;
+    int64_t tooLong = 0;
+    int failure = readWholeFile(path, bytes, longest, tooLong);
+    if (failure == ENOENT) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        failure = fd < 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+        if (failure != 0) {
+            problem = "Failed in attempt to read file " + kStudentsFile +
+                      ": it is missing and cannot be made (" + std::strerror(failure) + ")." + where;
+            return std::nullopt;
+        }
+    }
+    if (failure != 0) {
+        problem =
+            "Failed in attempt to read file " + kStudentsFile + " (" + std::strerror(failure) + ")." + where;
+        return std::nullopt;
+    }
+    std::string fault = layoutFault(bytes, kStudentRecordLength, tooLong, longest);
+    std::vector<std::string> records = splitRecords(bytes, kStudentRecordLength);
+    for (size_t i = 0; fault.empty() && i < records.size(); ++i)
+        if (!singleUserRecord(records[i]))
+            fault = "record " + std::to_string(i + 1) +
+                    " does not read as a row of the student list (a name of 21 characters, a number and "
+                    "the class 99)";
+    if (fault.empty()) return records;
+    problem = "The file " + kStudentsFile + " cannot be used: " + fault + "." + kCrLf + kCrLf +
+              "It is not a student list of single-user mode (a class's student list of network mode, for "
+              "one, has 31-byte records), so the program neither lists nor changes it." +
+              where;
+    return std::nullopt;
 }
 
 bool allDigits(const std::string& s) {
@@ -111,6 +198,13 @@ bool changeLocked(const std::function<bool(std::string& error)>& work, records::
     return result.done;
 }
 
+// Whether the record of that number still holds the student the teacher chose by that name.
+bool stillListed(const std::vector<std::string>& records, int16_t number, const std::string& seenName) {
+    for (const std::string& r : records)
+        if (recordNumber(r) == number) return SameStudentName(r, seenName);
+    return false;
+}
+
 } // namespace
 
 std::string MakeStudentRecord(const std::string& name, int16_t number) {
@@ -118,22 +212,24 @@ std::string MakeStudentRecord(const std::string& name, int16_t number) {
 }
 
 bool StudentNumberExists(int16_t number) {
-    bool found = false;
-    records::RecordFile file;
-    if (file.open(studentsPath(), kStudentRecordLength, records::Access::Shared))
-        file.forEach([&](const std::string& r) {
-            found = recordNumber(r) == number;
-            return !found;
-        });
-    return found;
+    std::string problem;
+    const auto all = readStudentFile(problem);
+    if (!all) return false;
+    for (const std::string& r : *all)
+        if (recordNumber(r) == number) return true;
+    return false;
+}
+
+bool SameStudentName(const std::string& a, const std::string& b) {
+    return PadField(a, kNameWidth) == PadField(b, kNameWidth);
 }
 
 std::string StudentRow(const std::string& record) {
     return NameField(record) + kRowGap + record.substr(21, 2);
 }
 
-std::optional<std::vector<std::string>> ReadStudentRows() {
-    const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength);
+std::optional<std::vector<std::string>> ReadStudentRows(std::string& problem) {
+    const auto all = readStudentFile(problem);
     if (!all) return std::nullopt;
     std::vector<std::string> rows;
     for (const std::string& r : *all)
@@ -147,29 +243,23 @@ AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* 
     // never give out the same number.
     changeLocked(
         [&](std::string& failure) {
-            records::RecordFile file;
-            if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared)) {
-                failure = file.error();
-                return false;
-            }
+            const auto all = readStudentFile(failure);
+            if (!all) return false;
             bool used[kMaxStudents + 2] = {};
-            const bool read = file.forEach([&](const std::string& r) {
+            for (const std::string& r : *all) {
                 const int16_t number = recordNumber(r);
                 if (number >= 1 && number <= kMaxStudents) used[number] = true;
-                return true;
-            });
-            if (!read) {
-                failure = file.error();
-                return false;
             }
             int16_t n = 1;
             while (n <= kMaxStudents && used[n])
                 ++n;
-            if (n > kMaxStudents) {
+            if (n > kMaxStudents || all->size() >= size_t(kMaxStudents)) {
                 result = AddResult::ListFull;
                 return true;
             }
-            if (!file.write(file.count() + 1, MakeStudentRecord(studentnam, n)) || !file.flush()) {
+            records::RecordFile file;
+            if (!file.open(studentsPath(), kStudentRecordLength, records::Access::Shared) ||
+                !file.write(int32_t(all->size()) + 1, MakeStudentRecord(studentnam, n)) || !file.flush()) {
                 failure = file.error();
                 return false;
             }
@@ -180,15 +270,18 @@ AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* 
     return result;
 }
 
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOutcome* outcome) {
-    if (deletecase != 1 && deletecase != 2) return true;
-    return changeLocked(
+NameChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName,
+                             records::LockedOutcome* outcome) {
+    if (deletecase != 1 && deletecase != 2) return NameChange::Done;
+    bool changed = false;
+    const bool done = changeLocked(
         [&](std::string& failure) {
+            const auto all = readStudentFile(failure);
+            if (!all) return false;
             if (deletecase == 2)
                 return records::ReplaceFile(studentsPath(), {}, kStudentRecordLength, &failure);
-            const auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength,
-                                                     records::Access::Shared, &failure);
-            if (!all) return false;
+            changed = !seenName.empty() && !stillListed(*all, studentnum, seenName);
+            if (changed) return true;
             std::vector<std::string> kept;
             for (const std::string& r : *all)
                 if (recordNumber(r) != studentnum) kept.push_back(r);
@@ -198,29 +291,67 @@ bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOu
                    records::ReplaceFile(studentsPath(), kept, kStudentRecordLength, &failure);
         },
         outcome);
+    return !done ? NameChange::Failed : changed ? NameChange::ListChanged : NameChange::Done;
 }
 
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, records::LockedOutcome* outcome) {
-    return changeLocked(
+NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, const std::string& seenName,
+                           records::LockedOutcome* outcome) {
+    bool changed = false;
+    const bool done = changeLocked(
         [&](std::string& failure) {
-            auto all = records::ReadAllRecords(studentsPath(), kStudentRecordLength, records::Access::Shared,
-                                               &failure);
+            auto all = readStudentFile(failure);
             if (!all) return false;
+            changed = !seenName.empty() && !stillListed(*all, studentnum, seenName);
+            if (changed) return true;
             for (std::string& r : *all)
                 if (recordNumber(r) == studentnum)
                     r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
             return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength, &failure);
         },
         outcome);
+    return !done ? NameChange::Failed : changed ? NameChange::ListChanged : NameChange::Done;
+}
+
+std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& error) {
+    const auto all = readStudentFile(error);
+    if (!all) return std::nullopt;
+    return stillListed(*all, number, seenName);
+}
+
+void NoteListedLogIn() {
+    state.gListedLogIn = true;
+}
+
+bool ListedStudentLoggedIn() {
+    return state.gListedLogIn && gversion == 2 && gRecordKeepingEnabled == 1;
+}
+
+std::optional<bool> LoggedInStudentListed(std::string& problem) {
+    if (!ListedStudentLoggedIn()) return true;
+    return StudentStillListed(gStudentNum, gStudentName, problem);
+}
+
+void EndLogInOfRemovedStudent(const std::string& why) {
+    const std::string name = platform::Trim(gStudentName);
+    gRecordKeepingEnabled = 0;
+    gClassNum = 0;
+    gStudentNum = 0;
+    gClassName.clear();
+    gStudentName.clear();
+    state.gListedLogIn = false;
+    state.gLogInAgain = true;
+    platform::MsgBox(why + kCrLf + kCrLf + "Nothing more is recorded for " + name +
+                         ". The log-in window opens when the menu shows again.",
+                     platform::vbOKOnly | platform::vbExclamation);
+}
+
+bool TakeLogInAgain() {
+    return std::exchange(state.gLogInAgain, false);
 }
 
 std::optional<std::vector<std::string>> ReadClassRows(std::string& problem) {
-    const auto all = readPreparedFile(kClassesFile, kClassRecordLength, problem);
+    const auto all = readPreparedFile(kClassesFile, kClassRecordLength, kMaxClasses, problem);
     if (!all) return std::nullopt;
-    if (all->size() > size_t(kMaxClasses)) {
-        problem = "Failed in attempt to read file " + kClassesFile;
-        return std::nullopt;
-    }
     std::vector<std::string> rows;
     for (const std::string& r : *all)
         rows.push_back(r.substr(0, kClassNameWidth) + kRowGap + r.substr(27, 5));
@@ -228,13 +359,16 @@ std::optional<std::vector<std::string>> ReadClassRows(std::string& problem) {
 }
 
 std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum, std::string& problem) {
-    const auto all = readPreparedFile(kStudentsFile, kNetworkStudentRecordLength, problem);
+    const auto all =
+        readPreparedFile(kStudentsFile, kNetworkStudentRecordLength, kMaxClasses * kMaxStudents, problem);
     if (!all) return std::nullopt;
     std::vector<std::string> rows;
     for (const std::string& r : *all) {
         if (FieldNumber(r.substr(23, 2)) != classNum) continue;
         if (rows.size() == size_t(kMaxStudents)) {
-            problem = "Failed in attempt to read file " + kStudentsFile;
+            problem = "The file " + kStudentsFile + " cannot be read: class " + std::to_string(classNum) +
+                      " has more than " + std::to_string(kMaxStudents) + " students." + kCrLf + kCrLf +
+                      "File: " + fullPath(DataFile(kStudentsFile));
             return std::nullopt;
         }
         rows.push_back(r.substr(0, kNameWidth) + kRowGap + r.substr(21, 2) + r.substr(25, 6));

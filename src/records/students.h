@@ -24,22 +24,52 @@ extern std::string& gStudentPassword;
 std::string MakeStudentRecord(const std::string& name, int16_t number);
 bool StudentNumberExists(int16_t number);
 
+// Whether two texts name the same student: their name fields agree (a list row, a record and a
+// typed name all compare, blanks at the end or not).
+bool SameStudentName(const std::string& a, const std::string& b);
 // A list row of a single-user student record: name field, 100 spaces, number field.
 std::string StudentRow(const std::string& record);
-// Rows of the single-user student file in file order (whole records only); nothing when the
-// file cannot be read.
-std::optional<std::vector<std::string>> ReadStudentRows();
+// Rows of the single-user student file in file order; nothing when the file cannot be read or is
+// not in the single-user layout (its length not a whole number of 25-byte records, rows that do
+// not read as rows of the list, longer than a full list), with `problem` the message that names
+// the file, where it is and what is wrong. Such a file is never written either.
+std::optional<std::vector<std::string>> ReadStudentRows(std::string& problem);
 
 enum class AddResult { Added, ListFull, WriteFailed };
 // Adds the student at the end of the file with the lowest number not in use. Each change of the
 // file waits while another program holds the folder; `outcome` receives how a failure came about.
 AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome = nullptr);
+
+// A change for a row the teacher chose acts only while the file's record of that number still
+// holds the name the row showed: another program may have deleted that student and given the
+// number to someone new. `seenName` empty changes the record of that number whatever its name.
+enum class NameChange { Done, ListChanged, Failed };
 // deletecase 1 removes every record with that number, 2 empties the file, any other value does
-// nothing. False when the file could not be rewritten (it is then unchanged).
-bool FileDeleteStudent(int16_t studentnum, int16_t deletecase, records::LockedOutcome* outcome = nullptr);
-// Gives every record with that number the new name. False when the file could not be rewritten.
-bool FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
-                     records::LockedOutcome* outcome = nullptr);
+// nothing. Failed when the file could not be rewritten (it is then unchanged).
+NameChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName = {},
+                             records::LockedOutcome* outcome = nullptr);
+// Gives every record with that number the new name. Failed when the file could not be rewritten.
+NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
+                           const std::string& seenName = {}, records::LockedOutcome* outcome = nullptr);
+// Whether the record of that number still holds that name; nothing, with the message that says
+// why in `problem`, when the list cannot be read.
+std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& problem);
+
+// ---- The student logged in from the single-user list ----------------------------------------
+// Notes that the student now logged in (gStudentNum, gStudentName) was chosen from the list.
+void NoteListedLogIn();
+// Whether a student chosen from the single-user list is logged in and recorded now.
+bool ListedStudentLoggedIn();
+// With the folder's lock held, before a record of the logged-in student is written: false when the
+// list no longer holds that student under that number (deleted, or the list cleared, by this
+// program or another), so that nothing is filed under a number that may be given to someone new;
+// nothing, with the message in `problem`, when the list cannot be read. True for any other log-in.
+std::optional<bool> LoggedInStudentListed(std::string& problem);
+// Stops recording for a logged-in student who has left the list: nobody is logged in any more, the
+// person is told `why` and that the log-in window opens when the menu shows again.
+void EndLogInOfRemovedStudent(const std::string& why);
+// Whether the log-in window is to open again; asking clears it.
+bool TakeLogInAgain();
 
 // Network lists. A class row: class name (25), 100 spaces, passing percent (3), class number
 // (2). A student row: name (21), 100 spaces, number (2), stored password field (6). The files are

@@ -26,6 +26,7 @@
 #include "records/sharedfolder.h"
 #include "records/shelllinks.h"
 #include "records/status.h"
+#include "records/students.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
 #include "shell/frmAbout.h"
@@ -286,16 +287,7 @@ void FrmMenu::Form_Load() {
 
     InitPackageData();
 
-    // The log-in window has read the student's lesson status.
-    if (gRecordKeepingEnabled == 1) {
-        SummarizeUnitStatus();
-        lblStudent.setCaption("Student: \r" + gStudentName);
-        lblStudent.setVisible(true);
-        frmPR->lblStudent.setCaption("Student: " + gStudentName);
-    } else {
-        mnuRecordsProgress.setEnabled(false);
-    }
-    enableMenusForMode();
+    showLogIn();
 
     mnuHelpProgramTour.setVisible(false);
     mnuHelpSeparator2.setVisible(false);
@@ -310,11 +302,33 @@ void FrmMenu::ShowTestPassingPercent() {
     lblTestPassPercent.setCaption("Test Passing Percent: " + std::to_string(gTestPassingPercent) + "%");
 }
 
+// The log-in window has read the student's lesson status.
+void FrmMenu::showLogIn() {
+    const bool kept = gRecordKeepingEnabled == 1;
+    if (kept) {
+        SummarizeUnitStatus();
+        lblStudent.setCaption("Student: \r" + gStudentName);
+        frmPR->lblStudent.setCaption("Student: " + gStudentName);
+    }
+    lblStudent.setVisible(kept);
+    mnuRecordsProgress.setEnabled(kept);
+    enableMenusForMode();
+}
+
+void FrmMenu::LogInAgainIfAsked() {
+    if (!TakeLogInAgain()) return;
+    // As at start-up: the log-in window turns record keeping off when it is skipped.
+    gRecordKeepingEnabled = 1;
+    frmLogin->Show(platform::vbModal);
+    showLogIn();
+    ShowProgressDisplay();
+    DisplayLessonData();
+}
+
 void FrmMenu::enableMenusForMode() {
-    if (gversion == 2 && gRecordKeepingEnabled == 1) return;
-    if (gversion == 2 && gRecordKeepingEnabled == 0) {
-        mnuDiagnosticsTest.setEnabled(false);
-        mnuDiagnosticsResults.setEnabled(false);
+    if (gversion == 2 && (gRecordKeepingEnabled == 0 || gRecordKeepingEnabled == 1)) {
+        mnuDiagnosticsTest.setEnabled(gRecordKeepingEnabled == 1);
+        mnuDiagnosticsResults.setEnabled(gRecordKeepingEnabled == 1);
     } else if (gversion == 3 && (gRecordKeepingEnabled == 0 || gRecordKeepingEnabled == 1)) {
         if (gRecordKeepingEnabled == 0) mnuDiagnosticsTest.setEnabled(false);
         mnuDiagnosticsSeparator1.setVisible(false);
@@ -388,6 +402,7 @@ void FrmMenu::lstLesson_DblClick() {
 void FrmMenu::cmdStart_Click() {
     gChapterTestType = 1;
     RunLesson();
+    LogInAgainIfAsked();
 }
 
 // ---- Menu commands ------------------------------------------------------------------------
@@ -398,6 +413,9 @@ void FrmMenu::mnuFileExit_Click() {
 
 void FrmMenu::mnuRecordsStudents_Click() {
     frmStudents->Show(platform::vbModal);
+    // A renamed student is shown by the new name.
+    showLogIn();
+    LogInAgainIfAsked();
 }
 
 void FrmMenu::mnuRecordsRecords_Click() {
@@ -452,14 +470,20 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     frmPR->cmdNavigate[kNavReturnToMenu].setCaption("End Diagnostic Test");
     RunLesson();
     if (gDiagTestAbandoned != 1) {
+        // Only a result that was written, or kept to be written, is promised to the teacher.
         const std::string done =
-            joinLines({"You have completed the " + info::kCourseTitle + " Diagnostic Test.", "",
-                       "Your teacher will be able to print out the results", "and review them with you."});
+            DiagnosticResultKept()
+                ? joinLines({"You have completed the " + info::kCourseTitle + " Diagnostic Test.", "",
+                             "Your teacher will be able to print out the results",
+                             "and review them with you."})
+                : joinLines({"You have completed the " + info::kCourseTitle + " Diagnostic Test.", "",
+                             "Your results could not be saved."});
         platform::MsgBox(done, platform::vbInformation | platform::vbOKOnly, "");
     }
     gDiagnosticTest = 0;
     gTestFromMenu = 0;
     frmPR->cmdNavigate[kNavReturnToMenu].setCaption("Return to Menu");
+    LogInAgainIfAsked();
 }
 
 void FrmMenu::mnuDiagnosticsResults_Click() {

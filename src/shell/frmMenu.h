@@ -24,6 +24,9 @@ class FrmMenu : public platform::Form {
     void DisplayLessonData();
     // Shows the passing percent that test records are judged by.
     void ShowTestPassingPercent();
+    // Opens the log-in window again when the logged-in student has left the student list, and
+    // shows the menu as the new log-in leaves it.
+    void LogInAgainIfAsked();
 
     platform::MenuItem& mnuFile;
     platform::MenuItem& mnuFileExit;
@@ -82,6 +85,7 @@ class FrmMenu : public platform::Form {
     void designProgressAndInstructions();
     void wireHandlers();
     void enableMenusForMode();
+    void showLogIn();
     void FillUnitList();
 
     void lstChapter_Click();

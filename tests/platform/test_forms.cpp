@@ -325,6 +325,37 @@ TEST(BusyNoticeTest, AWaitShowsItsLineAndRefusesClicksAndKeysUntilItEnds) {
     EXPECT_EQ(window.clicks, 2);
 }
 
+// The line covers no control, so no button's caption is hidden while the window waits: with
+// buttons at the window's foot it goes above them, into the lowest band that is free.
+TEST(BusyNoticeTest, TheWaitLineCoversNoControl) {
+    testsupport::resetSeams();
+    struct Window : Form {
+        Window() : list(*this), login(*this), skip(*this) {
+            setClientSize(5415, 5655);
+            list.Move(240, 1320, 4935, 3210);
+            login.Move(600, 4800, 1815, 495);
+            login.setCaption("&Login");
+            skip.Move(3000, 4800, 1815, 495);
+            skip.setCaption("&Skip Login");
+        }
+        ListBox list;
+        CommandButton login;
+        CommandButton skip;
+    } window;
+    window.Show();
+    DoEvents();
+    BusyNotice notice("Waiting for the data folder...");
+    const auto* label = window.window()->findChild<QLabel*>(kBusyLineName);
+    ASSERT_NE(label, nullptr);
+    const QRect line = label->geometry();
+    EXPECT_GE(line.height(), 16);
+    for (const Control* control :
+         {static_cast<const Control*>(&window.list), static_cast<const Control*>(&window.login),
+          static_cast<const Control*>(&window.skip)})
+        EXPECT_FALSE(line.intersects(control->widget()->geometry()))
+            << "line " << line.y() << "+" << line.height() << " over a control at " << control->widget()->y();
+}
+
 } // namespace
 
 namespace {

@@ -183,15 +183,74 @@ TEST_F(SingleUserLogin, TheFirstRunWelcomesThenManagesNamesThenListsThem) {
     EXPECT_EQ(readFile(kStudentsFile), studentRecord("Cleo", 1));
 }
 
-TEST_F(SingleUserLogin, AHundredStudentsFailTheRead) {
-    std::string full;
+// A student list that cannot be read, or is not in the single-user layout (a class's list of
+// network mode, a damaged file, one far longer than a full list), is named with what is wrong and
+// where, with an icon, at start-up (nobody can log in, so the program ends) and in Manage Student
+// Names, which offers no change; no change of the list ever writes it.
+TEST_F(SingleUserLogin, AStudentListThatCannotBeUsedIsNamedWithItsCauseAndNeverWritten) {
+    std::string hundred;
     for (int i = 1; i <= 100; ++i)
-        full += studentRecord("S", i % 100);
-    writeFile(kStudentsFile, full);
-    ScriptedStudent s;
-    s.then(passLogo()).answer(platform::vbOK);
-    EXPECT_THROW(frmLogin->Show(platform::vbModal), platform::ProgramEnded);
-    EXPECT_EQ(s.boxesSeen().at(0), "Failed in attempt to read file STUDENTS.DAT");
+        hundred += studentRecord("S", i % 100);
+    std::string network;
+    for (int i = 1; i <= 25; ++i)
+        network += PadField("Student " + std::to_string(i), 21) + ZeroPadded(i, 2) + "12" + "WK^RA ";
+    struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } const cases[] = {
+        {"three network rows", network.substr(0, 93),
+         "its length, 93 bytes, is not a whole number of 25-byte records"},
+        {"network rows of a whole length", network, "record 1 does not read as a row of the student list"},
+        {"a partial last record", studentRecord("Ann", 3) + "Bob            ",
+         "its length, 40 bytes, is not a whole number of 25-byte records"},
+        {"typed with line ends", studentRecord("Ann", 1) + "\r\n" + std::string(23, ' '),
+         "it holds line ends"},
+        {"a hundred students", hundred, "it is 2500 bytes long, more than its longest list (2475 bytes)"},
+        {"a folder of that name", {}, "Failed in attempt to read file STUDENTS.DAT (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const bool folder = c.bytes.empty();
+        if (folder)
+            std::filesystem::create_directory(path(kStudentsFile));
+        else
+            writeFile(kStudentsFile, c.bytes);
+        std::optional<platform::OpenBox> box;
+        ScriptedStudent s;
+        s.then(passLogo()).then([&] {
+            box = platform::openBox();
+            if (!box) return false;
+            platform::answerBox(platform::vbOK);
+            return true;
+        });
+        EXPECT_THROW(frmLogin->Show(platform::vbModal), platform::ProgramEnded);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NE(box->prompt.find(c.says), std::string::npos) << box->prompt;
+        EXPECT_NE(
+            box->prompt.find("File: " + std::filesystem::weakly_canonical(path(kStudentsFile)).string()),
+            std::string::npos);
+        EXPECT_EQ(box->style & platform::vbCritical, platform::vbCritical);
+        frmLogin.Unload();
+
+        ScriptedStudent teacher;
+        teacher.answer(platform::vbOK);
+        EXPECT_EQ(frmStudents->Label1(1).Caption(), "Student List: could not be read");
+        EXPECT_EQ(frmStudents->lstStudents.ListCount(), 0);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_FALSE(frmStudents->cmdStudent(i).Enabled()) << i;
+        EXPECT_EQ(teacher.boxesSeen().size(), 1u);
+        frmStudents.Unload();
+
+        EXPECT_EQ(FileAddStudent("Cy"), AddResult::WriteFailed);
+        EXPECT_EQ(FileEditStudent(1, "Anna"), NameChange::Failed);
+        EXPECT_EQ(FileDeleteStudent(1, 1), NameChange::Failed);
+        EXPECT_EQ(FileDeleteStudent(0, 2), NameChange::Failed);
+        if (!folder) EXPECT_EQ(readFile(kStudentsFile), c.bytes);
+        if (folder) std::filesystem::remove(path(kStudentsFile));
+        TearDown();
+    }
 }
 
 TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
@@ -250,12 +309,6 @@ TEST_F(SingleUserLogin, AnUnreadableRecordsFileIsSaidAtOnceAndCancelStaysAtTheLo
                       "to try again, or Cancel to return to the log-in.");
     EXPECT_EQ(gStudentName, "");
     EXPECT_EQ(gRecordKeepingEnabled, 0);
-}
-
-TEST_F(SingleUserLogin, APartialLastRecordIsNotAStudent) {
-    writeFile(kStudentsFile, studentRecord("Ann", 3) + "Bob            ");
-    ASSERT_TRUE(ReadStudentRows().has_value());
-    EXPECT_EQ(ReadStudentRows()->size(), 1u);
 }
 
 // ---- Network log-in ----
@@ -537,7 +590,9 @@ TEST_F(NetworkLogin, AMissingOrMalformedClassListIsNamedWithWhereAndWhat) {
         {"cut short", classRecord("Room 12", "075", 12) + "Room 14",
          "The file CLASSES.DAT cannot be read: its length, 39 bytes, is not a whole number of 32-byte "
          "records.\r\n\r\nFile: {path}"},
-        {"more than 99 classes", many, "Failed in attempt to read file CLASSES.DAT"},
+        {"more than 99 classes", many,
+         "The file CLASSES.DAT cannot be read: it is 3200 bytes long, more than its longest list (3168 "
+         "bytes).\r\n\r\nFile: {path}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/diagfile.h"
+#include "records/frmDiagnostics.h"
 #include "records/frmRecords.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
@@ -91,10 +92,10 @@ void work(const std::string& role, int id, int count) {
             const int16_t number = numberOfName(addedName(id, n));
             ASSERT_GT(number, 0);
             if (n % 3 == 0) {
-                ASSERT_TRUE(FileEditStudent(number, renamedName(id, n)));
+                ASSERT_EQ(FileEditStudent(number, renamedName(id, n), addedName(id, n)), NameChange::Done);
             }
             if (n % 4 == 0) {
-                ASSERT_TRUE(FileDeleteStudent(number, 1));
+                ASSERT_EQ(FileDeleteStudent(number, 1), NameChange::Done);
             }
         }
     } else if (role == "diag") {
@@ -191,9 +192,10 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
          appendedRecord(1, 1)},
         {"add a student", [] { return FileAddStudent("Cy") == AddResult::Added; }, "STUDENTS.DAT",
          studentRecord("Ann", 1) + studentRecord("Bob", 3) + studentRecord("Cy", 2)},
-        {"rename a student", [] { return FileEditStudent(3, "Bo"); }, "STUDENTS.DAT",
+        {"rename a student", [] { return FileEditStudent(3, "Bo") == NameChange::Done; }, "STUDENTS.DAT",
          studentRecord("Ann", 1) + studentRecord("Bo", 3)},
-        {"delete a student", [] { return FileDeleteStudent(1, 1); }, "STUDENTS.DAT", studentRecord("Bob", 3)},
+        {"delete a student", [] { return FileDeleteStudent(1, 1) == NameChange::Done; }, "STUDENTS.DAT",
+         studentRecord("Bob", 3)},
         {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat",
          diagRecord(99, 2, 'A')},
     };
@@ -239,7 +241,7 @@ TEST_F(SharedFolder, ARewrittenFileKeepsItsModeAndNoWorkFileStays) {
     ::chmod(path(kStudentsFile).c_str(), 0640);
     gRecordKeepingEnabled = 0;
     ASSERT_TRUE(EraseStudentRecords(7, 1));
-    ASSERT_TRUE(FileEditStudent(1, "Anna"));
+    ASSERT_EQ(FileEditStudent(1, "Anna"), NameChange::Done);
     struct stat st {};
     ASSERT_EQ(::stat(path(kRecordsFile).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0664u);
@@ -470,6 +472,31 @@ TEST_F(SharedFolder, TheTeachersWindowIsToldOfPendingRecordsWrittenAndErasesThem
     frmRecords.Unload();
 }
 
+// Opening the diagnostic results reads Diag.dat under the folder's lock, which writes the pending
+// files: the teacher hears of it then, in that window, not after some later change.
+TEST_F(SharedFolder, PendingRecordsWrittenWhenATeachersWindowOpensAreReportedThere) {
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    writeFile(records::kRecordsPendingFile, appendedRecord(1, 3, 7));
+    gRecordKeepingEnabled = 0;
+    testsupport::ScriptedStudent teacher;
+    std::string shownOver;
+    teacher.then([&] {
+        if (!platform::openBox()) return false;
+        shownOver = frmDiagnostics.isLoaded() && frmDiagnostics->Visible() ? "frmDiagnostics" : "elsewhere";
+        return true;
+    });
+    teacher.answer(platform::vbOK);
+    frmDiagnostics->Show();
+    platform::DoEvents();
+    EXPECT_TRUE(teacher.done());
+    ASSERT_EQ(teacher.boxesSeen().size(), 1u);
+    EXPECT_EQ(teacher.boxesSeen()[0],
+              "1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT.");
+    EXPECT_EQ(shownOver, "frmDiagnostics");
+    EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 3, 7));
+    frmDiagnostics.Unload();
+}
+
 TEST_F(SharedFolder, WhileARecordWaitsForTheFolderAnEraseIsRefusedAndTheRecordWrittenOnce) {
     writeFile(kStudentsFile, studentRecord("Ann", 7));
     writeFile(kRecordsFile, appendedRecord(1, 1, 7));
@@ -499,15 +526,42 @@ TEST_F(SharedFolder, WhileARecordWaitsForTheFolderAnEraseIsRefusedAndTheRecordWr
 
 // ---- Work files of killed rewrites -------------------------------------------------------------------
 
-TEST_F(SharedFolder, AtStartUpTheWorkFilesOfKilledRewritesAreRemovedUnderTheLock) {
-    const QStringList left = {"RECORDS.DAT.aWkgjI",  "RECORDS.TMP.Wui5R9", "STUDENTS.DAT.x1Y2z3",
-                              "STUDENTS.TMP.AAAAAA", "Diag.dat.q9Q9q9",    "Diag.TMP.k3LmN0"};
-    const QStringList kept = {"RECORDS.DAT",     "STUDENTS.DAT",        "Diag.dat",
-                              "RECORDS.DAT.old", "RECORDS.DAT.backup1", "notes.txt"};
+// The name a rewrite of that data file gives its work file, read off the folder while it runs.
+QString workFileNameOf(const std::string& dataName) {
+    records::FileRewrite rewrite(DataFile(dataName));
+    const QStringList names = QDir(QString::fromStdString(gDataPath))
+                                  .entryList({QString::fromStdString(dataName) + ".*"}, QDir::Files);
+    return names.size() == 1 ? names.front() : QString();
+}
+
+TEST_F(SharedFolder, AtStartUpOnlyTheProgramsOwnWorkFilesOfKilledRewritesAreRemovedUnderTheLock) {
+    QStringList left;
+    for (const std::string* data :
+         {&kRecordsFile, &kRecordsWorkFile, &kStudentsFile, &kStudentsWorkFile, &kDiagFile, &kDiagWorkFile}) {
+        const QString name = workFileNameOf(*data);
+        EXPECT_TRUE(name.startsWith(QString::fromStdString(*data + records::kWorkFileMark)))
+            << name.toStdString();
+        left += name;
+    }
+    // A teacher's own copies, whatever their names, and work files of other programs stay.
+    const QStringList kept = {"RECORDS.DAT",
+                              "STUDENTS.DAT",
+                              "Diag.dat",
+                              "RECORDS.DAT.backup",
+                              "STUDENTS.DAT.backup",
+                              "Diag.dat.backup",
+                              "RECORDS.DAT.old",
+                              "RECORDS.DAT.jan2024",
+                              "RECORDS.DAT.aWkgjI",
+                              "Diag.TMP.k3LmN0",
+                              "RECORDS.TMP",
+                              "notes.txt",
+                              "RECORDS.DAT.~calvexa-work-abc",
+                              "STUDENTS.DAT.~calvexa-work-abcdefg"};
     for (bool heldElsewhere : {true, false}) {
         SCOPED_TRACE(heldElsewhere ? "folder held by another program" : "folder free");
         SetUp();
-        for (const QStringList* names : {&left, &kept})
+        for (const QStringList* names : {static_cast<const QStringList*>(&left), &kept})
             for (const QString& name : *names)
                 writeFile(name.toStdString(), std::string(50, 'x'));
         std::optional<HeldLock> held;

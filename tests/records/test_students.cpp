@@ -96,7 +96,8 @@ TEST_F(StudentNames, ANewStudentTakesTheLowestFreeNumberAtTheEnd) {
     s.answer(platform::vbYes);
     frmStudents->cmdStudent(3).click();
     EXPECT_EQ(s.boxesSeen().at(0),
-              "Are you sure you want to delete this student?\r\n\r\n" + PadField("Bob", 21));
+              "Are you sure you want to delete this student?\r\n\r\n" + PadField("Bob", 21) +
+                  "\r\n\r\nThe student's records and diagnostic test results are erased too.");
     EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Cy", 3));
     EXPECT_EQ(readFile(kRecordsFile), "C199011014090304012009005");
     // The work file holds the kept records, with its older tail behind them.
@@ -165,7 +166,9 @@ TEST_F(StudentNames, ANameOutsideTheCodePageIsRefusedNeverWrittenAsUtf8) {
         .then(typeAndOk(QString::fromUtf8("Jos\u00e9")));
     frmStudents->cmdStudent(1).click();
     ASSERT_EQ(s.boxesSeen().size(), 1u);
-    EXPECT_NE(s.boxesSeen()[0].find("cannot hold"), std::string::npos);
+    // The message says which character cannot be stored, though it cannot show it.
+    EXPECT_EQ(s.boxesSeen()[0].rfind("The character after \"Zo\" cannot be stored in the student file", 0),
+              0u);
     // An accented letter of the code page is one byte.
     EXPECT_EQ(readFile(kStudentsFile), PadField(std::string("Jos") + char(0xE9), 21) + "1 99");
 }
@@ -419,6 +422,112 @@ TEST_F(StudentNames, TheNinetyNinthStudentIsTheLast) {
 TEST_F(StudentNames, ATwentyOneCharacterNameIsStoredWholeAndTheBoxTakesNoMore) {
     add("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(readFile(kStudentsFile), "ABCDEFGHIJKLMNOPQRSTU1 99");
+}
+
+// Another program deleted "Ivy Nine" and gave her number to "Kay Eleven": a rename or a delete
+// from the list that still shows Ivy changes nothing, says why and reads the list again.
+TEST_F(StudentNames, AStaleRowNeitherRenamesNorDeletesTheStudentWhoNowHoldsItsNumber) {
+    for (bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "rename" : "delete");
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ivy Nine", 6));
+        ASSERT_EQ(frmStudents->lstStudents.ListCount(), 2);
+        const std::string now = studentRecord("Ann", 1) + studentRecord("Kay Eleven", 6);
+        const std::string kaysRecord = "C199061014090304012009005";
+        writeFile(kStudentsFile, now);
+        writeFile(kRecordsFile, kaysRecord);
+        writeFile(kDiagFile, diagResult(6));
+        select(1);
+        ScriptedStudent s;
+        if (rename)
+            s.then(typeAndOk("Ivy Ninth")).answer(platform::vbOK);
+        else
+            s.answer(platform::vbYes).answer(platform::vbOK);
+        frmStudents->cmdStudent(rename ? 2 : 3).click();
+        EXPECT_TRUE(s.done());
+        ASSERT_FALSE(s.boxesSeen().empty());
+        EXPECT_EQ(s.boxesSeen().back(),
+                  "Another program has changed the student list since it was shown here: "
+                  "Ivy Nine is no longer in that row.\r\n\r\n"
+                  "Nothing was changed. The list has been read again.");
+        EXPECT_EQ(readFile(kStudentsFile), now);
+        EXPECT_EQ(readFile(kRecordsFile), kaysRecord);
+        EXPECT_EQ(readFile(kDiagFile), diagResult(6));
+        EXPECT_EQ(platform::Trim(frmStudents->lstStudents.List(1).substr(0, 21)), "Kay Eleven");
+        TearDown();
+    }
+}
+
+// Ben (number 2) is logged in when the teacher deletes him or clears the list: the teacher is told,
+// nothing more is recorded in the session, and a new student given number 2 inherits nothing.
+TEST_F(StudentNames, DeletingOrClearingTheLoggedInStudentEndsTheLogInBeforeTheNumberIsGivenOut) {
+    for (int command : {3, 4}) {
+        SCOPED_TRACE(command == 3 ? "delete" : "clear");
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+        gStudentNum = 2;
+        gStudentName = NameField("Ben Baker");
+        NoteListedLogIn();
+        select(1);
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbOK);
+        frmStudents->cmdStudent(int16_t(command)).click();
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1].substr(0, 23), "Ben Baker was logged in");
+        EXPECT_NE(s.boxesSeen()[1].find("The log-in window opens when the menu shows again."),
+                  std::string::npos);
+        EXPECT_EQ(gRecordKeepingEnabled, 0);
+        EXPECT_EQ(gStudentNum, 0);
+        add("Cy");
+        add("Kay");
+        EXPECT_EQ(StudentNumberExists(2), true);
+        gPracticeAttempted = 2;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+        EXPECT_EQ(readFile(kRecordsFile), "");
+        EXPECT_TRUE(TakeLogInAgain());
+        EXPECT_FALSE(TakeLogInAgain());
+        TearDown();
+    }
+}
+
+// Another program deletes Ben and gives his number to Kay while Ben works here, in a lesson or in
+// the diagnostic test: neither his practice nor his result is filed under Kay's number.
+TEST_F(StudentNames, AStudentDeletedByAnotherProgramIsNotRecordedUnderTheFreedNumber) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+    gStudentNum = 2;
+    gStudentName = NameField("Ben Baker");
+    NoteListedLogIn();
+    gPracticeAttempted = 2;
+    gPracticeCorrect = 1;
+    SavePracticeRecord();
+    const std::string bens = readFile(kRecordsFile);
+    ASSERT_EQ(bens.size(), 25u);
+
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Kay Eleven", 2));
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    gPracticeAttempted = 2;
+    gPracticeCorrect = 1;
+    SavePracticeRecord();
+    EXPECT_EQ(readFile(kRecordsFile), bens);
+    ASSERT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(s.boxesSeen()[0].substr(0, 64),
+              "Ben Baker is no longer on the student list, so this work cannot ");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+
+    gRecordKeepingEnabled = 1;
+    gClassNum = 99;
+    gStudentNum = 2;
+    gStudentName = NameField("Ben Baker");
+    NoteListedLogIn();
+    ScriptedStudent t;
+    t.answer(platform::vbOK);
+    SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
+    EXPECT_EQ(readFile(kDiagFile), "");
+    EXPECT_FALSE(DiagnosticResultKept());
+    ASSERT_EQ(t.boxesSeen().size(), 1u);
+    EXPECT_NE(t.boxesSeen()[0].find("so this result cannot be saved"), std::string::npos);
 }
 
 } // namespace

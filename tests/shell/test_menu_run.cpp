@@ -5,7 +5,9 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "program_support/skip_login.h"
+#include "records/diagfile.h"
 #include "records/frmLogin.h"
+#include "records/recordfiles.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -15,7 +17,9 @@
 #include "support/screens.h"
 #include "support/seams.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +213,33 @@ TEST_F(MenuRun, ProgressMarksSitInTheirLessonsRows) {
     }
     frmMenu->lstLesson.setFontSize(12);
     frmMenu->lstChapter.setListIndex(0);
+}
+
+// Erasing every student's records, or clearing the student list (which erases them with the
+// diagnostic results), takes the logged-in student's progress marks off the menu at once, without
+// another unit being chosen.
+TEST_F(MenuRun, ErasedRecordsTakeTheirProgressMarksOffTheMenuAtOnce) {
+    QTemporaryDir dir;
+    gDataPath = dir.path().toStdString() + "/";
+    const QImage blank = frmMenu->picProgress2.image();
+    for (bool clearList : {false, true}) {
+        SCOPED_TRACE(clearList ? "clear the student list" : "erase the records of all students");
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gStudentNum = 2;
+        gStudentName = "Ben";
+        std::ofstream(gDataPath + kRecordsFile, std::ios::binary) << "C199021014090102005004001";
+        ASSERT_TRUE(LoadLessonStatus(gClassNum, gStudentNum).done);
+        frmMenu->lstChapter.setListIndex(1);
+        frmMenu->lstChapter.setListIndex(0);
+        ASSERT_NE(frmMenu->picProgress2.image(), blank);
+        if (clearList)
+            EXPECT_TRUE(EraseStudentData(0, 2));
+        else
+            EXPECT_TRUE(EraseStudentRecords(0, 2));
+        EXPECT_EQ(frmMenu->picProgress2.image(), blank);
+    }
+    gRecordKeepingEnabled = 0;
 }
 
 } // namespace

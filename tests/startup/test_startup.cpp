@@ -2,10 +2,15 @@
 // over a class folder set up as the README tells a teacher reaches the class log-in.
 #include "engine/globals.h"
 #include "platform/form.h"
+#include "platform/msgbox.h"
 #include "platform/program.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
+#include "records/frmAddStudent.h"
+#include "records/frmLogin.h"
 #include "records/frmNetworkLogin.h"
 #include "records/frmPassword.h"
+#include "records/frmStudents.h"
 #include "records/recordfiles.h"
 #include "shell/frmMenu.h"
 #include "shell/startoptions.h"
@@ -147,6 +152,99 @@ TEST(NetworkStart, TheReadmeClassFolderLogsAStudentInWithItsPassword) {
     EXPECT_EQ(QDir(QString::fromStdString(gDataPath)).canonicalPath(),
               QDir(QString::fromStdString(classFolder)).canonicalPath());
     EXPECT_TRUE(QDir(QString::fromStdString(programFolder)).isEmpty());
+    platform::setAppPath({});
+}
+
+// The teacher clears the student list while Ben is logged in, adds two students (the second is given
+// Ben's number 2) and returns to the menu: the log-in window opens again, and nothing more is
+// recorded under number 2 for Ben.
+TEST(SingleUserStart, ClearingTheListUnderTheLoggedInStudentReturnsToTheLogIn) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string programFolder = folder.path().toStdString() + "/";
+    std::ofstream(programFolder + kStudentsFile, std::ios::binary)
+        << PadField("Ann Lee", 21) + "1 99" + PadField("Ben Baker", 21) + "2 99";
+    platform::setAppPath(programFolder);
+    gversion = 2;
+
+    // Whatever opens before the log-in window (the title window) is closed; then `act` runs there.
+    const auto atLogIn = [](std::function<void()> act) {
+        return [act] {
+            platform::Form* active = platform::activeForm();
+            if (!active || platform::openBox()) return false;
+            if (!frmLogin.isLoaded() || active != &*frmLogin) {
+                platform::Unload(*active);
+                return false;
+            }
+            act();
+            return true;
+        };
+    };
+    const auto addStudent = [](const char* name) {
+        return [name] {
+            if (!frmAddStudent.isLoaded() || !frmAddStudent->Visible() || platform::openBox()) return false;
+            frmAddStudent->txtName.setText(name);
+            frmAddStudent->cmdOK.click();
+            return true;
+        };
+    };
+    std::vector<std::string> listedAgain;
+    testsupport::ScriptedStudent people;
+    people.then(atLogIn([] {
+        frmLogin->lstStudents.setListIndex(1);
+        frmLogin->cmdLogin.click();
+    }));
+    frmMenu->Show();
+    ASSERT_TRUE(people.done());
+    ASSERT_EQ(gStudentNum, 2);
+    EXPECT_EQ(frmMenu->lblStudent.Caption(), "Student: \rBen Baker            ");
+
+    testsupport::ScriptedStudent teacher;
+    teacher
+        .then([] {
+            if (!frmStudents.isLoaded() || !frmStudents->Visible() || platform::openBox()) return false;
+            frmStudents->cmdStudent(4).click();
+            return true;
+        })
+        .answer(platform::vbYes)
+        .answer(platform::vbOK)
+        .then([] {
+            if (!frmStudents.isLoaded() || platform::openBox()) return false;
+            frmStudents->cmdStudent(1).click();
+            return true;
+        })
+        .then(addStudent("Cy Dale"))
+        .then([] {
+            if (!frmStudents.isLoaded() || platform::openBox() || frmAddStudent.isLoaded()) return false;
+            frmStudents->cmdStudent(1).click();
+            return true;
+        })
+        .then(addStudent("Kay Eleven"))
+        .then([] {
+            if (!frmStudents.isLoaded() || platform::openBox() || frmAddStudent.isLoaded()) return false;
+            frmStudents->cmdMenu.click();
+            return true;
+        })
+        .then(atLogIn([&] {
+            for (int i = 0; i < frmLogin->lstStudents.ListCount(); ++i)
+                listedAgain.push_back(platform::Trim(frmLogin->lstStudents.List(i).substr(0, 21)));
+            frmLogin->cmdSkip.click();
+        }));
+    frmMenu->mnuRecordsStudents.click();
+    EXPECT_TRUE(teacher.done());
+    ASSERT_EQ(teacher.boxesSeen().size(), 2u);
+    EXPECT_EQ(
+        teacher.boxesSeen()[1].rfind("Ben Baker was logged in, and the student list has been cleared.", 0),
+        0u);
+    EXPECT_EQ(listedAgain, (std::vector<std::string>{"Cy Dale", "Kay Eleven"}));
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->lblStudent.Visible());
+    EXPECT_FALSE(frmMenu->mnuDiagnosticsTest.Enabled());
+    gPracticeAttempted = 2;
+    gPracticeCorrect = 2;
+    SavePracticeRecord();
+    std::ifstream records(programFolder + kRecordsFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(records), {}), "");
     platform::setAppPath({});
 }
 
