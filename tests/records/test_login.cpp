@@ -253,6 +253,26 @@ TEST_F(SingleUserLogin, AStudentListThatCannotBeUsedIsNamedWithItsCauseAndNeverW
     }
 }
 
+// A student file far longer than any list (256 MB, ten million rows) is named from its length
+// alone, in either mode, without being read into the list.
+TEST_F(SingleUserLogin, AHugeStudentFileIsNamedFromItsLengthWithoutBeingRead) {
+    constexpr int64_t kHuge = int64_t(256) << 20;
+    writeFile(kStudentsFile, "");
+    ASSERT_EQ(::truncate(path(kStudentsFile).c_str(), kHuge), 0);
+    std::string problem;
+    EXPECT_FALSE(ReadStudentRows(problem).has_value());
+    EXPECT_NE(problem.find("it is 268435456 bytes long, more than its longest list (2475 bytes)"),
+              std::string::npos)
+        << problem;
+    problem.clear();
+    EXPECT_FALSE(ReadNetworkStudentRows(1, problem).has_value());
+    EXPECT_NE(problem.find("it is 268435456 bytes long"), std::string::npos) << problem;
+    EXPECT_EQ(FileAddStudent("Cy"), AddResult::WriteFailed);
+    struct stat st {};
+    ASSERT_EQ(::stat(path(kStudentsFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, kHuge);
+}
+
 TEST_F(SingleUserLogin, ADamagedStudentNumberLogsNobodyInAsStudentZero) {
     for (const char* number : {"x1", "  ", "0 ", "-1"}) {
         SCOPED_TRACE(number);
