@@ -7,6 +7,7 @@
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sessions.h"
+#include "records/sharedfolder.h"
 
 #include <deque>
 
@@ -128,27 +129,36 @@ int16_t RecordStudentNumber(const std::string& record) {
     return FieldNumber(record.substr(4, 2));
 }
 
-std::optional<RecordItems> ReadRecordItems(int16_t student) {
-    records::RecordFile file;
-    const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
-    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Shared) || !students)
-        return std::nullopt;
-    // Records are appended as they are made, so the last ones in the file are the newest: the
-    // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
-    std::deque<std::string> newest;
-    bool more = false;
-    const bool read = file.forEach([&](const std::string& record) {
-        const int16_t number = RecordStudentNumber(record);
-        if (student != -1 && number != student) return true;
-        if (newest.size() == size_t(kMaxRecordListItems)) {
-            newest.pop_front();
-            more = true;
-        }
-        newest.push_back(RecordListItem(record, nameIn(*students, number)));
-        return true;
+std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure) {
+    RecordItems read;
+    std::string failedFile = kRecordsFile;
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        read = RecordItems();
+        failedFile = kStudentsFile;
+        const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength,
+                                                      records::Access::Shared, &error);
+        if (!students) return false;
+        failedFile = kRecordsFile;
+        // Records are appended as they are made, so the last ones in the file are the newest: the
+        // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
+        std::deque<std::string> newest;
+        const bool whole = ReadActivityRecords(
+            [&](const std::string& record) {
+                const int16_t number = RecordStudentNumber(record);
+                if (student != -1 && number != student) return;
+                if (newest.size() == size_t(kMaxRecordListItems)) {
+                    newest.pop_front();
+                    read.more = true;
+                }
+                newest.push_back(RecordListItem(record, nameIn(*students, number)));
+            },
+            read.damage, error);
+        read.items.assign(newest.begin(), newest.end());
+        return whole;
     });
-    if (!read) return std::nullopt;
-    return RecordItems{{newest.begin(), newest.end()}, more};
+    if (outcome.done) return read;
+    failure = "Failed in attempt to read file " + failedFile + " (" + outcome.error + ").";
+    return std::nullopt;
 }
 
 std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n) {
