@@ -45,8 +45,8 @@ class RecordsDamage : public RecordsListTest {
     Read read() const {
         Read r;
         std::string error;
-        EXPECT_TRUE(ReadActivityRecords([&](const std::string& record) { r.records.push_back(record); }, r.damage,
-                                        error))
+        EXPECT_TRUE(ReadActivityRecords([&](const std::string& record) { r.records.push_back(record); },
+                                        r.damage, error))
             << error;
         return r;
     }
@@ -97,15 +97,23 @@ TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPas
     } const cases[] = {
         {"good records", records(1, 10), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {}},
         {"three stray bytes after record 5", shiftedTen(), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {0, 3}},
-        {"a record cut short at the end", records(1, 10) + record(11).substr(0, 10),
-         expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {1, 0}},
-        {"a run of garbage in the middle", records(1, 5) + kGarbage + records(6, 10),
-         expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {2, 10}},
-        {"a record overwritten where it stands", records(1, 5) + kGarbage.substr(0, 25) + records(7, 10),
-         expected({1, 2, 3, 4, 5, 7, 8, 9, 10}), {1, 0}},
+        {"a record cut short at the end",
+         records(1, 10) + record(11).substr(0, 10),
+         expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+         {1, 0}},
+        {"a run of garbage in the middle",
+         records(1, 5) + kGarbage + records(6, 10),
+         expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+         {2, 10}},
+        {"a record overwritten where it stands",
+         records(1, 5) + kGarbage.substr(0, 25) + records(7, 10),
+         expected({1, 2, 3, 4, 5, 7, 8, 9, 10}),
+         {1, 0}},
         {"garbage before the first record", kStray + records(1, 3), expected({1, 2, 3}), {0, 3}},
-        {"stray bytes and a shifted record cut short", records(1, 2) + kStray + records(3, 4) + record(5).substr(0, 7),
-         expected({1, 2, 3, 4}), {1, 3}},
+        {"stray bytes and a shifted record cut short",
+         records(1, 2) + kStray + records(3, 4) + record(5).substr(0, 7),
+         expected({1, 2, 3, 4}),
+         {1, 3}},
         {"nothing but garbage", kGarbage, {}, {3, 0}},
     };
     for (const auto& c : cases) {
@@ -162,11 +170,12 @@ TEST_F(RecordsDamage, ProgressMarksCountTheRecordsAfterTheDamageAndTheLogInSaysI
     writeFile(kRecordsFile, shiftedTen() + kStray);
     LoadLessonStatus(klass, ben);
     ASSERT_EQ(s.boxesSeen().size(), 2u);
-    EXPECT_EQ(s.boxesSeen()[1].rfind(
-                  "The file RECORDS.DAT is damaged: 1 record in it could not be read, and 3 bytes in it belong "
-                  "to no record.",
-                  0),
-              0u);
+    EXPECT_EQ(
+        s.boxesSeen()[1].rfind(
+            "The file RECORDS.DAT is damaged: 1 record in it could not be read, and 3 bytes in it belong "
+            "to no record.",
+            0),
+        0u);
 }
 
 TEST_F(RecordsDamage, AnAppendGoesWhereTheReaderFindsItAndKeepsEverythingBeforeIt) {
@@ -240,8 +249,8 @@ TEST_F(RecordsDamage, AnUnreadableFileIsNamedWithItsCauseAndNoRecordsWindowOpens
         ScriptedStudent s;
         s.answer(platform::vbOK);
         c.act();
-        EXPECT_EQ(s.boxesSeen(),
-                  std::vector<std::string>{"Failed in attempt to read file " + c.folder + " (Is a directory)."});
+        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Failed in attempt to read file " + c.folder +
+                                                          " (Is a directory)."});
         EXPECT_FALSE(frmDisplay.isLoaded());
         frmRecords.Unload();
         QDir().rmdir(QString::fromStdString(path(c.folder)));
@@ -258,7 +267,8 @@ TEST_F(RecordsDamage, ASortThatCannotReadTheFileKeepsTheListAndItsOptions) {
     s.answer(platform::vbOK).answer(platform::vbOK);
     frmDisplay->optSort(3).click();
     frmDisplay->optSortDir(2).click();
-    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>(2, "Failed in attempt to read file RECORDS.DAT (Is a directory)."));
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>(2, "Failed in attempt to read file RECORDS.DAT (Is a directory)."));
     EXPECT_EQ(shownLines(), before);
     EXPECT_TRUE(frmDisplay->optSort(1).Value());
     EXPECT_TRUE(frmDisplay->optSortDir(1).Value());
