@@ -38,7 +38,7 @@ std::optional<int16_t> buildSortedList(int16_t student) {
         MsgBox(failure, vbOKOnly | vbExclamation);
         return std::nullopt;
     }
-    ReportActivityRecordsDamage(read->damage);
+    ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];

@@ -206,7 +206,7 @@ void PrintStudentRecords(int16_t student) {
         MsgBox(failure, vbOKOnly | vbExclamation);
         return;
     }
-    ReportActivityRecordsDamage(read->damage);
+    ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
     if (n == 0) {
         MsgBox("No records found.");

@@ -2,6 +2,7 @@
 
 #include "engine/course.h"
 #include "engine/globals.h"
+#include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
@@ -131,14 +132,16 @@ int16_t RecordStudentNumber(const std::string& record) {
 
 std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure) {
     RecordItems read;
-    std::string failedFile = kRecordsFile;
     const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
         read = RecordItems();
-        failedFile = kStudentsFile;
+        std::string namesError;
         const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength,
-                                                      records::Access::Shared, &error);
-        if (!students) return false;
-        failedFile = kRecordsFile;
+                                                      records::Access::Shared, &namesError);
+        // The records are worth seeing without their names.
+        if (!students)
+            read.namesFailure = "Failed in attempt to read file " + kStudentsFile + " (" + namesError +
+                                "): the records are shown without names.";
+        const std::vector<std::string> noNames;
         // Records are appended as they are made, so the last ones in the file are the newest: the
         // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
         std::deque<std::string> newest;
@@ -150,15 +153,21 @@ std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure
                     newest.pop_front();
                     read.more = true;
                 }
-                newest.push_back(RecordListItem(record, nameIn(*students, number)));
+                newest.push_back(RecordListItem(record, nameIn(students ? *students : noNames, number)));
             },
             read.damage, error);
         read.items.assign(newest.begin(), newest.end());
         return whole;
     });
     if (outcome.done) return read;
-    failure = "Failed in attempt to read file " + failedFile + " (" + outcome.error + ").";
+    failure = "Failed in attempt to read file " + kRecordsFile + " (" + outcome.error + ").";
     return std::nullopt;
+}
+
+void ReportReadProblems(const RecordItems& read) {
+    ReportActivityRecordsDamage(read.damage);
+    if (!read.namesFailure.empty())
+        platform::MsgBox(read.namesFailure, platform::vbOKOnly | platform::vbExclamation);
 }
 
 std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n) {

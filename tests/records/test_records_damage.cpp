@@ -227,34 +227,46 @@ TEST_F(RecordsDamage, ErasingAStudentRemovesTheirRecordsAfterTheDamageAndKeepsTh
 TEST_F(RecordsDamage, AnUnreadableFileIsNamedWithItsCauseAndNoRecordsWindowOpens) {
     struct {
         const char* name;
-        std::string folder;
         std::function<void()> act;
     } const cases[] = {
-        {"display all, records", kRecordsFile, [] { frmRecords->cmdAll(1).click(); }},
-        {"print all, records", kRecordsFile, [] { frmRecords->cmdAll(2).click(); }},
-        {"display one, records", kRecordsFile,
+        {"display all", [] { frmRecords->cmdAll(1).click(); }},
+        {"print all", [] { frmRecords->cmdAll(2).click(); }},
+        {"display one",
          [] {
              frmRecords->lstStudents.setListIndex(0);
              frmRecords->cmdSelected(1).click();
          }},
-        {"display all, names", kStudentsFile, [] { LoadStudentRecords(-1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        writeFile(kRecordsFile, records(1, 4));
         frmRecords.get();
-        QDir().remove(QString::fromStdString(path(c.folder)));
-        QDir().mkdir(QString::fromStdString(path(c.folder)));
+        QDir().mkdir(QString::fromStdString(path(kRecordsFile)));
         ScriptedStudent s;
         s.answer(platform::vbOK);
         c.act();
-        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Failed in attempt to read file " + c.folder +
-                                                          " (Is a directory)."});
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"Failed in attempt to read file RECORDS.DAT (Is a directory)."});
         EXPECT_FALSE(frmDisplay.isLoaded());
         frmRecords.Unload();
-        QDir().rmdir(QString::fromStdString(path(c.folder)));
+        QDir().rmdir(QString::fromStdString(path(kRecordsFile)));
     }
+}
+
+TEST_F(RecordsDamage, RecordsWhoseNamesCannotBeReadAreListedWithoutThemAndTheCauseIsSaid) {
+    writeFile(kRecordsFile, records(1, 2));
+    QDir().remove(QString::fromStdString(path(kStudentsFile)));
+    QDir().mkdir(QString::fromStdString(path(kStudentsFile)));
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    ASSERT_TRUE(LoadStudentRecords(-1));
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Failed in attempt to read file STUDENTS.DAT (Is a "
+                                                      "directory): the records are shown without names."});
+    const std::vector<std::string> lines = shownLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 24), std::string(18, ' ') + "100109");
+    EXPECT_EQ(lines[1].substr(0, 24), std::string(18, ' ') + "100209");
+    QDir().rmdir(QString::fromStdString(path(kStudentsFile)));
 }
 
 TEST_F(RecordsDamage, ASortThatCannotReadTheFileKeepsTheListAndItsOptions) {
