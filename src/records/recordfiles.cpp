@@ -227,7 +227,8 @@ class RecordSweep {
             if (!atEnd && left < 2 * kRecordLength) break;
             if (left >= kRecordLength && startsRecord(left)) {
                 endUnread(false);
-                piece_(std::string(at(0)), true);
+                record_.assign(at(0));
+                piece_(record_, true);
                 advance(kRecordLength);
             } else {
                 passOver(left >= kRecordLength ? 1 : left);
@@ -271,6 +272,7 @@ class RecordSweep {
     }
 
     Piece piece_;
+    std::string record_;
     std::string buffer_;
     size_t at_ = 0;
     int64_t read_ = 0;
