@@ -29,14 +29,16 @@ State state;
 auto& gLastListedStudent = state.gLastListedStudent;
 
 // Fills the working lists with the records of that student, sorted; their number, or nothing
-// when the files could not be read.
+// when the files could not be read (the message says why).
 std::optional<int16_t> buildSortedList(int16_t student) {
-    const auto read = ReadRecordItems(student);
+    std::string failure;
+    const auto read = ReadRecordItems(student, failure);
     if (!read) {
         gRecordListCount = 0;
-        MsgBox("Failed in attempt to read file " + kRecordsFile, vbExclamation);
+        MsgBox(failure, vbOKOnly | vbExclamation);
         return std::nullopt;
     }
+    ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];
@@ -52,14 +54,14 @@ std::optional<int16_t> buildSortedList(int16_t student) {
 
 } // namespace
 
-void LoadStudentRecords(int16_t student) {
+bool LoadStudentRecords(int16_t student) {
     if (student == -99) student = gLastListedStudent;
     gLastListedStudent = student;
     const auto n = buildSortedList(student);
-    if (!n) return;
+    if (!n) return false;
     if (*n == 0) {
         MsgBox("No records found.");
-        return;
+        return true;
     }
     if (student != -1) {
         // One student's records all carry the same name: the Date sort is the useful one.
@@ -71,6 +73,7 @@ void LoadStudentRecords(int16_t student) {
     list.Clear();
     for (int i = 1; i <= gRecordListCount; ++i)
         list.AddItem(FormatRecordLine(gRecordListItems[i]));
+    return true;
 }
 
 FrmDisplay::FrmDisplay()
@@ -143,16 +146,23 @@ void FrmDisplay::showPassingPercent() {
                                           std::to_string(gTestPassingPercent) + " percent ");
 }
 
+// A sort that could not read the records leaves the list as it was, and the options with it.
 void FrmDisplay::optSort_Click(int16_t Index) {
     if (Index == gSortField) return;
+    const int16_t before = gSortField;
     gSortField = Index;
-    LoadStudentRecords(-99);
+    if (LoadStudentRecords(-99)) return;
+    gSortField = before;
+    optSort(before).setValue(true);
 }
 
 void FrmDisplay::optSortDir_Click(int16_t Index) {
     if (Index == gSortDir) return;
+    const int16_t before = gSortDir;
     gSortDir = Index;
-    LoadStudentRecords(-99);
+    if (LoadStudentRecords(-99)) return;
+    gSortDir = before;
+    optSortDir(before).setValue(true);
 }
 
 void FrmDisplay::cmdOK_Click() {

@@ -42,5 +42,6 @@ extern platform::FormRef<FrmDisplay> frmDisplay;
 
 // Lists the records of one student, of all students (-1), or as last time (-99) in the records
 // window, sorted by gSortField and gSortDir; "No records found." when none match. A single
-// student's list is never sorted by name: it switches to the Date sort.
-void LoadStudentRecords(int16_t student);
+// student's list is never sorted by name: it switches to the Date sort. False, the window left
+// as it was, when the records could not be read: the message says why.
+bool LoadStudentRecords(int16_t student);

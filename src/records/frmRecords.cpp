@@ -170,7 +170,7 @@ void FrmRecords::optTestPassingPercent_Click(int16_t Index) {
 }
 
 void FrmRecords::DisplayAll() {
-    LoadStudentRecords(-1);
+    if (!LoadStudentRecords(-1)) return;
     frmDisplay->setCaption("STUDENT RECORDS: All Students");
     frmDisplay->Show(vbModal);
 }
@@ -178,8 +178,7 @@ void FrmRecords::DisplayAll() {
 void FrmRecords::DisplayRecords() {
     const int16_t number = selectedNumber();
     gSortField = 1;
-    LoadStudentRecords(number);
-    if (gRecordListCount == 0) return;
+    if (!LoadStudentRecords(number) || gRecordListCount == 0) return;
     frmDisplay->setCaption("STUDENT RECORDS: " + selectedName());
     frmDisplay->Show(vbModal);
 }

@@ -200,11 +200,13 @@ bool PrintPageHeader() {
 
 void PrintStudentRecords(int16_t student) {
     const std::string reportName = student == -1 ? "All Students" : GetStudentName(student);
-    const auto read = ReadRecordItems(student);
+    std::string failure;
+    const auto read = ReadRecordItems(student, failure);
     if (!read) {
-        MsgBox("Failed in attempt to read file " + kRecordsFile, vbExclamation);
+        MsgBox(failure, vbOKOnly | vbExclamation);
         return;
     }
+    ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
     if (n == 0) {
         MsgBox("No records found.");

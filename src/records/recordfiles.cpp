@@ -14,6 +14,7 @@
 #include "records/status.h"
 #include "records/students.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,6 +32,8 @@ struct State {
     std::string gRecordListItems[1001]{};
     int16_t gRecordListCount = 0;
     records::WriteFault gWriteFault{};
+    // The damage of RECORDS.DAT the teacher was told of last, so the same is said once a run.
+    ActivityRecordsDamage gDamageSaid{};
 };
 State state;
 
@@ -49,6 +52,11 @@ constexpr int32_t kLargestCount = 999;
 constexpr int32_t kReadBlockRecords = 4096;
 
 auto& gWriteFault = state.gWriteFault;
+auto& gDamageSaid = state.gDamageSaid;
+
+constexpr size_t kRecordLength = size_t(kActivityRecordLength);
+// How much of RECORDS.DAT is read at a time.
+constexpr size_t kReadBlockBytes = 64 * 1024;
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -161,6 +169,236 @@ bool IsNumberField(const std::string& field) {
     return digit;
 }
 
+// ---- Reading the activity records ---------------------------------------------------------------
+
+namespace {
+
+bool isDigits(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+bool isCapital(char ch) {
+    return ch >= 'A' && ch <= 'Z';
+}
+
+bool inRange(std::string_view twoDigits, int low, int high) {
+    const int value = (twoDigits[0] - '0') * 10 + (twoDigits[1] - '0');
+    return value >= low && value <= high;
+}
+
+// Finds the activity records in the bytes of RECORDS.DAT, handed to it in order, and hands each
+// on to `piece` as a record; the runs of bytes that do not read as records are handed on too,
+// marked as such, so that a rewrite can keep them. A run is handed on in parts when it is long.
+class RecordSweep {
+  public:
+    using Piece = std::function<void(const std::string& bytes, bool record)>;
+    explicit RecordSweep(Piece piece) : piece_(std::move(piece)) {}
+
+    void feed(std::string_view bytes) {
+        buffer_.append(bytes);
+        run(false);
+    }
+    void finish() {
+        run(true);
+        // Part of a record at the very end is an append cut short: the next record goes over it.
+        appendAt_ = read_ - (unreadLength_ < int64_t(kRecordLength) ? unreadLength_ : 0);
+        endUnread(true);
+    }
+    const ActivityRecordsDamage& damage() const { return damage_; }
+    // Where the next record goes, once every byte was fed.
+    int64_t appendAt() const { return appendAt_; }
+
+  private:
+    std::string_view at(size_t offset) const {
+        return std::string_view(buffer_).substr(at_ + offset, kRecordLength);
+    }
+
+    // A record is recognised where one would stand after what was passed over, or where the next
+    // one lines up after it; at the end of the file no next one is needed.
+    bool startsRecord(size_t left) const {
+        if (!IsActivityRecord(at(0))) return false;
+        if (unreadLength_ % int64_t(kRecordLength) == 0) return true;
+        return left < 2 * kRecordLength || IsActivityRecord(at(kRecordLength));
+    }
+
+    void run(bool atEnd) {
+        while (at_ < buffer_.size()) {
+            const size_t left = buffer_.size() - at_;
+            if (!atEnd && left < 2 * kRecordLength) break;
+            if (left >= kRecordLength && startsRecord(left)) {
+                endUnread(false);
+                record_.assign(at(0));
+                piece_(record_, true);
+                advance(kRecordLength);
+            } else {
+                passOver(left >= kRecordLength ? 1 : left);
+            }
+        }
+        if (at_ >= kReadBlockBytes) {
+            buffer_.erase(0, at_);
+            at_ = 0;
+        }
+    }
+
+    void advance(size_t n) {
+        at_ += n;
+        read_ += int64_t(n);
+    }
+
+    void passOver(size_t n) {
+        unread_.append(buffer_, at_, n);
+        unreadLength_ += int64_t(n);
+        advance(n);
+        if (unread_.size() >= kReadBlockBytes) {
+            piece_(unread_, false);
+            unread_.clear();
+        }
+    }
+
+    // Counts the run passed over: whole records and stray bytes between records, or at the end
+    // of the file every record begun.
+    void endUnread(bool atEnd) {
+        if (unreadLength_ == 0) return;
+        const int64_t length = int64_t(kRecordLength);
+        if (atEnd) {
+            damage_.records += int32_t((unreadLength_ + length - 1) / length);
+        } else {
+            damage_.records += int32_t(unreadLength_ / length);
+            damage_.strayBytes += unreadLength_ % length;
+        }
+        if (!unread_.empty()) piece_(unread_, false);
+        unread_.clear();
+        unreadLength_ = 0;
+    }
+
+    Piece piece_;
+    std::string record_;
+    std::string buffer_;
+    size_t at_ = 0;
+    int64_t read_ = 0;
+    std::string unread_;
+    int64_t unreadLength_ = 0;
+    ActivityRecordsDamage damage_;
+    int64_t appendAt_ = 0;
+};
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+// Feeds the bytes of RECORDS.DAT to the sweep, a block at a time, and finishes it. The caller
+// holds the file open for itself alone (which also makes a missing file).
+bool sweepRecordsFile(RecordSweep& sweep, std::string& error) {
+    const Descriptor file(::open(DataFile(kRecordsFile).c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0) {
+        error = errnoText();
+        return false;
+    }
+    std::string block(kReadBlockBytes, '\0');
+    for (int64_t offset = 0;;) {
+        const ssize_t got = ::pread(file.fd, block.data(), block.size(), off_t(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = errnoText();
+            return false;
+        }
+        if (got == 0) break;
+        sweep.feed(std::string_view(block.data(), size_t(got)));
+        offset += got;
+    }
+    sweep.finish();
+    return true;
+}
+
+// RECORDS.DAT opened for this program alone, as every reader and writer of it does.
+bool holdRecordsFile(records::RecordFile& file, std::string& error) {
+    if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) return true;
+    error = file.error();
+    return false;
+}
+
+// Writes the records at that byte of RECORDS.DAT, which stray bytes have moved off the places
+// of whole records; a failure cuts off whatever was written there.
+bool appendAfterShift(const std::vector<std::string>& list, int64_t at, std::string& error) {
+    std::string bytes;
+    for (const std::string& record : list)
+        bytes += PadField(record, kActivityRecordLength);
+    const std::string path = DataFile(kRecordsFile);
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (file.fd < 0) {
+        error = errnoText();
+        return false;
+    }
+    bool written = false;
+    if (const int fault = records::WriteFaultFor(path)) {
+        records::WriteAllAt(file.fd, bytes.substr(0, bytes.size() / 2), at);
+        errno = fault;
+    } else {
+        written = records::WriteAllAt(file.fd, bytes, at) && ::fdatasync(file.fd) == 0;
+    }
+    if (written) return true;
+    error = errnoText();
+    if (::ftruncate(file.fd, off_t(at)) == 0) ::fdatasync(file.fd);
+    return false;
+}
+
+std::string counted(int64_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+bool IsActivityRecord(std::string_view bytes) {
+    if (bytes.size() != kRecordLength) return false;
+    if (!isCapital(bytes[0]) || !(isCapital(bytes[1]) || (bytes[1] >= '0' && bytes[1] <= '9'))) return false;
+    const std::string_view date = bytes.substr(6, 6);
+    if (!isDigits(date) || !inRange(date.substr(0, 2), 1, 12) || !inRange(date.substr(2, 2), 1, 31))
+        return false;
+    struct Field {
+        size_t at, width;
+    };
+    for (const Field f :
+         {Field{2, 2}, Field{4, 2}, Field{12, 2}, Field{14, 2}, Field{16, 3}, Field{19, 3}, Field{22, 3}})
+        if (!IsNumberField(std::string(bytes.substr(f.at, f.width)))) return false;
+    return true;
+}
+
+bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
+                         ActivityRecordsDamage& damage, std::string& error) {
+    records::RecordFile held;
+    if (!holdRecordsFile(held, error)) return false;
+    RecordSweep sweep([&](const std::string& bytes, bool record) {
+        if (record) visit(bytes);
+    });
+    if (!sweepRecordsFile(sweep, error)) return false;
+    damage = sweep.damage();
+    return true;
+}
+
+void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
+    if (damage == gDamageSaid) return;
+    gDamageSaid = damage;
+    if (!damage.any()) return;
+    const std::string unreadable =
+        damage.records == 0 ? "" : counted(damage.records, "record") + " in it could not be read";
+    const std::string stray =
+        damage.strayBytes == 0 ? "" : counted(damage.strayBytes, "byte") + " in it belong to no record";
+    const std::string what = unreadable.empty() ? stray + ", but every record in it could be read"
+                             : stray.empty()    ? unreadable
+                                                : unreadable + ", and " + stray;
+    platform::MsgBox("The file " + kRecordsFile + " is damaged: " + what + "." + kCrLf + kCrLf +
+                         "The records that could be read are shown as usual, and new records are still saved "
+                         "after them.",
+                     platform::vbOKOnly | platform::vbExclamation);
+}
+
 // ---- Activity records ---------------------------------------------------------------------------
 
 int32_t ElapsedMinutes(double now) {
@@ -233,11 +471,12 @@ void AppendRecord(const std::string& record) {
 
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error) {
     records::RecordFile file;
-    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
-        error = file.error();
-        return false;
-    }
-    int32_t n = file.count();
+    if (!holdRecordsFile(file, error)) return false;
+    RecordSweep sweep([](const std::string&, bool) {});
+    if (!sweepRecordsFile(sweep, error)) return false;
+    const int64_t end = sweep.appendAt();
+    if (end % int64_t(kRecordLength) != 0) return appendAfterShift(list, end, error);
+    int32_t n = int32_t(end / int64_t(kRecordLength));
     for (const std::string& record : list)
         if (!file.write(++n, record)) {
             error = file.error();
@@ -251,22 +490,60 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
     return true;
 }
 
+namespace {
+
+// With the folder's lock held: RECORDS.DAT and its work copy RECORDS.TMP rewritten without the
+// records of that student. Bytes that do not read as records are kept as they are: whose they
+// were cannot be told.
+bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecordsDamage>& damage,
+                                  std::string& failedFile, std::string& error) {
+    failedFile = kRecordsFile;
+    records::RecordFile held;
+    if (!holdRecordsFile(held, error)) return false;
+    records::FileRewrite kept(DataFile(kRecordsFile));
+    records::FileRewrite work(DataFile(kRecordsWorkFile));
+    RecordSweep sweep([&](const std::string& bytes, bool record) {
+        if (record && FieldNumber(bytes.substr(4, 2)) == student) return;
+        kept.append(bytes);
+        work.append(bytes);
+    });
+    if (!sweepRecordsFile(sweep, error)) return false;
+    damage = sweep.damage();
+    if (!kept.ok()) {
+        error = kept.error();
+        return false;
+    }
+    if (!work.commit()) {
+        failedFile = kRecordsWorkFile;
+        error = work.error();
+        return false;
+    }
+    if (!kept.commit()) {
+        error = kept.error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
     bool done = true;
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
         bool recordsErased = false;
+        // The damage a rewrite found in RECORDS.DAT, told the teacher once the erase is over.
+        std::optional<ActivityRecordsDamage> damage;
         const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
             failedFile = kRecordsFile;
-            const bool erased =
-                mode == 1 ? records::RewriteWithoutStudent(kRecordsFile, kRecordsWorkFile,
-                                                           kActivityRecordLength, student, failedFile, error)
-                          : emptyRecordsFile(error);
+            const bool erased = mode == 1 ? rewriteRecordsWithoutStudent(student, damage, failedFile, error)
+                                          : emptyRecordsFile(error);
             // An attempt that erased the records has changed the file, whatever later attempts do.
             recordsErased = recordsErased || erased;
             return erased && (!alongside || alongside(failedFile, error));
         });
         done = outcome.done;
+        if (damage) ReportActivityRecordsDamage(*damage);
         if (!done && !recordsErased) {
             records::ShowRewriteFailure(failedFile, outcome);
             return false;

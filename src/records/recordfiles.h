@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---- State owned by the records module ----------------------------------------------------
@@ -69,9 +70,39 @@ void SaveTestRecord();
 // with its cause; either way the program offers to try again, and when the person gives up, the
 // record waits in RECORDS.PND and is written with the next change of the folder.
 void AppendRecord(const std::string& record);
-// With the folder's lock held: the records after the last whole record of RECORDS.DAT, on disk;
-// a failure leaves no part of them behind.
+// With the folder's lock held: the records added to RECORDS.DAT, on disk, after the last record
+// that can be read. Part of a record at the very end (an append cut short) is written over;
+// anything longer that cannot be read is kept, and the records go after it, where the reader
+// finds them. A failure leaves no part of them behind.
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error);
+
+// ---- Reading the activity records ---------------------------------------------------------------
+
+// Whether 25 bytes read as an activity record: a product code of a capital letter and a capital
+// letter or digit, then numbers in every field (blanks around the digits allowed) and a date
+// "mmddyy" of six digits with a month 01-12 and a day 01-31. Bytes shifted out of place fail.
+bool IsActivityRecord(std::string_view bytes);
+
+// What a reading of RECORDS.DAT found that does not read as records.
+struct ActivityRecordsDamage {
+    // Records that could not be read, a record cut short at the end of the file included.
+    int32_t records = 0;
+    // Bytes between records that make no whole record (stray bytes shifting the ones after).
+    int64_t strayBytes = 0;
+    bool any() const { return records > 0 || strayBytes > 0; }
+    bool operator==(const ActivityRecordsDamage&) const = default;
+};
+
+// With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
+// the bytes do not read as a record, the reading moves on a byte at a time until a record can
+// be recognised again (one where a record would stand, or one that the next record lines up
+// after); what it passed over is counted in `damage`, and never handed on. False, with the
+// cause in `error`, when the file could not be opened or read.
+bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
+                         ActivityRecordsDamage& damage, std::string& error);
+// Tells the teacher that RECORDS.DAT is damaged and how many records could not be read: once
+// per run for the same damage, again when it changes.
+void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage);
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
 // not write and why.

@@ -2,11 +2,13 @@
 
 #include "engine/course.h"
 #include "engine/globals.h"
+#include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sessions.h"
+#include "records/sharedfolder.h"
 
 #include <deque>
 
@@ -128,27 +130,44 @@ int16_t RecordStudentNumber(const std::string& record) {
     return FieldNumber(record.substr(4, 2));
 }
 
-std::optional<RecordItems> ReadRecordItems(int16_t student) {
-    records::RecordFile file;
-    const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
-    if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Shared) || !students)
-        return std::nullopt;
-    // Records are appended as they are made, so the last ones in the file are the newest: the
-    // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
-    std::deque<std::string> newest;
-    bool more = false;
-    const bool read = file.forEach([&](const std::string& record) {
-        const int16_t number = RecordStudentNumber(record);
-        if (student != -1 && number != student) return true;
-        if (newest.size() == size_t(kMaxRecordListItems)) {
-            newest.pop_front();
-            more = true;
-        }
-        newest.push_back(RecordListItem(record, nameIn(*students, number)));
-        return true;
+std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure) {
+    RecordItems read;
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        read = RecordItems();
+        std::string namesError;
+        const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength,
+                                                      records::Access::Shared, &namesError);
+        // The records are worth seeing without their names.
+        if (!students)
+            read.namesFailure = "Failed in attempt to read file " + kStudentsFile + " (" + namesError +
+                                "): the records are shown without names.";
+        const std::vector<std::string> noNames;
+        // Records are appended as they are made, so the last ones in the file are the newest: the
+        // listing keeps the last kMaxRecordListItems that match, the oldest dropping out first.
+        std::deque<std::string> newest;
+        const bool whole = ReadActivityRecords(
+            [&](const std::string& record) {
+                const int16_t number = RecordStudentNumber(record);
+                if (student != -1 && number != student) return;
+                if (newest.size() == size_t(kMaxRecordListItems)) {
+                    newest.pop_front();
+                    read.more = true;
+                }
+                newest.push_back(RecordListItem(record, nameIn(students ? *students : noNames, number)));
+            },
+            read.damage, error);
+        read.items.assign(newest.begin(), newest.end());
+        return whole;
     });
-    if (!read) return std::nullopt;
-    return RecordItems{{newest.begin(), newest.end()}, more};
+    if (outcome.done) return read;
+    failure = "Failed in attempt to read file " + kRecordsFile + " (" + outcome.error + ").";
+    return std::nullopt;
+}
+
+void ReportReadProblems(const RecordItems& read) {
+    ReportActivityRecordsDamage(read.damage);
+    if (!read.namesFailure.empty())
+        platform::MsgBox(read.namesFailure, platform::vbOKOnly | platform::vbExclamation);
 }
 
 std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n) {

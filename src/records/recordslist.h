@@ -7,6 +7,8 @@
 // 28-29 ("S1" read as "C7"), unit 30-31 and lesson 32-33 (test marks removed), attempted 34-36,
 // correct 37-39, minutes 40-42, kind 43 (" " practice, "T" lesson test, "U" unit test). The
 // year comes before month and day so that items sort by date.
+#include "records/recordfiles.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,13 +33,20 @@ int16_t RecordStudentNumber(const std::string& record);
 
 // Items of the records of one student (or of all for -1) in file order, with their names
 // looked up in STUDENTS.DAT: the newest kMaxRecordListItems of them, the last in the file. `more`
-// tells whether older records were left out for want of room. Nothing when RECORDS.DAT or
-// STUDENTS.DAT cannot be read.
+// tells whether older records were left out for want of room, `damage` what of RECORDS.DAT could
+// not be read as records, `namesFailure` why the items have no names (STUDENTS.DAT could not be
+// read). Read with the data folder's lock held, waiting while another program holds it. Nothing
+// when RECORDS.DAT cannot be read; `failure` then is the message that names the cause.
 struct RecordItems {
     std::vector<std::string> items;
     bool more = false;
+    ActivityRecordsDamage damage;
+    std::string namesFailure;
 };
-std::optional<RecordItems> ReadRecordItems(int16_t student);
+std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure);
+// Tells the teacher what the reading found amiss: damage of RECORDS.DAT (once a run), names that
+// could not be read.
+void ReportReadProblems(const RecordItems& read);
 
 // The sort key of item n (1-based place among the matching records) for a sort field.
 std::string RecordSortKey(const std::string& item, int16_t sortField, int32_t n);

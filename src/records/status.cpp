@@ -50,8 +50,6 @@ bool belongsToStudent(const std::string& record, int16_t classNum, int16_t stude
 // Puts one record of the student into the grid: a test decides the mark, practice only fills an
 // empty cell. False, leaving the grid alone, for a record whose numbers cannot be used.
 bool applyRecord(const std::string& record) {
-    for (size_t at : {4, 12, 14, 16, 19})
-        if (!IsNumberField(record.substr(at, at >= 16 ? 3 : 2))) return false;
     int16_t unit = FieldNumber(record.substr(12, 2));
     int16_t lesson = FieldNumber(record.substr(14, 2));
     const bool test = unit > 50 || lesson > 50;
@@ -104,29 +102,26 @@ bool TestPassed(int32_t attempted, int32_t correct) {
 
 records::LockedOutcome LoadLessonStatus(int16_t& classNum, int16_t& studentNum) {
     std::vector<int32_t> damaged;
+    ActivityRecordsDamage fileDamage;
     // Other computers do not append while the grid is read; while one holds the folder, the
     // load waits as long as an append would.
     const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
         clearGrid();
         damaged.clear();
-        records::RecordFile file;
-        if (!file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
-            error = file.error();
-            return false;
-        }
         int32_t n = 0;
-        const bool whole = file.forEach([&](const std::string& record) {
-            ++n;
-            if (belongsToStudent(record, classNum, studentNum) && !applyRecord(record)) damaged.push_back(n);
-            return true;
-        });
-        if (!whole) error = file.error();
-        return whole;
+        return ReadActivityRecords(
+            [&](const std::string& record) {
+                ++n;
+                if (belongsToStudent(record, classNum, studentNum) && !applyRecord(record))
+                    damaged.push_back(n);
+            },
+            fileDamage, error);
     });
     if (!outcome.done) {
         clearGrid();
         return outcome;
     }
+    ReportActivityRecordsDamage(fileDamage);
     if (!damaged.empty()) reportDamaged(damaged);
     SummarizeUnitStatus();
     return outcome;

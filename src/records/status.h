@@ -15,7 +15,8 @@ class PictureBox;
 extern std::string (&gLessonStatus)[21][21];
 
 // Rebuilds the grid for that student from RECORDS.DAT with the folder's lock held, waiting while
-// another program holds it. Damaged records of the student are left out, with a message. When
+// another program holds it. Records of the student whose numbers cannot be used are left out,
+// with a message, as is what does not read as records at all (ReportActivityRecordsDamage). When
 // the file cannot be read, the grid is left empty and the outcome says why.
 records::LockedOutcome LoadLessonStatus(int16_t& classNum, int16_t& studentNum);
 // At log-in: loads the grid of the student who logs in; while it cannot, says why and offers to

@@ -218,6 +218,33 @@ TEST_F(PrintedRecords, ALongReportPrintsTheNewestThousandAndSaysSoOnPaper) {
     EXPECT_EQ(lines(p[0]).at(2), note);
 }
 
+// Three stray bytes after Ann's second record shift the two after them: the report still prints
+// the four records, each under its own name and date, and no line of garbage.
+TEST_F(PrintedRecords, AShiftedRecordsFilePrintsEveryRecordAndNoGarbage) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
+    writeFile(kRecordsFile, activityRecord("C1", 1, "101409", 3, 4, 5, 4, 12) +
+                                activityRecord("C1", 1, "101509", 3, 5, 5, 5, 7) + "#%&" +
+                                activityRecord("C1", 2, "101609", 3, 6, 10, 7, 20) +
+                                activityRecord("C1", 1, "101709", 3, 54, 5, 3, 9));
+    ScriptedStudent s;
+    s.answer(platform::vbOK).answer(platform::vbOK);
+    PrintStudentRecords(-1);
+    ASSERT_EQ(s.boxesSeen().size(), 2u);
+    EXPECT_EQ(s.boxesSeen()[0].rfind("The file RECORDS.DAT is damaged: 3 bytes in it belong to no record", 0),
+              0u);
+    EXPECT_EQ(s.boxesSeen()[1], savedMessage());
+    const std::vector<std::string> p = pages();
+    ASSERT_EQ(p.size(), 1u);
+    const std::vector<std::string> all = lines(p[0]);
+    const std::vector<std::string> records(all.begin() + 6, all.end());
+    const std::vector<std::string> expected = {
+        "Ann 101409 Lesson 3.4 Practice 5 4 80 B 12",     "Ann 101509 Lesson 3.5 Practice 5 5 100 A 7",
+        "Ann 101709 Lesson 3.4 Lesson Test 5 3 60 Yes 9", "",
+        "Bob 101609 Lesson 3.6 Practice 10 7 70 C 20",
+    };
+    EXPECT_EQ(records, expected);
+}
+
 TEST_F(PrintedRecords, NothingToPrintSaysSo) {
     writeSmallFolder();
     ScriptedStudent s;

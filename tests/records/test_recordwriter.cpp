@@ -92,12 +92,12 @@ TEST_F(RecordWriter, NetworkModeNeedsClassAndStudentNames) {
 }
 
 TEST_F(RecordWriter, AnAppendLandsAfterTheLastWholeRecordOverStrayBytes) {
-    const std::string two = std::string(50, 'x') + "0123456789";
-    writeFile(kRecordsFile, two);
+    const std::string two = std::string("C199071014090304003001002") + "C199081014090304003001002";
+    writeFile(kRecordsFile, two + "0123456789");
     AppendRecord("C199071014090304012009005");
     const std::string bytes = readFile(kRecordsFile);
     EXPECT_EQ(bytes.size(), 75u);
-    EXPECT_EQ(bytes.substr(50), "C199071014090304012009005");
+    EXPECT_EQ(bytes, two + "C199071014090304012009005");
 }
 
 struct EndCase {

@@ -100,17 +100,23 @@ TEST_F(LessonStatus, UnitsSumUpFromAllTheirEntries) {
 }
 
 TEST_F(LessonStatus, ADamagedRecordIsSkippedAndReportedAndTheGoodOnesAroundItCount) {
+    // A record with numbers the grid cannot use is the student's; one that does not read as a
+    // record at all is the file's damage, whoever it belonged to.
+    const std::string ofTheStudent = "RECORDS.DAT holds 1 damaged record of this student (record 2)";
+    const std::string ofTheFile = "The file RECORDS.DAT is damaged: 1 record in it could not be read.";
     struct {
         const char* name;
         std::string bad;
+        const std::string& message;
     } const cases[] = {
-        {"unit out of range", rec("2504", "004002")},
-        {"test with nothing attempted", rec("0354", "000000")},
-        {"lesson out of range", rec("0321", "004002")},
-        {"unit not numeric", rec("x304", "004002")},
-        {"attempted not numeric", rec("0354", "0a5003")},
-        {"correct not numeric", rec("0354", "005?03")},
-        {"student number damaged", std::string("C1997") + "\t" + "101409" + "0354" + "005003" + "004"},
+        {"unit out of range", rec("2504", "004002"), ofTheStudent},
+        {"test with nothing attempted", rec("0354", "000000"), ofTheStudent},
+        {"lesson out of range", rec("0321", "004002"), ofTheStudent},
+        {"unit not numeric", rec("x304", "004002"), ofTheFile},
+        {"attempted not numeric", rec("0354", "0a5003"), ofTheFile},
+        {"correct not numeric", rec("0354", "005?03"), ofTheFile},
+        {"student number damaged", std::string("C1997") + "\t" + "101409" + "0354" + "005003" + "004",
+         ofTheFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,9 +129,7 @@ TEST_F(LessonStatus, ADamagedRecordIsSkippedAndReportedAndTheGoodOnesAroundItCou
         EXPECT_EQ(gLessonStatus[3][4], "W");
         EXPECT_EQ(gLessonStatus[2][2], "C");
         ASSERT_EQ(student.boxesSeen().size(), 1u);
-        EXPECT_EQ(
-            student.boxesSeen()[0].rfind("RECORDS.DAT holds 1 damaged record of this student (record 2)", 0),
-            0u);
+        EXPECT_EQ(student.boxesSeen()[0].rfind(c.message, 0), 0u);
     }
 }
 
