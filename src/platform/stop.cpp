@@ -3,6 +3,8 @@
 #include "platform/msgbox.h"
 #include "platform/program.h"
 
+#include <cstdio>
+
 namespace platform {
 
 void stopProgram() {
@@ -12,6 +14,12 @@ void stopProgram() {
 void failWithMessage(const std::string& message) {
     MsgBox(message, vbOKOnly);
     EndProgram(0);
+}
+
+void stopOnFault(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    MsgBox(message, vbOKOnly | vbCritical);
+    EndProgram(1);
 }
 
 } // namespace platform

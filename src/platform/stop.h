@@ -11,4 +11,9 @@ namespace platform {
 // A wrong argument that a routine checks: the message with an OK button, then the end.
 [[noreturn]] void failWithMessage(const std::string& message);
 
+// A fault of the program's own making that it found while running (a generator that cannot
+// finish): the message on the error output, where a log keeps it, and in a message box, then the
+// end with code 1.
+[[noreturn]] void stopOnFault(const std::string& message);
+
 } // namespace platform

@@ -13,7 +13,9 @@ namespace {
 
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
-    std::string gLessonStatus[21][21]{};
+    // Without a brace initializer (the strings start empty all the same): Clang 14 crashes on
+    // one here.
+    std::string gLessonStatus[21][21];
     RecordsCurriculum gCurriculum{};
 };
 State state;

@@ -25,6 +25,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -648,7 +649,18 @@ TEST_F(NetworkLogin, AStudentListTypedWithLineEndsOrMissingIsNamedWhenAClassIsCh
         if (students) writeFile(kStudentsFile, *students);
         ScriptedStudent s;
         s.then(passLogo())
-            .then(whenShowing(frmNetworkLogin, [] { frmNetworkLogin->lstClasses.setListIndex(0); }))
+            .then(whenShowing(frmNetworkLogin,
+                              [] {
+                                  // The class is selected first and its click handler run after,
+                                  // as a mouse click does: the program's end, an exception here,
+                                  // then leaves through our frames only, never through the
+                                  // list's own signal, which cannot pass it on without leaking.
+                                  platform::ListBox& classes = frmNetworkLogin->lstClasses;
+                                  const auto onClick = std::exchange(classes.onClick, nullptr);
+                                  classes.setListIndex(0);
+                                  classes.onClick = onClick;
+                                  classes.click();
+                              }))
             .answer(platform::vbOK);
         EXPECT_THROW(frmNetworkLogin->Show(platform::vbModal), platform::ProgramEnded);
         ASSERT_EQ(s.boxesSeen().size(), 1u);

@@ -1,4 +1,5 @@
 #include "engine/math/percent.h"
+#include "engine/math/drawlimit.h"
 
 #include "engine/math/numtext.h"
 #include "platform/random.h"
@@ -26,7 +27,9 @@ std::string SpacedDigits(int32_t n, int places) {
 
 void HideRightAnswer(std::array<std::string, 6>& choices, int16_t& correct, bool secondDraw) {
     correct = 1;
+    numbers::DrawLimit limit("hidden right answer apart from the shown choices");
     for (;;) {
+        limit.count();
         const float r = platform::Rnd();
         if (r > 0.2f) return;
         const float n = float(std::floor((secondDraw ? platform::Rnd() : r) * 100) + 1);

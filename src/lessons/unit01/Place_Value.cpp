@@ -3,6 +3,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -310,9 +311,11 @@ void BuildChoices(const Problem& p, std::array<std::string, 6>& choices, int16_t
         }
         return hasAsked;
     };
-    do
+    numbers::DrawLimit limit("five place choices that hold the asked place");
+    do {
+        limit.count();
         RandomPermutation(6, 5, places);
-    while (!usable());
+    } while (!usable());
     for (int16_t j = 1; j <= 5; ++j) {
         choices[j] = p.t == 1 ? StrNoBlank(p.D[places[j]]) : gPlaceValueName[places[j]];
         if (places[j] == p.k) correct = j;

@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -92,10 +93,12 @@ int16_t GenerateSubtraction() {
 
 void BuildSubtractionChoices(ChoiceTexts& choices) {
     choices[1] = StrNoBlank(platform::Val(gMinuend) - platform::Val(gSubtrahend));
+    numbers::DrawLimit limit("distinct wrong differences");
     for (int k = 2; k <= 5; ++k) {
         std::string candidate;
         bool repeated;
         do {
+            limit.count();
             candidate = WrongVariant(choices[1]);
             repeated = false;
             for (int j = 1; j < k; ++j)

@@ -5,6 +5,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -183,10 +184,12 @@ void DivisionBoxLayout() {
 void FillQuotientChoices(ChoiceTexts& choices, const std::string& quotient,
                          const std::function<std::string()>& distractor) {
     choices[1] = quotient;
-    do
+    numbers::DrawLimit limit("distinct wrong quotients");
+    do {
+        limit.count();
         for (size_t i = 2; i <= 5; ++i)
             choices[i] = distractor();
-    while (AnyStringsEqual(5, std::vector<std::string>(choices.begin(), choices.end())) != 0);
+    } while (AnyStringsEqual(5, std::vector<std::string>(choices.begin(), choices.end())) != 0);
 }
 
 void PoseQuotientChoices(const ChoiceTexts& choices) {

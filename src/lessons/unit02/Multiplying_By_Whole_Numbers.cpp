@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -107,10 +108,12 @@ ChoiceTexts BuildChoices() {
     const int32_t product = Product();
     ChoiceTexts choices{"", Text(product), "", "", "", ""};
     std::vector<std::string> list(6);
+    numbers::DrawLimit limit("distinct wrong products above zero");
     do {
         for (int i = 2; i <= 5; ++i) {
             int32_t candidate;
             do {
+                limit.count();
                 const int32_t k = int32_t(IntRnd(102));
                 candidate = product - k + 50;
             } while (candidate <= 0);

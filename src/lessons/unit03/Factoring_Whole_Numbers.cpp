@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
@@ -98,8 +99,10 @@ std::string WrongFactorization() {
 }
 
 void BuildWrongChoices(ChoiceTexts& choices) {
+    numbers::DrawLimit limit("distinct wrong factorizations that fit their box");
     for (size_t j = 2; j <= 5; ++j) {
         do {
+            limit.count();
             choices[j] = WrongFactorization();
         } while (choices[j].size() > kMaxChoiceLength ||
                  std::find(choices.begin() + 1, choices.begin() + long(j), choices[j]) !=
@@ -199,7 +202,9 @@ ChoiceTexts BuildFactorChoices(int16_t& correct) {
     choices[1] = CorrectFactorization();
     FactorCorrectProduct = ParseFactorProduct(choices[1]);
     if (FactorCorrectProduct < 0) platform::stopProgram();
+    numbers::DrawLimit limit("set of wrong factorizations that are all wrong and short enough");
     do {
+        limit.count();
         BuildWrongChoices(choices);
     } while (!WrongChoicesValid(choices) || TooManyFactors(choices));
     correct = 1;

@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
@@ -64,8 +65,10 @@ size_t LastRepeatOf(const ChoiceTexts& choices, size_t i) {
 // again from the first choice, so a new value that repeats an earlier choice is caught too.
 void MakeChoicesDistinct(ChoiceTexts& choices) {
     size_t i = 1;
+    numbers::DrawLimit limit("distinct wrong choices for a GCF or LCM");
     while (i <= 4) {
         if (const size_t j = LastRepeatOf(choices, i)) {
+            limit.count();
             choices[j] = DrawDistractor();
             i = 1;
         } else {

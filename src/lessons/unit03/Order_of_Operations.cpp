@@ -6,6 +6,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -265,7 +266,11 @@ void BuildExpressionChoices(ChoiceTexts& choices, int16_t& correct) {
         choices[1] = StrNoBlank(a + int(IntRnd(30)) + 1);
     }
     const int v = std::stoi(choices[1]);
-    auto redraw = [&](int i) { choices[size_t(i)] = StrNoBlank(v + int(IntRnd(100)) - 50); };
+    numbers::DrawLimit limit("distinct wrong values of an expression");
+    auto redraw = [&](int i) {
+        limit.count();
+        choices[size_t(i)] = StrNoBlank(v + int(IntRnd(100)) - 50);
+    };
     auto repeatsEarlier = [&](int i) {
         for (int j = 1; j < i; ++j)
             if (choices[size_t(i)] == choices[size_t(j)]) return true;

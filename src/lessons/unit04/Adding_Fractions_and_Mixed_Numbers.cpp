@@ -2,6 +2,7 @@
 
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
@@ -26,7 +27,9 @@ Candidate RandomProper() {
 // A random fraction over exactly den (at least 30) in lowest terms, so that it looks like the
 // right answer's.
 Candidate RandomOver(int32_t den) {
+    numbers::DrawLimit limit("wrong fraction in lowest terms over the right answer's denominator");
     for (;;) {
+        limit.count();
         const auto r = subtracting_mixed::ReduceByTable(int32_t(IntRnd(den - 1)) + 1, den);
         if (r.den == den) return {r.num, r.den};
     }
@@ -96,7 +99,9 @@ WorkedSum WorkSum(const MixedProblem& p) {
 AnswerChoices BuildChoices(const MixedProblem& p) {
     const int32_t w = p.Whole1 + p.Whole2;
     AnswerChoices a;
+    numbers::DrawLimit limit("distinct plausible choices for a sum of mixed numbers");
     do {
+        limit.count();
         const auto right = subtracting_mixed::ReduceByTable(p.N1 * p.D2 + p.N2 * p.D1, p.D1 * p.D2);
         a.candidates[1] = subtracting_mixed::WithWhole(right.num, right.den, w);
         const auto naive = subtracting_mixed::ReduceByTable(std::abs(p.N1 + p.N2), p.D1 + p.D2);

@@ -4,6 +4,7 @@
 #include "engine/draw/finegrid.h"
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -343,7 +344,9 @@ Fraction equivalentFraction() {
 
 Fraction otherFraction() {
     Fraction f;
+    numbers::DrawLimit limit("fraction not equivalent to the given one");
     do {
+        limit.count();
         f.den = Int(Rnd() * 20) + 2;
         f.num = Int((f.den - 1) * Rnd()) + 1;
     } while (sameValue(f, gGiven));
@@ -402,10 +405,12 @@ void MakeEquivalenceProblem() {
 void MakeEquivalenceChoices() {
     Choices[1] = gAnswerText[gAnswerCode];
     CorrectChoice = 1;
+    numbers::DrawLimit limit("distinct wrong answers about equivalence");
     for (int k = 2; k <= 5; ++k) {
         std::string t;
         bool taken = true;
         while (taken) {
+            limit.count();
             t = gAnswerText[size_t(Int(Rnd() * 8))];
             taken = false;
             for (int e = 1; e < k; ++e)

@@ -8,6 +8,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -339,7 +340,9 @@ void MakePieStory() {
 }
 
 void MakePieChoices(std::array<int16_t, 6>& order, int16_t& correct) {
+    numbers::DrawLimit limit("distinct fraction choices for a pie");
     for (;;) {
+        limit.count();
         RandomPermutation(4, 4, order);
         order[5] = 5;
         setChoice(1, N, D);

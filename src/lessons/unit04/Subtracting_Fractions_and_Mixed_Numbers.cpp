@@ -5,6 +5,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/fraction.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
@@ -92,7 +93,9 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
     AnswerChoices a;
     auto& c = a.candidates;
     const int32_t whole = p.Whole1 - p.Whole2;
+    numbers::DrawLimit limit("distinct plausible choices for a difference of mixed numbers");
     do {
+        limit.count();
         const Reduction right = ReduceByTable(p.N1 * p.D2 - p.D1 * p.N2, p.D1 * p.D2);
         c[1] = WithWhole(right.num, right.den, whole);
 
@@ -106,9 +109,10 @@ AnswerChoices BuildChoices(const MixedProblem& p) {
             third = RandomFraction();
         } else {
             // A large correct denominator is matched so that the wrong answer looks as plausible.
-            do
+            do {
+                limit.count();
                 third = ReduceByTable(int32_t(IntRndSingle(float(c[1].den - 1))) + 1, c[1].den);
-            while (third.den != c[1].den);
+            } while (third.den != c[1].den);
         }
         const Reduction fourth = RandomFraction();
         c[3] = WithWhole(third.num, third.den, platform::Rnd() > 0.5f ? whole : whole + 1);

@@ -7,6 +7,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/fraction.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
@@ -137,7 +138,9 @@ bool tryChoices() {
     setSlot(1, reducedByTable(sum, D1 * D2));
     gCorrectAnswer = slotText(1);
     double wrongNum;
+    numbers::DrawLimit limit("near miss above zero for a sum or difference of two fractions");
     do {
+        limit.count();
         const double r = Rnd();
         const double k = r > 0.75 ? 2 : r > 0.5 ? 1 : r > 0.25 ? -1 : -2;
         wrongNum = sum + k;
@@ -300,8 +303,10 @@ void GenerateProblem() {
 void BuildChoices() {
     // The least-common-denominator walkthrough factors over this table.
     if (gProbStr[10].empty()) gProbStr[10] = fd::PrimeTable();
-    while (!tryChoices()) {
-    }
+    numbers::DrawLimit limit("five distinct choices for a sum or difference of two fractions");
+    do {
+        limit.count();
+    } while (!tryChoices());
 }
 
 std::string SlotText(int16_t m) {

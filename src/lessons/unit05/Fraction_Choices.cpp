@@ -2,6 +2,7 @@
 
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "lessons/frame/frame.h"
@@ -40,6 +41,7 @@ std::string MixedText(const Frac& f) {
 }
 
 void MakeDistinct(FiveChoices& c) {
+    numbers::DrawLimit limit("fraction choices of distinct values");
     for (size_t i = 1; i <= 4; ++i)
         for (size_t j = i + 1; j <= 5; ++j) {
             if (c.slot[j].den == 0) c.slot[j] = RandomProperFraction();
@@ -48,6 +50,7 @@ void MakeDistinct(FiveChoices& c) {
                 for (size_t k = 1; k <= i; ++k)
                     repeats = repeats || SameValue(c.slot[j], c.slot[k]);
                 if (!repeats) break;
+                limit.count();
                 c.slot[j] = RandomProperFraction();
             }
         }

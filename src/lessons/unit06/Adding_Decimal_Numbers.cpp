@@ -17,7 +17,8 @@ namespace {
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
     Problem gProblem{};
-    std::string DigitText[11][11]{};
+    // No brace initializer (the strings start empty all the same): Clang 14 crashes on one here.
+    std::string DigitText[11][11];
     double DigitValue[11][11]{};
 };
 State state;

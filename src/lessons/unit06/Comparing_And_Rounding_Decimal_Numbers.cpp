@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -139,9 +140,11 @@ void MakeRoundingChoices(const Problem& p, ChoiceTexts& choices) {
     choices[2] = decimals::Text(otherWay(p.place));
     choices[3] = decimals::Text(rounded(p.place + 1));
     choices[4] = decimals::Text(otherWay(p.place + 1));
+    numbers::DrawLimit limit("distinct rounding choices");
     for (int i = 1; i <= 4; ++i) {
         bool replaced;
         do {
+            limit.count();
             replaced = false;
             for (int j = i + 1; j <= 4; ++j)
                 if (choices[size_t(j)] == choices[size_t(i)]) {

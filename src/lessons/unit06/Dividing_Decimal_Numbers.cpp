@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -114,8 +115,10 @@ void MakeChoices(ChoiceTexts& choices) {
     const std::string Q = StrNoBlank(q);
     choices[1] = QuotientText();
     std::string N3;
+    numbers::DrawLimit limit("distinct wrong quotients with a decimal point");
     for (int i = 2; i <= 5; ++i) {
         for (;;) {
+            limit.count();
             std::string digits;
             if (i == 2) {
                 digits = Q;

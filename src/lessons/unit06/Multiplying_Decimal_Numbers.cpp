@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -85,7 +86,9 @@ int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
     const Decimal product = decimals::Parse(choices[1]);
     const Decimal tenth = decimals::Multiply(product, Decimal{1, 1});
     const Decimal tenfold = decimals::Multiply(product, Decimal{10, 0});
+    numbers::DrawLimit limit("distinct wrong products above zero");
     for (;;) {
+        limit.count();
         if (platform::Rnd() < 0.5f) {
             choices[2] = decimals::Text(tenth);
             choices[5] = decimals::Text(tenfold);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -88,7 +89,9 @@ Problem MakeProblem() {
 
 int16_t MakeChoices(const Problem& p, ChoiceTexts& choices) {
     std::array<int16_t, 6> places{};
+    numbers::DrawLimit limit("five place choices inside the number that hold the asked place");
     for (;;) {
+        limit.count();
         RandomPermutation(7, 5, places);
         bool inside = true, hasQ = false;
         for (int i = 1; i <= 5; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -148,18 +149,23 @@ bool Settle(ChoiceTexts& choices, int i) {
 void MakeChoices(ChoiceTexts& choices) {
     const std::string R = StrNoBlank(DifferenceDigits());
     choices[1] = DifferenceText();
+    numbers::DrawLimit limit("distinct wrong differences with a decimal point");
     do {
+        limit.count();
         choices[2] = PointPlacement(R);
     } while (!Settle(choices, 2));
     std::string W;
     do {
+        limit.count();
         W = NearMiss();
         choices[3] = PointPlacement(W);
     } while (!Settle(choices, 3));
     do {
+        limit.count();
         choices[4] = PointPlacement(W);
     } while (!Settle(choices, 4));
     do {
+        limit.count();
         if (platform::Rnd() < 0.5f && R.size() >= 3)
             choices[5] = PointPlacement(R);
         else if (platform::Rnd() < 0.5f && W.size() >= 3)

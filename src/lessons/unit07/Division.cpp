@@ -5,6 +5,7 @@
 #include "engine/draw/fractions.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
@@ -75,6 +76,7 @@ void BuildChoices() {
     Choices[4] = StrNoBlank(DrawTo35());
     if (platform::Rnd() < 0.5) Choices[4] = StrNoBlank(-r3);
     Choices[5] = StrNoBlank(DrawTo35());
+    numbers::DrawLimit limit("distinct wrong quotients of signed numbers");
     for (size_t i = 1; i <= 4; ++i) {
         for (;;) {
             size_t last = 0;
@@ -82,6 +84,7 @@ void BuildChoices() {
                 if (Choices[j] == Choices[i]) last = j;
             if (last == 0) break;
             do {
+                limit.count();
                 Choices[last] = StrNoBlank(DrawTo35());
             } while (TakenElsewhere(last));
         }

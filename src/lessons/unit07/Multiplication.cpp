@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -50,10 +51,12 @@ void BuildChoices() {
     const double p = A * B;
     Choices = {};
     Choices[1] = SignedAnswer(p);
+    numbers::DrawLimit limit("distinct wrong products of signed numbers");
     for (size_t k = 2; k <= 5; ++k) {
         std::string text;
         double v = 0;
         do {
+            limit.count();
             v = p + DrawSigned20();
             text = SignedAnswer(v);
         } while (v == 0 || std::find(Choices.begin() + 1, Choices.begin() + long(k), text) !=

@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/finegrid.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -54,7 +55,9 @@ void DecimalDistractors(Problem& p) {
     const int d = p.digits;
     const std::string g =
         p.kind < 0 ? p.decimal.substr(p.decimal.size() - size_t(d)) : p.decimal.substr(0, size_t(d));
+    numbers::DrawLimit limit("distinct wrong decimals for a number in scientific notation");
     do {
+        limit.count();
         int u[5] = {};
         RandomPermutation(10, 3, u);
         u[4] = p.kind < 0 ? p.exponent : p.exponent - 1;
@@ -75,7 +78,9 @@ int RandomSign() {
 
 void ScientificDistractors(Problem& p) {
     const int e = p.exponent;
+    numbers::DrawLimit limit("distinct wrong powers of ten for a number in scientific notation");
     do {
+        limit.count();
         int w[6] = {};
         RandomPermutation(14, 5, w);
         int x = platform::Rnd() < 0.5 ? w[1] : e - 1;

@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/header.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
@@ -148,10 +149,12 @@ void MakeLikeChoices(ChoiceTexts& choices, int16_t& correct) {
     choices = {};
     choices[4] = "All are correct";
     choices[5] = "None are correct";
+    numbers::DrawLimit limit("distinct wrong sets of true statements");
     for (int q = 1; q <= 3; ++q) {
         int r = 0;
         bool taken = true;
         while (taken) {
+            limit.count();
             r = RandomInteger(6);
             taken = r == mask;
             for (int k = 1; k < q && !taken; ++k)

@@ -6,6 +6,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
@@ -97,7 +98,9 @@ void MakeValueChoices(ChoiceTexts& choices, int16_t& correct) {
     std::array<int, 6> candidate{};
     candidate[5] = S;
     bool repeated = true;
+    numbers::DrawLimit limit("distinct wrong values of an expression");
     while (repeated) {
+        limit.count();
         for (int n = 1; n <= 4; ++n) {
             const double r = Rnd();
             candidate[size_t(n)] = Int(r * (4 * std::abs(S) + 1)) - 2 * std::abs(S);

@@ -27,7 +27,8 @@ namespace {
 
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
-    std::array<std::array<std::string, 2>, 5> gEquationCodes{};
+    // No brace initializer (the strings start empty all the same): Clang 14 crashes on one here.
+    std::array<std::array<std::string, 2>, 5> gEquationCodes;
     std::string gEquationCode{};
     std::array<int32_t, 6> EqCandSolution{};
     std::array<int32_t, 6> EqOpValue{};

@@ -5,6 +5,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -93,7 +94,9 @@ SideText BuildSideText(int32_t k, int32_t n) {
 void BuildChoices(ChoiceTexts& choices, int16_t& correct, ChoiceOrder& order) {
     correct = 1;
     choices[1] = StrNoBlank((EqD - EqB) / EqA);
+    numbers::DrawLimit limit("distinct wrong solutions of an equation");
     for (;;) {
+        limit.count();
         for (size_t i = 2; i <= 5; ++i)
             choices[i] = StrNoBlank(int32_t(std::floor(platform::Rnd() * 77 - 38)));
         if (std::set<std::string>(choices.begin() + 1, choices.end()).size() == 5) break;

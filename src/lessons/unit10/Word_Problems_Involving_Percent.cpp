@@ -5,6 +5,7 @@
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -245,12 +246,14 @@ const LessonScript kScript = [] {
 // Entries 2 to 5 start equal to entry 1; each is drawn again until it differs from every entry
 // before it.
 void makeDistinct(ChoiceTexts& c, const std::function<std::string()>& wrong) {
+    numbers::DrawLimit limit("distinct wrong answers to a percent word problem");
     for (size_t i = 2; i <= 5; ++i) {
         bool changed = true;
         while (changed) {
             changed = false;
             for (size_t j = 1; j < i; ++j) {
                 if (c[i] == c[j]) {
+                    limit.count();
                     c[i] = wrong();
                     changed = true;
                 }

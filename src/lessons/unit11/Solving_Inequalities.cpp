@@ -5,6 +5,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -114,11 +115,13 @@ Choices5 BuildChoices(const Inequality& q) {
     ch.rel[5] = rel;
     // Every box shows its exact value, so values that are equal would read alike whatever
     // their glyphs: a repeated value is drawn again.
+    numbers::DrawLimit limit("distinct values for the solutions of an inequality");
     for (int i = 1; i <= 4;) {
         int j = i + 1;
         while (j <= 5 && !Same(ch.value[size_t(j)], ch.value[size_t(i)]))
             ++j;
         if (j <= 5) {
+            limit.count();
             ch.value[size_t(j)] = double(int32_t(std::floor(platform::Rnd() * 77 - 38)));
             ch.rel[size_t(j)] = finalRel;
             i = 1;
@@ -139,7 +142,9 @@ Choices5 BuildChoices(const Inequality& q) {
 }
 
 Inequality DrawKeptProblem(Choices5& choices) {
+    numbers::DrawLimit limit("inequality whose wrong solutions are all apart from zero");
     for (;;) {
+        limit.count();
         const Inequality q = GenerateInequality();
         choices = BuildChoices(q);
         if (!choices.reject) return q;

@@ -5,6 +5,7 @@
 #include "engine/draw/fractions.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -289,7 +290,9 @@ ChoiceTexts ProportionChoices(const ProportionTerms& t) {
     base[2] = FractionText(t.q1 * t.q2, t.q3);
     base[3] = FractionText(t.q2 * t.q3, t.q1);
     base[4] = FractionText(t.q1 * t.q3, t.q2);
+    numbers::DrawLimit limit("distinct wrong answers to a proportion");
     for (;;) {
+        limit.count();
         ChoiceOrder drawn{};
         RandomPermutation(8, 3, drawn);
         const std::string R = FractionText(drawn[1] * drawn[2], drawn[3]);

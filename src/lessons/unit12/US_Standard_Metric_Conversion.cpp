@@ -7,6 +7,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/surfaces.h"
 #include "engine/text/answers.h"
@@ -275,10 +276,12 @@ ChoiceTexts BuildConversionChoices(const ConversionProblem& p) {
         const double scale = std::pow(10.0, double(places));
         // A distractor is drawn again while it shows the same text as the answer or as one
         // drawn before it: two boxes with one text would make one of them wrongly right.
+        numbers::DrawLimit limit("distinct wrong amounts of a conversion");
         for (size_t k = 2; k <= 4; ++k) {
             std::string d;
             bool repeat = true;
             while (repeat) {
+                limit.count();
                 d = general(Rand(lo, hi) / scale);
                 repeat = false;
                 for (size_t j = 1; j < k; ++j)

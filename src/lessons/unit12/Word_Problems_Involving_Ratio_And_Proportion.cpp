@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -197,6 +198,7 @@ void BuildCropChoices(const CropProblem& p, ChoiceTexts& c, int16_t& correct) {
     correct = 1;
     c.fill(num(p.x));
     c[0].clear();
+    numbers::DrawLimit limit("distinct wrong crops between zero and the total");
     for (size_t i = 2; i <= 5; ++i) {
         bool changed = true;
         while (changed) {
@@ -204,6 +206,7 @@ void BuildCropChoices(const CropProblem& p, ChoiceTexts& c, int16_t& correct) {
             for (size_t j = 1; j < i; ++j) {
                 const double v = platform::Val(c[i]);
                 if (c[i] == c[j] || v <= 0 || v >= p.total) {
+                    limit.count();
                     c[i] = num(drawWhole(51) + p.x - 25);
                     changed = true;
                 }

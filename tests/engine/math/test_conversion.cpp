@@ -149,7 +149,8 @@ TEST(ConversionTables, NumbersAreTheDoublesTheirDecimalsReadDigitByDigit) {
         {"VOLUME", 4, 7, ".946", "1"},   {"WEIGHT", 5, 1, "16", ".454"},    {"WEIGHT", 1, 5, ".454", "16"},
     };
     for (const Case& c : cases) {
-        const UnitConversion& u = LoadMeasureTables(sets, c.measure).conversions[c.from][c.to];
+        const MeasureTables t = LoadMeasureTables(sets, c.measure);
+        const UnitConversion& u = t.conversions[c.from][c.to];
         EXPECT_TRUE(SameBits(u.numerator, LeadingNumber(c.numerator)))
             << c.measure << " " << c.from << "->" << c.to;
         EXPECT_TRUE(SameBits(u.denominator, LeadingNumber(c.denominator)))

@@ -5,6 +5,8 @@
 #include "engine/draw/activity.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/scripted_passes.h"
+#include "platform/msgbox.h"
+#include "platform/program.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -69,6 +71,25 @@ TEST(AddingFractionsProblem, AThousandSeedsGiveDistinctChoicesWithOneRight) {
     }
     EXPECT_GT(none, 20);
     EXPECT_LT(none, 200);
+}
+
+// A problem whose sum is not above zero (what a reduction that loses the sign of its fractions
+// hands on) has no near miss above zero: the choices stop with a fault instead of drawing for ever.
+TEST(AddingFractionsProblem, ChoicesThatCannotBeMadeStopTheProgramWithAFault) {
+    af::Use(adding_fractions::kSetup);
+    SeedRandom(1);
+    af::N1 = -5, af::D1 = 7, af::N2 = 1, af::D2 = 3;
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    try {
+        af::BuildChoices();
+        ADD_FAILURE() << "the choices were made";
+    } catch (const platform::ProgramEnded& end) {
+        EXPECT_EQ(end.code, 1);
+    }
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"Program fault: no near miss above zero for a sum or "
+                                       "difference of two fractions found in 100000 random draws."});
 }
 
 namespace {

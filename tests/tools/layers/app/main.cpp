@@ -1,0 +1,2 @@
+#include "../src/docs/DocsLesson.h"
+#include <links.h>

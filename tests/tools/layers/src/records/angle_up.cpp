@@ -1,0 +1,1 @@
+#include <lessons/registry.h>
