@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QtEndian>
 #include <array>
 #include <cmath>
@@ -29,27 +30,22 @@ const char* const kExtraFontFiles[] = {
 };
 
 // Liberation Mono's zero carries an inner dot that, drawn without smoothing at small sizes, fills
-// the zero like the waist of an 8 ("1,000" reads "1,888"). Up to this size the Courier-metric face
-// of the URW fonts, whose zero is hollow, stands in for Courier New instead. Larger, the dot
-// stands clear of the outline, and Liberation Mono keeps the lesson panel's bolder, taller
-// letters, whose ink fits the 16-pixel columns.
+// the zero like the waist of an 8 ("1,000" reads "1,888"). Up to this size Courier New is drawn
+// with a copy of Liberation Mono whose zero is a ring without the dot, registered under a family of
+// its own; every other glyph, metric and hint is Liberation Mono's, so no layout moves and small
+// bold text keeps its open counters (a serif face at these sizes fills e, s, a, m and 4 solid and
+// draws E with B's closed bowls). Larger, the dot stands clear of the outline.
 constexpr int kHollowZeroMaxPixels = 16;
-
-// That face is registered under a family of its own with Courier New's line metrics (ascent
-// 1705/2048 em, descent 615/2048 em, no line gap), so that a line of it is exactly as high as a
-// line of Liberation Mono and no list row, line of text or baseline moves.
 const QString kHollowZeroFamily = QStringLiteral("Calvexa Mono");
-constexpr int kCourierAscent = 833;  // per 1000 em, the face's own unit
-constexpr int kCourierDescent = 301; // 615/2048 rounded up, so descents round up as Courier New's
 struct FaceFile {
     const char* path;
     const char* style;
 };
 const FaceFile kHollowZeroFiles[] = {
-    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf", "Regular"},
-    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Bold.otf", "Bold"},
-    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Italic.otf", "Italic"},
-    {"/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-BoldItalic.otf", "Bold Italic"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", "Regular"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf", "Bold"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-Italic.ttf", "Italic"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationMono-BoldItalic.ttf", "Bold Italic"},
 };
 
 std::string lower(std::string s) {
@@ -136,38 +132,82 @@ QByteArray nameTable(const QString& style) {
     return table + strings;
 }
 
-// Takes a table out of the directory (its bytes stay where they are, unreferenced).
-void dropTable(QByteArray& d, const char* tag) {
-    const qsizetype entry = directoryEntry(d, tag);
-    if (entry < 0) return;
-    const int tables = qFromBigEndian<quint16>(d.constData() + 4);
-    const qsizetype end = 12 + 16 * qsizetype(tables);
-    std::memmove(d.data() + entry, d.constData() + entry + 16, size_t(end - entry - 16));
-    std::memset(d.data() + end - 16, 0, 16);
-    put16(d, 4, quint16(tables - 1));
+quint16 read16(const QByteArray& d, qsizetype at) {
+    return qFromBigEndian<quint16>(d.constData() + at);
 }
 
-// The face file with Courier New's line metrics and the family name of its own: the metric
-// fields of the hhea and OS/2 tables are overwritten in place, the name table is replaced by
-// one appended at the end. The glyph substitutions go: its ligatures ("fi" in one cell) would
-// break the one character per column that every fixed-pitch layout counts on. Empty when the
-// file is missing or not a font this can change.
+// Where the outline of a glyph lies in the glyph table, and how many bytes its slot holds.
+struct GlyphSlot {
+    qsizetype start = -1, length = 0;
+};
+GlyphSlot glyphSlot(const QByteArray& d, int glyph) {
+    const qsizetype head = tableStart(d, "head", 54), loca = tableStart(d, "loca", 0),
+                    glyf = tableStart(d, "glyf", 0);
+    if (head < 0 || loca < 0 || glyf < 0 || glyph < 0) return {};
+    const bool longOffsets = read16(d, head + 50) != 0;
+    const qsizetype entry = loca + qsizetype(glyph) * (longOffsets ? 4 : 2);
+    if (entry + (longOffsets ? 8 : 4) > d.size()) return {};
+    const auto offset = [&](qsizetype at) {
+        return longOffsets ? qsizetype(read32(d, at)) : 2 * qsizetype(read16(d, at));
+    };
+    const qsizetype from = glyf + offset(entry), to = glyf + offset(entry + (longOffsets ? 4 : 2));
+    if (from > to || to > d.size()) return {};
+    return {from, to - from};
+}
+
+// The zero of these faces is three contours: the outer ring, the inner ring and the dot. It is
+// rewritten in its own slot without the dot: the points of the two rings with their flags and
+// coordinates, and no instructions (they place the dot). False, with nothing changed, when the
+// glyph is not of that form.
+bool dropZeroDot(QByteArray& d, const GlyphSlot& slot) {
+    constexpr quint8 kRepeat = 8, kXShort = 2, kYShort = 4, kXSame = 16, kYSame = 32;
+    if (slot.start < 0 || slot.length < 18) return false;
+    const QByteArray g = d.mid(slot.start, slot.length);
+    if (qint16(read16(g, 0)) != 3) return false;
+    const int kept = read16(g, 12) + 1, points = read16(g, 14) + 1;
+    if (kept > points) return false;
+    qsizetype at = 18 + read16(g, 16);
+    std::vector<quint8> flags;
+    while (int(flags.size()) < points) {
+        if (at >= g.size()) return false;
+        const quint8 flag = quint8(g[at++]);
+        int times = 1;
+        if (flag & kRepeat) {
+            if (at >= g.size()) return false;
+            times += quint8(g[at++]);
+        }
+        flags.insert(flags.end(), size_t(times), quint8(flag & ~kRepeat));
+    }
+    const auto bytes = [&](int count, quint8 isShort, quint8 same) {
+        qsizetype n = 0;
+        for (int i = 0; i < count; ++i)
+            n += (flags[size_t(i)] & isShort) ? 1 : (flags[size_t(i)] & same) ? 0 : 2;
+        return n;
+    };
+    const qsizetype xAt = at, yAt = xAt + bytes(points, kXShort, kXSame);
+    if (yAt + bytes(points, kYShort, kYSame) > g.size()) return false;
+    QByteArray ring = g.left(14);
+    put16(ring, 0, 2);
+    ring += QByteArray(2, '\0'); // no instructions
+    for (int i = 0; i < kept; ++i)
+        ring += char(flags[size_t(i)]);
+    ring += g.mid(xAt, bytes(kept, kXShort, kXSame));
+    ring += g.mid(yAt, bytes(kept, kYShort, kYSame));
+    if (ring.size() > slot.length) return false;
+    ring += QByteArray(slot.length - ring.size(), '\0');
+    d.replace(slot.start, slot.length, ring);
+    return true;
+}
+
+// The face file with a ring for a zero and the family name of its own, the name table replaced
+// by one appended at the end. Empty when the file is missing or not a font this can change.
 QByteArray hollowZeroFace(const FaceFile& file) {
     QFile f(QString::fromLatin1(file.path));
     if (!f.open(QIODevice::ReadOnly)) return {};
     QByteArray d = f.readAll();
-    dropTable(d, "GSUB");
-    const qsizetype hhea = tableStart(d, "hhea", 10), os2 = tableStart(d, "OS/2", 78);
+    const QList<quint32> zero = QRawFont(d, 16).glyphIndexesForString(QStringLiteral("0"));
     const qsizetype name = directoryEntry(d, "name");
-    if (hhea < 0 || os2 < 0 || name < 0) return {};
-    put16(d, hhea + 4, kCourierAscent);
-    put16(d, hhea + 6, quint16(-kCourierDescent));
-    put16(d, hhea + 8, 0);
-    put16(d, os2 + 68, kCourierAscent);            // typographic ascender,
-    put16(d, os2 + 70, quint16(-kCourierDescent)); // descender
-    put16(d, os2 + 72, 0);                         // and line gap
-    put16(d, os2 + 74, kCourierAscent);            // Windows ascent
-    put16(d, os2 + 76, kCourierDescent);           // and descent
+    if (zero.size() != 1 || name < 0 || !dropZeroDot(d, glyphSlot(d, int(zero[0])))) return {};
     d.append(QByteArray((4 - d.size() % 4) % 4, '\0'));
     const QByteArray names = nameTable(QString::fromLatin1(file.style));
     put32(d, name + 8, quint32(d.size()));
@@ -176,14 +216,17 @@ QByteArray hollowZeroFace(const FaceFile& file) {
     return d;
 }
 
-void registerHollowZeroFaces() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    for (const FaceFile& file : kHollowZeroFiles) {
-        const QByteArray face = hollowZeroFace(file);
-        if (!face.isEmpty()) QFontDatabase::addApplicationFontFromData(face);
-    }
+// Registers the faces once; false when none could be made, and Liberation Mono's own stand in.
+bool registerHollowZeroFaces() {
+    static const bool registered = [] {
+        bool any = false;
+        for (const FaceFile& file : kHollowZeroFiles) {
+            const QByteArray face = hollowZeroFace(file);
+            if (!face.isEmpty()) any = QFontDatabase::addApplicationFontFromData(face) >= 0 || any;
+        }
+        return any;
+    }();
+    return registered;
 }
 
 } // namespace
@@ -206,11 +249,11 @@ bool isSymbolFont(const std::string& name) {
 
 QFont mapFont(const std::string& name, double points, bool bold) {
     const int pixels = std::max(1, pointsToPixels(points));
-    const QString family = familyFor(name, pixels);
+    QString family = familyFor(name, pixels);
+    if (family == kHollowZeroFamily && !registerHollowZeroFaces()) family = "Liberation Mono";
     // Only the lesson window uses the stand-ins of the extra folder; registering them waits for
     // it, so that start-up does not read font files the first windows never draw with.
     if (family == "Tahoma") registerFonts();
-    if (family == kHollowZeroFamily) registerHollowZeroFaces();
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);

@@ -28,8 +28,9 @@ struct LessonRow {
     // The explanation pass prints the heading "Explanation of previous problem" (a lesson whose
     // example pass prints its own question line prints none).
     bool headedExplanation = true;
-    // The boxes hold drawn signs (a dot, a division sign, a relation with a bar) that the text
-    // runs do not carry, so boxes are told apart by their pixels too.
+    // The boxes hold drawn signs (a dot, a division sign, a relation with a bar, the raised sign
+    // of a signed number) that the text runs do not carry, so boxes are told apart by their
+    // pixels too.
     bool boxesByInk = false;
 
     std::string problem() const { return entry->problem(); }
@@ -60,10 +61,11 @@ std::vector<LessonRow> ScenarioRows() {
         rows.push_back(
             {&entry, !Listed({"Solving_Equations", "Simple_Inequalities", "Solving_Inequalities"}, m),
              // Mixed numbers and proper fractions in the boxes may share their digits
-             // (7 1/8 and 7/18).
+             // (7 1/8 and 7/18), and so do a signed number and its opposite.
              Listed({"Multiplying_Fractions", "Multiplying_Fractions_and_Mixed_Numbers", "Dividing_Fractions",
                      "Dividing_Fractions_and_Mixed_Nos", "Translating_Words_Into_Expressions",
-                     "Simple_Inequalities", "Solving_Inequalities"},
+                     "Simple_Inequalities", "Solving_Inequalities", "Addition", "Subtraction",
+                     "Multiplication", "Division"},
                     m)});
     }
     return rows;

@@ -4,8 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 using namespace platform;
 
@@ -125,6 +128,117 @@ TEST(FontsTest, SmallCourierNewZeroIsHollowAndKeepsTheLayout) {
             EXPECT_EQ(textAscentPx(font), int(std::ceil(metrics.ascent())));
             EXPECT_EQ(textHeightPx(font), QFontMetrics(liberation).height());
         }
+}
+
+// The fonts of the small fixed-pitch lists and charts: the records and diagnostic results lists
+// (bold 9.75), the student names (9.75), the conversion charts (bold 10) and the session and
+// student pick lists (bold 12). Their rows show names, dates, times, scores, lesson titles,
+// answer letters and units: every printable character of the keyboard.
+const FontSpec kSmallListFonts[] = {{"Courier New", 9.75, true},
+                                    {"Courier New", 9.75, false},
+                                    {"Courier New", 10, true},
+                                    {"Courier New", 12, true}};
+
+std::string printableCharacters() {
+    std::string s;
+    for (int c = 33; c < 127; ++c)
+        s += char(c);
+    return s;
+}
+
+std::string fontName(const FontSpec& font) {
+    return font.name + " " + std::to_string(font.size) + (font.bold ? " bold" : "");
+}
+
+bool inked(const QImage& img, int x, int y) {
+    return img.pixel(x, y) != toQRgb(vbBlue);
+}
+
+// The counters of a glyph: the stretches of ground, of at least three pixels, that its ink
+// closes in (a speck where two strokes touch is no counter).
+int countersOf(const QImage& img) {
+    const int w = img.width(), h = img.height();
+    std::vector<bool> seen(size_t(w * h), false);
+    int counters = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (inked(img, x0, y0) || seen[size_t(y0 * w + x0)]) continue;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[size_t(y0 * w + x0)] = true;
+            bool open = false;
+            int area = 0;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++area;
+                open = open || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!img.rect().contains(q) || inked(img, q.x(), q.y()) ||
+                        seen[size_t(q.y() * w + q.x())])
+                        continue;
+                    seen[size_t(q.y() * w + q.x())] = true;
+                    todo.push_back(q);
+                }
+            }
+            counters += !open && area >= 3;
+        }
+    return counters;
+}
+
+// The side of the largest square of solid ink: a stroke's width, or a blob's.
+int thickestInk(const QImage& img) {
+    const int w = img.width(), h = img.height();
+    std::vector<int> side(size_t(w * h), 0);
+    int best = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!inked(img, x, y)) continue;
+            int s = 1;
+            if (x > 0 && y > 0)
+                s += std::min({side[size_t((y - 1) * w + x)], side[size_t(y * w + x - 1)],
+                               side[size_t((y - 1) * w + x - 1)]});
+            side[size_t(y * w + x)] = s;
+            best = std::max(best, s);
+        }
+    return best;
+}
+
+// No two characters of the small list fonts draw the same or nearly the same pixels: each pair
+// differs in three pixels at least, drawn at the same place.
+TEST(FontsTest, SmallCourierNewDrawsNoTwoCharactersAlike) {
+    testsupport::resetSeams();
+    const std::string chars = printableCharacters();
+    for (const FontSpec& font : kSmallListFonts) {
+        SCOPED_TRACE(fontName(font));
+        std::vector<QImage> glyphs;
+        for (char c : chars)
+            glyphs.push_back(inkOf(std::string(1, c), font).image);
+        for (size_t i = 0; i < chars.size(); ++i)
+            for (size_t j = i + 1; j < chars.size(); ++j)
+                EXPECT_GE(differingPixels(glyphs[i], glyphs[j]), 3) << chars[i] << " and " << chars[j];
+    }
+}
+
+// Every letter and digit of the small list fonts keeps its counters open, and no other closes
+// one in (an E must not show B's bowls); no stroke swells into a blob wider than a stem of l
+// and one pixel more.
+TEST(FontsTest, SmallCourierNewKeepsCountersOpenAndStrokesThin) {
+    testsupport::resetSeams();
+    const std::map<char, int> counters = {
+        {'A', 1}, {'B', 2}, {'D', 1}, {'O', 1}, {'P', 1}, {'Q', 1}, {'R', 1}, {'a', 1}, {'b', 1}, {'d', 1},
+        {'e', 1}, {'g', 1}, {'o', 1}, {'p', 1}, {'q', 1}, {'0', 1}, {'4', 1}, {'6', 1}, {'8', 2}, {'9', 1}};
+    for (const FontSpec& font : kSmallListFonts) {
+        SCOPED_TRACE(fontName(font));
+        const int stem = thickestInk(inkOf("l", font).image);
+        for (char c : printableCharacters()) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+            const QImage glyph = inkOf(std::string(1, c), font).image;
+            const auto known = counters.find(c);
+            EXPECT_EQ(countersOf(glyph), known == counters.end() ? 0 : known->second) << c;
+            EXPECT_LE(thickestInk(glyph), stem + 1) << c;
+        }
+    }
 }
 
 } // namespace

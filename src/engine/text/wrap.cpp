@@ -279,14 +279,30 @@ std::string ExpandSymbolCodes(const std::string& s) {
     return out;
 }
 
+// A raised sign before an ordinary character is the sign of a signed number (a raised minus and
+// "11"), not part of an exponent: it stays a special character, which the glyph writers draw as
+// on the lesson panel, the minus as the plus's bar. Printed as exponent text it would be the
+// smaller font's hyphen, a short dash a blank cell away from the digits.
 std::string ExponentCharsToCarets(const std::string& s) {
-    std::string out = s;
-    for (int k = 0; k <= 9; ++k) {
-        const char span[] = {kRaiseMark, char('0' + k), kRaiseMark, 0};
-        out = platform::Replace(out, std::string(1, char(glyph::RaisedZero + k)), span);
+    const auto raisedText = [](unsigned char code) -> std::string {
+        if (code >= glyph::RaisedZero && code <= glyph::RaisedNine)
+            return std::string(1, char('0' + (code - glyph::RaisedZero)));
+        for (const RaisedChar& r : kRaisedChars)
+            if (r.code == code) return r.exponent;
+        return {};
+    };
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto code = static_cast<unsigned char>(s[i]);
+        const std::string exponent = raisedText(code);
+        const bool sign = code == glyph::RaisedPlus || code == glyph::RaisedMinus;
+        const bool signsANumber =
+            sign && i + 1 < s.size() && raisedText(static_cast<unsigned char>(s[i + 1])).empty();
+        if (exponent.empty() || signsANumber)
+            out += s[i];
+        else
+            out += kRaiseMark + exponent + kRaiseMark;
     }
-    for (const RaisedChar& r : kRaisedChars)
-        out = platform::Replace(out, std::string(1, char(r.code)), std::string("^") + r.exponent + "^");
     return platform::Replace(out, "^^", "");
 }
 

@@ -73,9 +73,17 @@ void nextLine() {
     LocateRC(PassRow + 1, PassCol);
 }
 
-// A double bar under columns c1 to c2 of the row whose fine y is y.
+// One fraction bar from fine x1 to x2 (its end pixel left out, as a line's), solid from fine y
+// down to y + 0.5: three pixels thick, as the bars of printed fractions, so that it never reads
+// as an equals sign.
+void fineBar(double x1, double x2, double y) {
+    draw::panel().Line(FineXToPixel(x1), FineYToPixel(y), FineXToPixel(x2) - 1, FineYToPixel(y + 0.5),
+                       platform::LineKind::FilledBox);
+}
+
+// The fraction bar under columns c1 to c2 of the row whose fine y is y.
 void cellBar(double c1, double c2, double y) {
-    isDrawLineFine(7 * c1 - 7, y, 7 * c2 - 1, y, 1);
+    fineBar(7 * c1 - 7, 7 * c2 - 1, y);
 }
 
 void productAnimation() {
@@ -95,8 +103,7 @@ void productAnimation() {
     PrintAt(10, 28, "=");
     for (const Move& m : kDigits)
         Anim(m.row, m.col, 1, 1, m.dir, m.dist, 230, m.erase);
-    isDrawLineFine(203, 76, 239, 76, 1);
-    isDrawLineFine(203, 76.5, 239, 76.5, 1);
+    fineBar(203, 239, 76);
     PrintAt(9, 32, kDot);
     PrintAt(11, 32, kDot);
 }
@@ -166,11 +173,9 @@ void conceptScreen() {
     isPrint(std::string(15, ' ') + "b   d   bd");
     PrintAt(12, 18, kDot);
     PrintAt(12, 22, "=");
-    for (double y : {92.0, 92.5}) {
-        cellBar(16, 16, y);
-        cellBar(20, 20, y);
-        cellBar(24, 25, y);
-    }
+    cellBar(16, 16, 92);
+    cellBar(20, 20, 92);
+    cellBar(24, 25, 92);
     StepPause();
 
     Anim(7, 1, 40, 7, kUp, 4, 220, kErase);

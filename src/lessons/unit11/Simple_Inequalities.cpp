@@ -86,25 +86,33 @@ void ScreenSymbols() {
     StepPause();
 }
 
+// "x", a relation and 6 joined by blank cells, which the word wrap never breaks at: a relation
+// stays on one line with its operands.
+std::string Relation(const std::string& sign) {
+    const std::string join(1, char(glyph::BlankCell));
+    return "x" + join + sign + join + "6";
+}
+
 void ScreenReading() {
     const std::string ge(1, char(glyph::GreaterOrEqual)), le(1, char(glyph::LessOrEqual));
     PrintAt(3, 1, "Examine the following examples closely.");
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38(" x > 6 means x is greater than 6.");
+    WordWrapNarrow38(" " + Relation(">") + " means x is greater than 6.");
     StepPause();
     isPrintBlankLines();
-    WordWrapIndentNarrow(" x " + ge + " 6 means x is greater than or equal to 6.", 8, 38);
+    WordWrapIndentNarrow(" " + Relation(ge) + " means x is greater than or equal to 6.", 8, 38);
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38(" x < 6 means x is less than 6.");
+    WordWrapNarrow38(" " + Relation("<") + " means x is less than 6.");
     StepPause();
     isPrintBlankLines();
-    WordWrapIndentNarrow(" x " + le + " 6 means that x is less than or equal to 6.", 8, 38);
+    WordWrapIndentNarrow(" " + Relation(le) + " means that x is less than or equal to 6.", 8, 38);
     StepPause();
     isPrintBlankLines();
-    WordWrapNarrow38("On the number line, x > 6 represents all numbers to the right of 6, while x " + ge +
-                     " 6 represents all numbers to the right of 6 \\cand\\z 6 itself.");
+    WordWrapNarrow38("On the number line, " + Relation(">") +
+                     " represents all numbers to the right of 6, while " + Relation(ge) +
+                     " represents all numbers to the right of 6 \\cand\\z 6 itself.");
     StepPause();
 }
 
@@ -124,11 +132,16 @@ void PrepareNumberLine() {
 }
 
 // The boundary as a filled dot or a ring, and a bar with an arrowhead to the end of the line.
+// The ring is filled with the ground, so that neither the axis nor the boundary's tick shows
+// through it: an open circle must not read as a closed or a crossed one.
 void DrawInequalityGraph() {
     platform::PictureBox& box = frmPR->picGraph2D(1);
     const double n = gGraph.boundary;
-    box.setFillStyle(gGraph.filled ? platform::vbFSSolid : platform::vbFSTransparent);
+    const platform::Color ink = box.FillColor();
+    if (!gGraph.filled) box.setFillColor(box.BackColor());
+    box.setFillStyle(platform::vbFSSolid);
     box.Circle(n, 0, 0.2);
+    box.setFillColor(ink);
     const double side = gGraph.direction > 0 ? 1 : -1;
     box.Line(n + side * 0.2, 0.1, side * 7.5, -0.1, platform::LineKind::FilledBox);
     box.setDrawWidth(2);

@@ -126,6 +126,12 @@ TEST_F(LessonPanelTest, SymbolTokensExpand) {
     EXPECT_EQ(ExpandSymbolCodes("a`2`"), "a" + chr(250) + "2" + chr(250));
     EXPECT_EQ(ExponentCharsToCarets(chr(glyph::RaisedMinus) + chr(144) + chr(145)), "^-12^");
     EXPECT_EQ(ExponentCharsToCarets("x" + chr(143) + " y" + chr(220)), "x^0^ y^x^");
+    // The sign of a signed number stays the sign's own glyph; an exponent's sign, or a sign with
+    // nothing after it, is raised exponent text.
+    EXPECT_EQ(ExponentCharsToCarets(chr(glyph::RaisedMinus) + "11"), chr(glyph::RaisedMinus) + "11");
+    EXPECT_EQ(ExponentCharsToCarets(chr(glyph::RaisedPlus) + "7"), chr(glyph::RaisedPlus) + "7");
+    EXPECT_EQ(ExponentCharsToCarets("10" + chr(glyph::RaisedPlus) + chr(144)), "10^+1^");
+    EXPECT_EQ(ExponentCharsToCarets("a" + chr(glyph::RaisedMinus)), "a^-^");
 }
 
 TEST_F(LessonPanelTest, NarrowLimitBelowTenEndsWithMessage) {

@@ -3,6 +3,7 @@
 // student.
 #include "lessons/unit05/Multiplying_Fractions.h"
 
+#include "engine/draw/finegrid.h"
 #include "lessons/unit05/fraction_lesson_checks.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,37 @@ TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
     EXPECT_EQ(whiteNear(atPause[3], -60), whiteNear(atPause[1], -60));
     EXPECT_EQ(whiteNear(atPause[3], 120), 0);
     testsupport::saveScreen(atPause[3], "multiplying_circle.png");
+}
+
+// The fraction bars of 2/6 in the product (pause 7) and of a/b, c/d and ac/bd in the rule
+// (pause 9) are each one solid white bar, three pixels thick, from the first column of the
+// fraction to its last: not two thin lines with a gap, which read as an equals sign.
+TEST_F(MultiplyingFractionsRun, TheProductAndTheRuleDrawEachFractionBarWhole) {
+    std::vector<QImage> atPause;
+    testsupport::ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] { return atPause.size() == 9; },
+                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+        .then(LeaveAtPause());
+    RunPasses(MultiplyingFractionsLesson, 2);
+    ASSERT_EQ(atPause.size(), 9u);
+    testsupport::saveScreen(atPause[8], "multiplying_rule.png");
+    struct Bar {
+        size_t pause;
+        double x1, x2, y; // fine grid
+    };
+    for (const Bar& bar :
+         {Bar{7, 203, 239, 76}, Bar{9, 105, 111, 92}, Bar{9, 133, 139, 92}, Bar{9, 161, 174, 92}}) {
+        SCOPED_TRACE(bar.x1);
+        const QImage& shown = atPause[bar.pause - 1];
+        const int left = FineXToPixel(bar.x1), right = FineXToPixel(bar.x2) - 1, top = FineYToPixel(bar.y);
+        for (int x = left; x <= right; ++x) {
+            std::string column;
+            for (int y = top - 2; y <= top + 4; ++y)
+                column += (shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF ? '#' : '.';
+            EXPECT_EQ(column, "..###..") << x;
+        }
+    }
 }
 
 // The worked line: the product written as factors, the product, and " = " and the reduced product

@@ -5,9 +5,13 @@
 #include "engine/draw/activity.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
+#include "lessons/scripted_passes.h"
 #include "signed_text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 using namespace frametest;
 using namespace lessontest;
@@ -80,3 +84,86 @@ TEST_F(AdditionRun, TheExampleAddsTheSizesInAColumnAndSignsTheSum) {
 }
 
 } // namespace
+
+namespace {
+
+// The ink of an answer box's text, by column: the rows inked in each column from the text's
+// first cell on (the circled letter at the left edge left out).
+struct BoxInk {
+    std::vector<std::vector<int>> rows; // rows[x - kTextLeft]
+    static constexpr int kTextLeft = 55, kCell = 16;
+    explicit BoxInk(const QImage& box) {
+        const QRgb ground = box.pixel(box.width() - 2, box.height() / 2);
+        for (int x = kTextLeft; x < box.width() - 2; ++x) {
+            rows.emplace_back();
+            for (int y = 0; y < box.height(); ++y)
+                if (box.pixel(x, y) != ground) rows.back().push_back(y);
+        }
+    }
+    // The columns of the sign's cell that hold a row of ink, and the first inked column after it.
+    std::vector<int> signColumnsAt(int row) const {
+        std::vector<int> xs;
+        for (int x = 0; x < kCell; ++x)
+            if (std::find(rows[size_t(x)].begin(), rows[size_t(x)].end(), row) != rows[size_t(x)].end())
+                xs.push_back(x);
+        return xs;
+    }
+    int firstDigitColumn() const {
+        for (int x = kCell; x < int(rows.size()); ++x)
+            if (!rows[size_t(x)].empty()) return x;
+        return -1;
+    }
+    // The rows where the sign's cell is inked across the most columns: its bar.
+    std::vector<int> barRows() const {
+        std::map<int, int> width;
+        for (int x = 0; x < kCell; ++x)
+            for (int y : rows[size_t(x)])
+                ++width[y];
+        int widest = 0;
+        for (auto [y, w] : width)
+            widest = std::max(widest, w);
+        std::vector<int> bar;
+        for (auto [y, w] : width)
+            if (w == widest) bar.push_back(y);
+        return bar;
+    }
+};
+
+} // namespace
+
+// In the answer boxes a raised minus is the raised plus's bar: as long, as thick, at the same
+// height and as near the digits as the plus's, and nothing else is inked in its cell.
+TEST_F(AdditionRun, AnswerBoxesDrawTheRaisedMinusAsThePlusBar) {
+    int16_t seed = 1;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        addition::GenerateProblem();
+        if (std::abs(addition::A + addition::B) >= 10) break;
+    }
+    // Choices 1 and 2 are the sum and its opposite: the same digits, one with each sign.
+    std::map<char, BoxInk> signs;
+    ASSERT_TRUE(RunPracticeProblem(AdditionLesson, seed, [&] {
+        SaveWindow("addition_answer_boxes");
+        for (int16_t choice : {1, 2}) {
+            const long value = SignedValue(Choices[size_t(choice)]);
+            signs.emplace(value < 0 ? '-' : '+',
+                          BoxInk(frmPR->picAnswer[BoxOfChoice(Order, choice)].image()));
+        }
+    }));
+    ASSERT_EQ(signs.size(), 2u);
+    const BoxInk &minus = signs.at('-'), &plus = signs.at('+');
+    const std::vector<int> bar = plus.barRows();
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_EQ(minus.barRows(), bar);
+    EXPECT_GE(plus.signColumnsAt(bar[0]).size(), 8u);
+    for (int row : bar)
+        EXPECT_EQ(minus.signColumnsAt(row), plus.signColumnsAt(row)) << row;
+    ASSERT_FALSE(minus.signColumnsAt(bar[0]).empty());
+    int minusInk = 0;
+    for (int x = 0; x < BoxInk::kCell; ++x)
+        minusInk += int(minus.rows[size_t(x)].size());
+    EXPECT_EQ(minusInk, 2 * int(minus.signColumnsAt(bar[0]).size()));
+    const int gap = minus.firstDigitColumn() - minus.signColumnsAt(bar[0]).back();
+    EXPECT_EQ(gap, plus.firstDigitColumn() - plus.signColumnsAt(bar[0]).back());
+    EXPECT_LE(gap, 6);
+}

@@ -95,6 +95,27 @@ TEST_F(SimpleInequalitiesRun, ConceptScreensRunInOrderIntoTheExamples) {
     EXPECT_TRUE(Has(seen.words.at(2), "rightof6and6itself."));
 }
 
+// Each relation of the reading screen stays on one line with "x" and 6: the last paragraph
+// wraps after "while" and not between "x" and its sign.
+TEST_F(SimpleInequalitiesRun, RelationsStayOnOneLineWithTheirOperands) {
+    std::vector<std::string> rows;
+    RunConceptScreens(SimpleInequalitiesLesson, 2, 6, [&](int screen, int pause) {
+        if (screen != 2 || pause != 6) return;
+        for (int r = 2; r <= 23; ++r)
+            rows.push_back(PanelRow(r));
+    });
+    ASSERT_FALSE(rows.empty());
+    int greater = 0, greaterOrEqual = 0;
+    for (const std::string& row : rows) {
+        const size_t end = row.find_last_not_of(' ');
+        EXPECT_FALSE(end != std::string::npos && row[end] == 'x') << row;
+        greater += Has(row, "x > 6 represents") ? 1 : 0;
+        greaterOrEqual += Has(row, "x   6 represents") ? 1 : 0; // the sign is drawn, not written
+    }
+    EXPECT_EQ(greater, 1);
+    EXPECT_EQ(greaterOrEqual, 1);
+}
+
 int16_t SeedOf(int32_t boundary, bool filled, int16_t direction) {
     for (int16_t seed = 1; seed < 5000; ++seed) {
         SeedRandom(seed);
@@ -134,8 +155,12 @@ TEST_F(SimpleInequalitiesRun, WorkedExampleDrawsTheGraphAndWritesItsInequality) 
         const std::string written = PanelRow(14).substr(16);
         EXPECT_EQ(written[0], 'x') << written;
         EXPECT_EQ(written.substr(3, 1 + std::to_string(c.n).size()), " " + std::to_string(c.n)) << written;
-        // The dot is filled or a ring; the bar lies on the ray's side only.
+        // The dot is filled or a ring whose inside neither the axis nor the boundary's tick
+        // crosses; the bar lies on the ray's side only.
         EXPECT_EQ(DarkAt(graph, c.n + 0.08, 0.12), c.filled) << c.n;
+        for (const QPointF inside : {QPointF(0, 0), QPointF(0, 0.1), QPointF(0, -0.1), QPointF(-0.1, 0)})
+            EXPECT_EQ(DarkAt(graph, c.n + inside.x() * (c.direction > 0 ? 1 : -1), inside.y()), c.filled)
+                << c.n << " " << inside.x() << "," << inside.y();
         const double side = c.direction > 0 ? 1 : -1;
         EXPECT_TRUE(DarkAt(graph, c.n + side * 0.6, 0.07)) << c.n;
         EXPECT_FALSE(DarkAt(graph, c.n - side * 0.6, 0.07)) << c.n;
