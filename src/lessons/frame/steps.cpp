@@ -152,7 +152,7 @@ void ShowPropertyBox(const PropertyBox& box) {
 
 void BulletRemark(double row, const std::string& text) {
     wbLocate(row, 1);
-    wbWordWrap(std::string(1, char(glyph::FilledBox)) + text);
+    wbWordWrap(kBullet + text);
 }
 
 EquationSide EquationSideText(char letter, int32_t k, int constantSign, const std::string& constantText) {

@@ -255,8 +255,6 @@ using namespace factoring_whole_numbers;
 
 using namespace platform::colors;
 
-const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
-
 // ---- Concept screens ---------------------------------------------------------------------------
 
 void NarrowStep(double row, const std::string& text) {
@@ -343,7 +341,7 @@ void MethodScreen() {
 }
 
 void RuleStep(double row, const std::string& first, const std::string& second) {
-    WrapAt(row, 1, kBullet + "\\w " + first);
+    WrapAt(row, 1, "\\y" + kBullet + "\\w " + first);
     isPrint(second);
     StepPause();
 }

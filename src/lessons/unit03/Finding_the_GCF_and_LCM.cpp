@@ -149,8 +149,6 @@ namespace {
 
 using namespace finding_the_gcf_and_lcm;
 
-const std::string kBullet{' ', char(glyph::FilledBox)};
-
 // ---- Concept screens ---------------------------------------------------------------------------
 
 enum class Print { Wrap, Narrow, Plain, BlankThenNarrow };
@@ -270,10 +268,11 @@ const std::vector<Screen> kScreens = {
     },
     {
         {3, Print::Wrap, "When working with a set of numbers, remember these hints:", true},
-        {6, Print::Wrap, kBullet + " the GCF is never GREATER than the SMALLEST number of the set.", true},
-        {9, Print::Wrap, kBullet + " the LCM is never LESS than the LARGEST number of the set.", true},
-        {12, Print::Wrap, kBullet + " the LCM is never GREATER than the product of the numbers in the set.",
+        {6, Print::Wrap, " " + kBullet + " the GCF is never GREATER than the SMALLEST number of the set.",
          true},
+        {9, Print::Wrap, " " + kBullet + " the LCM is never LESS than the LARGEST number of the set.", true},
+        {12, Print::Wrap,
+         " " + kBullet + " the LCM is never GREATER than the product of the numbers in the set.", true},
         {0, Print::BlankThenNarrow, "Now let's look at some examples.", true},
     },
 };

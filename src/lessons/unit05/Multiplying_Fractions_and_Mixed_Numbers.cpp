@@ -39,7 +39,6 @@ namespace fc = fraction_choices;
 using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
-const std::string kBullet(1, char(glyph::FilledBox));
 
 auto& gChoices = multiplying_mixed::state.gChoices;
 auto& PrintCol = multiplying_mixed::state.PrintCol;

@@ -5,6 +5,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
@@ -168,7 +169,7 @@ void DisplayProblem() {
     WrapAt(4, 1, kQuestion);
     const std::string f = DigitsWithPoint(gProblem.t, gProblem.dt, 0);
     PrintAt(8, 20 - double(f.size()), f);
-    PrintAt(9, 14, std::string(1, char(141)) + " ");
+    PrintAt(9, 14, std::string(1, char(glyph::Times)) + " ");
     const std::string g = DigitsWithPoint(gProblem.b, gProblem.db, 0);
     PrintAt(9, 20 - double(g.size()), g);
     isDrawHorizLineWithColor(10, 14, 19, 2, platform::vbWhite);
@@ -203,7 +204,7 @@ void Multiply(int n, std::string& carry) {
         StepArrow(s.arrowDrawn, platform::vbYellow);
     }
     PrintPieceAt(17, 15, y, 0.7);
-    PrintPieceAt(17, 17, std::string(1, char(141)), 0.7);
+    PrintPieceAt(17, 17, std::string(1, char(glyph::Times)), 0.7);
     PrintPieceAt(17, 19, x, 0.7);
     PrintPieceAt(17, 21, "=", 0.7);
     const std::string product = StrNoBlank((x[0] - '0') * (y[0] - '0'));
@@ -304,7 +305,7 @@ void PlaceThePoint() {
 void WorkedMultiplication() {
     WrapAt(4, 1, kQuestion);
     PrintAt(10, 21 - 2 * double(gProblem.t.size()), DigitsWithPoint(gProblem.t, gProblem.dt, 1));
-    PrintAt(11, 14, std::string(1, char(141)));
+    PrintAt(11, 14, std::string(1, char(glyph::Times)));
     PrintAt(11, 21 - 2 * double(gProblem.b.size()), DigitsWithPoint(gProblem.b, gProblem.db, 1));
     isDrawHorizLineWithColor(12, 14, 20, 2, platform::vbWhite);
     StepPause();

@@ -171,7 +171,6 @@ constexpr double kSpeed = 250;
 constexpr int16_t kExponentSize = 14;
 
 const std::string kCross(1, char(glyph::Times));
-const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kLessOrEqual(1, char(glyph::LessOrEqual));
 const std::string kPowerForm = "a " + kCross + " 10" + std::string(1, char(kRaisedN));
 

@@ -8,6 +8,7 @@
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
@@ -119,8 +120,7 @@ using namespace platform::colors;
 
 constexpr int16_t kPropertiesPicture = 15;
 
-const char kHardSpace = char(255);
-const char kBullet = char(253);
+const char kHardSpace = char(glyph::BlankCell);
 
 // A block of the lesson panel moved from (row, col); a negative distance moves it the other way.
 void Move(double row, double col, double width, int16_t dir, double distance, double speed, int16_t erase) {

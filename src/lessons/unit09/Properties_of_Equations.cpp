@@ -217,7 +217,6 @@ using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
 const std::string kNotEqual(1, char(glyph::NotEqual));
-const std::string kBullet(1, char(glyph::FilledBox));
 
 // Lines one per row from (row, col).
 void Lines(double row, double col, std::initializer_list<const char*> lines) {

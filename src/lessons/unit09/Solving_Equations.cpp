@@ -115,7 +115,6 @@ namespace {
 using namespace solving_equations;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kJoin(1, char(glyph::BlankCell));
 
 // A wipe of row r by n rows: the empty row r slides down over the next n rows.

@@ -196,7 +196,7 @@ void ClearWorkArea() {
 }
 
 std::string Bullet(const std::string& text) {
-    return " " + std::string(1, char(glyph::FilledBox)) + text;
+    return " " + kBullet + text;
 }
 
 void KeyPhrase(const std::string& first, const std::string& second, const std::string& q) {

@@ -173,8 +173,6 @@ namespace {
 using namespace translating_words_into_expressions;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
-
 void Lines(double row, std::initializer_list<const char*> lines) {
     LocateRC(row, 1);
     for (const char* line : lines)

@@ -155,8 +155,6 @@ namespace {
 using namespace solving_inequalities;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
-
 auto& gChoices = solving_inequalities::state.gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------

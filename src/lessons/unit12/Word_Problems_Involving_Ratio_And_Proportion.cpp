@@ -44,7 +44,6 @@ void fillCropTable() {
 }
 
 const std::string kDot(1, char(glyph::Dot));
-const std::string kBullet(1, char(253));
 
 std::string num(int32_t n) {
     return StrNoBlank(n);
