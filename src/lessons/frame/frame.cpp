@@ -22,7 +22,7 @@ namespace {
 struct PassLocals {
     double PassRow = 0;
     double PassCol = 0;
-    double choiceMode = 0;
+    ChoiceMode choiceMode = kChoiceModeNotSet;
     ChoiceTexts Choices{};
     ChoiceOrder Order{};
     int16_t CorrectChoice = 0;
@@ -42,7 +42,7 @@ State state;
 
 double& PassRow = state.pass.PassRow;
 double& PassCol = state.pass.PassCol;
-double& choiceMode = state.pass.choiceMode;
+ChoiceMode& choiceMode = state.pass.choiceMode;
 ChoiceTexts& Choices = state.pass.Choices;
 ChoiceOrder& Order = state.pass.Order;
 int16_t& CorrectChoice = state.pass.CorrectChoice;

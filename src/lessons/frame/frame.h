@@ -95,7 +95,7 @@ void RunLessonPass(const LessonScript& script);
 extern double& PassRow;
 extern double& PassCol;
 // The answer state of AnswerProblem.
-extern double& choiceMode;
+extern ChoiceMode& choiceMode;
 extern ChoiceTexts& Choices;
 extern ChoiceOrder& Order;
 extern int16_t& CorrectChoice;

@@ -222,7 +222,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
     PassRow = 15;
     picAnswerSetParameters({.row = 17});
 }

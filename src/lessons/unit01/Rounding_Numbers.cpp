@@ -108,7 +108,7 @@ void buildChoices() {
     for (int16_t i = 1; i <= 5; ++i)
         Choices[i] = gRoundChoice[i];
     CorrectChoice = gRoundCorrectChoice;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

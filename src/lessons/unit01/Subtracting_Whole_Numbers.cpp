@@ -180,7 +180,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

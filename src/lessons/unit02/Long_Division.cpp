@@ -175,7 +175,7 @@ void WorkDivision(const std::string& question, const std::string& divisor, const
 }
 
 void DivisionBoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

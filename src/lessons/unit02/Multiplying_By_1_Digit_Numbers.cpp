@@ -260,7 +260,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters({.row = 16});
 }

@@ -240,7 +240,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -378,7 +378,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 8;
     picAnswerSetParameters({.arrangement = kOneColumn, .row = 10, .width = 32.7});
 }

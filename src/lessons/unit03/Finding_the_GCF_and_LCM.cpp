@@ -316,7 +316,7 @@ void BuildChoices() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 10;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -387,7 +387,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 8;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

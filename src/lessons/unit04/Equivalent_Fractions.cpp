@@ -229,11 +229,11 @@ void showEquivalenceProblem() {
 
 void buildChoices() {
     MakeEquivalenceChoices();
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 void boxLayout() {
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
     PassRow = 18;
     picAnswerSetParameters({.row = 18, .width = 18, .gap = 35, .font = "Times New Roman", .size = 18});
 }

@@ -114,7 +114,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(gProblem, Choices);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void DisplayProblem() {

@@ -382,7 +382,7 @@ void RoundingProblem() {
     WrapAt(4, 1,
            "Round " + InsertThousandsCommas(gProblem.A, 0) + " to the nearest " + gPlaceStem[gProblem.place] +
                "th.");
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 7;
     picAnswerSetParameters(kTwoColumnBoxes);
     AnswerProblem();

@@ -160,7 +160,7 @@ void Generate() {
 
 void BuildChoices() {
     CorrectChoice = MakeChoices(gProblem, Choices);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 const std::string kQuestion = "What is the result when we perform the multiplication below?";

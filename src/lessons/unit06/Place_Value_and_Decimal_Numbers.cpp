@@ -267,7 +267,7 @@ void Generate() {
 
 void BuildChoices() {
     CorrectChoice = MakeChoices(gProblem, Choices);
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void ShowQuestion() {

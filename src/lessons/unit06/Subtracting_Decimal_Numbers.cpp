@@ -208,7 +208,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(Choices);
     CorrectChoice = 1;
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void DisplayProblem() {

@@ -164,7 +164,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(gProblem, Choices);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void DisplayProblem() {

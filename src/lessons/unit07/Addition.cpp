@@ -52,7 +52,7 @@ std::string Expression() {
 void BuildChoices() {
     Choices = {"", SignedAnswer(A + B), SignedAnswer(-(A + B)), SignedAnswer(A - B), SignedAnswer(B - A), ""};
     CorrectChoice = 1;
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 } // namespace addition

@@ -93,7 +93,7 @@ void BuildChoices() {
     }
     for (size_t i = 1; i <= 4; ++i)
         Choices[i] = SignedAnswer(platform::Val(Choices[i]));
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 } // namespace division

@@ -60,7 +60,7 @@ void BuildChoices() {
                                Choices.begin() + long(k));
         Choices[k] = text;
     }
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     CorrectChoice = 1;
     if (platform::Rnd() < 0.1) {
         Choices[1] = Choices[5];

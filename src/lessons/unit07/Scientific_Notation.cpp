@@ -156,7 +156,7 @@ void BuildChoices() {
     for (size_t i = 1; i <= 5; ++i)
         Choices[i] = RaiseExponentText(gProblem.choices[i]);
     CorrectChoice = 1;
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 } // namespace scientific_notation

@@ -45,7 +45,7 @@ std::string Expression() {
 void BuildChoices() {
     Choices = {"", SignedAnswer(A - B), SignedAnswer(B - A), SignedAnswer(A + B), SignedAnswer(-A - B), ""};
     CorrectChoice = 1;
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 } // namespace subtraction

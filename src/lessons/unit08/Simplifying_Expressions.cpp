@@ -199,7 +199,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

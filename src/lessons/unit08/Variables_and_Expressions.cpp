@@ -306,7 +306,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = -2;
+    choiceMode = kNoneOfTheAboveInOrder;
     PassRow = 13;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -501,7 +501,7 @@ void ProblemQuestion() {
 void BoxLayout() {
     for (int16_t b = 1; b <= 5; ++b)
         Order[size_t(b)] = b;
-    choiceMode = -3;
+    choiceMode = kFiveInOrder;
     PassRow = 8;
     picAnswerSetParameters({.arrangement = kOneColumn, .row = 11, .width = 27, .gap = 20});
 }

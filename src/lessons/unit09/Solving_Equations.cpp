@@ -251,7 +251,7 @@ void ProblemChoices() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters({.width = 17.5, .font = "Times New Roman", .size = 18});
 }

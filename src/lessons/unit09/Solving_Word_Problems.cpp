@@ -166,7 +166,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 9;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -270,7 +270,7 @@ void ProblemChoices() {
 void BoxLayout() {
     LocateRC(11, 1);
     PassRow = 7;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     picAnswerSetParameters({.width = 17.5});
 }
 

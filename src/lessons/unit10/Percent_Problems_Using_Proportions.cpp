@@ -89,7 +89,7 @@ void question() {
 void buildChoices() {
     Choices = percent::PercentChoices(gProportion);
     percent::HideRightAnswer(Choices, CorrectChoice, true);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

@@ -107,7 +107,7 @@ void question() {
 void buildChoices() {
     Choices = PercentChoices(gPercent);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

@@ -134,7 +134,7 @@ void buildChoices() {
     Choices = PercentEquationChoices(gEquation);
     CorrectChoice = 1;
     ReplaceWithNoneOfTheAbove(Choices, CorrectChoice);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

@@ -263,7 +263,7 @@ void ProblemQuestion() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 4;
     picAnswerSetParameters({.width = 17.5});
 }

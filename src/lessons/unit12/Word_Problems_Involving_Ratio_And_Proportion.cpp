@@ -74,7 +74,7 @@ void question() {
 
 void buildChoices() {
     BuildCropChoices(gCrops, Choices, CorrectChoice);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

@@ -42,7 +42,7 @@ LessonScript makeScript(int screens) {
         for (int i = 1; i <= 4; ++i)
             Choices[i] = std::to_string(gNumber + i - 1);
         CorrectChoice = 1;
-        choiceMode = 1;
+        choiceMode = kFourShuffled;
     };
     s.question = [] { PrintAt(5, 1, "What is " + std::to_string(gNumber) + "?"); };
     s.boxLayout = [] {
