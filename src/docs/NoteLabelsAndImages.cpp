@@ -90,7 +90,7 @@ void NotesScreen3() {
     Locate(18, 27);
     WordWrap("a^2^ + b^2^ = c^2^");
     DocsPause();
-    MultiAnim(18, 27, 12, 1, "D04U04", 100, 1, 0);
+    MultiAnim(18, 27, 12, 1, "D04U04", 100, kErase, 0);
     DocsPause();
 }
 
@@ -137,7 +137,7 @@ void NotesScreen6() {
     Locate(8, 27);
     isPrint("a" + Ch(glyph::RaisedTwo) + " + b" + Ch(glyph::RaisedTwo) + " = c" + Ch(glyph::RaisedTwo));
     DocsPause();
-    MultiAnim(8, 27, 12, 1, "D10U10", 25, 1, 0);
+    MultiAnim(8, 27, 12, 1, "D10U10", 25, kErase, 0);
     DocsPause();
 }
 

@@ -346,7 +346,7 @@ void FactorizationDisplay(int32_t x, double row) {
         c += distance;
         if (x == 1) return;
         StepPause();
-        Anim(row, previous + 1, width, 1, kRight, distance, kSlideSpeed, kEraseSideways);
+        Anim(row, previous + 1, width, 1, kRight, distance, kSlideSpeed, kErase);
         PrintAt(row, previous + 1, head);
     }
 }

@@ -198,7 +198,7 @@ void screenTest() {
     StepPause();
     printColumn(9, 1, {"  3 ? 9", "  - = -", "  2   6"});
     StepPause();
-    Anim(9, 5, 3, 3, kRight, 4, 0, kEraseSideways);
+    Anim(9, 5, 3, 3, kRight, 4, 0, kErase);
     PrintAt(9, 5, times + " 3 ");
     WrapAt(13, 1,
            "Now perform the same operation on the denominator.  If it now equals the second denominator, "
@@ -262,7 +262,7 @@ void explainEquivalent(int i) {
     const double denWidth = double(text(f.den).size());
     const double w = denWidth + 4 + double(q.size());
     for (double x = 3; x <= w; ++x)
-        wbAnimCore(6, float(x), 1, 1, kRight, 1, kCopySideways, 50);
+        wbAnimCore(6, float(x), 1, 1, kRight, 1, kCopy, 50);
     wbPrintAt(5, denWidth + 3, sign + " " + q);
     wbPrintAt(7, denWidth + 3, sign + " " + q);
     StepPause();

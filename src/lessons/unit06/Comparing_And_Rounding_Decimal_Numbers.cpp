@@ -305,7 +305,7 @@ void RoundingExample() {
     StepPause();
     OpenMessageBox(18.7f, 38, 5);
     BoxSay("Let's bring the number down so we can work with it.");
-    Anim(10, 4, 16, 1, kDown, 5, 100, kCopyUpDown);
+    Anim(10, 4, 16, 1, kDown, 5, 100, kCopy);
     StepPause();
     BoxSay("Let's locate the " + place + ".");
     int c = p + 14;

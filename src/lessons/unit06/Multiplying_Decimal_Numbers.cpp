@@ -230,7 +230,7 @@ void Multiply(int n, std::string& carry) {
         a = 22 + len;
     }
     const int len = int(v.size());
-    Anim(17, a, len, 1, kUp, s.rise, 125, kCopyUpDown);
+    Anim(17, a, len, 1, kUp, s.rise, 125, kCopy);
     Anim(17 - s.rise, a, len, 1, kLeft, a + len - 1 - s.target, 125, kErase);
     if (s.lastRise) Anim(17 - s.rise, s.target - len + 1, len, 1, kUp, 1, 125, kErase);
     const int value = std::stoi(v);
@@ -311,7 +311,7 @@ void WorkedMultiplication() {
     StepPause();
     OpenMessageBox(20.5f, 38, 4);
     BoxSay("First, let's make a copy of the problem.");
-    Anim(10, 14, 8, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(10, 14, 8, 3, kUp, 4, 125, kCopy);
     Anim(6, 14, 8, 3, kRight, 17, 125, kErase);
     isDrawBox(5.5f, 30.5f, 8.5f, 38.5f, platform::vbCyan, 2);
     std::string carry;

@@ -187,8 +187,8 @@ void PrintRaised(const std::string& text) {
 }
 
 // A block of one row moved with the lesson's speed: from (row, col), width cells.
-void Move(double row, double col, double width, int16_t direction, double distance, int16_t erase = kErase,
-          double speed = kSpeed) {
+void Move(double row, double col, double width, MoveDirection direction, double distance,
+          MoveErase erase = kErase, double speed = kSpeed) {
     LocateRC(row, col);
     AnimSigned(width, 1, direction, distance, speed, erase);
 }
@@ -242,7 +242,7 @@ void ScreenHowItWorks() {
     isPrint("  notation, the decimal needs to be");
     isPrint("  moved 5 places to the right.");
     StepPause();
-    Move(7, 13, 14, kUp, 1, kCopyUpDown);
+    Move(7, 13, 14, kUp, 1, kCopy);
     Move(7, 13, 14, kRight, 9);
     Move(6, 13, 14, kLeft, 8);
     Move(6, 5, 14, kDown, 1);
@@ -277,7 +277,7 @@ void ScreenHowItWorks() {
 
 // The question on row 7 from column 2 is copied to the right of an "=".
 void CopyQuestion(double l) {
-    Move(7, 2, l, kDown, 2, kCopyUpDown);
+    Move(7, 2, l, kDown, 2, kCopy);
     Move(9, 2, l, kRight, l + 3);
     Move(9, l + 5, l, kUp, 2);
     PrintAt(7, l + 3, "=");
@@ -289,7 +289,7 @@ void IntoDecimal() {
                  d = double(p.decimal.size());
     Message("First, let's expand the power into itsdecimal equivalent.");
     CopyQuestion(l);
-    Move(7, 2 * l + 5 - pw, pw, kDown, 2, kCopyUpDown);
+    Move(7, 2 * l + 5 - pw, pw, kDown, 2, kCopy);
     const std::string power = p.kind > 0 ? "1" + std::string(size_t(p.exponent), '0')
                                          : "." + std::string(size_t(p.exponent - 1), '0') + "1";
     const double lp = double(power.size());
@@ -301,7 +301,7 @@ void IntoDecimal() {
     isPrints("  ");
     Move(9, c9 + lp + 3, lp + 2 + (p.exponent < 3 ? 2 : 0), kUp, 2);
     Message("Now, let's use our multiplication     skills to find the product of these two factors.");
-    Move(7, l + 5, l - pw + lp + 3, kDown, 2, kCopyUpDown);
+    Move(7, l + 5, l - pw + lp + 3, kDown, 2, kCopy);
     PrintAt(9, l + 3, "=");
     const double m = l - d;
     double c = l + 3;

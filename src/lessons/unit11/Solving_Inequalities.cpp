@@ -332,9 +332,8 @@ void GatherLetterTerms(const SolvingTalk& talk) {
     CopySolvingLineDown(gLine, talk);
     addTerm = " + " + addTerm;
     const int addLen = int(addTerm.size());
-    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, kRight, addLen, 130,
-         kEraseSideways);
-    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, kLeft, addLen, 130, kEraseSideways);
+    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, kRight, addLen, 130, kErase);
+    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, kLeft, addLen, 130, kErase);
     PrintAt(gLine.row, gLine.rightTermEnd, addTerm);
     PrintAt(gLine.row, gLine.leftTermEnd - addLen, addTerm);
     StepPause();

@@ -361,7 +361,7 @@ TEST_F(Frame, DiagnosticProblemIsFiledAndEndsWithARestart) {
 }
 
 TEST_F(Frame, ANegativeDistanceInAnImpossibleDirectionStopsTheProgram) {
-    EXPECT_THROW(AnimSigned(1, 1, 5, -2, 10, kErase), platform::ProgramEnded);
+    EXPECT_THROW(AnimSigned(1, 1, MoveDirection(5), -2, 10, kErase), platform::ProgramEnded);
 }
 
 } // namespace
