@@ -128,7 +128,7 @@ void registerBenchmarks() {
              Anim3(11, 5, 3, 1, kUp, 11, 20, 3, 1, kUp, 1, 0, kErase);
          },
          100},
-        {"MultiAnim/D01U01", [] { MultiAnim(10, 5, 5, 1, "D01U01", 0, 1, 0); }, 50},
+        {"MultiAnim/D01U01", [] { MultiAnim(10, 5, 5, 1, "D01U01", 0, kErase, 0); }, 50},
         {"WipeAndErase/row", [] { WipeAndErase("D", 10, 1, 0), WipeAndErase("U", 11, 1, 0); }, 50},
     };
     for (const Case& c : cases)

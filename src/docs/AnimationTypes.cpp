@@ -67,8 +67,8 @@ void BringingDownACopy() {
     Locate(15, 14);
     isPrint("2x + 1 = x - 5");
     DocsPause();
-    // Erase flag 0 on a move down copies: the equation stays where it was.
-    Anim(15, 14, 14, 1, kDown, 2, 100, kCopyUpDown);
+    // A copy moves down: the equation stays where it was.
+    Anim(15, 14, 14, 1, kDown, 2, 100, kCopy);
     DocsPause();
     Note(16, 1, " We kept the \r  original and \r  brought down  \r  a copy ");
     isDrawArrowPointingRightWithColor(17, 12, vbCyan, 10);
@@ -194,7 +194,7 @@ void MultiAnimStep() {
     Locate(22, 18);
     isPrint("a + b");
     DocsPause();
-    MultiAnim(22, 18, 5, 1, "U02R05D02", 100, 1, 0.1);
+    MultiAnim(22, 18, 5, 1, "U02R05D02", 100, kErase, 0.1);
     DocsPause();
     WipeAndErase("U", 23, 9, 50);
 }

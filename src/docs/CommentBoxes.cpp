@@ -7,6 +7,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/commentboxtext.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
@@ -21,12 +22,12 @@ const std::string kTitle = "Using picCommentBox() - to show comments";
 const std::string kDq = "\"";
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-constexpr char kRaisedTwo = char(145);
 using namespace platform::colors;
 
 // The sentence with "Pythagorean Theorem" in red, and a² + b² = c² on the box's second line.
 const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following: " + std::string(1, '\r') +
-                             "a" + kRaisedTwo + " + b" + kRaisedTwo + " = c" + kRaisedTwo;
+                             "a" + char(glyph::RaisedTwo) + " + b" + char(glyph::RaisedTwo) + " = c" +
+                             char(glyph::RaisedTwo);
 // How the code boxes show the theorem text: "/" for the markup's backslash, so that the code
 // box prints the marks instead of obeying them.
 const std::string kTheoremCode = "ps$ = \"The /rPythagorean Theorem/z states the following: \" + Chr$(13) + "

@@ -8,6 +8,7 @@
 #include "engine/globals.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/commentboxtext.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "platform/color.h"
@@ -26,7 +27,6 @@ const std::string kTitle = "Drawing in the lesson window";
 const std::string P = "\r\r";
 const std::string CR = "\r";
 // The raised 2 of the special characters.
-constexpr char kRaisedTwo = char(145);
 
 std::string Q(const std::string& s) {
     return QuoteText(s);
@@ -355,7 +355,7 @@ const std::vector<DrawingPage>& Pages() {
              isPrint("xdx");
              isIntegralSign(20, 25, 1);
              Locate(20, 33);
-             isPrint("x" + std::string(1, kRaisedTwo) + "dx");
+             isPrint("x" + std::string(1, char(glyph::RaisedTwo)) + "dx");
              isIntegralSign(20, 32, 3);
          }},
         {"isPaint", "Sub isPaint(pixelRow, pixelCol, paintColor&, boundaryColor&)",

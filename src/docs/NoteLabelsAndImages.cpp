@@ -4,6 +4,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/transparent.h"
 #include "engine/text/wrap.h"
@@ -89,7 +90,7 @@ void NotesScreen3() {
     Locate(18, 27);
     WordWrap("a^2^ + b^2^ = c^2^");
     DocsPause();
-    MultiAnim(18, 27, 12, 1, "D04U04", 100, 1, 0);
+    MultiAnim(18, 27, 12, 1, "D04U04", 100, kErase, 0);
     DocsPause();
 }
 
@@ -134,9 +135,9 @@ void NotesScreen6() {
     WordWrapNarrow("You can also see that it doesn't flash during animation.", 22);
     DocsPause();
     Locate(8, 27);
-    isPrint("a" + Ch(145) + " + b" + Ch(145) + " = c" + Ch(145));
+    isPrint("a" + Ch(glyph::RaisedTwo) + " + b" + Ch(glyph::RaisedTwo) + " = c" + Ch(glyph::RaisedTwo));
     DocsPause();
-    MultiAnim(8, 27, 12, 1, "D10U10", 25, 1, 0);
+    MultiAnim(8, 27, 12, 1, "D10U10", 25, kErase, 0);
     DocsPause();
 }
 

@@ -31,7 +31,6 @@ std::string Ch(unsigned char code) {
     return std::string(1, char(code));
 }
 
-constexpr unsigned char kRaisedTwo = 145;
 const std::string kDot = Ch(glyph::Dot);
 const std::string kProductRule = "a^m^" + kDot + "a^n^ = a^m+n^";
 const std::string kSpacedRule = "x^a^ " + kDot + " x^b^ = x^a+b^";
@@ -162,8 +161,9 @@ void ShadowedBoxes() {
 
 void WrappedCommentBoxes() {
     picCommentBoxPrepare2(1, 3, 1, 15, 6, kFaintYellow, vbBlue, 12, 0);
-    picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: \ra" + Ch(kRaisedTwo) +
-                                 " + b" + Ch(kRaisedTwo) + " = c" + Ch(kRaisedTwo));
+    picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: \ra" +
+                                 Ch(glyph::RaisedTwo) + " + b" + Ch(glyph::RaisedTwo) + " = c" +
+                                 Ch(glyph::RaisedTwo));
     picCommentBoxShow(1);
     DocsPause();
 

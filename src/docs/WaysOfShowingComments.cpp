@@ -18,19 +18,16 @@ namespace {
 const std::string kTitle = "Comparing Ways of Showing Comments";
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-constexpr char kRaisedTwo = char(145);
 using namespace platform::colors;
 // Stored gallery pictures: the Order of Operations chart and the cartoon with the light bulb.
 constexpr int16_t kOrderOfOperationsChart = 4;
 constexpr int16_t kLightBulbCartoon = 5;
 
 const std::string kCr(1, '\r');
-// A "When to use it" entry opens with a filled square.
-const std::string kBullet(1, char(glyph::FilledBox));
-
 // The sentence with "Pythagorean Theorem" in red, and a² + b² = c² on the box's second line.
-const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following: " + kCr + "a" + kRaisedTwo +
-                             " + b" + kRaisedTwo + " = c" + kRaisedTwo;
+const std::string kTheorem = "The \\rPythagorean Theorem\\z states the following: " + kCr + "a" +
+                             char(glyph::RaisedTwo) + " + b" + char(glyph::RaisedTwo) + " = c" +
+                             char(glyph::RaisedTwo);
 
 // The two note styles: red on yellow in Times New Roman 14, and small red on white.
 void YellowNote(int16_t i, float r, float c, const std::string& text) {

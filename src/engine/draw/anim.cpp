@@ -23,18 +23,15 @@ namespace {
 
 enum class Mode { None, Erase, Copy };
 
-Mode modeOf(int16_t er, int16_t dr) {
+Mode modeOf(MoveErase er, MoveDirection dr) {
     if (dr < kUp || dr > kRight) return Mode::None;
-    if (er == kErase) return Mode::Erase;
-    if (dr == kLeft || dr == kRight)
-        return er == kEraseSideways ? Mode::Erase : er == kCopySideways ? Mode::Copy : Mode::None;
-    return er == kCopyUpDown ? Mode::Copy : Mode::None;
+    return er == kErase ? Mode::Erase : er == kCopy ? Mode::Copy : Mode::None;
 }
 
 struct Block {
     platform::PictureBox* surface;
     int x, y, w, h;
-    int16_t dr;
+    MoveDirection dr;
     Mode mode;
     int bandOrigin = -1; // where the first band of text cells starts on the surface; -1: no text
 };
@@ -55,8 +52,8 @@ class TallTopsOfBlock {
         : from_(b), own_(tops(b, 0, ground)), below_(tops(b, b.h, ground)) {
         if (b.mode != Mode::Copy) LiftTallTops(*b.surface, own_);
         LiftTallTops(*b.surface, below_);
-        const int dx = b.dr == 3 ? -steps : b.dr == 4 ? steps : 0;
-        const int dy = b.dr == 1 ? -steps : b.dr == 2 ? steps : 0;
+        const int dx = b.dr == kLeft ? -steps : b.dr == kRight ? steps : 0;
+        const int dy = b.dr == kUp ? -steps : b.dr == kDown ? steps : 0;
         // A block that goes sideways passes over every cell between its start and its end.
         Block swept = b;
         swept.x = std::min(b.x, b.x + dx);
@@ -160,13 +157,13 @@ bool whole(double v) {
     return Int(v) == v;
 }
 
-int cellSteps(int16_t dr, double ds) {
+int cellSteps(MoveDirection dr, double ds) {
     return int(Int(ds * (dr <= kDown ? gCellHeight : gCellWidth)));
 }
 
 // A block of whole or partial cells, starting where the lesson font's ink begins (4 pixels below
 // the row), so that a moved glyph takes all its ink along.
-Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t er) {
+Block panelBlock(double rp, double cp, double wd, double ht, MoveDirection dr, MoveErase er) {
     return {&draw::panel(),
             draw::rnd(draw::X(cp)),
             draw::rnd(draw::Y(rp) + 4),
@@ -179,18 +176,19 @@ Block panelBlock(double rp, double cp, double wd, double ht, int16_t dr, int16_t
 
 } // namespace
 
-void Anim(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+void Anim(double rp, double cp, double wd, double ht, MoveDirection dr, double ds, double sp, MoveErase er) {
     if (!whole(rp) || !whole(cp) || !whole(wd) || !whole(ht) || !whole(ds))
         platform::failWithMessage("A Call to SUB Anim used non-integer values");
     asAnimation([&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er), cellSteps(dr, ds), gEraseColor, sp); });
 }
 
-void Anim2(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+void Anim2(double rp, double cp, double wd, double ht, MoveDirection dr, double ds, double sp, MoveErase er) {
     asAnimation([&] { moveBlock(panelBlock(rp, cp, wd, ht, dr, er), cellSteps(dr, ds), gEraseColor, sp); });
 }
 
-void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double rp2, double cp2, double wd2,
-           double ht2, int16_t dr2, double ds, double sp, int16_t er, std::optional<double> dsMult) {
+void Anim3(double rp1, double cp1, double wd1, double ht1, MoveDirection dr1, double rp2, double cp2,
+           double wd2, double ht2, MoveDirection dr2, double ds, double sp, MoveErase er,
+           std::optional<double> dsMult) {
     asAnimation([&] {
         const bool vertical = dr1 <= kDown;
         if (vertical != (dr2 <= kDown) || dr1 < kUp || dr1 > kRight || dr2 < kUp || dr2 > kRight)
@@ -214,37 +212,37 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, int16_t dr1, double r
     });
 }
 
-void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp, int16_t er,
-                  Color colr, int16_t target, int16_t indx) {
+void AnimInTarget(double rp, double cp, double wd, double ht, MoveDirection dr, double ds, double sp,
+                  MoveErase er, Color colr, AnimTarget target, int16_t indx) {
     asAnimation([&] {
         Block b{nullptr, 0, 0, 0, 0, dr, modeOf(er, dr)};
         double x = 0, y = 0;
         switch (target) {
-        case 1:
+        case kLessonPanel:
             b.surface = &surfaces().pnlLesson;
             x = draw::X(cp);
             y = draw::Y(rp) + 4;
             b.bandOrigin = gTopMargin + 4;
             break;
-        case 2:
+        case kWiperBox:
             b.surface = &surfaces().picWiperBox;
             x = draw::Xw(cp);
             y = draw::Yw(rp) + 4;
             b.bandOrigin = gwbTopMargin + 4;
             break;
-        case 3:
+        case kCommentBox:
             b.surface = &surfaces().picCommentBox(indx);
             x = draw::Xc(cp) + 4;
             y = draw::Yc(rp) + 7;
             break;
-        case 4:
+        case kGallerySlot:
             b.surface = &surfaces().picGalleryImage(indx);
             break;
         default:
             platform::stopProgram();
         }
         int steps;
-        if (target == 4) {
+        if (target == kGallerySlot) {
             b.x = draw::rnd(cp);
             b.y = draw::rnd(rp);
             b.w = draw::rnd(wd);
@@ -264,16 +262,16 @@ void AnimInTarget(double rp, double cp, double wd, double ht, int16_t dr, double
 namespace {
 
 void pathAnimation(double rp, double cp, double wd, double ht, const std::string& moves, int stepLength,
-                   double sp, int16_t er, double pause) {
+                   double sp, MoveErase er, double pause) {
     if (moves.size() % size_t(stepLength) != 0) platform::stopProgram();
     double row = rp, col = cp;
-    int16_t eraseFlag = er;
+    MoveErase eraseFlag = er;
     for (size_t k = 0; k < moves.size(); k += size_t(stepLength)) {
         const std::string move = platform::UCase(moves.substr(k, size_t(stepLength)));
         // The letters in the order of the directions' numbers.
         const size_t letter = std::string("UDLR").find(move[0]);
         if (letter == std::string::npos) platform::stopProgram();
-        const auto dir = MoveDirection(kUp + int(letter));
+        const auto dir = MoveDirection(int(kUp) + int(letter));
         const double distance = platform::Val(move.substr(1));
         Anim2(row, col, wd, ht, dir, distance, sp, eraseFlag);
         eraseFlag = kErase;
@@ -297,12 +295,12 @@ void pathAnimation(double rp, double cp, double wd, double ht, const std::string
 
 } // namespace
 
-void MultiAnim(double rp, double cp, double wd, double ht, const std::string& moves, double sp, int16_t er,
+void MultiAnim(double rp, double cp, double wd, double ht, const std::string& moves, double sp, MoveErase er,
                double pause) {
     pathAnimation(rp, cp, wd, ht, moves, 3, sp, er, pause);
 }
 
-void MultiAnim2(double rp, double cp, double wd, double ht, const std::string& moves, double sp, int16_t er,
+void MultiAnim2(double rp, double cp, double wd, double ht, const std::string& moves, double sp, MoveErase er,
                 double pause) {
     pathAnimation(rp, cp, wd, ht, moves, 5, sp, er, pause);
 }

@@ -40,8 +40,17 @@ constexpr int16_t kChoiceTextY = 12;
 constexpr int16_t kChoiceTextX = 55;
 constexpr int16_t kExponentSize = 14;
 
-int16_t BoxCount(double mode) {
-    return std::fabs(mode) == 1 ? 4 : 5;
+bool FourBoxes(ChoiceMode mode) {
+    return mode == kFourShuffled || mode == kFourInOrder;
+}
+
+int16_t BoxCount(ChoiceMode mode) {
+    return FourBoxes(mode) ? 4 : 5;
+}
+
+// The modes below kChoiceModeNotSet keep the lesson's order.
+bool Shuffles(ChoiceMode mode) {
+    return mode >= kChoiceModeNotSet;
 }
 
 bool DefaultBoxFont() {
@@ -159,23 +168,27 @@ void FileTestAnswer(int16_t choice, int16_t correct, const ChoiceOrder& order) {
 
 } // namespace
 
-void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& order, double /*correct*/) {
+void picAnswerShowChoices(ChoiceMode mode, const ChoiceTexts& choices, ChoiceOrder& order,
+                          double /*correct*/) {
     gChoiceCount = BoxCount(mode);
     if (gpicAnswerParamsSet != 1) platform::failWithMessage("SUB picAnswerSetParameters was not called");
     picAnswerPrepare();
     for (int16_t b = 1; b <= 5; ++b)
         order[size_t(b)] = b;
-    if (mode >= 0) RandomPermutation(mode == 3 ? 5 : 4, mode == 3 ? 5 : 4, order);
+    if (Shuffles(mode)) {
+        const int16_t shuffled = mode == kFiveShuffled ? 5 : 4;
+        RandomPermutation(shuffled, shuffled, order);
+    }
     for (int16_t b = 1; b <= 4; ++b)
         PrintChoice(b, choices[size_t(order[size_t(b)])]);
-    if (std::fabs(mode) == 1) return;
-    if (std::fabs(mode) == 2)
+    if (FourBoxes(mode)) return;
+    if (mode == kNoneOfTheAboveShuffled || mode == kNoneOfTheAboveInOrder)
         PrintNoneOfTheAbove();
     else
         PrintChoice(5, choices[size_t(order[5])]);
 }
 
-void WaitForAnswerChoice(double mode, int16_t& choice) {
+void WaitForAnswerChoice(ChoiceMode mode, int16_t& choice) {
     if (gChoiceCount == 0) gChoiceCount = BoxCount(mode);
     surfaces().lblSelect.setVisible(true);
     gAnswerChoice = 0;

@@ -19,14 +19,27 @@ extern int16_t& gTestingCounter;
 // Puts this module's globals back to their values at start-up.
 void ResetChoicesState();
 
-// mode: |mode| 1 four boxes, 2 five with "None of the above" in E, any other five; a negative
-// mode keeps the lesson's order, otherwise the choices are shuffled (all five for mode 3).
-void picAnswerShowChoices(double mode, const ChoiceTexts& choices, ChoiceOrder& order, double correct);
+// How the answer boxes show a problem's choices: four boxes A to D; the same with "None of the
+// above" in box E; or five boxes A to E. Shuffled (the first four choices, all five for
+// kFiveShuffled) or in the lesson's order. A lesson that never sets the mode leaves
+// kChoiceModeNotSet: five boxes, the first four shuffled and choice 5 in box E.
+enum class ChoiceMode : int16_t {
+    kFiveInOrder = -3,
+    kNoneOfTheAboveInOrder = -2,
+    kFourInOrder = -1,
+    kChoiceModeNotSet = 0,
+    kFourShuffled = 1,
+    kNoneOfTheAboveShuffled = 2,
+    kFiveShuffled = 3,
+};
+using enum ChoiceMode;
+
+void picAnswerShowChoices(ChoiceMode mode, const ChoiceTexts& choices, ChoiceOrder& order, double correct);
 // Waits for a pick; choice is the box (1 to 5), or 0 when a restart or leave ended the wait.
-void WaitForAnswerChoice(double mode, int16_t& choice);
+void WaitForAnswerChoice(ChoiceMode mode, int16_t& choice);
 // The form the lessons call: only the mode and the result matter.
 template <class A, class B, class C>
-void WaitForAnswerChoice(const A& /*choices*/, double mode, const B& /*order*/, const C& /*correct*/,
+void WaitForAnswerChoice(const A& /*choices*/, ChoiceMode mode, const B& /*order*/, const C& /*correct*/,
                          int16_t& choice) {
     WaitForAnswerChoice(mode, choice);
 }

@@ -385,7 +385,8 @@ void isDrawFilledBar(float row, float first, float last, float distance, int16_t
     const int x1 = rnd((first - 1) * gCellWidth + gLeftMargin);
     const int x2 = rnd((last - 1) * gCellWidth + gLeftMargin + gCellWidth - 1);
     fillBox(p, x1, y, x2, y + height - 1, barColor);
-    AnimInTarget(row - 0.1, first - 0.5, last - first + 2, 0.6, kDown, distance, 50, kErase, backColor, 1, 0);
+    AnimInTarget(row - 0.1, first - 0.5, last - first + 2, 0.6, kDown, distance, 50, kErase, backColor,
+                 kLessonPanel, 0);
     const double landed = y + double(gCellHeight) * distance;
     fillBox(p, x1, landed - 3, x2, landed + 3, backColor);
 }

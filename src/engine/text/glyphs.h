@@ -26,6 +26,7 @@ constexpr unsigned char DownArrow = 137;
 constexpr unsigned char UpArrow = 138;
 constexpr unsigned char Times = 141;
 constexpr unsigned char RaisedZero = 143; // the raised digits 0 to 9 follow in order
+constexpr unsigned char RaisedTwo = 145;
 constexpr unsigned char RaisedNine = 152;
 constexpr unsigned char RaisedM = 153;
 constexpr unsigned char RaisedN = 154;
@@ -78,6 +79,9 @@ constexpr unsigned char FractionBar = 252;
 constexpr unsigned char FilledBox = 253;
 constexpr unsigned char BlankCell = 255;
 } // namespace glyph
+
+// The bullet that starts each point of a list in lesson text.
+inline const std::string kBullet(1, char(glyph::FilledBox));
 
 // True for the 70 codes the glyph writers draw themselves.
 bool isSpecialChar(unsigned char code);

@@ -120,13 +120,11 @@ WrapTarget wiperWrapTarget(double rightLimit) {
 
 // What a block-moving step does to the line of pixels that the rectangle leaves.
 enum class Vacated { Erase, Copy, Nothing };
-Vacated vacatedMode(int16_t direction, int16_t mode) {
+Vacated vacatedMode(MoveDirection direction, MoveErase mode) {
     const bool vertical = direction == kUp || direction == kDown;
     const bool horizontal = direction == kLeft || direction == kRight;
     if (!vertical && !horizontal) return Vacated::Nothing;
-    if (mode == kErase || (mode == kEraseSideways && horizontal)) return Vacated::Erase;
-    if ((mode == kCopyUpDown && vertical) || (mode == kCopySideways && horizontal)) return Vacated::Copy;
-    return Vacated::Nothing;
+    return mode == kErase ? Vacated::Erase : mode == kCopy ? Vacated::Copy : Vacated::Nothing;
 }
 
 } // namespace
@@ -206,8 +204,8 @@ void wbWipe(int16_t speed) {
     EnableAnimSpeed();
 }
 
-void wbAnimCore(float row, float col, float width, float height, int16_t direction, float distance,
-                int16_t mode, int16_t speed) {
+void wbAnimCore(float row, float col, float width, float height, MoveDirection direction, float distance,
+                MoveErase mode, int16_t speed) {
     platform::setMousePointer(platform::vbHourglass);
     int y = PixelRound((row - 1) * gCellHeight + gwbTopMargin + kBandOffset);
     int x = PixelRound((col - 1) * gCellWidth + gwbLeftMargin);

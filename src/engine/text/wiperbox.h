@@ -31,10 +31,10 @@ void wbRestoreFontSize();
 void wbRestoreMivraFont();
 
 void wbWipe(int16_t speed = 50);
-// Moves (erase modes) or copies a rectangle of the box pixel by pixel, as an Anim move (the
-// direction and mode take the names of engine/moves.h); sizes in wiper-box cells.
-void wbAnimCore(float row, float col, float width, float height, int16_t direction, float distance,
-                int16_t mode, int16_t speed);
+// Moves or copies a rectangle of the box pixel by pixel, as an Anim move; sizes in wiper-box
+// cells.
+void wbAnimCore(float row, float col, float width, float height, MoveDirection direction, float distance,
+                MoveErase mode, int16_t speed);
 
 void wbisTextOut(const std::string& s);
 void wbisPrint();

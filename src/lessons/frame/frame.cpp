@@ -22,7 +22,7 @@ namespace {
 struct PassLocals {
     double PassRow = 0;
     double PassCol = 0;
-    double choiceMode = 0;
+    ChoiceMode choiceMode = kChoiceModeNotSet;
     ChoiceTexts Choices{};
     ChoiceOrder Order{};
     int16_t CorrectChoice = 0;
@@ -42,7 +42,7 @@ State state;
 
 double& PassRow = state.pass.PassRow;
 double& PassCol = state.pass.PassCol;
-double& choiceMode = state.pass.choiceMode;
+ChoiceMode& choiceMode = state.pass.choiceMode;
 ChoiceTexts& Choices = state.pass.Choices;
 ChoiceOrder& Order = state.pass.Order;
 int16_t& CorrectChoice = state.pass.CorrectChoice;
@@ -323,11 +323,11 @@ int16_t AskAnotherExample() {
     return AnotherExampleReply;
 }
 
-void AnimSigned(double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+void AnimSigned(double wd, double ht, MoveDirection dr, double ds, double sp, MoveErase er) {
     if (ds < 0) {
-        static constexpr int16_t kOpposite[5] = {0, kDown, kUp, kRight, kLeft};
+        static constexpr MoveDirection kOpposite[5] = {{}, kDown, kUp, kRight, kLeft};
         if (dr < kUp || dr > kRight) platform::stopProgram();
-        dr = kOpposite[dr];
+        dr = kOpposite[size_t(dr)];
         ds = -ds;
     }
     Anim(PassRow, PassCol, wd, ht, dr, ds, sp, er);

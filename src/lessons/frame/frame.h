@@ -95,7 +95,7 @@ void RunLessonPass(const LessonScript& script);
 extern double& PassRow;
 extern double& PassCol;
 // The answer state of AnswerProblem.
-extern double& choiceMode;
+extern ChoiceMode& choiceMode;
 extern ChoiceTexts& Choices;
 extern ChoiceOrder& Order;
 extern int16_t& CorrectChoice;
@@ -133,7 +133,7 @@ void OfferOptions();
 // "Would you like to see another example?" Yes/No; sets and returns AnotherExampleReply.
 int16_t AskAnotherExample();
 // Anim at PassRow, PassCol; a negative distance moves the opposite way.
-void AnimSigned(double wd, double ht, int16_t dr, double ds, double sp, int16_t er);
+void AnimSigned(double wd, double ht, MoveDirection dr, double ds, double sp, MoveErase er);
 // A fresh problem seed and a reseed from it in the middle of a pass (a lesson that rejects
 // a drawn problem and must still rebuild the same one from the kept seed later).
 void ReseedWithNewProblem();

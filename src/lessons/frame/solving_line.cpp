@@ -91,7 +91,7 @@ void MoveConstantRight(SolvingLine& line, const SolvingTalk& talk) {
     const std::string addTerm = " + " + opposite;
     const int addLen = int(addTerm.size());
     talk.sayAdditionLaw(opposite);
-    Anim(line.row, line.leftStart, 18 - line.leftStart, 2, kLeft, addLen, talk.slideSpeed, kEraseSideways);
+    Anim(line.row, line.leftStart, 18 - line.leftStart, 2, kLeft, addLen, talk.slideSpeed, kErase);
     PrintAt(line.row, 21 + line.rightRestLen + 1, addTerm);
     PrintAt(line.row, 18 - addLen, addTerm);
     StepPause();

@@ -88,7 +88,7 @@ void PrintPieceAt(double row, double col, const std::string& text, double second
 }
 
 void CopyLineDown(double& lineRow, double speed) {
-    Anim(lineRow, 1, 40, 2, kDown, 2, speed, kCopyUpDown);
+    Anim(lineRow, 1, 40, 2, kDown, 2, speed, kCopy);
     lineRow += 2;
 }
 
@@ -152,7 +152,7 @@ void ShowPropertyBox(const PropertyBox& box) {
 
 void BulletRemark(double row, const std::string& text) {
     wbLocate(row, 1);
-    wbWordWrap(std::string(1, char(glyph::FilledBox)) + text);
+    wbWordWrap(kBullet + text);
 }
 
 EquationSide EquationSideText(char letter, int32_t k, int constantSign, const std::string& constantText) {
@@ -180,10 +180,10 @@ void PrintMultiplierBothSides(double lineRow, int leftStart, int rightRestLen, c
 
 void ParenthesizeBothSides(double lineRow, int leftStart, int rightRestLen, int recipLen, double speed) {
     const int open = leftStart - recipLen - 1;
-    Anim(lineRow, open, 17 - open, 1, kLeft, 1, speed, kEraseSideways);
+    Anim(lineRow, open, 17 - open, 1, kLeft, 1, speed, kErase);
     PrintAt(lineRow, open - 2, "(");
     PrintAt(lineRow, 16, ")");
-    Anim(lineRow, 21, 17, 1, kRight, 1, speed, kEraseSideways);
+    Anim(lineRow, 21, 17, 1, kRight, 1, speed, kErase);
     PrintAt(lineRow, 21, "(");
     PrintAt(lineRow, 21 + rightRestLen + recipLen + 3, ")");
 }

@@ -222,7 +222,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
     PassRow = 15;
     picAnswerSetParameters({.row = 17});
 }
@@ -238,7 +238,7 @@ void WorkLine(const AdditionColumn& col) {
 
 // The column sum, two cells wide, travels round the work area into the answer row.
 void MoveSumIntoAnswerRow(const AdditionColumn& col) {
-    Anim(17, 23, 2, 1, kDown, 1, 100, kCopyUpDown);
+    Anim(17, 23, 2, 1, kDown, 1, 100, kCopy);
     Anim(18, 23, 2, 1, kRight, 4, 100, kErase);
     Anim(18, 27, 2, 1, kUp, 3, 100, kErase);
     Anim(15, 27, 2, 1, kLeft, 27 - col.target, 100, kErase);

@@ -217,7 +217,7 @@ void generate() {
 
 void buildChoices() {
     BuildChoices(gProblem, Choices, CorrectChoice);
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void question() {

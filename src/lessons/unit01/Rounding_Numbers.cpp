@@ -108,7 +108,7 @@ void buildChoices() {
     for (int16_t i = 1; i <= 5; ++i)
         Choices[i] = gRoundChoice[i];
     CorrectChoice = gRoundCorrectChoice;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {
@@ -165,7 +165,7 @@ void workedSolution() {
     OpenMessageBox(19.5, 36, 5);
     wbWordWrap("Let's bring the number down so we can work with it.");
     StepPause();
-    Anim(8, 11, 10, 1, kDown, 5, 100, kCopyUpDown);
+    Anim(8, 11, 10, 1, kDown, 5, 100, kCopy);
     StepPause();
     WipeAndWrap("Let's locate the " + name + "s place.");
     StepPause();

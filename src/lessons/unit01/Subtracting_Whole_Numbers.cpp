@@ -183,7 +183,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -215,7 +215,7 @@ void PrintLaidOutProblem() {
 
 void CopyProblemAside() {
     BoxSay("First, let's make a copy of the problem for reference.");
-    Anim(10, 17, 6, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(10, 17, 6, 3, kUp, 4, 125, kCopy);
     Anim(6, 17, 6, 3, kRight, 15, 125, kErase);
     isDrawBoxInverse(5.5, 31, 8, 38);
     StepPause();
@@ -240,10 +240,10 @@ void ClearWorkLine() {
 // The digit of the difference rises from the work line into the answer row, row 13.
 void MoveDifference(const SubtractionColumn& c) {
     if (c.place == 1) {
-        Anim(17, 24, 1, 1, kUp, 4, 125, kCopyUpDown);
+        Anim(17, 24, 1, 1, kUp, 4, 125, kCopy);
         Anim(13, 24, 1, 1, kLeft, 2, 125, kErase);
     } else {
-        Anim(17, 24, 1, 1, kUp, 3, 125, kCopyUpDown);
+        Anim(17, 24, 1, 1, kUp, 3, 125, kCopy);
         Anim(14, 24, 1, 1, kLeft, 24 - c.col, 125, kErase);
         Anim(14, c.col, 1, 1, kUp, 1, 125, kErase);
     }

@@ -292,7 +292,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -74,8 +74,7 @@ void WalkLaterRound(const std::string& divisor, const DivisionRound& round, cons
 void BringDown(const DivisionRound& round, const DivisionWalkStyle& style, double differenceRow) {
     WipeAndWrap(std::string("Now let's bring down the ") + round.broughtDown + ".");
     StepPause();
-    Anim(style.numberRow, round.lastColumn + 1, 1, 1, kDown, differenceRow - style.numberRow, 200,
-         kCopyUpDown);
+    Anim(style.numberRow, round.lastColumn + 1, 1, 1, kDown, differenceRow - style.numberRow, 200, kCopy);
     StepPause();
 }
 
@@ -176,7 +175,7 @@ void WorkDivision(const std::string& question, const std::string& divisor, const
 }
 
 void DivisionBoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

@@ -260,7 +260,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters({.row = 16});
 }
@@ -280,8 +280,8 @@ void AddCarry(const ColumnWork& w) {
     BoxSay("Don't forget that we carried when we multiplied the " + gPlaceName[size_t(w.place - 1)] +
            " column.  We will add " + StrNoBlank(w.carryIn) + " to our product.");
     const double L = double(StrNoBlank(w.digitProduct).size());
-    Anim(16, 23, L, 1, kDown, 2, kSpeed, kCopyUpDown);
-    Anim(18, 23, L, 1, kLeft, L + 7, kSpeed, kEraseSideways);
+    Anim(16, 23, L, 1, kDown, 2, kSpeed, kCopy);
+    Anim(18, 23, L, 1, kLeft, L + 7, kSpeed, kErase);
     Wait(0.5);
     LocateRC(18, 17);
     PrintPieces({"+ ", StrNoBlank(w.carryIn) + " ", "= "});
@@ -294,10 +294,10 @@ void MoveValueToAnswerRow(const ColumnWork& w, int16_t fromRow) {
     const double L = double(StrNoBlank(w.value).size());
     const int16_t t = w.targetColumn;
     if (fromRow == 16) {
-        Anim(16, 23, L, 1, kUp, 2, kSpeed, kCopyUpDown);
+        Anim(16, 23, L, 1, kUp, 2, kSpeed, kCopy);
         Anim(14, 23, L, 1, kLeft, 23 - t, kSpeed, kErase);
     } else {
-        Anim(18, 23, L, 1, kRight, 3, kSpeed, kCopySideways);
+        Anim(18, 23, L, 1, kRight, 3, kSpeed, kCopy);
         Anim(18, 26, L, 1, kUp, 4, kSpeed, kErase);
         Anim(14, 26, L, 1, kLeft, 26 - t, kSpeed, kErase);
     }

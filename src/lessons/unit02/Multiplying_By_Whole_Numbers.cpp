@@ -243,7 +243,7 @@ void DisplayProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -280,7 +280,7 @@ void PlaceResult(const DigitStep& step) {
     const double L = double(step.result.size());
     const double a = step.startColumn;
     const double first = step.endColumn - L + 1;
-    Anim(kWorkRow, a, L, 1, kUp, step.lift, kSpeed, kCopyUpDown);
+    Anim(kWorkRow, a, L, 1, kUp, step.lift, kSpeed, kCopy);
     Anim(step.lane, a, L, 1, kLeft, a - first, kSpeed, kErase);
     if (step.lane != step.row) Anim(step.lane, first, L, 1, kUp, 1, kSpeed, kErase);
     StepPause();

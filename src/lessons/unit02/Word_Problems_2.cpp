@@ -159,7 +159,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
     PassRow = 15;
     picAnswerSetParameters({.row = 15});
 }

@@ -134,7 +134,7 @@ void screenDenominateNumbers() {
 void buildChoices() {
     Choices = BuildDenomChoices(gDenom);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void showDenomProblem() {

@@ -35,7 +35,7 @@ State state;
 } // namespace
 
 DivisibilityProblem& gDivisibility = state.gDivisibility;
-const std::string RuleBullet = "\\y" + std::string(1, char(glyph::FilledBox)) + "\\w ";
+const std::string RuleBullet = "\\y" + kBullet + "\\w ";
 const std::string ConclusionLead = kBreak + kBreak + "\\r";
 
 namespace {

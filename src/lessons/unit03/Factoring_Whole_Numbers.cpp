@@ -260,8 +260,6 @@ using namespace factoring_whole_numbers;
 
 using namespace platform::colors;
 
-const std::string kBullet = "\\y" + std::string(1, char(glyph::FilledBox));
-
 // ---- Concept screens ---------------------------------------------------------------------------
 
 void NarrowStep(double row, const std::string& text) {
@@ -348,7 +346,7 @@ void MethodScreen() {
 }
 
 void RuleStep(double row, const std::string& first, const std::string& second) {
-    WrapAt(row, 1, kBullet + "\\w " + first);
+    WrapAt(row, 1, "\\y" + kBullet + "\\w " + first);
     isPrint(second);
     StepPause();
 }
@@ -385,7 +383,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 8;
     picAnswerSetParameters({.arrangement = kOneColumn, .row = 10, .width = 32.7});
 }

@@ -152,8 +152,6 @@ namespace {
 
 using namespace finding_the_gcf_and_lcm;
 
-const std::string kBullet{' ', char(glyph::FilledBox)};
-
 // ---- Concept screens ---------------------------------------------------------------------------
 
 enum class Print { Wrap, Narrow, Plain, BlankThenNarrow };
@@ -273,10 +271,11 @@ const std::vector<Screen> kScreens = {
     },
     {
         {3, Print::Wrap, "When working with a set of numbers, remember these hints:", true},
-        {6, Print::Wrap, kBullet + " the GCF is never GREATER than the SMALLEST number of the set.", true},
-        {9, Print::Wrap, kBullet + " the LCM is never LESS than the LARGEST number of the set.", true},
-        {12, Print::Wrap, kBullet + " the LCM is never GREATER than the product of the numbers in the set.",
+        {6, Print::Wrap, " " + kBullet + " the GCF is never GREATER than the SMALLEST number of the set.",
          true},
+        {9, Print::Wrap, " " + kBullet + " the LCM is never LESS than the LARGEST number of the set.", true},
+        {12, Print::Wrap,
+         " " + kBullet + " the LCM is never GREATER than the product of the numbers in the set.", true},
         {0, Print::BlankThenNarrow, "Now let's look at some examples.", true},
     },
 };
@@ -320,7 +319,7 @@ void BuildChoices() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 10;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -350,7 +349,7 @@ void FactorizationDisplay(int32_t x, double row) {
         c += distance;
         if (x == 1) return;
         StepPause();
-        Anim(row, previous + 1, width, 1, kRight, distance, kSlideSpeed, kEraseSideways);
+        Anim(row, previous + 1, width, 1, kRight, distance, kSlideSpeed, kErase);
         PrintAt(row, previous + 1, head);
     }
 }

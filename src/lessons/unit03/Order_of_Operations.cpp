@@ -321,7 +321,7 @@ void ScreenWhyAnOrder() {
     NewLine();
     WordWrap("Others may think the answer is \\c15\\z.");
     StepPause();
-    MultiAnim(9, 32, 2, 1, "U04L10", 50, 0, 0);
+    MultiAnim(9, 32, 2, 1, "U04L10", 50, kCopy, 0);
     WrapAt(12, 1,
            "The correct answer is 15.  You were right if you multiplied 6" + kTimes +
                "2 first, and then added the 3.  But, \\yhow would you know what to do first?");
@@ -392,7 +392,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 8;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -419,10 +419,11 @@ constexpr ArrowMove kArrowMoves[] = {{65, 72}, {137, 62}, {199, 64}};
 
 void MoveArrow(int stage) {
     const ArrowMove& m = kArrowMoves[stage - 2];
-    AnimInTarget(m.top, 5, 92, 20, kDown, m.distance, kSpeed, kErase, kPaleYellow, 4, 1);
+    AnimInTarget(m.top, 5, 92, 20, kDown, m.distance, kSpeed, kErase, kPaleYellow, kGallerySlot, 1);
 }
 
-void Animate(double row, double col, double width, int16_t dir, double distance, int16_t erase = kErase) {
+void Animate(double row, double col, double width, MoveDirection dir, double distance,
+             MoveErase erase = kErase) {
     LocateRC(row, col);
     AnimSigned(width, 1, dir, distance, kSpeed, erase);
 }
@@ -532,7 +533,7 @@ void WorkedEvaluation() {
     StepPause();
     Comment("Let's bring the expression down so we can work with it.");
     StepPause();
-    Animate(4, 5, L - 3, kDown, 2, kCopyUpDown);
+    Animate(4, 5, L - 3, kDown, 2, kCopy);
     StepPause();
     Comment("Our first step is to evaluate parts of the expression inside parentheses or brackets.");
     ctrlDrawArrow1Segment(frmPR->picGalleryImage(1), 75, 10, 75, 95, vbRed, "NA", "A");

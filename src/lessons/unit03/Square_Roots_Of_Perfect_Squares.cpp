@@ -83,7 +83,7 @@ void question() {
 void buildChoices() {
     Choices = SquareRootChoices(gSquareRoot.root);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

@@ -229,7 +229,7 @@ void BuildProblemChoices() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PowerBoxLayout();
 }
 

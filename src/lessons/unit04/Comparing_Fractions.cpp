@@ -76,7 +76,7 @@ double digits(double v) {
 }
 
 // Moves of the concept screens: speed 150, the uncovered strip erased.
-void slide(double row, double col, double wd, double ht, int16_t dir, double dist) {
+void slide(double row, double col, double wd, double ht, MoveDirection dir, double dist) {
     Anim(row, col, wd, ht, dir, dist, 150, kErase);
 }
 
@@ -301,7 +301,7 @@ void factorBoth() {
     StepPause();
     WipeAndSay("Let's factor the denominator.");
     showFactored(19, Num2, Den2, 2);
-    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, kEraseSideways, kPaleYellow, 1, 0);
+    AnimInTarget(14, 5, 15, 7, kLeft, 4, 100, kErase, kPaleYellow, kLessonPanel, 0);
     StepPause();
 }
 
@@ -314,7 +314,7 @@ void assembleLcd() {
     StepPause();
     for (const LcdFactor& f : BuildLcd()) {
         const double from = 16 + 4 * (f.k - 1);
-        Anim(from, f.fromCol, f.width, 1, kDown, 1, 150, kCopyUpDown);
+        Anim(from, f.fromCol, f.width, 1, kDown, 1, 150, kCopy);
         double col = f.fromCol;
         if (f.k == 1) {
             slideAlong(17, col, f.width, WorkCell[8], 150);
@@ -342,10 +342,10 @@ void layOutConversion(double L) {
         isDrawHorizLineWithColor(float(row + 0.1), 12, float(11 + L), 3, vbBlack);
     }
     const double lcdCol = WorkCell[1] + 2;
-    Anim(22, lcdCol, L, 1, kUp, 1, 100, kCopyUpDown);
+    Anim(22, lcdCol, L, 1, kUp, 1, 100, kCopy);
     slideAlong(21, lcdCol, L, 16, 100);
     Anim(21, 16, L, 1, kUp, 1, 100, kErase);
-    Anim(20, 16, L, 1, kUp, 4, 100, kCopyUpDown);
+    Anim(20, 16, L, 1, kUp, 4, 100, kCopy);
     Anim(20, 16, L, 1, kLeft, 4, 100, kErase);
     Anim(16, 16, L, 1, kLeft, 4, 100, kErase);
     StepPause();

@@ -199,7 +199,7 @@ void screenTest() {
     StepPause();
     printColumn(9, 1, {"  3 ? 9", "  - = -", "  2   6"});
     StepPause();
-    Anim(9, 5, 3, 3, kRight, 4, 0, kEraseSideways);
+    Anim(9, 5, 3, 3, kRight, 4, 0, kErase);
     PrintAt(9, 5, times + " 3 ");
     WrapAt(13, 1,
            "Now perform the same operation on the denominator.  If it now equals the second denominator, "
@@ -230,11 +230,11 @@ void showEquivalenceProblem() {
 
 void buildChoices() {
     MakeEquivalenceChoices();
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 void boxLayout() {
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
     PassRow = 18;
     picAnswerSetParameters({.row = 18, .width = 18, .gap = 35, .font = "Times New Roman", .size = 18});
 }
@@ -263,7 +263,7 @@ void explainEquivalent(int i) {
     const double denWidth = double(text(f.den).size());
     const double w = denWidth + 4 + double(q.size());
     for (double x = 3; x <= w; ++x)
-        wbAnimCore(6, float(x), 1, 1, kRight, 1, kCopySideways, 50);
+        wbAnimCore(6, float(x), 1, 1, kRight, 1, kCopy, 50);
     wbPrintAt(5, denWidth + 3, sign + " " + q);
     wbPrintAt(7, denWidth + 3, sign + " " + q);
     StepPause();

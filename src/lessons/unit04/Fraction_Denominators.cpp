@@ -33,9 +33,9 @@ double digits(double v) {
 }
 
 // A move along a row towards a column; none when it is already there.
-void moveAlong(double row, double col, double wd, double toCol, double speed, int16_t erase) {
-    if (toCol > col) Anim(row, col, wd, 1, kRight, toCol - col, speed, erase);
-    if (toCol < col) Anim(row, col, wd, 1, kLeft, col - toCol, speed, erase);
+void moveAlong(double row, double col, double wd, double toCol, double speed) {
+    if (toCol > col) Anim(row, col, wd, 1, kRight, toCol - col, speed, kErase);
+    if (toCol < col) Anim(row, col, wd, 1, kLeft, col - toCol, speed, kErase);
 }
 
 void printFactored(DenominatorTables& t, int16_t row, double num, double den, double screenRow) {
@@ -161,16 +161,16 @@ void ShowFactoredDenominators(DenominatorTables& t, double n1, double d1, double
         WipeAndWrap(message);
     }
     StepPause();
-    Anim(9, second, w2, 3, kDown, 9, 100, kCopyUpDown);
-    Anim(18, second, w2, 3, kLeft, second - 1, 100, kEraseSideways);
-    Anim(9, first, w1, 3, kDown, 5, 100, kCopyUpDown);
-    Anim(14, first, w1, 3, kLeft, first - 1, 100, kEraseSideways);
-    Anim(14, 1, 10, 7, kRight, 4, layout.gatherSpeed, kEraseSideways);
+    Anim(9, second, w2, 3, kDown, 9, 100, kCopy);
+    Anim(18, second, w2, 3, kLeft, second - 1, 100, kErase);
+    Anim(9, first, w1, 3, kDown, 5, 100, kCopy);
+    Anim(14, first, w1, 3, kLeft, first - 1, 100, kErase);
+    Anim(14, 1, 10, 7, kRight, 4, layout.gatherSpeed, kErase);
     StepPause();
     printFactored(t, 1, n1, d1, 15);
     printFactored(t, 2, n2, d2, 19);
     StepPause();
-    Anim(14, 5, 15, 7, kLeft, 4, 130, kEraseSideways);
+    Anim(14, 5, 15, 7, kLeft, 4, 130, kErase);
 }
 
 void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
@@ -178,16 +178,14 @@ void ShowLcdLine(DenominatorTables& t, double d1, double d2) {
     PrintAt(22, 1, "LCD = ");
     StepPause();
     for (const LcdFactor& f : BuildLcd(t, d1, d2)) {
-        Anim(16 + 4 * (f.k - 1), f.fromCol, f.width, 1, kDown, 1, 250, kCopyUpDown);
+        Anim(16 + 4 * (f.k - 1), f.fromCol, f.width, 1, kDown, 1, 250, kCopy);
         double col = f.fromCol;
-        int16_t erase = kEraseSideways;
         if (f.k == 1) {
-            moveAlong(17, col, f.width, t.ProbVal[8], 250, kEraseSideways);
+            moveAlong(17, col, f.width, t.ProbVal[8], 250);
             col = t.ProbVal[8];
             Anim(17, col, f.width, 1, kDown, 4, 250, kErase);
-            erase = kErase;
         }
-        moveAlong(21, col, f.width, f.toCol, 250, erase);
+        moveAlong(21, col, f.width, f.toCol, 250);
         Anim(21, f.toCol, f.width, 1, kDown, 1, 250, kErase);
         if (f.toCol != 7) PrintAt(22, f.toCol - 1, chr(glyph::Dot));
     }
@@ -210,12 +208,12 @@ LcdResult ShowConversion(DenominatorTables& t, double n1, double d1, double n2, 
         isDrawHorizLineWithColor(float(row + 0.1), 12, float(12 + wl - 1), 3, vbWhite);
     }
     const double c = t.ProbVal[1] + 2;
-    Anim(22, c, wl, 1, kUp, 1, 100, kCopyUpDown);
-    moveAlong(21, c, wl, 16, 100, kEraseSideways);
+    Anim(22, c, wl, 1, kUp, 1, 100, kCopy);
+    moveAlong(21, c, wl, 16, 100);
     Anim(21, 16, wl, 1, kUp, 1, 100, kErase);
-    Anim(20, 16, wl, 1, kUp, 4, 100, kCopyUpDown);
-    Anim(20, 16, wl, 1, kLeft, 4, 100, kEraseSideways);
-    Anim(16, 16, wl, 1, kLeft, 4, 100, kEraseSideways);
+    Anim(20, 16, wl, 1, kUp, 4, 100, kCopy);
+    Anim(20, 16, wl, 1, kLeft, 4, 100, kErase);
+    Anim(16, 16, wl, 1, kLeft, 4, 100, kErase);
     StepPause();
     LcdResult r{lcd, lcd / d1, lcd / d2, n1 * lcd / d1, n2 * lcd / d2};
     WipeAndSay(

@@ -247,7 +247,7 @@ void AskPieQuestion() {
 }
 
 void boxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 16;
     picAnswerSetParameters(kFractionBoxes);
 }

@@ -72,7 +72,7 @@ void question() {
 }
 
 void boxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 14;
     sm::MixedChoiceBoxLayout();
 }

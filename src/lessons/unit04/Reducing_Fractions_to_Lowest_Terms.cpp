@@ -153,7 +153,7 @@ void ShowReduceProblem() {
 }
 
 void boxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters(kFractionBoxes);
 }

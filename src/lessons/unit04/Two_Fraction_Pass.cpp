@@ -183,7 +183,7 @@ bool tryChoices() {
 }
 
 void boxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 14;
     picAnswerSetParameters(kFractionBoxes);
 }

@@ -55,7 +55,7 @@ void pauseClearBottom() {
     LocateRC(19, 1);
 }
 
-void moveCell(double row, double col, int16_t dir, double dist, int16_t erase) {
+void moveCell(double row, double col, MoveDirection dir, double dist, MoveErase erase) {
     Anim(row, col, 1, 1, dir, dist, 250, erase);
 }
 
@@ -80,9 +80,9 @@ void screenNineByFour() {
            "We have learned that a fraction is a way of expressing division.  Let's apply this to our "
            "statement.");
     StepPause();
-    moveCell(5, 14, kDown, 2, kCopyUpDown);
-    moveCell(5, 27, kDown, 4, kCopyUpDown);
-    moveCell(9, 27, kLeft, 13, kEraseSideways);
+    moveCell(5, 14, kDown, 2, kCopy);
+    moveCell(5, 27, kDown, 4, kCopy);
+    moveCell(9, 27, kLeft, 13, kErase);
     PrintAt(8, 14, "-");
     pauseClearBottom();
     WrapAt(

@@ -100,7 +100,7 @@ numbers::Fraction Improper(int32_t whole, int32_t n, int32_t d) {
 void SetAnswerState(const FiveChoices& c) {
     Order = c.order;
     CorrectChoice = c.CorrectChoice;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 14;
 }
 

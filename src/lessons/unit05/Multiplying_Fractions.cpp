@@ -89,17 +89,17 @@ void cellBar(double c1, double c2, double y) {
 void productAnimation() {
     struct Move {
         double row, col;
-        int16_t dir;
+        MoveDirection dir;
         double dist;
-        int16_t erase;
+        MoveErase erase;
     };
     static const Move kDigits[] = {
-        {9, 22, kUp, 1, kCopyUpDown},    {8, 22, kRight, 8, kEraseSideways},  {8, 30, kDown, 1, kErase},
-        {9, 26, kUp, 1, kCopyUpDown},    {8, 26, kRight, 8, kEraseSideways},  {8, 34, kDown, 1, kErase},
-        {11, 22, kDown, 1, kCopyUpDown}, {12, 22, kRight, 8, kEraseSideways}, {12, 30, kUp, 1, kErase},
-        {11, 26, kDown, 1, kCopyUpDown}, {12, 26, kRight, 8, kEraseSideways}, {12, 34, kUp, 1, kErase},
+        {9, 22, kUp, 1, kCopy},    {8, 22, kRight, 8, kErase},  {8, 30, kDown, 1, kErase},
+        {9, 26, kUp, 1, kCopy},    {8, 26, kRight, 8, kErase},  {8, 34, kDown, 1, kErase},
+        {11, 22, kDown, 1, kCopy}, {12, 22, kRight, 8, kErase}, {12, 30, kUp, 1, kErase},
+        {11, 26, kDown, 1, kCopy}, {12, 26, kRight, 8, kErase}, {12, 34, kUp, 1, kErase},
     };
-    Anim(9, 28, 3, 3, kRight, 8, 230, kEraseSideways);
+    Anim(9, 28, 3, 3, kRight, 8, 230, kErase);
     PrintAt(10, 28, "=");
     for (const Move& m : kDigits)
         Anim(m.row, m.col, 1, 1, m.dir, m.dist, 230, m.erase);

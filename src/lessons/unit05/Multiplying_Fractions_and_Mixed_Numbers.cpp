@@ -39,7 +39,6 @@ namespace fc = fraction_choices;
 using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
-const std::string kBullet(1, char(glyph::FilledBox));
 
 auto& gChoices = multiplying_mixed::state.gChoices;
 auto& PrintCol = multiplying_mixed::state.PrintCol;
@@ -112,7 +111,7 @@ void workedSolution() {
     wbWordWrap("Let's make a copy of the problem for reference.");
     StepPause();
     const double width = PrintCol + 2, copyCol = 40 - width;
-    Anim(6, 1, width, 3, kRight, 39 - width, 75, kCopySideways);
+    Anim(6, 1, width, 3, kRight, 39 - width, 75, kCopy);
     Anim(6, copyCol, width, 3, kUp, 4, 75, kErase);
     isDrawBoxInverse(1.9, copyCol - 0.2, 4.1, 39.2);
     StepPause();

@@ -88,7 +88,7 @@ void buildChoices() {
 }
 
 void boxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters({.font = "Times New Roman", .size = 18});
 }

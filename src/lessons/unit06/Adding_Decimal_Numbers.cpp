@@ -115,7 +115,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(gProblem, Choices);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void DisplayProblem() {
@@ -169,7 +169,7 @@ int AddColumn(int j, int carry) {
     StepPause();
     BoxSay("Let's put the sum in the proper column.");
     const int t = 2 * j + 17 - carry;
-    Anim(17, 23, 2, 1, kUp, 2, 255, kCopyUpDown);
+    Anim(17, 23, 2, 1, kUp, 2, 255, kCopy);
     Anim(15, 23, 2, 1, kLeft, 23 - t, 255, kErase);
     Anim(15, t, 2, 1, kUp, 2, 255, kErase);
     StepPause();

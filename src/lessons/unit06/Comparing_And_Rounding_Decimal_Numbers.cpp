@@ -308,7 +308,7 @@ void RoundingExample() {
     StepPause();
     OpenMessageBox(18.7f, 38, 5);
     BoxSay("Let's bring the number down so we can work with it.");
-    Anim(10, 4, 16, 1, kDown, 5, 100, kCopyUpDown);
+    Anim(10, 4, 16, 1, kDown, 5, 100, kCopy);
     StepPause();
     BoxSay("Let's locate the " + place + ".");
     int c = p + 14;
@@ -385,7 +385,7 @@ void RoundingProblem() {
     WrapAt(4, 1,
            "Round " + InsertThousandsCommas(gProblem.A, 0) + " to the nearest " + gPlaceStem[gProblem.place] +
                "th.");
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 7;
     picAnswerSetParameters(kTwoColumnBoxes);
     AnswerProblem();

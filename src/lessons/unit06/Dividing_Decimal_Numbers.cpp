@@ -213,7 +213,7 @@ void WholeDivisorScreen() {
     PrintAt(11, 1, "For example,");
     DrawDivisionProblem(13, 15, "8", 1, "176", 2);
     StepPause();
-    Anim(13, 19, 1, 1, kUp, 2, 80, kCopyUpDown);
+    Anim(13, 19, 1, 1, kUp, 2, 80, kCopy);
     DrawDivisionProblem(13, 15, "8", 1, "176", 2);
     StepPause();
     PrintAt(11, 18, "2.2");
@@ -256,7 +256,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(Choices);
     CorrectChoice = 1;
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void DivisionLayout() {
@@ -384,7 +384,7 @@ void WorkedDivision() {
     StepPause();
     OpenMessageBox(19.7f, 38, 5);
     BoxSay("Let's make a copy of the problem.");
-    Anim(7, 15, 11, 3, kRight, 14, 150, kCopySideways);
+    Anim(7, 15, 11, 3, kRight, 14, 150, kCopy);
     Anim(7, 29, 11, 3, kUp, 2, 150, kErase);
     isDrawBoxInverse(5.2, 29, 6.8, 39.7);
     MovePoints();

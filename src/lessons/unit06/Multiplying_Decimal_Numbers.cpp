@@ -6,6 +6,7 @@
 #include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
@@ -162,7 +163,7 @@ void Generate() {
 
 void BuildChoices() {
     CorrectChoice = MakeChoices(gProblem, Choices);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 const std::string kQuestion = "What is the result when we perform the multiplication below?";
@@ -171,7 +172,7 @@ void DisplayProblem() {
     WrapAt(4, 1, kQuestion);
     const std::string f = DigitsWithPoint(gProblem.t, gProblem.dt, 0);
     PrintAt(8, 20 - double(f.size()), f);
-    PrintAt(9, 14, std::string(1, char(141)) + " ");
+    PrintAt(9, 14, std::string(1, char(glyph::Times)) + " ");
     const std::string g = DigitsWithPoint(gProblem.b, gProblem.db, 0);
     PrintAt(9, 20 - double(g.size()), g);
     isDrawHorizLineWithColor(10, 14, 19, 2, platform::vbWhite);
@@ -206,7 +207,7 @@ void Multiply(int n, std::string& carry) {
         StepArrow(s.arrowDrawn, platform::vbYellow);
     }
     PrintPieceAt(17, 15, y, 0.7);
-    PrintPieceAt(17, 17, std::string(1, char(141)), 0.7);
+    PrintPieceAt(17, 17, std::string(1, char(glyph::Times)), 0.7);
     PrintPieceAt(17, 19, x, 0.7);
     PrintPieceAt(17, 21, "=", 0.7);
     const std::string product = StrNoBlank((x[0] - '0') * (y[0] - '0'));
@@ -232,7 +233,7 @@ void Multiply(int n, std::string& carry) {
         a = 22 + len;
     }
     const int len = int(v.size());
-    Anim(17, a, len, 1, kUp, s.rise, 125, kCopyUpDown);
+    Anim(17, a, len, 1, kUp, s.rise, 125, kCopy);
     Anim(17 - s.rise, a, len, 1, kLeft, a + len - 1 - s.target, 125, kErase);
     if (s.lastRise) Anim(17 - s.rise, s.target - len + 1, len, 1, kUp, 1, 125, kErase);
     const int value = std::stoi(v);
@@ -307,13 +308,13 @@ void PlaceThePoint() {
 void WorkedMultiplication() {
     WrapAt(4, 1, kQuestion);
     PrintAt(10, 21 - 2 * double(gProblem.t.size()), DigitsWithPoint(gProblem.t, gProblem.dt, 1));
-    PrintAt(11, 14, std::string(1, char(141)));
+    PrintAt(11, 14, std::string(1, char(glyph::Times)));
     PrintAt(11, 21 - 2 * double(gProblem.b.size()), DigitsWithPoint(gProblem.b, gProblem.db, 1));
     isDrawHorizLineWithColor(12, 14, 20, 2, platform::vbWhite);
     StepPause();
     OpenMessageBox(20.5f, 38, 4);
     BoxSay("First, let's make a copy of the problem.");
-    Anim(10, 14, 8, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(10, 14, 8, 3, kUp, 4, 125, kCopy);
     Anim(6, 14, 8, 3, kRight, 17, 125, kErase);
     isDrawBox(5.5f, 30.5f, 8.5f, 38.5f, platform::vbCyan, 2);
     std::string carry;

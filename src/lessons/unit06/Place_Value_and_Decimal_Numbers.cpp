@@ -5,6 +5,7 @@
 #include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
@@ -228,9 +229,9 @@ void PlaceValueScreen() {
         const std::string digit = StrNoBlank(digits[p]);
         const double placeValue = std::pow(10.0, 4 - p);
         const std::string V = StrNoBlank(placeValue), D = StrNoBlank(digits[p] * placeValue);
-        const std::string nb(1, char(255));
+        const std::string nb(1, char(glyph::BlankCell));
         BoxSay("Since " + digit + " is in the " + gPlaceName[p] + " place," + " the value of that place is " +
-               digit + nb + char(248) + nb + V + nb + "=" + nb + D + ".");
+               digit + nb + char(glyph::Dot) + nb + V + nb + "=" + nb + D + ".");
         valueCol[p] = equalsCol(p) + 2;
         PrintAt(row, valueCol[p], p <= 4 ? D + "." : D);
         StepPause();
@@ -269,7 +270,7 @@ void Generate() {
 
 void BuildChoices() {
     CorrectChoice = MakeChoices(gProblem, Choices);
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void ShowQuestion() {

@@ -214,7 +214,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(Choices);
     CorrectChoice = 1;
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 void DisplayProblem() {
@@ -270,7 +270,7 @@ void WorkedSubtraction() {
     StepPause();
     OpenMessageBox(19.5f, 38, 5);
     BoxSay("First, let's make a copy of the problem.");
-    Anim(10, 16, 7, 3, kUp, 4, 125, kCopyUpDown);
+    Anim(10, 16, 7, 3, kUp, 4, 125, kCopy);
     Anim(6, 16, 7, 3, kRight, 15, 125, kErase);
     isDrawBox(5.5f, 30.5f, 8.5f, 37.5f, platform::vbCyan, 2);
     BoxSay(
@@ -315,10 +315,10 @@ void WorkedSubtraction() {
         }
         const int d = (2 - m) + 2 * (i - 1);
         if (i == 1) {
-            Anim(17, 24, 1, 1, kUp, 4, 125, kCopyUpDown);
+            Anim(17, 24, 1, 1, kUp, 4, 125, kCopy);
             Anim(13, 24, 1, 1, kLeft, d, 125, kErase);
         } else {
-            Anim(17, 24, 1, 1, kUp, 3, 125, kCopyUpDown);
+            Anim(17, 24, 1, 1, kUp, 3, 125, kCopy);
             Anim(14, 24, 1, 1, kLeft, d, 125, kErase);
             Anim(14, 24 - d, 1, 1, kUp, 1, 125, kErase);
         }

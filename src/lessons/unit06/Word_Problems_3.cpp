@@ -5,6 +5,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
@@ -163,7 +164,7 @@ void Generate() {
 void BuildChoices() {
     MakeChoices(gProblem, Choices);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void DisplayProblem() {
@@ -233,7 +234,7 @@ void CarTripExample() {
                " gallons of gas.");
         BoxSay("To find the miles driven we should multiply " + a + " by " + b + ".");
         LocateRC(12, 5);
-        PrintPieces({a, " " + std::string(1, char(141)) + " ", b, " = "});
+        PrintPieces({a, " " + std::string(1, char(glyph::Times)) + " ", b, " = "});
         isPrint(M);
         StepPause();
         BoxSay("The " + family + " family drove " + M + " miles.");
@@ -242,7 +243,7 @@ void CarTripExample() {
         BoxSay("We know that they drove " + M + " miles and that they used " + b + " gallons of gas.");
         BoxSay("To find the miles per gallon we should divide " + M + " by " + b + ".");
         LocateRC(12, 5);
-        PrintPieces({M, " " + std::string(1, char(134)) + " ", b, " = "});
+        PrintPieces({M, " " + std::string(1, char(glyph::Division)) + " ", b, " = "});
         isPrint(a);
         StepPause();
         BoxSay("The " + family + " family's car got " + a + " miles per gallon.");

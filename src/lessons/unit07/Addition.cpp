@@ -52,7 +52,7 @@ std::string Expression() {
 void BuildChoices() {
     Choices = {"", SignedAnswer(A + B), SignedAnswer(-(A + B)), SignedAnswer(A - B), SignedAnswer(B - A), ""};
     CorrectChoice = 1;
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 } // namespace addition
@@ -103,7 +103,7 @@ void BoxLayout() {
 void IntoTheColumn(double col, double value, double row) {
     const double width = double(Digits(value).size());
     LocateRC(6, value < 0 ? col + 1 : col);
-    AnimSigned(width, 1, kDown, row - 6, kSpeed, kCopyUpDown);
+    AnimSigned(width, 1, kDown, row - 6, kSpeed, kCopy);
     LocateRC(row, PassCol);
     AnimSigned(width, 1, kLeft, PassCol - 9 + width, kSpeed, kErase);
 }
@@ -131,7 +131,7 @@ void WorkedSum() {
     StepPause();
     const double ca = 20 - std::floor(lr / 2);
     LocateRC(12, 9 - lr);
-    AnimSigned(lr, 1, kDown, 1, kSpeed, kCopyUpDown);
+    AnimSigned(lr, 1, kDown, 1, kSpeed, kCopy);
     LocateRC(13, 9 - lr);
     AnimSigned(lr, 1, kRight, ca - (9 - lr), kSpeed, kErase);
     LocateRC(13, ca);

@@ -96,7 +96,7 @@ void BuildChoices() {
     }
     for (size_t i = 1; i <= 4; ++i)
         Choices[i] = SignedAnswer(platform::Val(Choices[i]));
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 } // namespace division
@@ -138,18 +138,18 @@ void WorkedQuotient() {
     SayStepOne(kWords);
     double cN = 23 + (w - double(n.size())) / 2, wN = double(n.size());
     if (N < 0) ++cN, --wN;
-    MultiAnim2(5, cN, wN, 1, "U01.0R06.0D05.0" + LeftLeg(cN + 5 - (w - wN) / 2), kSpeed, 0, 0);
+    MultiAnim2(5, cN, wN, 1, "U01.0R06.0D05.0" + LeftLeg(cN + 5 - (w - wN) / 2), kSpeed, kCopy, 0);
     double cD = 23 + (w - double(d.size())) / 2, wD = double(d.size());
     if (D < 0) ++cD, --wD;
-    MultiAnim2(7, cD, wD, 1, "D04.0" + LeftLeg(cD - 1 - (w - wD) / 2), kSpeed, 0, 0);
+    MultiAnim2(7, cD, wD, 1, "D04.0" + LeftLeg(cD - 1 - (w - wD) / 2), kSpeed, kCopy, 0);
     isDrawHorizLine(10, 1, float(w), 3);
     PrintAt(10, 7, "= " + platform::Format(std::abs(Q)));
     StepPause();
     const double wq = double(Digits(Q).size());
     LocateRC(10, 9);
-    AnimSigned(wq, 1, kUp, 1, kSpeed, kCopyUpDown);
+    AnimSigned(wq, 1, kUp, 1, kSpeed, kCopy);
     LocateRC(9, 9);
-    AnimSigned(wq, 1, kRight, 15, kSpeed, kEraseSideways);
+    AnimSigned(wq, 1, kRight, 15, kSpeed, kErase);
     PrintAt(9, 21, "=");
     StepPause();
     const std::string sign = SayStepTwo(kWords, Q < 0);

@@ -63,7 +63,7 @@ void BuildChoices() {
                                Choices.begin() + long(k));
         Choices[k] = text;
     }
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     CorrectChoice = 1;
     if (platform::Rnd() < 0.1) {
         Choices[1] = Choices[5];
@@ -99,7 +99,7 @@ void BoxLayout() {
 void IntoTheColumn(double col, double value, double row) {
     const double width = double(Digits(value).size());
     const double c = value < 0 ? col + 1 : col;
-    Anim2(kProblemRow, c, width, 1, kDown, row - kProblemRow, kSpeed, kCopyUpDown);
+    Anim2(kProblemRow, c, width, 1, kDown, row - kProblemRow, kSpeed, kCopy);
     Anim2(row, c, width, 1, kLeft, c - 9 + width, kSpeed, kErase);
 }
 
@@ -123,7 +123,7 @@ void WorkedProduct() {
     PrintAt(11, pc, product);
     StepPause();
     LocateRC(11, pc);
-    AnimSigned(w, 1, kDown, 1, kSpeed, kCopyUpDown);
+    AnimSigned(w, 1, kDown, 1, kSpeed, kCopy);
     LocateRC(12, pc);
     AnimSigned(w, 1, kRight, 20 - std::floor(w / 2) - pc, kSpeed, kErase);
     LocateRC(12, 20 - std::floor(w / 2));

@@ -161,7 +161,7 @@ void BuildChoices() {
     for (size_t i = 1; i <= 5; ++i)
         Choices[i] = RaiseExponentText(gProblem.choices[i]);
     CorrectChoice = 1;
-    choiceMode = 3;
+    choiceMode = kFiveShuffled;
 }
 
 } // namespace scientific_notation
@@ -176,7 +176,6 @@ constexpr double kSpeed = 250;
 constexpr int16_t kExponentSize = 14;
 
 const std::string kCross(1, char(glyph::Times));
-const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kLessOrEqual(1, char(glyph::LessOrEqual));
 const std::string kPowerForm = "a " + kCross + " 10" + std::string(1, char(kRaisedN));
 
@@ -193,8 +192,8 @@ void PrintRaised(const std::string& text) {
 }
 
 // A block of one row moved with the lesson's speed: from (row, col), width cells.
-void Move(double row, double col, double width, int16_t direction, double distance, int16_t erase = kErase,
-          double speed = kSpeed) {
+void Move(double row, double col, double width, MoveDirection direction, double distance,
+          MoveErase erase = kErase, double speed = kSpeed) {
     LocateRC(row, col);
     AnimSigned(width, 1, direction, distance, speed, erase);
 }
@@ -248,7 +247,7 @@ void ScreenHowItWorks() {
     isPrint("  notation, the decimal needs to be");
     isPrint("  moved 5 places to the right.");
     StepPause();
-    Move(7, 13, 14, kUp, 1, kCopyUpDown);
+    Move(7, 13, 14, kUp, 1, kCopy);
     Move(7, 13, 14, kRight, 9);
     Move(6, 13, 14, kLeft, 8);
     Move(6, 5, 14, kDown, 1);
@@ -283,7 +282,7 @@ void ScreenHowItWorks() {
 
 // The question on row 7 from column 2 is copied to the right of an "=".
 void CopyQuestion(double l) {
-    Move(7, 2, l, kDown, 2, kCopyUpDown);
+    Move(7, 2, l, kDown, 2, kCopy);
     Move(9, 2, l, kRight, l + 3);
     Move(9, l + 5, l, kUp, 2);
     PrintAt(7, l + 3, "=");
@@ -295,7 +294,7 @@ void IntoDecimal() {
                  d = double(p.decimal.size());
     Message("First, let's expand the power into itsdecimal equivalent.");
     CopyQuestion(l);
-    Move(7, 2 * l + 5 - pw, pw, kDown, 2, kCopyUpDown);
+    Move(7, 2 * l + 5 - pw, pw, kDown, 2, kCopy);
     const std::string power = p.kind > 0 ? "1" + std::string(size_t(p.exponent), '0')
                                          : "." + std::string(size_t(p.exponent - 1), '0') + "1";
     const double lp = double(power.size());
@@ -307,7 +306,7 @@ void IntoDecimal() {
     isPrints("  ");
     Move(9, c9 + lp + 3, lp + 2 + (p.exponent < 3 ? 2 : 0), kUp, 2);
     Message("Now, let's use our multiplication     skills to find the product of these two factors.");
-    Move(7, l + 5, l - pw + lp + 3, kDown, 2, kCopyUpDown);
+    Move(7, l + 5, l - pw + lp + 3, kDown, 2, kCopy);
     PrintAt(9, l + 3, "=");
     const double m = l - d;
     double c = l + 3;

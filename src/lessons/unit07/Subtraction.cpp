@@ -45,7 +45,7 @@ std::string Expression() {
 void BuildChoices() {
     Choices = {"", SignedAnswer(A - B), SignedAnswer(B - A), SignedAnswer(A + B), SignedAnswer(-A - B), ""};
     CorrectChoice = 1;
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 } // namespace subtraction
@@ -95,7 +95,7 @@ void WorkedDifference() {
     StepPause();
     WrapAt(12, 1, "Let's bring down our expression so we can work with it.");
     StepPause();
-    Anim2(kProblemRow, c0, double(e.size()), 1, kDown, 1.7, kSpeed, kCopyUpDown);
+    Anim2(kProblemRow, c0, double(e.size()), 1, kDown, 1.7, kSpeed, kCopy);
     StepPause();
     // The blanks wipe the rest of the sentence before.
     PrintAt(12, 1, "First, change the subtraction sign to   an addition sign.        ");
@@ -122,7 +122,7 @@ void WorkedDifference() {
     isPrints(d < 0 ? kRaisedMinus : kRaisedPlus);
     isPrint(Digits(d));
     StepPause();
-    Anim2(7, cs - 1, double(Digits(d).size()) + 4, 1, kUp, 1.7, kSpeed, kCopyUpDown);
+    Anim2(7, cs - 1, double(Digits(d).size()) + 4, 1, kUp, 1.7, kSpeed, kCopy);
     StepPause();
     PrintAt(21, 1, "And that is how we subtract positive and negative numbers.");
     StepPause();

@@ -93,14 +93,14 @@ void BuildChoices() {
     if (p.type == 1) {
         for (int i = 1; i <= 5; ++i)
             Choices[size_t(i)] = p.letters[size_t(i)];
-        choiceMode = -3;
+        choiceMode = kFiveInOrder;
         CorrectChoice = p.asked;
     } else {
         for (int i = 1; i <= 5; ++i) {
             const double value = p.values[size_t(i)];
             Choices[size_t(i)] = (value > -0.5 ? " " : "") + platform::Format(value);
         }
-        choiceMode = 3;
+        choiceMode = kFiveShuffled;
         CorrectChoice = 1;
     }
 }

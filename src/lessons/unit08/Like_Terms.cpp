@@ -265,7 +265,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = -3;
+    choiceMode = kFiveInOrder;
     PassRow = 13;
     picAnswerSetParameters({.row = 16, .width = 18, .font = "Times New Roman", .size = 18});
 }

@@ -8,6 +8,7 @@
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
+#include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
 #include "lessons/frame/frame.h"
@@ -119,11 +120,11 @@ using namespace platform::colors;
 
 constexpr int16_t kPropertiesPicture = 15;
 
-const char kHardSpace = char(255);
-const char kBullet = char(253);
+const char kHardSpace = char(glyph::BlankCell);
 
 // A block of the lesson panel moved from (row, col); a negative distance moves it the other way.
-void Move(double row, double col, double width, int16_t dir, double distance, double speed, int16_t erase) {
+void Move(double row, double col, double width, MoveDirection dir, double distance, double speed,
+          MoveErase erase) {
     PassRow = row;
     PassCol = col;
     AnimSigned(width, 1, dir, distance, speed, erase);
@@ -199,7 +200,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 12;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -218,7 +219,7 @@ void WorkedSimplification() {
 
     OpenMessageBox(18, 39, 7);
     BoxSay("First, let's bring down our expression so we can work with it.");
-    Anim2(5.5, 1, 40, 1, kDown, 1.5, 125, kCopyUpDown);
+    Anim2(5.5, 1, 40, 1, kDown, 1.5, 125, kCopy);
     StepPause();
 
     BoxSay("Now, rearrange the expression so that terms with the variable \"" + letter +
@@ -233,7 +234,7 @@ void WorkedSimplification() {
     StepPause();
 
     BoxSay("We'll bring down our expression again.");
-    Move(7, 2, 30, kDown, 2, 100, kCopyUpDown);
+    Move(7, 2, 30, kDown, 2, 100, kCopy);
     StepPause();
 
     BoxSay(
@@ -251,7 +252,7 @@ void WorkedSimplification() {
     StepPause();
 
     BoxSay("We'll bring down our expression again.");
-    Move(9, 2, 30, kDown, 2, 100, kCopyUpDown);
+    Move(9, 2, 30, kDown, 2, 100, kCopy);
     StepPause();
 
     BoxSay(

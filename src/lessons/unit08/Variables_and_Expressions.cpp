@@ -309,7 +309,7 @@ void ShowProblem() {
 }
 
 void BoxLayout() {
-    choiceMode = -2;
+    choiceMode = kNoneOfTheAboveInOrder;
     PassRow = 13;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -323,13 +323,13 @@ int X0() {
     return Int(20 - Len(WorkExpr) / 2.0);
 }
 
-void Move(double row, double col, double width, int16_t dir, double distance, int16_t erase) {
+void Move(double row, double col, double width, MoveDirection dir, double distance, MoveErase erase) {
     PassRow = row;
     PassCol = col;
     AnimSigned(width, 1, dir, distance, Speed, erase);
 }
 
-void MoveIfAny(double row, double col, double width, int16_t dir, double distance, int16_t erase) {
+void MoveIfAny(double row, double col, double width, MoveDirection dir, double distance, MoveErase erase) {
     if (distance != 0) Move(row, col, width, dir, distance, erase);
 }
 
@@ -342,7 +342,7 @@ void SubstituteTerm(int first, int last, int value, bool withSign, int termIndex
     text += StrNoBlank(std::abs(value));
     if (last < Len(WorkExpr)) text += WorkExpr.substr(size_t(last));
     WorkExpr = text;
-    MoveIfAny(7, c0, Len(WorkExpr), kRight, X0() - c0, 1);
+    MoveIfAny(7, c0, Len(WorkExpr), kRight, X0() - c0, kErase);
     PrintAt(7, X0() + 1, WorkExpr);
 }
 
@@ -379,9 +379,9 @@ void EvaluateTerm(int i) {
 
     // A copy of the term goes down to row 9 and over to column 12.
     Speed = 220;
-    Move(7, x0 + termStart, W, kDown, 2, kCopyUpDown);
+    Move(7, x0 + termStart, W, kDown, 2, kCopy);
     const int termEnd = termStart + W - 1;
-    MoveIfAny(9, x0 + termStart, W, kLeft, x0 + termStart - 12, 1);
+    MoveIfAny(9, x0 + termStart, W, kLeft, x0 + termStart - 12, kErase);
 
     if (d + nl > 1) {
         BoxSay("Let's separate the factors of this term.");
@@ -400,7 +400,7 @@ void EvaluateTerm(int i) {
     for (int pass = nl == 2 ? 1 : 2; pass <= 2; ++pass) {
         const int j = pass == 2 ? 1 + (m > 1) + (m > 3) : (m == 3) + (m > 4) + (m == 6);
         const int ds = 12 + 2 * s + 4 * d - 4 * pass;
-        Move(10 + j, 7, 3, kRight, ds, kCopySideways);
+        Move(10 + j, 7, 3, kRight, ds, kCopy);
         PassRow = 10 + j;
         PassCol = 7 + ds;
         AnimSigned(2, 1, kUp, j + 1, Speed, kErase);
@@ -417,16 +417,16 @@ void EvaluateTerm(int i) {
 
     BoxSay("Finally, substitute the evaluated term into the expression.");
     Move(11, 11, bracketWidth + 1, kUp, 2, kErase);
-    MoveIfAny(9, Tc, 4, kLeft, Tc - 12, 1);
+    MoveIfAny(9, Tc, 4, kLeft, Tc - 12, kErase);
     if (t < 0) {
         Move(9, 13, 4, kRight, 1, kErase);
     } else if (i > 1) {
         Move(9, 12, 4, kRight, 2, kErase);
         PrintAt(9, 12, "+");
     }
-    MoveIfAny(9, 12, 5, kRight, x0 + termStart - 12, 1);
+    MoveIfAny(9, 12, 5, kRight, x0 + termStart - 12, kErase);
     const int N = Len(StrNoBlank(std::abs(t))) + 2 - ((i == 1 && t >= 0) ? 2 : 0);
-    MoveIfAny(7, x0 + termEnd + 1, L - termEnd - 1, kRight, N - W, 1);
+    MoveIfAny(7, x0 + termEnd + 1, L - termEnd - 1, kRight, N - W, kErase);
     Move(9, x0 + termStart, N, kUp, 2, kErase);
     SubstituteTerm(termStart, termEnd, t, true, i);
     StepPause();
@@ -449,10 +449,10 @@ void SumTheTerms() {
         PrintAt(9, Sc, sum);
         StepPause();
         Move(9, x0 + 1, P, kUp, 2, kErase);
-        MoveIfAny(7, Sc, 5, kLeft, Sc - x0 - 1, 1);
+        MoveIfAny(7, Sc, 5, kLeft, Sc - x0 - 1, kErase);
         if (S < 0) Move(7, x0 + 2, 5, kRight, 1, kErase);
         const int Q = Len(StrNoBlank(std::abs(S))) + (S < 0 ? 2 : 0);
-        MoveIfAny(7, x0 + P + 1, L - P + 3, kLeft, (P - 1) - Q, 1);
+        MoveIfAny(7, x0 + P + 1, L - P + 3, kLeft, (P - 1) - Q, kErase);
         SubstituteTerm(1, P - 1, S, S < 0, i);
     }
 }
@@ -466,7 +466,7 @@ void WorkedEvaluation() {
     StepPause();
     OpenMessageBox(18, 35, 4, kPaleCyan);
     BoxSay("Let's bring the expression down so we can work with it.");
-    Anim2(5.3, X0() + 1, Len(WorkExpr), 1, kDown, 1.7, 125, kCopyUpDown);
+    Anim2(5.3, X0() + 1, Len(WorkExpr), 1, kDown, 1.7, 125, kCopy);
     StepPause();
     for (int i = 1; i <= 3; ++i)
         EvaluateTerm(i);

@@ -218,7 +218,6 @@ using namespace platform::colors;
 
 const std::string kDot(1, char(glyph::Dot));
 const std::string kNotEqual(1, char(glyph::NotEqual));
-const std::string kBullet(1, char(glyph::FilledBox));
 
 // Lines one per row from (row, col).
 void Lines(double row, double col, std::initializer_list<const char*> lines) {
@@ -289,13 +288,13 @@ void TrialValue(int x) {
     PrintAt(12 + x, 1, "x = " + v);
     StepPause();
     BoxSay("We'll bring down the equation so we can work with it.");
-    Anim(9, 1, 40, 1, kDown, 2, 100, kCopyUpDown);
+    Anim(9, 1, 40, 1, kDown, 2, 100, kCopy);
     Anim(11, 16, 1, 1, kLeft, 1, 100, kErase);
     LocateRC(11, 16);
     isPrints(kDot);
     StepPause();
     BoxSay("Let's replace " + Quoted("x") + " with the value " + v + ".");
-    Anim(12 + x, 5, 1, 1, kRight, 12, 100, kCopySideways);
+    Anim(12 + x, 5, 1, 1, kRight, 12, 100, kCopy);
     Anim(12 + x, 17, 1, 1, kUp, x + 1, 100, kErase);
     StepPause();
     Bracket(12, 15, 3, 2);
@@ -503,7 +502,7 @@ void ProblemQuestion() {
 void BoxLayout() {
     for (int16_t b = 1; b <= 5; ++b)
         Order[size_t(b)] = b;
-    choiceMode = -3;
+    choiceMode = kFiveInOrder;
     PassRow = 8;
     picAnswerSetParameters({.arrangement = kOneColumn, .row = 11, .width = 27, .gap = 20});
 }

@@ -118,7 +118,6 @@ namespace {
 using namespace solving_equations;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
 const std::string kJoin(1, char(glyph::BlankCell));
 
 // A wipe of row r by n rows: the empty row r slides down over the next n rows.
@@ -255,7 +254,7 @@ void ProblemChoices() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 15;
     picAnswerSetParameters({.width = 17.5, .font = "Times New Roman", .size = 18});
 }

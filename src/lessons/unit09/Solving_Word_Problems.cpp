@@ -166,7 +166,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 9;
     picAnswerSetParameters(kTwoColumnBoxes);
 }
@@ -174,8 +174,8 @@ void BoxLayout() {
 // ---- Worked derivation -----------------------------------------------------------------------
 
 // A move of sp 100 that clears what it leaves, unless said otherwise.
-void Move(double rp, double cp, double wd, double ht, int16_t dr, double ds, double sp = 100,
-          int16_t er = kErase) {
+void Move(double rp, double cp, double wd, double ht, MoveDirection dr, double ds, double sp = 100,
+          MoveErase er = kErase) {
     Anim(rp, cp, wd, ht, dr, ds, sp, er);
 }
 
@@ -196,7 +196,7 @@ void ClearWorkArea() {
 }
 
 std::string Bullet(const std::string& text) {
-    return " " + std::string(1, char(glyph::FilledBox)) + text;
+    return " " + kBullet + text;
 }
 
 void KeyPhrase(const std::string& first, const std::string& second, const std::string& q) {
@@ -337,7 +337,7 @@ void WorkedDerivation() {
     // The known age is substituted into the equation of row 17.
     LocateRC(23, 17);
     isPrints(std::string(23, ' '));
-    Move(19, 10, 2, 1, kUp, 1, 200, kCopyUpDown);
+    Move(19, 10, 2, 1, kUp, 1, 200, kCopy);
     const int shift = p.type % 2 == 0 ? 0 : 4;
     if (shift != 0) Move(18, 10, 2, 1, kRight, shift, 200, kErase);
     Move(18, 10 + shift, 2, 1, kUp, 1, 200, kErase);

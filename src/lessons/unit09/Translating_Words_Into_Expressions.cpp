@@ -173,8 +173,6 @@ namespace {
 using namespace translating_words_into_expressions;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
-
 void Lines(double row, std::initializer_list<const char*> lines) {
     LocateRC(row, 1);
     for (const char* line : lines)
@@ -272,7 +270,7 @@ void ProblemChoices() {
 void BoxLayout() {
     LocateRC(11, 1);
     PassRow = 7;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     picAnswerSetParameters({.width = 17.5});
 }
 

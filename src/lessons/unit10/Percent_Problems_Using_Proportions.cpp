@@ -89,7 +89,7 @@ void question() {
 void buildChoices() {
     Choices = percent::PercentChoices(gProportion);
     percent::HideRightAnswer(Choices, CorrectChoice, true);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {
@@ -103,7 +103,7 @@ void boxLayout() {
 double R = 0, C = 0;
 std::string lead;
 
-void move(double row, double col, double wd, int16_t dr, double ds, int16_t er) {
+void move(double row, double col, double wd, MoveDirection dr, double ds, MoveErase er) {
     Anim(row, col, wd, 1, dr, ds, 50, er);
 }
 
@@ -121,9 +121,9 @@ void placeKnownValue(int s, const Texts& t) {
     const double remembered = R;
     if (s == 1 || s == 2) {
         const double w = double((s == 1 ? t.a : t.b).size());
-        move(R, 1, w, kDown, 1, kCopyUpDown);
+        move(R, 1, w, kDown, 1, kCopy);
         R += 1;
-        move(R, 1, w, kRight, 39 - w, kEraseSideways);
+        move(R, 1, w, kRight, 39 - w, kErase);
         C = 40 - w;
         if (s == 1) {
             move(R, C, w, kUp, R - 13, kErase);
@@ -136,9 +136,9 @@ void placeKnownValue(int s, const Texts& t) {
         }
     } else {
         const double w = double(t.p.size());
-        move(R, 4, w, kDown, 1, kCopyUpDown);
+        move(R, 4, w, kDown, 1, kCopy);
         R += 1;
-        move(R, 4, w, kRight, 36 - w, kEraseSideways);
+        move(R, 4, w, kRight, 36 - w, kErase);
         C = 40 - w;
         move(R, C, w, kUp, R - 13, kErase);
         move(13, C, w, kLeft, C - (25 - std::floor((w - 1) / 2)), kErase);
@@ -183,7 +183,7 @@ void workedSolution() {
     isDrawHorizLine(11.2f, 12, 17, 2);
     isDrawHorizLine(11.2f, 22, 28, 2);
     StepPause();
-    Anim(10, 12, 17, 3, kDown, 4, 50, kCopyUpDown);
+    Anim(10, 12, 17, 3, kDown, 4, 50, kCopy);
     StepPause();
 
     R = 18;

@@ -107,7 +107,7 @@ void question() {
 void buildChoices() {
     Choices = PercentChoices(gPercent);
     CorrectChoice = 1;
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {
@@ -117,7 +117,7 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void anim(double rp, double cp, int16_t dr, double ds, double sp, int16_t er, double wd = 1) {
+void anim(double rp, double cp, MoveDirection dr, double ds, double sp, MoveErase er, double wd = 1) {
     Anim(rp, cp, wd, 1, dr, ds, sp, er);
 }
 
@@ -129,7 +129,7 @@ void workedSolution() {
     OpenMessageBox(18, 38, 5);
     BoxSay("Let's bring the number down so we can work with it.");
 
-    anim(8, 10, kDown, 3, 100, kCopyUpDown, 11);
+    anim(8, 10, kDown, 3, 100, kCopy, 11);
     if (!toPercent && p.places == 0) {
         anim(11, 19, kRight, 2, 255, kErase);
         PrintAt(11, 18, ".0");

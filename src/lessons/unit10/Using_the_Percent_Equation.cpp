@@ -134,7 +134,7 @@ void buildChoices() {
     Choices = PercentEquationChoices(gEquation);
     CorrectChoice = 1;
     ReplaceWithNoneOfTheAbove(Choices, CorrectChoice);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {
@@ -144,7 +144,8 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void moveBlock(double row, double col, double wd, double ht, int16_t dr, double ds, double sp, int16_t er) {
+void moveBlock(double row, double col, double wd, double ht, MoveDirection dr, double ds, double sp,
+               MoveErase er) {
     PassRow = row;
     PassCol = col;
     AnimSigned(wd, ht, dr, ds, sp, er);
@@ -167,8 +168,8 @@ std::string partText(const PercentEquationProblem& p, int part) {
 // left under the part's word in the equation on row 14, which it then covers.
 void slideIntoEquation(const PercentEquationProblem& p, int part, double row, double col) {
     const double w = double(partText(p, part).size());
-    moveBlock(row, col, w, 1, kDown, 1, 50, kCopyUpDown);
-    moveBlock(row + 1, col, w, 1, kRight, (col == 1 ? 39 : 12) - w, 50, kEraseSideways);
+    moveBlock(row, col, w, 1, kDown, 1, 50, kCopy);
+    moveBlock(row + 1, col, w, 1, kRight, (col == 1 ? 39 : 12) - w, 50, kErase);
     const double edge = 40 - w;
     struct Target {
         double row, col, coverCol, coverWidth, lift;
@@ -211,7 +212,7 @@ void workedSolution() {
     PrintAt(8, 1, "Let's use the percent equation:");
     PrintAt(11, 1, "         PERCENT " + kCross + " BASE = AMOUNT");
     StepPause();
-    moveBlock(11, 1, 40, 1, kDown, 3, 50, kCopyUpDown);
+    moveBlock(11, 1, 40, 1, kDown, 3, 50, kCopy);
     StepPause();
 
     static constexpr int kKnown[4][2] = {{0, 0}, {kBase, kPercent}, {kAmount, kBase}, {kAmount, kPercent}};

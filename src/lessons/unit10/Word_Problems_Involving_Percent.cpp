@@ -136,7 +136,7 @@ void question() {
 
 void buildChoices() {
     BuildDiscountChoices(gDiscount, Choices, CorrectChoice);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {

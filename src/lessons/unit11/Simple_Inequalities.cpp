@@ -171,7 +171,7 @@ void Question() {
 }
 
 void BoxLayout() {
-    choiceMode = -1;
+    choiceMode = kFourInOrder;
     PassRow = 15;
     picAnswerSetParameters(kTwoColumnBoxes);
 }

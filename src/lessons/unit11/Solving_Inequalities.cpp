@@ -160,8 +160,6 @@ namespace {
 using namespace solving_inequalities;
 using namespace platform::colors;
 
-const std::string kBullet(1, char(glyph::FilledBox));
-
 auto& gChoices = solving_inequalities::state.gChoices;
 
 // ---- Concept screens -----------------------------------------------------------------------
@@ -270,7 +268,7 @@ void ProblemQuestion() {
 }
 
 void BoxLayout() {
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
     PassRow = 4;
     picAnswerSetParameters({.width = 17.5});
 }
@@ -339,9 +337,8 @@ void GatherLetterTerms(const SolvingTalk& talk) {
     CopySolvingLineDown(gLine, talk);
     addTerm = " + " + addTerm;
     const int addLen = int(addTerm.size());
-    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, kRight, addLen, 130,
-         kEraseSideways);
-    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, kLeft, addLen, 130, kEraseSideways);
+    Anim(gLine.row, gLine.rightTermEnd, 40 - gLine.rightTermEnd - addLen, 1, kRight, addLen, 130, kErase);
+    Anim(gLine.row, gLine.leftStart, gLine.leftCoefLen, 1, kLeft, addLen, 130, kErase);
     PrintAt(gLine.row, gLine.rightTermEnd, addTerm);
     PrintAt(gLine.row, gLine.leftTermEnd - addLen, addTerm);
     StepPause();

@@ -6,7 +6,7 @@
 void PoseFourChoices(const ChoiceTexts& choices) {
     Choices = choices;
     CorrectChoice = 1;
-    choiceMode = 1;
+    choiceMode = kFourShuffled;
 }
 
 void FourChoiceBoxes(double width) {

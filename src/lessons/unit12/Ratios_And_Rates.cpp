@@ -90,8 +90,8 @@ void screenRatiosAndRates() {
 
 // A copy of "4 to 7" rises from the sentence on row 19 and moves right, ready for its form.
 void liftFourToSeven() {
-    Anim(19, 27, 6, 1, kUp, 1, 100, kCopyUpDown);
-    Anim(18, 27, 6, 1, kRight, 5, 100, kEraseSideways);
+    Anim(19, 27, 6, 1, kUp, 1, 100, kCopy);
+    Anim(18, 27, 6, 1, kRight, 5, 100, kErase);
 }
 
 void screenRatio() {

@@ -138,7 +138,7 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-void move(double row, double col, double wd, double ht, int16_t dr, double ds, int16_t er = kErase) {
+void move(double row, double col, double wd, double ht, MoveDirection dr, double ds, MoveErase er = kErase) {
     Anim(row, col, wd, ht, dr, ds, 100, er);
 }
 
@@ -205,7 +205,7 @@ void workedSolution() {
     StepPause();
     OpenMessageBox(19.5f, 38, 5.5f);
     BoxSay("Let's make a copy of the proportion that we can work with.");
-    move(5, 15, 11, 3, kDown, 5, kCopyUpDown);
+    move(5, 15, 11, 3, kDown, 5, kCopy);
     StepPause();
     crossMultiply();
     const int32_t k = t.p == 4 ? t.q1 : t.q3;

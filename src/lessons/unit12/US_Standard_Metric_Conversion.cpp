@@ -525,7 +525,7 @@ void buildChoices() {
 
 void boxLayout() {
     PassRow = 0;
-    choiceMode = 0;
+    choiceMode = kChoiceModeNotSet;
     picAnswerSetParameters({.arrangement = kTwoColumns,
                             .row = 16,
                             .col1 = 3,

@@ -45,7 +45,6 @@ void fillCropTable() {
 }
 
 const std::string kDot(1, char(glyph::Dot));
-const std::string kBullet(1, char(253));
 
 std::string num(int32_t n) {
     return StrNoBlank(n);
@@ -76,7 +75,7 @@ void question() {
 
 void buildChoices() {
     BuildCropChoices(gCrops, Choices, CorrectChoice);
-    choiceMode = 2;
+    choiceMode = kNoneOfTheAboveShuffled;
 }
 
 void boxLayout() {
@@ -92,7 +91,7 @@ void fractionAt(double row, double col, const std::string& n, const std::string&
     StepPause();
 }
 
-void moveBlock(double row, double col, double wd, double ht, int16_t dr, double ds, double sp) {
+void moveBlock(double row, double col, double wd, double ht, MoveDirection dr, double ds, double sp) {
     PassRow = row;
     PassCol = col;
     AnimSigned(wd, ht, dr, ds, sp, kErase);
@@ -118,14 +117,14 @@ void workedSolution() {
     fractionAt(15, 10, "n acres of " + p.crop1, T + " acres of farm");
     BoxSay("We now set these ratios equal to each other, without the units, and cross-multiply.");
     fractionAt(11, 33, A, AB);
-    moveBlock(10, 33, 3, 3, 3, 23, 100);
+    moveBlock(10, 33, 3, 3, kLeft, 23, 100);
     StepPause();
     LocateRC(15, 33);
     isPrintFraction("n", T);
     StepPause();
-    moveBlock(14, 33, 3, 3, 3, 23, 150);
-    moveBlock(14, 10, 3, 3, 4, L + 3, 150);
-    moveBlock(14, 13 + L, 3, 3, 1, 4, 150);
+    moveBlock(14, 33, 3, 3, kLeft, 23, 150);
+    moveBlock(14, 10, 3, 3, kRight, L + 3, 150);
+    moveBlock(14, 13 + L, 3, 3, kUp, 4, 150);
     PrintAt(11, 11 + L, "=");
     StepPause();
     PrintAt(14, 10, AB + "n = " + A + " " + kDot + " " + T);
@@ -133,13 +132,13 @@ void workedSolution() {
     Bracket(15, float(14 + L), float(T.size() + 4), 2);
     PrintAt(16, 16 + L, num(p.a * p.total));
     StepPause();
-    moveBlock(16, 14 + L, double(T.size()) + 4, 1, 1, 2, 150);
+    moveBlock(16, 14 + L, double(T.size()) + 4, 1, kUp, 2, 150);
     Anim(14, 16 + L, 5, 1, kLeft, 2, 150, kErase);
     StepPause();
     PrintAt(16, 10, "n = " + X + " acres of " + p.crop1);
     StepPause();
     BoxSay("Thus, there are " + X + " acres of " + p.crop1 + ".");
-    moveBlock(16, 1, 40, 1, 1, 6, 150);
+    moveBlock(16, 1, 40, 1, kUp, 6, 150);
     StepPause();
     BoxSay("To find the number of acres of " + p.crop2 + ", we just subtract " + X + " from " + T +
            ", the total number of acres.");

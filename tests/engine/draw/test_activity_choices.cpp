@@ -51,7 +51,7 @@ TEST_F(ChoiceCycleTest, PracticeAnswerIsJudgedCountedAndAnsweredInTheFeedbackDia
         gLessonMode = c.lessonMode;
         Header("Adding Whole Numbers");
         picAnswerSetParameters(kTwoColumnBoxes);
-        picAnswerShowChoices(-1, kChoices, order, c.correct);
+        picAnswerShowChoices(kFourInOrder, kChoices, order, c.correct);
         std::string verdict;
         platform::Color colour = 0;
         bool pictureShown = false;
@@ -73,7 +73,7 @@ TEST_F(ChoiceCycleTest, PracticeAnswerIsJudgedCountedAndAnsweredInTheFeedbackDia
                 return true;
             });
         int16_t choice = -1;
-        WaitForAnswerChoice(kChoices, -1, order, c.correct, choice);
+        WaitForAnswerChoice(kChoices, kFourInOrder, order, c.correct, choice);
         EXPECT_EQ(choice, 3);
         EXPECT_TRUE(frmPR->lblSelect.Visible());
         ProcessAnswer(choice, c.correct, order);
@@ -90,7 +90,7 @@ TEST_F(ChoiceCycleTest, PracticeAnswerIsJudgedCountedAndAnsweredInTheFeedbackDia
 }
 
 TEST_F(ChoiceCycleTest, ChoicesKeepTheLessonsOrderOrAreShuffled) {
-    picAnswerShowChoices(-3, kChoices, order, 1);
+    picAnswerShowChoices(kFiveInOrder, kChoices, order, 1);
     EXPECT_EQ(gChoiceCount, 5);
     for (int b = 1; b <= 5; ++b) {
         EXPECT_EQ(order[size_t(b)], b);
@@ -100,7 +100,7 @@ TEST_F(ChoiceCycleTest, ChoicesKeepTheLessonsOrderOrAreShuffled) {
 
     bool lastMoved = false;
     for (int round = 0; round < 20; ++round) {
-        picAnswerShowChoices(3, kChoices, order, 1);
+        picAnswerShowChoices(kFiveShuffled, kChoices, order, 1);
         std::vector<int16_t> seen(order.begin() + 1, order.end());
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, (std::vector<int16_t>{1, 2, 3, 4, 5}));
@@ -108,17 +108,17 @@ TEST_F(ChoiceCycleTest, ChoicesKeepTheLessonsOrderOrAreShuffled) {
             EXPECT_EQ(boxText(b), kChoices[size_t(order[size_t(b)])]);
         lastMoved = lastMoved || order[5] != 5;
     }
-    EXPECT_TRUE(lastMoved) << "mode 3 shuffles the fifth choice too";
+    EXPECT_TRUE(lastMoved) << "kFiveShuffled shuffles the fifth choice too";
 
     for (int round = 0; round < 10; ++round) {
-        picAnswerShowChoices(0, kChoices, order, 1);
+        picAnswerShowChoices(kChoiceModeNotSet, kChoices, order, 1);
         EXPECT_EQ(order[5], 5);
         EXPECT_EQ(boxText(5), "40");
     }
 }
 
 TEST_F(ChoiceCycleTest, NoneOfTheAboveFillsBoxEAndAnswersAFifthCorrectChoice) {
-    picAnswerShowChoices(2, kChoices, order, 5);
+    picAnswerShowChoices(kNoneOfTheAboveShuffled, kChoices, order, 5);
     EXPECT_EQ(gChoiceCount, 5);
     EXPECT_EQ(order[5], 5);
     std::vector<int16_t> firstFour(order.begin() + 1, order.begin() + 5);
@@ -139,7 +139,7 @@ TEST_F(ChoiceCycleTest, NoneOfTheAboveFillsBoxEAndAnswersAFifthCorrectChoice) {
 
 TEST_F(ChoiceCycleTest, FourChoicesUseFourBoxes) {
     frmPR->picAnswer[5].setVisible(false);
-    picAnswerShowChoices(1, kChoices, order, 2);
+    picAnswerShowChoices(kFourShuffled, kChoices, order, 2);
     EXPECT_EQ(gChoiceCount, 4);
     EXPECT_FALSE(frmPR->picAnswer[5].Visible());
     for (int b = 1; b <= 4; ++b)
@@ -150,7 +150,7 @@ TEST_F(ChoiceCycleTest, ChoicesWithoutBoxParametersEndTheProgramWithAMessage) {
     Header("t");
     testsupport::ScriptedStudent student;
     student.answer(platform::vbOK);
-    EXPECT_THROW(picAnswerShowChoices(-1, kChoices, order, 1), platform::ProgramEnded);
+    EXPECT_THROW(picAnswerShowChoices(kFourInOrder, kChoices, order, 1), platform::ProgramEnded);
     ASSERT_EQ(student.boxesSeen().size(), 1u);
     EXPECT_EQ(student.boxesSeen()[0], "SUB picAnswerSetParameters was not called");
 }
@@ -163,7 +163,7 @@ struct TableCase {
 
 // Box B chosen while the correct choice stands in box D.
 TEST_F(ChoiceCycleTest, TestAnswersAreFiledInTheirTablesColumns) {
-    picAnswerShowChoices(-1, kChoices, order, 4);
+    picAnswerShowChoices(kFourInOrder, kChoices, order, 4);
     gLessonTestProbNum = 2;
     gChapterTestProbNum = 7;
     gChapterTestNumProbs = 12;
@@ -197,7 +197,7 @@ TEST_F(ChoiceCycleTest, TheFifthLessonTestAnswerWritesTheRecordOnce) {
     gLessonTestProbNum = 1;
     const int16_t picks[] = {0, 1, 2, 3, 3, 1}; // problems 1 to 5; correct is always box 3
     for (int n = 1; n <= 5; ++n) {
-        picAnswerShowChoices(-1, kChoices, order, 3);
+        picAnswerShowChoices(kFourInOrder, kChoices, order, 3);
         ProcessAnswer(picks[n], 3, order);
         EXPECT_EQ(gSessionRecordCount, n == 5 ? 1 : 0) << n;
     }
@@ -217,7 +217,7 @@ TEST_F(ChoiceCycleTest, TheLastUnitAndDiagnosticAnswersFinishTheirTests) {
         gChapterTestProbs[r][3] = letter;
         gChapterTestProbs[r][4] = letter;
     }
-    picAnswerShowChoices(-1, kChoices, order, 1);
+    picAnswerShowChoices(kFourInOrder, kChoices, order, 1);
     ProcessAnswer(1, 1, order);
     EXPECT_EQ(gChapterTestStatus, 3);
     EXPECT_EQ(gSessionRecordCount, 1);
@@ -252,14 +252,14 @@ TEST_F(ChoiceCycleTest, AnAnswerOutsideAnyKnownTestEndsTheProgramWithAMessage) {
 }
 
 TEST_F(ChoiceCycleTest, ARestartRequestEndsTheWaitWithoutAnAnswer) {
-    picAnswerShowChoices(-1, kChoices, order, 1);
+    picAnswerShowChoices(kFourInOrder, kChoices, order, 1);
     testsupport::ScriptedStudent student;
     student.then([] {
         frmPR->picNav_Click(kActivityExamples);
         return true;
     });
     int16_t choice = -1;
-    WaitForAnswerChoice(-1, choice);
+    WaitForAnswerChoice(kFourInOrder, choice);
     EXPECT_EQ(choice, 0);
     EXPECT_EQ(gNavRequest, 1);
     EXPECT_EQ(gChoiceCount, 4) << "nothing was judged";
@@ -270,7 +270,7 @@ TEST_F(ChoiceCycleTest, TheTestingCounterPosesTheNextPracticeProblemAfterHalfASe
     gActivity = kActivityExamples;
     const double start = platform::clockSeconds();
     int16_t choice = -1;
-    WaitForAnswerChoice(-1, choice);
+    WaitForAnswerChoice(kFourInOrder, choice);
     EXPECT_EQ(choice, 0);
     EXPECT_NEAR(platform::clockSeconds() - start, 0.5, 0.02);
     EXPECT_EQ(gTestingCounter, 2);

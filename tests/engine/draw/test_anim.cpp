@@ -49,7 +49,7 @@ TEST_F(AnimTest, CopyModeBringsDownACopyAndLeavesTheBlock) {
         during.emplace_back(gAnimBusy, frmPR->fraAnimSpeed.Enabled());
         return true;
     });
-    const double t = timed([] { Anim(15, 14, 14, 1, kDown, 2, 100, kCopyUpDown); });
+    const double t = timed([] { Anim(15, 14, 14, 1, kDown, 2, 100, kCopy); });
     EXPECT_NEAR(t, 50 * 0.015, 1e-6);
     EXPECT_TRUE(rowsAre(224, 334, 224, 25));
     EXPECT_TRUE(rowsAre(224, 384, 224, 25));
@@ -72,7 +72,7 @@ TEST_F(AnimTest, EraseModeMovesTheBlockItself) {
 
 TEST_F(AnimTest, ShortCopyUpwardsKeepsTheLowerHalf) {
     paintRows(16, 334, 16, 50); // rows 15 and 16, column 1
-    Anim(15, 1, 1, 2, kUp, 1, 0, kCopyUpDown);
+    Anim(15, 1, 1, 2, kUp, 1, 0, kCopy);
     EXPECT_TRUE(rowsAre(16, 309, 16, 50)); // the copy, 25 pixels up
     for (int r = 25; r < 50; ++r)
         EXPECT_EQ(px(20, 334 + r), rowColor(r)); // lower half intact
@@ -81,12 +81,33 @@ TEST_F(AnimTest, ShortCopyUpwardsKeepsTheLowerHalf) {
 TEST_F(AnimTest, ModeTableAndTurboPace) {
     paintRows(16, 334, 16, 25);
     const QImage before = panel().image().copy();
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kUp, 1, 100, kStillUpDown); }), 0, 1e-9); // up with -1: nothing
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kDown, 0, 100, kErase); }), 0, 1e-9);     // no distance
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kUp, 1, 100, kStill); }), 0, 1e-9);   // nothing moves
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kDown, 0, 100, kErase); }), 0, 1e-9); // no distance
     EXPECT_EQ(panel().image(), before);
     gAnimStepDelay = 0;
-    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kRight, 1, 300, kEraseSideways); }), 16 * 0.002, 1e-6);
-    EXPECT_EQ(count(16, 334, 31, 358, kEraseColour), 16 * 25); // 0 erases for left and right
+    EXPECT_NEAR(timed([] { Anim(15, 1, 1, 1, kRight, 1, 300, kErase); }), 16 * 0.002, 1e-6);
+    EXPECT_EQ(count(16, 334, 31, 358, kEraseColour), 16 * 25);
+}
+
+TEST_F(AnimTest, CopyAndEraseMeanTheSameInEveryDirection) {
+    // Row 10 column 10: x 160, y 209; a cell is 16 by 25 pixels.
+    const struct {
+        MoveDirection dr;
+        int toX, toY;
+    } moves[] = {{kUp, 160, 184}, {kDown, 160, 234}, {kLeft, 144, 209}, {kRight, 176, 209}};
+    for (const auto& m : moves) {
+        for (MoveErase er : {kCopy, kErase}) {
+            SCOPED_TRACE(testing::Message() << "direction " << int(m.dr) << ", erase flag " << int(er));
+            panel().Cls();
+            paintRows(160, 209, 16, 25);
+            Anim(10, 10, 1, 1, m.dr, 1, 0, er);
+            EXPECT_TRUE(rowsAre(m.toX, m.toY, 16, 25));
+            if (er == kCopy)
+                EXPECT_TRUE(rowsAre(160, 209, 16, 25));
+            else
+                EXPECT_EQ(count(160, 209, 175, 233, kEraseColour), 16 * 25);
+        }
+    }
 }
 
 TEST_F(AnimTest, FractionalAnimArgumentsShowTheMessageBeforeAnything) {
@@ -113,28 +134,28 @@ TEST_F(AnimTest, GalleryTargetWorksInPixels) {
     slot.Move(0, 0, 200 * 15, 200 * 15);
     slot.setBackColor(platform::vbWhite);
     platform::raster::boxFill(slot.image(), 5, 65, 96, 84, platform::vbGreen);
-    AnimInTarget(65, 5, 92, 20, kDown, 72, 0, kErase, platform::vbWhite, 4, 1);
+    AnimInTarget(65, 5, 92, 20, kDown, 72, 0, kErase, platform::vbWhite, kGallerySlot, 1);
     EXPECT_EQ(pixel(slot.image(), 5, 137), platform::vbGreen);
     EXPECT_EQ(pixel(slot.image(), 96, 156), platform::vbGreen);
     EXPECT_EQ(pixel(slot.image(), 50, 136), platform::vbWhite);
-    EXPECT_THROW(AnimInTarget(1, 1, 1, 1, kDown, 1, 0, kErase, 0, 5, 0), platform::ProgramEnded);
+    EXPECT_THROW(AnimInTarget(1, 1, 1, 1, kDown, 1, 0, kErase, 0, AnimTarget(5), 0), platform::ProgramEnded);
 }
 
 TEST_F(AnimTest, PathMovesAndWaitsAfterEachMove) {
     // Row 18 column 22, 5 columns: x 352, y 409.
     paintRows(352, 409, 80, 25);
-    const double t = timed([] { MultiAnim(18, 22, 5, 1, "u02r05d02", 100, 1, 0.1); });
+    const double t = timed([] { MultiAnim(18, 22, 5, 1, "u02r05d02", 100, kErase, 0.1); });
     EXPECT_NEAR(t, (50 + 80 + 50) * 0.015 + 3 * 0.1, 1e-6);
     EXPECT_TRUE(rowsAre(432, 409, 80, 25));
     EXPECT_EQ(px(360, 415), kEraseColour);
-    EXPECT_NEAR(timed([] { MultiAnim(18, 22, 5, 1, "", 100, 1, 0.1); }), 0, 1e-9);
-    EXPECT_THROW(MultiAnim(18, 22, 5, 1, "U02R", 100, 1, 0), platform::ProgramEnded);
-    EXPECT_THROW(MultiAnim(18, 22, 5, 1, "X05", 100, 1, 0), platform::ProgramEnded);
+    EXPECT_NEAR(timed([] { MultiAnim(18, 22, 5, 1, "", 100, kErase, 0.1); }), 0, 1e-9);
+    EXPECT_THROW(MultiAnim(18, 22, 5, 1, "U02R", 100, kErase, 0), platform::ProgramEnded);
+    EXPECT_THROW(MultiAnim(18, 22, 5, 1, "X05", 100, kErase, 0), platform::ProgramEnded);
 }
 
 TEST_F(AnimTest, HalfStepsAndTheLongerDistanceField) {
-    EXPECT_NEAR(timed([] { MultiAnim(18, 22, 1, 1, "U.5", 0, 1, 0); }), 12 * 0.005, 1e-6);
-    EXPECT_NEAR(timed([] { MultiAnim2(18, 22, 1, 1, "L02.5", 0, 1, 0); }), 40 * 0.005, 1e-6);
+    EXPECT_NEAR(timed([] { MultiAnim(18, 22, 1, 1, "U.5", 0, kErase, 0); }), 12 * 0.005, 1e-6);
+    EXPECT_NEAR(timed([] { MultiAnim2(18, 22, 1, 1, "L02.5", 0, kErase, 0); }), 40 * 0.005, 1e-6);
     EXPECT_NEAR(timed([] { WipeAndErase("d", 10, 1.5, 50); }), 37 * 0.010, 1e-6);
     EXPECT_THROW(WipeAndErase("x", 10, 1, 0), platform::ProgramEnded);
 }

@@ -83,11 +83,11 @@ TEST_F(WiperBoxTest, AnimCoreCopiesOrMovesABlock) {
     wbisPrint("X");
     const int before = blackPixels();
     ASSERT_GT(before, 0);
-    wbAnimCore(1, 1, 1, 1, kRight, 1, kCopySideways, 0); // a copy moves one column right, the block stays
+    wbAnimCore(1, 1, 1, 1, kRight, 1, kCopy, 0); // a copy moves one column right, the block stays
     EXPECT_EQ(blackPixels(), 2 * before);
-    wbAnimCore(1, 2, 1, 1, kDown, 1, kStillUpDown, 0); // mode -1 downwards moves nothing
+    wbAnimCore(1, 2, 1, 1, kDown, 1, kStill, 0); // nothing moves
     EXPECT_EQ(blackPixels(), 2 * before);
-    wbAnimCore(1, 2, 1, 1, kRight, 1, kEraseSideways, 0); // moves the copy on, leaving back colour
+    wbAnimCore(1, 2, 1, 1, kRight, 1, kErase, 0); // moves the copy on, leaving back colour
     EXPECT_EQ(blackPixels(), 2 * before);
 }
 

@@ -42,7 +42,7 @@ LessonScript makeScript(int screens) {
         for (int i = 1; i <= 4; ++i)
             Choices[i] = std::to_string(gNumber + i - 1);
         CorrectChoice = 1;
-        choiceMode = 1;
+        choiceMode = kFourShuffled;
     };
     s.question = [] { PrintAt(5, 1, "What is " + std::to_string(gNumber) + "?"); };
     s.boxLayout = [] {
@@ -361,7 +361,7 @@ TEST_F(Frame, DiagnosticProblemIsFiledAndEndsWithARestart) {
 }
 
 TEST_F(Frame, ANegativeDistanceInAnImpossibleDirectionStopsTheProgram) {
-    EXPECT_THROW(AnimSigned(1, 1, 5, -2, 10, kErase), platform::ProgramEnded);
+    EXPECT_THROW(AnimSigned(1, 1, MoveDirection(5), -2, 10, kErase), platform::ProgramEnded);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(AdditionModel, SumsAndDistractorsMatchIntegerArithmetic) {
         const long expected[5] = {0, a + b, -(a + b), a - b, b - a};
         for (int i = 1; i <= 4; ++i)
             ASSERT_EQ(SignedValue(Choices[size_t(i)]), expected[i]) << i;
-        ASSERT_EQ(choiceMode, 1);
+        ASSERT_EQ(choiceMode, kFourShuffled);
         ASSERT_EQ(CorrectChoice, 1);
     }
     for (int n : combos)

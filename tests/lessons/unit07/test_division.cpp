@@ -42,7 +42,7 @@ TEST(DivisionModel, QuotientsAndDistractorsMatchIntegerArithmetic) {
             }
         }
         ASSERT_EQ(texts.size(), 4u);
-        ASSERT_EQ(choiceMode, 2);
+        ASSERT_EQ(choiceMode, kNoneOfTheAboveShuffled);
         if (CorrectChoice == 1) {
             ASSERT_EQ(SignedValue(Choices[1]), q);
         } else {

@@ -26,7 +26,7 @@ TEST(MultiplicationModel, ProductsAndDistractorsMatchIntegerArithmetic) {
         const long a = long(multiplication::A), b = long(multiplication::B), p = a * b;
         ASSERT_TRUE(std::abs(a) >= 2 && std::abs(a) <= 20 && std::abs(b) >= 2 && std::abs(b) <= 20);
         equalSizes += std::abs(a) == std::abs(b);
-        ASSERT_EQ(choiceMode, 2);
+        ASSERT_EQ(choiceMode, kNoneOfTheAboveShuffled);
         std::set<long> shown;
         for (int i = 1; i <= 4; ++i) {
             const long v = SignedValue(Choices[size_t(i)]);

@@ -30,7 +30,7 @@ TEST(SubtractionModel, DifferencesAndDistractorsMatchIntegerArithmetic) {
         const long expected[5] = {0, a - b, b - a, a + b, -a - b};
         for (int i = 1; i <= 4; ++i)
             ASSERT_EQ(SignedValue(Choices[size_t(i)]), expected[i]) << i;
-        ASSERT_EQ(choiceMode, 1);
+        ASSERT_EQ(choiceMode, kFourShuffled);
         ASSERT_EQ(CorrectChoice, 1);
     }
     EXPECT_TRUE(bothPositive > 180 && bothPositive < 320) << bothPositive;

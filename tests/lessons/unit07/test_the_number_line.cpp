@@ -52,7 +52,7 @@ TEST(NumberLineModel, AThousandSeedsGiveFiveDistinctNumbersAndOneRightChoice) {
         std::set<std::string> texts(Choices.begin() + 1, Choices.end());
         ASSERT_EQ(texts.size(), 5u);
         if (p.type == 1) {
-            ASSERT_EQ(choiceMode, -3);
+            ASSERT_EQ(choiceMode, kFiveInOrder);
             const double asked = p.values[size_t(p.asked)];
             ASSERT_GT(asked, 0);
             ASSERT_TRUE(values.count(-asked));
@@ -61,7 +61,7 @@ TEST(NumberLineModel, AThousandSeedsGiveFiveDistinctNumbersAndOneRightChoice) {
             ASSERT_EQ(Choices[5], "E");
         } else {
             ++type2;
-            ASSERT_EQ(choiceMode, 3);
+            ASSERT_EQ(choiceMode, kFiveShuffled);
             ASSERT_EQ(CorrectChoice, 1);
             const double v = p.values[1];
             ASSERT_EQ(Choices[1], (v > 0 ? " " : "") + std::to_string(int(v)));
