@@ -101,6 +101,7 @@ TEST_F(SimpleInequalitiesRun, RelationsStayOnOneLineWithTheirOperands) {
     std::vector<std::string> rows;
     RunConceptScreens(SimpleInequalitiesLesson, 2, 6, [&](int screen, int pause) {
         if (screen != 2 || pause != 6) return;
+        SaveWindow("inequality_reading");
         for (int r = 2; r <= 23; ++r)
             rows.push_back(PanelRow(r));
     });
