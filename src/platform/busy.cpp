@@ -14,8 +14,6 @@ namespace platform {
 namespace {
 
 constexpr int kLineHeightPx = 24;
-// The line's bold caption stays whole down to this height.
-constexpr int kLeastLineHeightPx = 16;
 
 // Swallows what the person does while a wait runs; painting, timers and the rest go on.
 class InputRefuser : public QObject {
@@ -44,6 +42,9 @@ struct BusyState {
     int depth = 0;
     int pointerBefore = vbDefault;
     QPointer<QLabel> line;
+    // The window that the line made taller, and its size before.
+    QPointer<QWidget> grownWindow;
+    QSize sizeBefore;
     InputRefuser* refuser = nullptr;
 };
 
@@ -52,40 +53,25 @@ BusyState& state() {
     return s;
 }
 
-// Whether a band of the window at that height covers none of its visible controls.
-bool bandFree(const QWidget& host, const QRect& band) {
-    for (const QObject* child : host.children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget && widget->isVisible() && widget->objectName() != kBusyLineName &&
-            widget->geometry().intersects(band))
-            return false;
-    }
-    return true;
-}
-
-// Where the line goes: the lowest band of the window that covers no control (a button under the
-// line could not be read, nor seen to come back to life when the wait ends); the lowest band of
-// any height there is when none is tall enough, and the foot of the window when there is none.
-QRect freeBand(const QWidget& host) {
-    const int width = host.width();
-    for (int height = kLineHeightPx; height >= kLeastLineHeightPx; height -= 2)
-        for (int top = host.height() - height; top >= 0; --top)
-            if (bandFree(host, QRect(0, top, width, height))) return QRect(0, top, width, height);
-    return QRect(0, host.height() - kLineHeightPx, width, kLineHeightPx);
-}
-
+// The line is a strip added below the window's own area for the time of the wait, so it covers
+// none of the window's controls: a button under it could neither be read nor be seen to come back
+// to life when the wait ends.
 QLabel* showLine(const std::string& text) {
     Form* form = activeForm();
     if (!form || !form->window()->isVisible()) return nullptr;
-    QWidget* host = form->childHost();
-    auto* line = new QLabel(host);
+    QWidget* window = form->window();
+    BusyState& s = state();
+    s.grownWindow = window;
+    s.sizeBefore = window->size();
+    auto* line = new QLabel(window);
     line->setObjectName(kBusyLineName);
     line->setText(fromCp1252(text));
     line->setAlignment(Qt::AlignCenter);
     line->setAutoFillBackground(true);
     line->setStyleSheet("QLabel { background: #FFFFE1; color: black; border-top: 1px solid #808080;"
                         " font-weight: bold; }");
-    line->setGeometry(freeBand(*host));
+    window->setFixedSize(s.sizeBefore.width(), s.sizeBefore.height() + kLineHeightPx);
+    line->setGeometry(0, s.sizeBefore.height(), s.sizeBefore.width(), kLineHeightPx);
     line->raise();
     line->show();
     return line;
@@ -111,6 +97,8 @@ BusyNotice::~BusyNotice() {
     delete s.refuser;
     s.refuser = nullptr;
     delete s.line.data();
+    if (s.grownWindow) s.grownWindow->setFixedSize(s.sizeBefore);
+    s.grownWindow = nullptr;
     setMousePointer(s.pointerBefore);
 }
 

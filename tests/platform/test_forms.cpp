@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform;
 
@@ -325,8 +326,8 @@ TEST(BusyNoticeTest, AWaitShowsItsLineAndRefusesClicksAndKeysUntilItEnds) {
     EXPECT_EQ(window.clicks, 2);
 }
 
-// The line covers no control, so no button's caption is hidden while the window waits: with
-// buttons at the window's foot it goes above them, into the lowest band that is free.
+// The line covers no control, so no button's caption is hidden while the window waits, and the
+// window is as it was once the wait ends.
 TEST(BusyNoticeTest, TheWaitLineCoversNoControl) {
     testsupport::resetSeams();
     struct Window : Form {
@@ -344,16 +345,24 @@ TEST(BusyNoticeTest, TheWaitLineCoversNoControl) {
     } window;
     window.Show();
     DoEvents();
-    BusyNotice notice("Waiting for the data folder...");
+    const QSize before = window.window()->size();
+    std::optional<BusyNotice> notice;
+    notice.emplace("Waiting for the data folder...");
     const auto* label = window.window()->findChild<QLabel*>(kBusyLineName);
     ASSERT_NE(label, nullptr);
     const QRect line = label->geometry();
+    EXPECT_TRUE(label->isVisible());
     EXPECT_GE(line.height(), 16);
+    EXPECT_TRUE(window.window()->rect().contains(line));
     for (const Control* control :
          {static_cast<const Control*>(&window.list), static_cast<const Control*>(&window.login),
-          static_cast<const Control*>(&window.skip)})
-        EXPECT_FALSE(line.intersects(control->widget()->geometry()))
-            << "line " << line.y() << "+" << line.height() << " over a control at " << control->widget()->y();
+          static_cast<const Control*>(&window.skip)}) {
+        const QWidget* widget = control->widget();
+        const QRect placed(widget->mapTo(window.window(), QPoint(0, 0)), widget->size());
+        EXPECT_FALSE(line.intersects(placed)) << "line " << line.y() << " over a control at " << placed.y();
+    }
+    notice.reset();
+    EXPECT_EQ(window.window()->size(), before);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A student's road from the menu into a lesson and back.
 #include "engine/globals.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -17,6 +18,7 @@
 #include "support/screens.h"
 #include "support/seams.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <fstream>
@@ -240,6 +242,28 @@ TEST_F(MenuRun, ErasedRecordsTakeTheirProgressMarksOffTheMenuAtOnce) {
         EXPECT_EQ(frmMenu->picProgress2.image(), blank);
     }
     gRecordKeepingEnabled = 0;
+}
+
+// While a change waits for the folder, its line stands in the window the person looks at without
+// covering any of its controls: the lesson window's buttons and the menu's included.
+TEST_F(MenuRun, TheWaitLineCoversNoControlOfTheMenuOrTheLessonWindow) {
+    for (platform::Form* form :
+         {static_cast<platform::Form*>(&*frmMenu), static_cast<platform::Form*>(&*frmPR)}) {
+        form->Show();
+        platform::DoEvents();
+        platform::BusyNotice notice("Waiting for the data folder...");
+        const auto* line = form->window()->findChild<QLabel*>(platform::kBusyLineName);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isVisible());
+        for (const QObject* child : form->childHost()->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (!widget || !widget->isVisible()) continue;
+            const QRect placed(widget->mapTo(form->window(), QPoint(0, 0)), widget->size());
+            EXPECT_FALSE(line->geometry().intersects(placed))
+                << widget->metaObject()->className() << " at " << placed.y() << ", line at " << line->y();
+        }
+    }
+    frmPR->Hide();
 }
 
 } // namespace
