@@ -1,12 +1,10 @@
-// Start-up: the record-keeping mode from the command line, the links between the layers, the
-// application, the screen, then the menu window, whose load logs the student in and builds the
-// curriculum.
-#include "engine/globals.h"
+// Start-up: the command line, the links between the layers, the application and the screen, then
+// the program's start (shell/startup.h): the record-keeping mode, the title, and the menu window,
+// whose load prepares the data folder, logs the student in and builds the curriculum.
 #include "links.h"
-#include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "shell/frmMenu.h"
 #include "shell/startoptions.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,11 +19,9 @@ int main(int argc, char** argv) {
         std::fputs(shell::UsageText("calvexa").c_str(), bad ? stderr : stdout);
         return bad ? 2 : 0;
     }
-    gversion = options.version;
     InstallLayerLinks();
     QApplication app(argc, argv);
     platform::detectScreen();
-    platform::setAppTitle("Zod-Uvizede");
-    frmMenu->Show();
+    shell::StartProgram(options);
     return app.exec();
 }

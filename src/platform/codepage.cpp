@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 
+#include <QKeyEvent>
 #include <array>
 #include <unordered_map>
 
@@ -63,6 +64,24 @@ std::string toCp1252Lossy(const QString& text) {
         out += it == table.end() ? '?' : char(it->second);
     }
     return out;
+}
+
+int16_t KeyAscii(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
+    }
+    const std::string bytes = toCp1252Lossy(event.text());
+    return bytes.empty() ? 0 : int16_t(static_cast<unsigned char>(bytes[0]));
 }
 
 } // namespace platform

@@ -4,8 +4,11 @@
 // 0x90, 0x9D) map to the C1 control characters of the same number, as Windows does, so
 // every byte survives a round trip.
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
+
+class QKeyEvent;
 
 namespace platform {
 
@@ -16,5 +19,10 @@ std::optional<std::string> toCp1252(const QString& text);
 
 // The bytes of the text, with '?' for every character that has no Windows-1252 byte.
 std::string toCp1252Lossy(const QString& text);
+
+// The character code a key press types, as windows and controls hand it to their key handlers:
+// Esc 27, Enter 13, Backspace 8, Tab 9 (also from an event that carries no text), otherwise the
+// byte of the typed character, or 0 for a key that types none.
+int16_t KeyAscii(const QKeyEvent& event);
 
 } // namespace platform

@@ -31,25 +31,6 @@ QString cssColor(Color c) {
     return toQColor(c).name(QColor::HexRgb);
 }
 
-// The character code a key press types, as the key events report it to handlers.
-int16_t keyAsciiOf(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    default:
-        break;
-    }
-    const std::string bytes = toCp1252Lossy(e->text());
-    return bytes.empty() ? 0 : int16_t(static_cast<unsigned char>(bytes[0]));
-}
-
 } // namespace
 
 // Turns mouse and key events of a widget into the control's events.
@@ -75,7 +56,7 @@ class KeyFilter : public QObject {
         case QEvent::KeyPress: {
             if (!control_->onKeyPress) break;
             auto* ke = static_cast<QKeyEvent*>(ev);
-            const int16_t typed = keyAsciiOf(ke);
+            const int16_t typed = KeyAscii(*ke);
             if (typed == 0) break;
             int16_t key = typed;
             control_->onKeyPress(key);

@@ -29,22 +29,6 @@ std::vector<Form*>& activation() {
     return stack;
 }
 
-int16_t keyAscii(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    default:
-        break;
-    }
-    const std::string b = toCp1252Lossy(e->text());
-    return b.empty() ? 0 : int16_t(static_cast<unsigned char>(b[0]));
-}
-
 // Owns a retired form until the event loop that unloaded it has unwound.
 class Retiree : public QObject {
   public:
@@ -129,7 +113,7 @@ class Form::Window : public QWidget {
         QWidget* focus = QApplication::focusWidget();
         const bool first = focus && focus->window() == this ? w == focus : w == this;
         if (!first) return false;
-        int16_t key = keyAscii(static_cast<QKeyEvent*>(e));
+        int16_t key = KeyAscii(*static_cast<QKeyEvent*>(e));
         if (key == 0) return false;
         if (form_->KeyPreview()) {
             form_->handleKeyPress(key);

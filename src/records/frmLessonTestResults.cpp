@@ -1,5 +1,6 @@
 #include "records/frmLessonTestResults.h"
 
+#include "engine/dispatch.h"
 #include "engine/globals.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
@@ -15,7 +16,6 @@ platform::FormRef<FrmLessonTestResults> frmLessonTestResults;
 
 namespace {
 
-constexpr int kProblems = 5;
 constexpr double kRowStep = 450;
 const FontSpec kHeadingFont{"MS Sans Serif", 8.25, true};
 const FontSpec kRowFont{"MS Sans Serif", 12, true};
@@ -56,7 +56,7 @@ FrmLessonTestResults::FrmLessonTestResults() {
 
 void FrmLessonTestResults::designRows() {
     const LabelLook look{kRowFont, vbBlack, vbWhite, vbCenter};
-    for (int i = 1; i <= kProblems; ++i) {
+    for (int i = 1; i <= kLessonTestProblems; ++i) {
         const double top = 120 + kRowStep * (i - 1);
         DesignLabel(lblTestProbNo[i], look, 510, top, 375, 300);
         DesignLabel(lblCorrectAns[i], look, 1425, top, 375, 300);
@@ -74,7 +74,7 @@ void FrmLessonTestResults::Form_Load() {
     gLessonTestShowExplanation = 0;
     lblLessonName.setCaption(gLessonTitle);
     int16_t correct = 0;
-    for (int i = 1; i <= kProblems; ++i) {
+    for (int i = 1; i <= kLessonTestProblems; ++i) {
         const bool right = gLessonTestAnswers[i][2] == gLessonTestAnswers[i][1];
         correct += right;
         lblTestProbNo[i].setCaption(std::to_string(i));

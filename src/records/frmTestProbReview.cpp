@@ -23,13 +23,6 @@ platform::FormRef<FrmTestProbReview> frmTestProbReview;
 namespace {
 
 const FontSpec kLabelFont{"MS Sans Serif", 9.75, true};
-constexpr int kLessonTestProblems = 5;
-constexpr int kPlanRows = 30;
-
-int16_t CheckedProblem(int16_t problem, int rows) {
-    if (problem < 1 || problem > rows) platform::stopProgram();
-    return problem;
-}
 
 // How far apart the places tried for the window lie, and how far it keeps from what it must not
 // hide where there is room, in pixels.
@@ -159,11 +152,11 @@ void FrmTestProbReview::Form_Load() {
     gLessonTestShowExplanation = 0;
     gChapterTestShowExplanation = 0;
     if (gLessonTest == 1) {
-        const int16_t r = CheckedProblem(gLessonTestReviewProb, kLessonTestProblems);
+        const int16_t r = CheckedRow(gLessonTestReviewProb, kLessonTestProblems);
         setCaption(gSelectedLesson);
         showAnswers("Lesson Test Problem Review", r, gLessonTestAnswers[r][1], gLessonTestAnswers[r][2]);
     } else {
-        const int16_t r = CheckedProblem(gChapterTestReviewProb, kPlanRows);
+        const int16_t r = CheckedRow(gChapterTestReviewProb, kPlanRows);
         // The menu lists the unit test as "Unit Test"; the title bar names the problem's lesson.
         setCaption(gChapterTestProbs[r][1]);
         showAnswers("Unit Test Problem Review", r, gChapterTestProbs[r][3], gChapterTestProbs[r][4]);

@@ -1,9 +1,9 @@
 #include "records/sharedfolder.h"
 
 #include "engine/globals.h"
+#include "engine/timing.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
-#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"
@@ -170,14 +170,6 @@ std::string waitingLine() {
     return "Waiting for the " + FolderWord() + "...";
 }
 
-// The wait between two attempts on a lock, window events running. The program counts as busy
-// meanwhile, as in a lesson's Delay.
-void pauseBeforeRetry(double seconds) {
-    gDelayBusy = 1;
-    platform::Wait(seconds);
-    gDelayBusy = 0;
-}
-
 // Takes an flock on the file, trying again for a few seconds; false when it stays held.
 bool lockSoon(int fd) {
     const double start = platform::clockSeconds();
@@ -185,7 +177,7 @@ bool lockSoon(int fd) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (platform::clockSeconds() - start >= kPendingWaitSeconds) return false;
         if (!notice) notice.emplace(waitingLine());
-        pauseBeforeRetry(kRetryPause);
+        Delay(kRetryPause);
     }
     return true;
 }
@@ -265,7 +257,7 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, dou
         gLockFoundHeld = outerFoundHeld || busy;
         if (!busy || platform::clockSeconds() - start >= seconds) return {false, busy, failure};
         if (!notice) notice.emplace(waitingLine());
-        pauseBeforeRetry(pause);
+        Delay(pause);
         pause = std::min(pause * 2, kLongestRetryPause);
     }
 }

@@ -3,6 +3,7 @@
 // each pass from their plans.
 #include "shell/RunLesson.h"
 
+#include "engine/dispatch.h"
 #include "engine/draw/activity.h"
 #include "engine/draw/choices.h"
 #include "engine/draw/header.h"
@@ -38,7 +39,6 @@ State state;
 auto& runActive = state.runActive;
 const std::string kUnitTestKey = "UNIT TEST";
 const std::string kDiagnosticKey = "DIAGNOSTIC TEST";
-constexpr int kMaxPlanRows = 30;
 
 // States the dispatcher cannot be in; the program stops rather than run on with them.
 [[noreturn]] void impossibleState(const std::string& what) {
@@ -91,7 +91,7 @@ void buildUnitTestPlan() {
     for (int l = 1; l <= gChapterTestNumLessons; ++l) {
         for (int k = 1; k <= gProbsPerLesson; ++k) {
             const int m = (l - 1) * gProbsPerLesson + k;
-            if (m > kMaxPlanRows) return;
+            if (m > kPlanRows) return;
             auto& row = gChapterTestProbs[m];
             row[1] = gMenuLessonTitle[gUnit][l];
             row[2] = std::to_string(int(platform::Rnd() * 32767));

@@ -12,7 +12,6 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/text/nonmivra.h"
-#include "engine/text/panel.h"
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
@@ -45,7 +44,8 @@ namespace {
 
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
-    int16_t gShowProgressCodes = 0;
+    // The progress codes show from the start; the Records menu hides and shows them.
+    int16_t gShowProgressCodes = -1;
     int16_t gMenuActivated = 0;
 };
 State state;
@@ -241,12 +241,6 @@ void FrmMenu::wireHandlers() {
 // ---- Start-up -----------------------------------------------------------------------------
 
 void FrmMenu::Form_Load() {
-    gAnimSpeed = 1;
-    gAnimStepDelay = 0.005;
-    gMaxCol = 40;
-    gShowProgressCodes = -1;
-    gTestPassingPercent = 60;
-
     setHeight(10395);
     setWidth(13005);
     platform::CenterForm(*this);

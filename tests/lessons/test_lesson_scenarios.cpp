@@ -6,10 +6,10 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
+#include "lessons/registry_rows.h"
 #include "lessons/scripted_passes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -35,17 +35,7 @@ struct LessonRow {
 
     std::string problem() const { return entry->problem(); }
     LessonProcedure lesson() const { return entry->procedure; }
-    // The module's name in camel case ("Word_Problems_1" is "WordProblems1"), as tests and
-    // saved screens are named.
-    std::string name() const {
-        std::string s;
-        bool wordStart = true;
-        for (const char* c = entry->module; *c; ++c) {
-            if (*c != '_') s += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
-            wordStart = *c == '_';
-        }
-        return s;
-    }
+    std::string name() const { return ModuleName(entry->module); }
 };
 
 bool Listed(std::initializer_list<std::string_view> modules, std::string_view module) {
@@ -353,14 +343,16 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonScenario, testing::ValuesIn(ScenarioRows()),
                          [](const testing::TestParamInfo<LessonRow>& info) { return info.param.name(); });
 
-// Every lesson that the dispatcher runs describes the problem it poses, so the scenarios reach it.
-// The documentation key opens the program's notes, not a lesson with problems.
-TEST(LessonScenarioTable, EveryLessonDescribesItsProblem) {
+// Every lesson that the dispatcher runs describes the problem it poses, so the scenarios reach it,
+// and has its reset, so that every test starts it from its start values. The documentation key
+// opens the program's notes, which keep no variables and pose no problems.
+TEST(LessonScenarioTable, EveryLessonDescribesItsProblemAndHasItsReset) {
     std::set<std::string> modules;
     for (const LessonEntry& entry : LessonRegistry()) {
         EXPECT_TRUE(modules.insert(entry.module).second) << entry.module;
         if (entry.key != "OURDOCUMENTATION") {
             EXPECT_TRUE(entry.problem) << entry.key;
+            EXPECT_TRUE(entry.reset) << entry.key;
         }
     }
 }

@@ -6,12 +6,14 @@
 #include "lessons/frame/frame.h"
 #include "lessons/reset.h"
 #include "lessons/unit01/Rounding_Numbers.h"
+#include "lessons/unit02/Dividing_Whole_Numbers.h"
 #include "lessons/unit07/Addition.h"
 #include "platform/random.h"
 #include "records/recordfiles.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
+#include "shell/frmMenu.h"
 #include "shell/frmPR.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,9 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     gLessonTest = 1;
     rounding_numbers::gRoundPlace = 4;
     addition::A = 7;
+    dividing_whole_numbers::CurrentProblem(dividing_whole_numbers::Lesson::ByWholeNumbers).divisor = 12;
     CorrectChoice = 3;
+    gShowProgressCodes = 0;
 
     ResetProgramState();
 
@@ -58,7 +62,10 @@ TEST(ProgramReset, UnloadsWindowsAndRestoresEveryLayersStartValues) {
     EXPECT_EQ(gLessonTest, 0);
     EXPECT_EQ(rounding_numbers::gRoundPlace, 1);
     EXPECT_EQ(addition::A, 1);
+    EXPECT_EQ(dividing_whole_numbers::CurrentProblem(dividing_whole_numbers::Lesson::ByWholeNumbers).divisor,
+              0);
     EXPECT_EQ(CorrectChoice, 0);
+    EXPECT_EQ(gShowProgressCodes, -1);
 }
 
 } // namespace

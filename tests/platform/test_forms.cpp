@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 using namespace platform;
 
@@ -108,6 +109,47 @@ TEST_F(FormsTest, KeyPreviewSeesEscBeforeTheControls) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frmSample->window();
     QApplication::sendEvent(target, &esc);
     EXPECT_EQ(frmSample->escapes, 1);
+}
+
+// A window that previews the keys typed into its text box, as both see them.
+class KeyEcho : public Form {
+  public:
+    KeyEcho() : text(*this) {
+        Move(0, 0, 4000, 2000);
+        text.Move(120, 120, 2000, 315);
+        text.onKeyPress = [this](int16_t& key) { controlKeys.push_back(key); };
+        setKeyPreview(true);
+    }
+    void Form_KeyPress(int16_t& key) override { windowKeys.push_back(key); }
+    TextBox text;
+    std::vector<int16_t> windowKeys, controlKeys;
+};
+
+FormRef<KeyEcho> frmKeyEcho;
+
+// The window's preview and the control hear the same code for each key, whether or not the key
+// event carries the text it types.
+TEST(KeyCodes, TheWindowAndItsControlHearTheSameCodeForEachKey) {
+    frmKeyEcho->Show();
+    frmKeyEcho->window()->activateWindow();
+    QCoreApplication::processEvents();
+    frmKeyEcho->text.SetFocus();
+    ASSERT_TRUE(frmKeyEcho->text.widget()->hasFocus());
+    const struct {
+        Qt::Key key;
+        QString text;
+    } keys[] = {{Qt::Key_Escape, {}}, {Qt::Key_Return, {}}, {Qt::Key_Enter, {}}, {Qt::Key_Backspace, {}},
+                {Qt::Key_A, "a"},     {Qt::Key_Tab, {}},    {Qt::Key_Shift, {}}};
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.text);
+        QApplication::sendEvent(frmKeyEcho->text.widget(), &press);
+    }
+    // A key that types nothing (Shift) reaches neither handler.
+    const std::vector<int16_t> codes = {27, 13, 13, 8, 97, 9};
+    EXPECT_EQ(frmKeyEcho->windowKeys, codes);
+    EXPECT_EQ(frmKeyEcho->controlKeys, codes);
+    frmKeyEcho.Unload();
+    collectUnloadedForms();
 }
 
 TEST_F(FormsTest, GeometryIsInTwipsAndPictureBoxesMeasurePixels) {

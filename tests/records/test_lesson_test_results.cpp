@@ -6,6 +6,10 @@
 #include "records/frmTestProbReview.h"
 #include "support/screens.h"
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 namespace {
 
 // Saves the window as a PNG when screens are being saved, for a person to look at.
@@ -54,6 +58,8 @@ TEST_F(LessonTestResults, TheTableShowsEachProblemAndTheScore) {
         EXPECT_EQ(w.lblTitle.Caption(), "LessonTest Results");
         EXPECT_EQ(w.lblLessonName.Caption(), "Order of Operations");
         EXPECT_EQ(w.lblPercent.Caption(), c.score);
+        // The window is light yellow behind its table.
+        EXPECT_EQ(w.window()->grab().toImage().pixelColor(3, 3), QColor(255, 255, 128));
         for (int i = 1; i <= 5; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(w.lblTestProbNo[i].Caption(), std::to_string(i));

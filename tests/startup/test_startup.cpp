@@ -1,5 +1,7 @@
-// Starting the program: the command line chooses the record-keeping mode, and a network start
-// over a class folder set up as the README tells a teacher reaches the class log-in.
+// Starting the program: the command line chooses the record-keeping mode; a single-user start
+// prepares the data folder, shows the title window and the log-in, then the menu of the student
+// logged in; a network start over a class folder set up as the README tells a teacher reaches the
+// class log-in.
 #include "engine/globals.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -12,8 +14,12 @@
 #include "records/frmPassword.h"
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
+#include "records/status.h"
+#include "shell/frmLogo.h"
 #include "shell/frmMenu.h"
 #include "shell/startoptions.h"
+#include "shell/startup.h"
 #include "support/seams.h"
 
 #include <QDir>
@@ -61,6 +67,79 @@ TEST(StartOptionsTest, TheCommandLineChoosesTheModeOrIsRefused) {
         EXPECT_NE(usage.find(mentioned), std::string::npos) << mentioned;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A single-user start as the program runs it, over a data folder that a stopped program left
+// with the work file of a rewrite and a record it could not write: the folder is put in order
+// before anyone logs in, the title window comes first, then the log-in, then the menu of the
+// student logged in with the progress that record makes.
+TEST(SingleUserStart, PreparesTheDataFolderShowsTheTitleThenTheMenuOfTheStudentLoggedIn) {
+    platform::screen().widthPx = 1280;
+    platform::screen().dpi = 96;
+    const std::string folder = platform::AppPath();
+    const std::string ann = "Ann Smith            01";
+    // Ann passed the lesson test of unit 1, lesson 1: 5 of 5.
+    const std::string passedTest = "C19901101409015100500500"
+                                   "1";
+    std::ofstream(folder + kStudentsFile, std::ios::binary) << ann + "99";
+    std::ofstream(folder + records::kRecordsPendingFile, std::ios::binary) << passedTest;
+    const std::string workFile = folder + kRecordsFile + ".aWkgjI";
+    std::ofstream(workFile, std::ios::binary) << std::string(kActivityRecordLength, 'x');
+
+    const StartOptions options = ParseStartOptions({});
+    ASSERT_EQ(options.outcome, Outcome::Run);
+    bool workFileAtLogIn = true;
+    std::string title, release;
+    std::vector<std::string> names;
+    testsupport::ScriptedStudent student;
+    student
+        .then([&] {
+            if (!frmLogo.isLoaded() || !frmLogo->Visible()) return false;
+            title = frmLogo->lblProgramName.Caption();
+            release = frmLogo->Label1.Caption();
+            EXPECT_FALSE(frmLogin.isLoaded() && frmLogin->Visible());
+            frmLogo->Command1.click();
+            return true;
+        })
+        .then([&] {
+            if (!frmLogin.isLoaded() || !frmLogin->Visible()) return false;
+            workFileAtLogIn = std::ifstream(workFile).good();
+            for (int i = 0; i < frmLogin->lstStudents.ListCount(); ++i)
+                names.push_back(frmLogin->lstStudents.List(i));
+            frmLogin->lstStudents.setListIndex(0);
+            frmLogin->cmdLogin.click();
+            return true;
+        });
+    shell::StartProgram(options);
+
+    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(gversion, 2);
+    EXPECT_EQ(platform::appTitle(), "Zod-Uvizede");
+    EXPECT_EQ(title, "Zod-Uvizede");
+    EXPECT_EQ(release, "Release 5.0");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].substr(0, 9), "Ann Smith");
+    // The work file of the cut-short rewrite was gone before the log-in, and the kept record
+    // reached the records file.
+    EXPECT_FALSE(workFileAtLogIn);
+    EXPECT_EQ(readFile(folder + kRecordsFile), passedTest);
+    EXPECT_EQ(readFile(folder + records::kRecordsPendingFile), "");
+
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_EQ(frmMenu->lblStudent.Caption(), "Student: \rAnn Smith            ");
+    EXPECT_EQ(frmMenu->lblTestPassPercent.Caption(), "Test Passing Percent: 60%");
+    EXPECT_EQ(frmMenu->lstChapter.List(0), " 1 - Whole Numbers: Adding and Subtracting");
+    EXPECT_EQ(gLessonStatus[1][1], "C");
+    EXPECT_TRUE(frmMenu->mnuDiagnosticsTest.Enabled());
+    EXPECT_TRUE(frmMenu->mnuRecordsStudents.Enabled());
+}
+
 // The files the README's example creates: each `printf '%s' 'a' 'b' > NAME` line writes the
 // quoted texts one after another, with no line ends, into NAME.
 std::map<std::string, std::string> readmeExampleFiles() {
@@ -103,7 +182,6 @@ TEST(NetworkStart, TheReadmeClassFolderLogsAStudentInWithItsPassword) {
 
     const StartOptions options = ParseStartOptions({"--network"});
     ASSERT_EQ(options.outcome, Outcome::Run);
-    gversion = options.version;
 
     std::vector<std::string> classes, students;
     testsupport::ScriptedStudent student;
@@ -132,7 +210,7 @@ TEST(NetworkStart, TheReadmeClassFolderLogsAStudentInWithItsPassword) {
             frmPassword->cmdOK.click();
             return true;
         });
-    frmMenu->Show();
+    shell::StartProgram(options);
 
     EXPECT_TRUE(student.done());
     ASSERT_EQ(classes.size(), 1u);

@@ -16,7 +16,7 @@ namespace {
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
     std::string gPrevActivity{};
-    int16_t gLessonTestSeeds[6] = {};
+    int16_t gLessonTestSeeds[kLessonTestProblems + 1] = {};
     platform::PictureBox* gCtrl = nullptr;
     // Calls of SeedRandomFromClock so far.
     uint64_t gSeedCalls = 0;
@@ -26,7 +26,7 @@ State state;
 } // namespace
 
 std::string& gPrevActivity = state.gPrevActivity;
-int16_t (&gLessonTestSeeds)[6] = state.gLessonTestSeeds;
+int16_t (&gLessonTestSeeds)[kLessonTestProblems + 1] = state.gLessonTestSeeds;
 platform::PictureBox*& gCtrl = state.gCtrl;
 
 namespace {
@@ -40,8 +40,6 @@ void ResetActivityState() {
 namespace {
 
 constexpr double kSeedRange = 32767;
-constexpr int kLessonTestProblems = 5;
-constexpr int kPlanRows = 30;
 
 // The seconds clock alone repeats its value for a whole tick, so two problems asked for in
 // quick succession would get the same seed. The high-resolution counter, the clock and a
@@ -58,11 +56,6 @@ void SeedRandomFromClock() {
 
 int16_t NextSeed() {
     return int16_t(platform::Int(double(platform::Rnd()) * kSeedRange));
-}
-
-int16_t CheckedRow(int16_t n, int rows) {
-    if (n < 1 || n > rows) platform::stopProgram();
-    return n;
 }
 
 int16_t PlanSeed(const std::string& text) {

@@ -3,6 +3,7 @@
 // and the test state become the lesson mode (gLessonMode), and the random generator is seeded
 // so that a retried problem, an explanation, a test review and a repeated example rebuild the
 // very problem the student saw.
+#include "engine/dispatch.h"
 #include "platform/controls.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ enum LessonMode : int16_t {
 // The section of the previous pass as its digits ("3" for practice); empty at a lesson's start.
 extern std::string& gPrevActivity;
 // Seeds of the five lesson-test problems, entries 1 to 5, pairwise different.
-extern int16_t (&gLessonTestSeeds)[6];
+extern int16_t (&gLessonTestSeeds)[kLessonTestProblems + 1];
 // A picture box two lessons draw through; nobody owns it beyond the pass that set it.
 extern platform::PictureBox*& gCtrl;
 

@@ -34,8 +34,6 @@ void ResetChoicesState() {
 namespace {
 
 const std::string kLetters = "ABCDE";
-constexpr int kLessonTestProblems = 5;
-constexpr int kPlanRows = 30;
 constexpr int16_t kChoiceTextY = 12;
 constexpr int16_t kChoiceTextX = 55;
 constexpr int16_t kExponentSize = 14;
@@ -101,11 +99,6 @@ std::string CorrectLetter(int16_t correct, const ChoiceOrder& order) {
     for (int16_t b = 1; b <= 5; ++b)
         if (order[size_t(b)] == correct) return Letter(b);
     platform::stopProgram();
-}
-
-int16_t CheckedRow(int16_t n, int rows) {
-    if (n < 1 || n > rows) platform::stopProgram();
-    return n;
 }
 
 void FinishLessonTest() {

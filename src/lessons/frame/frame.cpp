@@ -251,10 +251,6 @@ void WrapAt(double row, double col, const std::string& text) {
     WordWrap(text);
 }
 
-void Wait(double seconds) {
-    Delay(seconds);
-}
-
 void NewScreen() {
     Header(gLessonTitle);
 }

@@ -10,7 +10,7 @@
 //
 // Usage in a lesson file:
 //   const LessonScript kScript = [] { LessonScript s; s.title = "Place Value"; ...; return s; }();
-//   void Place_Value() { RunLessonPass(kScript); }
+//   void PlaceValueLesson() { RunLessonPass(kScript); }
 #include "engine/draw/choices.h"
 #include "engine/moves.h"
 #include "platform/color.h"
@@ -114,8 +114,6 @@ void LocateRC(double row, double col);
 void PrintAt(double row, double col, const std::string& text);
 // Locate at row, col, then WordWrap of text (markup allowed).
 void WrapAt(double row, double col, const std::string& text);
-// A timed wait (Delay) while window events run.
-void Wait(double seconds);
 // Header with gLessonTitle: a fresh screen.
 void NewScreen();
 // Starts concept screen n: gScreenNumber = n, gFirstParagraph = 1, NewScreen. The frame calls

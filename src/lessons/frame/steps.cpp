@@ -10,6 +10,7 @@
 #include "engine/text/strings.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 
 namespace {
@@ -78,13 +79,13 @@ void PrintNoneOfTheAbove() {
 void PrintPieces(std::initializer_list<std::string> pieces, double seconds) {
     for (const std::string& piece : pieces) {
         isPrints(piece);
-        Wait(seconds);
+        Delay(seconds);
     }
 }
 
 void PrintPieceAt(double row, double col, const std::string& text, double seconds) {
     PrintAt(row, col, text);
-    Wait(seconds);
+    Delay(seconds);
 }
 
 void CopyLineDown(double& lineRow, double speed) {

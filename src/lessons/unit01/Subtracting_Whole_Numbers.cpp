@@ -8,6 +8,7 @@
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
@@ -257,7 +258,7 @@ void Borrow(const SubtractionColumn& ones) {
     const std::string lowered = StrNoBlank((gMinuend[gDigitCount - 2] - '0') - 1);
     PrintAt(kBorrowRow, 20, lowered);
     gMinuend[gDigitCount - 2] = lowered[0];
-    Wait(1.5);
+    Delay(1.5);
     isDrawSlash(kMinuendRow, 22, platform::vbCyan);
     PrintAt(kBorrowRow, 22, std::string("1") + m);
     StepPause();

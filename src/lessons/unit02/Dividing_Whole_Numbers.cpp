@@ -54,7 +54,14 @@ const std::array<Row, 2> kRows = {{
      Draw{900, 100}, Draw{990, 10}, 50, true},
 }};
 
-std::array<Problem, 2> gProblems;
+// The module's variables with their start values; its reset puts back a fresh State.
+struct State {
+    // The problem each lesson posed, by Lesson.
+    std::array<Problem, 2> gProblems{};
+};
+State state;
+
+auto& gProblems = state.gProblems;
 
 const Row& RowOf(Lesson lesson) {
     return kRows[size_t(lesson)];
@@ -140,7 +147,7 @@ void DividingByWholeNumbersLesson() {
 }
 
 void dividing_whole_numbers::ResetState() {
-    gProblems = {};
+    state = State();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
@@ -282,7 +283,7 @@ void AddCarry(const ColumnWork& w) {
     const double L = double(StrNoBlank(w.digitProduct).size());
     Anim(16, 23, L, 1, kDown, 2, kSpeed, kCopy);
     Anim(18, 23, L, 1, kLeft, L + 7, kSpeed, kErase);
-    Wait(0.5);
+    Delay(0.5);
     LocateRC(18, 17);
     PrintPieces({"+ ", StrNoBlank(w.carryIn) + " ", "= "});
     isPrint(StrNoBlank(w.value));

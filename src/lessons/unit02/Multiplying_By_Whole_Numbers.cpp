@@ -11,6 +11,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/color.h"
@@ -339,7 +340,7 @@ void WorkDigitStep(const DigitStep& step) {
         NextMultiplication();
     DigitProduct(step);
     if (step.carryIn.empty())
-        Wait(kWait);
+        Delay(kWait);
     else
         AddIncomingCarry(step);
     PlaceResult(step);
@@ -367,7 +368,7 @@ void AddPartialProducts() {
                 isColorPrint(std::string(1, col.carryOut), platform::vbCyan);
             }
         }
-        Wait(kWait);
+        Delay(kWait);
     }
     StepPause();
 }

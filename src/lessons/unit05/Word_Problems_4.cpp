@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "platform/stop.h"
@@ -132,7 +133,7 @@ double PrintMixedNumber(double row, double col, int64_t n, int64_t d) {
 }
 
 void delay() {
-    Wait(0.5);
+    Delay(0.5);
 }
 
 void multiplyWalkthrough(const Story& s, const Sentences& t) {

@@ -10,6 +10,7 @@
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
 #include "engine/text/wrap.h"
+#include "engine/timing.h"
 #include "lessons/frame/frame.h"
 #include "lessons/frame/steps.h"
 #include "lessons/unit06/Decimal_Values.h"
@@ -212,7 +213,7 @@ void Multiply(int n, std::string& carry) {
     PrintPieceAt(17, 21, "=", 0.7);
     const std::string product = StrNoBlank((x[0] - '0') * (y[0] - '0'));
     PrintAt(17, 23, product);
-    if (n == 4) Wait(0.7);
+    if (n == 4) Delay(0.7);
     if (n == 1 || n == 4) carry.clear();
     std::string v = product;
     int a = 23;
@@ -285,7 +286,7 @@ void AddPartialProducts() {
             PrintAt(18, start + 2 * i, StrNoBlank(sum));
             carry = 0;
         }
-        Wait(0.7);
+        Delay(0.7);
     }
     StepPause();
 }

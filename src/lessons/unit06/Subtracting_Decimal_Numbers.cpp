@@ -304,7 +304,7 @@ void WorkedSubtraction() {
             BorrowMark(x - 2, StrNoBlank(u - 1));
             isDrawSlash(10, x - 2, platform::vbCyan);
             gTopDigits[k - 1] = char('0' + u - 1);
-            Wait(1);
+            Delay(1);
             BorrowMark(x, std::string("1") + t);
             isDrawSlash(10, x, platform::vbCyan);
             StepPause();

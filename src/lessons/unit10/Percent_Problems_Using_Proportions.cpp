@@ -24,6 +24,10 @@ namespace {
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
     ProportionProblem gProportion{};
+    // The row and column of the worked example's text, and the word that starts its next question.
+    double R = 0;
+    double C = 0;
+    std::string lead{};
 };
 State state;
 
@@ -99,9 +103,9 @@ void boxLayout() {
 
 // ---- Worked example ---------------------------------------------------------------------------
 
-// The row and column of the explanation's text, and the word that starts its next question.
-double R = 0, C = 0;
-std::string lead;
+auto& R = state.R;
+auto& C = state.C;
+auto& lead = state.lead;
 
 void move(double row, double col, double wd, MoveDirection dr, double ds, MoveErase er) {
     Anim(row, col, wd, 1, dr, ds, 50, er);

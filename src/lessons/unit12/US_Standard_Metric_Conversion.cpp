@@ -22,12 +22,25 @@
 #include "platform/runtime.h"
 #include "platform/stop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace us_metric {
 
 namespace {
+
+// Where the worked solution writes: the quantity, the unit multipliers and the units struck out,
+// and the result built up as it multiplies.
+struct Working {
+    double quantityRow = 11, quantityCol = 1;
+    double multiplierCol = 0;
+    double strike1Col = 0, strike2Col = 0, strikeWidth = 0;
+    std::string resultNum, resultDen;
+    double resultNumValue = 0, resultDenValue = 1;
+};
 
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
@@ -47,6 +60,7 @@ struct State {
     double gDenUnitWidth = 0;
     ConversionProblem gProblem{};
     std::string gAnswerKind{};
+    Working gWork{};
 };
 State state;
 
@@ -73,98 +87,71 @@ std::string& gAnswerKind = state.gAnswerKind;
 
 namespace {
 
-// A draw repeated while it gives one of the excluded values.
-int16_t randExcept(int lo, int hi, std::initializer_list<int> excluded) {
+// The draw of a unit's number: lo to hi, drawn again while it gives an excluded number. A fixed
+// unit takes no draw.
+struct UnitDraw {
+    int16_t lo = 0, hi = 0;
+    std::vector<int16_t> excluded{};
+    bool fixed = false;
+};
+
+UnitDraw Fixed(int16_t unit) {
+    return {unit, unit, {}, true};
+}
+
+// The pairs of units of one measure and kind: the draw of the from unit, then the draw of the
+// to unit for each from unit the first can give.
+struct UnitChoice {
+    const char* measure;
+    const char* kind;
+    UnitDraw from;
+    std::map<int16_t, UnitDraw> to;
+};
+
+const std::vector<UnitChoice>& unitChoices() {
+    // clang-format off
+    static const std::vector<UnitChoice> rows = {
+        {"LENGTH", "IMPERIAL", {1, 4},
+         {{1, {2, 3}}, {2, {1, 4, {2}}}, {3, {1, 4, {3}}}, {4, {2, 3}}}},
+        {"LENGTH", "METRIC", {5, 8},
+         {{5, {6, 7}}, {6, {5, 7, {6}}}, {7, {5, 8, {7}}}, {8, {7, 7}}}},
+        {"LENGTH", "MIXED", {1, 8, {3, 4, 8}},
+         {{1, {5, 7}}, {2, {6, 7}}, {5, Fixed(1)}, {6, {1, 2}}, {7, {1, 2}}}},
+        {"VOLUME", "IMPERIAL", {1, 5},
+         {{1, {2, 3}}, {2, {1, 4, {2}}}, {3, {1, 5, {3}}}, {4, {2, 5, {4}}}, {5, {3, 4}}}},
+        {"VOLUME", "METRIC", {6, 7},
+         {{6, Fixed(7)}, {7, Fixed(6)}}},
+        {"VOLUME", "MIXED", {1, 7, {1, 2}},
+         {{3, Fixed(7)}, {4, {6, 7}}, {5, Fixed(7)}, {6, Fixed(4)}, {7, {3, 5}}}},
+        {"WEIGHT", "IMPERIAL", {1, 3},
+         {{1, Fixed(2)}, {2, {1, 3, {2}}}, {3, Fixed(2)}}},
+        {"WEIGHT", "METRIC", {4, 5},
+         {{4, Fixed(5)}, {5, Fixed(4)}}},
+        {"WEIGHT", "MIXED", {1, 5},
+         {{1, Fixed(5)}, {2, {4, 5}}, {3, Fixed(5)}, {4, Fixed(2)}, {5, {1, 2}}}},
+    };
+    // clang-format on
+    return rows;
+}
+
+int16_t drawUnit(const UnitDraw& draw) {
+    if (draw.fixed) return draw.lo;
     for (;;) {
-        const int v = int(Rand(lo, hi));
-        bool hit = false;
-        for (int e : excluded)
-            hit = hit || v == e;
-        if (!hit) return int16_t(v);
+        const auto unit = int16_t(Rand(draw.lo, draw.hi));
+        if (std::find(draw.excluded.begin(), draw.excluded.end(), unit) == draw.excluded.end()) return unit;
     }
 }
 
-// The from and to units of a measure and kind, with the draws of the lesson's table.
+// The from and to units of a measure and kind, drawn by the table above.
 std::pair<int16_t, int16_t> chooseUnits(const std::string& measure, const std::string& kind) {
-    int16_t f = 0, t = 0;
-    if (measure == "LENGTH") {
-        if (kind == "IMPERIAL") {
-            f = int16_t(Rand(1, 4));
-            if (f == 1 || f == 4)
-                t = int16_t(Rand(2, 3));
-            else if (f == 2)
-                t = randExcept(1, 4, {2});
-            else
-                t = randExcept(1, 4, {3});
-        } else if (kind == "METRIC") {
-            f = int16_t(Rand(5, 8));
-            if (f == 5)
-                t = int16_t(Rand(6, 7));
-            else if (f == 6)
-                t = randExcept(5, 7, {6});
-            else if (f == 7)
-                t = randExcept(5, 8, {7});
-            else
-                t = int16_t(Rand(7, 7));
-        } else if (kind == "MIXED") {
-            f = randExcept(1, 8, {3, 4, 8});
-            if (f == 1)
-                t = int16_t(Rand(5, 7));
-            else if (f == 2)
-                t = int16_t(Rand(6, 7));
-            else if (f == 5)
-                t = 1;
-            else
-                t = int16_t(Rand(1, 2));
-        }
-    } else if (measure == "VOLUME") {
-        if (kind == "IMPERIAL") {
-            f = int16_t(Rand(1, 5));
-            if (f == 1)
-                t = int16_t(Rand(2, 3));
-            else if (f == 2)
-                t = randExcept(1, 4, {2});
-            else if (f == 3)
-                t = randExcept(1, 5, {3});
-            else if (f == 4)
-                t = randExcept(2, 5, {4});
-            else
-                t = int16_t(Rand(3, 4));
-        } else if (kind == "METRIC") {
-            f = int16_t(Rand(6, 7));
-            t = f == 6 ? 7 : 6;
-        } else if (kind == "MIXED") {
-            f = randExcept(1, 7, {1, 2});
-            if (f == 3 || f == 5)
-                t = 7;
-            else if (f == 4)
-                t = int16_t(Rand(6, 7));
-            else if (f == 6)
-                t = 4;
-            else
-                t = int16_t(Rand(3, 5));
-        }
-    } else if (measure == "WEIGHT") {
-        if (kind == "IMPERIAL") {
-            f = int16_t(Rand(1, 3));
-            t = f == 2 ? randExcept(1, 3, {2}) : 2;
-        } else if (kind == "METRIC") {
-            f = int16_t(Rand(4, 5));
-            t = f == 4 ? 5 : 4;
-        } else if (kind == "MIXED") {
-            f = int16_t(Rand(1, 5));
-            if (f == 1 || f == 3)
-                t = 5;
-            else if (f == 2)
-                t = int16_t(Rand(4, 5));
-            else if (f == 4)
-                t = 2;
-            else
-                t = int16_t(Rand(1, 2));
-        }
+    for (const UnitChoice& choice : unitChoices()) {
+        if (measure != choice.measure || kind != choice.kind) continue;
+        const int16_t from = drawUnit(choice.from);
+        const auto to = choice.to.find(from);
+        if (to == choice.to.end()) break;
+        return {from, drawUnit(to->second)};
     }
-    if (f == 0 || t == 0) platform::stopProgram();
-    return {f, t};
+    platform::stopProgram();
 }
 
 const char* const kMeasures[4] = {"", "LENGTH", "VOLUME", "WEIGHT"};
@@ -557,14 +544,7 @@ void fillBoxes() {
 
 // ---- Worked solution --------------------------------------------------------------------------
 
-struct Working {
-    double quantityRow = 11, quantityCol = 1;
-    double multiplierCol = 0;
-    double strike1Col = 0, strike2Col = 0, strikeWidth = 0;
-    std::string resultNum, resultDen;
-    double resultNumValue = 0, resultDenValue = 1;
-};
-Working gWork;
+auto& gWork = state.gWork;
 
 void explain(const std::string& text) {
     wbWipe();
@@ -838,7 +818,6 @@ void USStandardMetricConversionLesson() {
 // Puts this lesson's globals back to their values at start-up.
 void us_metric::ResetState() {
     state = State();
-    using namespace us_metric;
 }
 
 std::string us_metric::DescribeProblem() {

@@ -6,6 +6,7 @@
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
+#include "engine/timing.h"
 #include "records/unittest.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -65,7 +66,7 @@ const LessonScript kSlowQuestion = [] {
     LessonScript s = makeScript(1);
     s.question = [] {
         PrintAt(5, 1, "What is " + std::to_string(gNumber) + "?");
-        Wait(0.5);
+        Delay(0.5);
     };
     return s;
 }();

@@ -1,6 +1,6 @@
 // Using Exponents: the power problem and its four choices over many seeds, checked by repeated
-// multiplication, the concept screens, a worked example's factors and value, and the box judged
-// right in practice.
+// multiplication, the concept screens with their fact boxes, a worked example's factors and
+// value, and the box judged right in practice.
 #include "lessons/unit03/Using_Exponents.h"
 
 #include "engine/draw/activity.h"
@@ -10,16 +10,30 @@
 #include "lessons/lesson_panel.h"
 #include "platform/random.h"
 
+#include <QColor>
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace frametest;
 using namespace lessontest;
 namespace ue = using_exponents;
 
 namespace {
+
+// The colour that covers most of an image.
+QRgb MostCommonColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
 
 long Power(long base, int exponent) {
     long p = 1;
@@ -73,6 +87,12 @@ TEST_F(UsingExponentsRun, ConceptScreensRunInOrderIntoTheExamples) {
     std::map<int, std::string> words;
     std::map<int, int> pauses;
     bool labelsShown = false;
+    struct FactBox {
+        bool visible;
+        std::string words;
+        QRgb fill;
+    };
+    std::vector<FactBox> factBoxes;
     testsupport::ScriptedStudent student;
     student.then([&] {
         if (!AtPause()) return false;
@@ -80,6 +100,11 @@ TEST_F(UsingExponentsRun, ConceptScreensRunInOrderIntoTheExamples) {
         words[gScreenNumber] = Words(frmPR->pnlLesson);
         SaveWindow("exponents_screen" + std::to_string(gScreenNumber));
         if (gScreenNumber == 2) labelsShown = frmPR->picNotes(1).Visible() && frmPR->picNotes(2).Visible();
+        if (gScreenNumber == 5 && pauses[5] == 3)
+            for (int16_t k : {1, 2}) {
+                const platform::PictureBox& box = frmPR->picCommentBox[k];
+                factBoxes.push_back({box.Visible(), Words(box), MostCommonColour(box.image())});
+            }
         const bool last = gScreenNumber == 6 && pauses[6] == 8;
         frmPR->cmdNavigate[kNavContinue].click();
         return last;
@@ -92,6 +117,15 @@ TEST_F(UsingExponentsRun, ConceptScreensRunInOrderIntoTheExamples) {
     const std::map<int, int> expectedPauses = {{1, 2}, {2, 9}, {3, 3}, {4, 12}, {5, 3}, {6, 8}};
     EXPECT_EQ(pauses, expectedPauses);
     EXPECT_TRUE(labelsShown);
+    // The two facts stand in light yellow boxes.
+    ASSERT_EQ(factBoxes.size(), 2u);
+    const char* const facts[] = {"Exponentof1", "ZeroExponent"};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(facts[k]);
+        EXPECT_TRUE(factBoxes[k].visible);
+        EXPECT_TRUE(Has(factBoxes[k].words, facts[k])) << factBoxes[k].words;
+        EXPECT_EQ(QColor(factBoxes[k].fill), QColor(255, 255, 128));
+    }
     // The ninth example line: 9 raised to 9, then nine factors (their dots left out here).
     std::string digits = words[4];
     std::erase_if(digits, [](char ch) { return !(isdigit(static_cast<unsigned char>(ch)) || ch == '='); });

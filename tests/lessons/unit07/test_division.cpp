@@ -1,5 +1,6 @@
 // Division of signed numbers: quotients and distractors over a thousand seeds against integer
-// arithmetic (a zero distractor shown without a sign), and the worked fraction of one example.
+// arithmetic (a zero distractor shown without a sign), and the worked fraction of one example
+// beside the problem it copies from.
 #include "lessons/unit07/Division.h"
 
 #include "engine/draw/activity.h"
@@ -92,6 +93,11 @@ TEST_F(DivisionRun, TheExampleDividesTheSizesAndSignsTheQuotient) {
     EXPECT_TRUE(CellsShow(shown, 9, 21, "= "));
     EXPECT_TRUE(CellsShow(shown, 9, 23, std::string(1, char(glyph::RaisedMinus))));
     EXPECT_TRUE(CellsShow(shown, 9, 24, std::to_string(-q)));
+    // The problem above keeps its sizes: the walk-through moves copies of them. The numerator's
+    // digits follow its sign, centred with it over the bar from column 23.
+    const double numeratorCol = 23 + (division::BarWidth() - double(sizeN.size() + 1)) / 2 + 1;
+    EXPECT_TRUE(CellsShow(shown, 5, numeratorCol, sizeN)) << sizeN;
+    EXPECT_TRUE(CellsShow(shown, 7, 23 + (division::BarWidth() - double(sizeD.size())) / 2, sizeD)) << sizeD;
 }
 
 TEST_F(DivisionRun, ANumberNarrowerThanTheBarStandsOnAHalfColumn) {

@@ -4,15 +4,12 @@
 #include "engine/draw/activity.h"
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
-#include "lessons/registry.h"
+#include "lessons/registry_rows.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 using namespace frametest;
 using namespace lessontest;
@@ -30,22 +27,6 @@ const Unit7Lesson kLessons[] = {
     {"Scientific_Notation", 3},
 };
 
-// The module's name in camel case ("The_Number_Line" is "TheNumberLine"), as tests and saved
-// screens are named.
-std::string Name(const char* module) {
-    std::string s;
-    for (const char* c = module; *c; ++c)
-        if (*c != '_')
-            s += c == module || c[-1] == '_' ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
-    return s;
-}
-
-const LessonEntry& RowOf(std::string_view module) {
-    for (const LessonEntry& entry : LessonRegistry())
-        if (entry.module == module) return entry;
-    throw std::invalid_argument(std::string(module));
-}
-
 void PrintTo(const Unit7Lesson& l, std::ostream* os) {
     *os << l.module;
 }
@@ -59,7 +40,7 @@ TEST_P(Unit7ConceptScreens, ConceptScreensLeadToAnExampleAndAnExampleToPractice)
     student.then(ContinueUntil([] { return gLessonMode != kModeConcept; },
                                [&] {
                                    screensSeen.insert(gScreenNumber);
-                                   SaveWindow("unit7_" + Name(l.module) + "_screen" +
+                                   SaveWindow("unit7_" + ModuleName(l.module) + "_screen" +
                                               std::to_string(gScreenNumber));
                                }));
     student.then(ContinueUntil([] { return platform::openBox().has_value(); })).answer(platform::vbNo);
@@ -74,7 +55,7 @@ TEST_P(Unit7ConceptScreens, ConceptScreensLeadToAnExampleAndAnExampleToPractice)
 
 INSTANTIATE_TEST_SUITE_P(Unit7, Unit7ConceptScreens, testing::ValuesIn(kLessons),
                          [](const testing::TestParamInfo<Unit7Lesson>& info) {
-                             return Name(info.param.module);
+                             return ModuleName(info.param.module);
                          });
 
 } // namespace
