@@ -342,20 +342,30 @@ void Label::setCaption(const std::string& c) {
     showCaption();
     if (autoSize_) {
         // An auto-sized label grows to its longest line: only a carriage return breaks a line.
+        // Blanks at either end pad a caption inside its box, so the label is at least as wide as
+        // its longest line with them; the toolkit leaves a line's last blanks out when it
+        // measures a centred caption.
         label()->adjustSize();
-        const QSize s = label()->size();
+        QSize s = label()->size();
+        const QFontMetrics metrics(toControlFont(font_));
+        int widest = 0;
+        for (const std::string& line : splitLines(caption_))
+            widest = std::max(widest, metrics.horizontalAdvance(fromCp1252(line)));
+        s.setWidth(std::max(s.width(), widest + 2 * (label()->frameWidth() + label()->margin())));
+        label()->resize(s);
         width_ = s.width() / parent_->childPixelsPerUnitX();
         height_ = s.height() / parent_->childPixelsPerUnitY();
     }
 }
 
-// A bare carriage return breaks the line, and so does a space where a line would be wider than
-// the label; a word is never broken, not even at a slash or a hyphen.
+// A bare carriage return breaks the line, and so does a space where a line would come within a
+// pixel of the label's width, so that a centred line never fills its box edge to edge; a word is
+// never broken, not even at a slash or a hyphen.
 void Label::showCaption() {
     if (!widget_) return;
     std::vector<std::string> lines;
     const QFontMetrics metrics(toControlFont(font_));
-    const int width = label()->contentsRect().width();
+    const int width = label()->contentsRect().width() - 2;
     for (const std::string& line : splitLines(caption_)) {
         if (wordWrap_ && !autoSize_)
             wrapLine(line, width, metrics, lines);

@@ -6,8 +6,10 @@
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/scripted_passes.h"
+#include "support/captions.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct LessonSeen {
     std::array<std::string, 6> boxes;       // the answer boxes of the practice problem
     std::string explained;                  // the explanation's panel at its last pause
     std::string explainedLine;              // rows 5 to 7 at the explanation's first pause
+    // Captions of the lesson window cut off or touching the edge of their box, at any pause of
+    // the example or the explanation.
+    std::set<std::string> captionFaults;
     bool finished = false;
 };
 
@@ -32,6 +37,11 @@ struct PracticeSeen : LessonSeen {
     ChoiceOrder answeredOrder{}, retriedOrder{};
     std::string answeredLine; // rows 5 to 7 (the problem line) when answered wrong
 };
+
+inline void NoteCaptionFaults(LessonSeen& seen) {
+    for (const std::string& c : testsupport::clippedCaptions(frmPR->window()))
+        seen.captionFaults.insert(c);
+}
 
 inline std::string ProblemLine() {
     return lessontest::PanelRow(5) + "\n" + lessontest::PanelRow(6) + "\n" + lessontest::PanelRow(7);
@@ -62,6 +72,7 @@ class ExampleReader {
         const std::string m = lessontest::Message();
         if (!m.empty() && m != lastMessage_) seen_.exampleMessages += m + "|";
         lastMessage_ = m;
+        NoteCaptionFaults(seen_);
         SaveWindow(name_ + "_example" + std::to_string(++pauses_));
     }
 
@@ -79,11 +90,13 @@ inline void ReadBoxes(LessonSeen& seen, const std::string& name) {
 }
 
 // Reads a pause of the explanation: its first problem line and its last panel, saved as
-// <name>_explained.
+// <name>_explained (the whole window as <name>_explained_window).
 inline void ReadExplanationPause(LessonSeen& seen, const std::string& name) {
     if (seen.explained.empty()) seen.explainedLine = ProblemLine();
     seen.explained = PanelText();
+    NoteCaptionFaults(seen);
     SavePanel(name + "_explained");
+    SaveWindow(name + "_explained_window");
 }
 
 // Concept screens, one example (No to another), practice right, wrong, again, explanation, leave.

@@ -1,13 +1,15 @@
 // The scenarios every lesson shares, run through the lesson window for each lesson of the
 // registry: practice answered right, the same problem again answered wrong, its explanation; a
 // lesson test with a review and the explanation of a problem; and a sweep of problem seeds, each
-// posed in practice and explained. A new lesson gets them all by its row in the registry; its own
-// file tests what is particular to it.
+// posed in practice and explained. Every explanation and worked example shows the captions of its
+// notes and of the lesson window whole, clear of the edges of their boxes. A new lesson gets them
+// all by its row in the registry; its own file tests what is particular to it.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
 #include "lessons/registry_rows.h"
 #include "lessons/scripted_passes.h"
+#include "support/captions.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -91,6 +93,20 @@ bool Seen(const std::vector<std::string>& seen, const std::string& wanted) {
     return std::find(seen.begin(), seen.end(), wanted) != seen.end();
 }
 
+// Adds what the window (the lesson window unless told) shows cut off or touching an edge of its
+// box now.
+void NoteCaptionFaults(std::set<std::string>& faults, const QWidget* window = nullptr) {
+    for (const std::string& c : testsupport::clippedCaptions(window ? window : frmPR->window()))
+        faults.insert(c);
+}
+
+std::string Listing(const std::set<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults)
+        all += f + "\n";
+    return all;
+}
+
 void PrintTo(const LessonRow& row, std::ostream* os) {
     *os << row.name();
 }
@@ -110,6 +126,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
     ChoiceTexts answeredChoices{}, retriedChoices{};
     int16_t answeredMode = 0, retriedMode = 0;
     bool explanationHeading = false;
+    std::set<std::string> captionFaults;
     ScriptedStudent student;
     student
         .then(ClickBox([&] {
@@ -140,6 +157,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
                                 explained.push_back(row.problem());
                                 explanationHeading =
                                     explanationHeading || Has(PanelText(), "Explanation of previous problem");
+                                NoteCaptionFaults(captionFaults);
                             }))
         .then(ChooseMode(5));
     RunPassesFrom(row.lesson(), kActivityPractice);
@@ -156,6 +174,7 @@ TEST_P(LessonScenario, PracticeRetryAndExplanationKeepTheProblem) {
     EXPECT_EQ(retriedChoices, answeredChoices);
     EXPECT_TRUE(Seen(explained, answered)) << answered;
     EXPECT_EQ(explanationHeading, row.headedExplanation);
+    EXPECT_TRUE(captionFaults.empty()) << Listing(captionFaults);
     // The retry is not counted.
     EXPECT_EQ(gPracticeAttempted, 1);
     EXPECT_EQ(gPracticeCorrect, 1);
@@ -167,6 +186,7 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     int16_t clicked[6] = {}, right[6] = {};
     bool reviewHeading = false;
     std::vector<std::string> explained;
+    std::set<std::string> captionFaults;
     ScriptedStudent student;
     student.then(StartLessonTest());
     for (int n = 1; n <= 5; ++n)
@@ -182,12 +202,23 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
             reviewed = row.problem();
             reviewHeading = Has(PanelText(), "Lesson Test Problem 4");
             hidden = ReviewHides();
+            NoteCaptionFaults(captionFaults, frmTestProbReview->window());
             SaveReviewScreen(std::string("review_") + row.name());
             frmTestProbReview->cmdExplanation.click();
             return true;
         })
         .then(ContinueUntil([] { return Showing(frmLessonTestResults); },
-                            [&] { explained.push_back(row.problem()); }))
+                            [&] {
+                                explained.push_back(row.problem());
+                                NoteCaptionFaults(captionFaults);
+                            }))
+        .then([&] {
+            // The results window names the lesson.
+            NoteCaptionFaults(captionFaults, frmLessonTestResults->window());
+            testsupport::saveScreen(frmLessonTestResults->window()->grab().toImage(),
+                                    QString::fromStdString("results_" + row.name() + ".png"));
+            return true;
+        })
         .then(ClickIn(frmLessonTestResults, &FrmLessonTestResults::cmdContinue))
         .then(LeaveAtPause());
     RunPassesFrom(row.lesson());
@@ -202,6 +233,7 @@ TEST_P(LessonScenario, LessonTestReviewAndExplanationShowTheProblemPosed) {
     // The review window stands clear of the answer boxes and of the problem.
     EXPECT_EQ(hidden, "");
     EXPECT_TRUE(Seen(explained, seen[4])) << seen[4];
+    EXPECT_TRUE(captionFaults.empty()) << Listing(captionFaults);
     // Each answer is kept as the letters of the right box and of the box clicked.
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(gLessonTestAnswers[n][1], std::string(1, char('A' + right[n] - 1))) << n;
@@ -278,6 +310,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
         std::string posed;
         std::vector<std::string> boxes, explained, traces;
+        std::set<std::string> captionFaults;
         int16_t correctBox = 0;
         {
             gActivity = kActivityPractice;
@@ -307,6 +340,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 if (!AtPause()) return false;
                 explained.push_back(row.problem());
                 if (const std::string trace = TraceOnPanel(); !trace.empty()) traces.push_back(trace);
+                NoteCaptionFaults(captionFaults);
                 frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
                 return false;
             });
@@ -317,6 +351,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         ExpectSoundBoxes(boxes, correctBox, posed);
         EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
         EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
+        EXPECT_TRUE(captionFaults.empty()) << seed << ":\n" << Listing(captionFaults);
     }
 }
 
@@ -326,8 +361,10 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
     const LessonRow& row = GetParam();
     for (int16_t seed : {1, 1234, 32766}) {
         std::vector<std::string> traces;
+        std::set<std::string> captionFaults;
         int pause = 0;
         RunWorkedExample(row.lesson(), seed, [&] {
+            NoteCaptionFaults(captionFaults);
             const std::string trace = TraceOnPanel();
             ++pause;
             if (trace.empty()) return;
@@ -336,6 +373,7 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
                       std::to_string(pause));
         });
         EXPECT_TRUE(traces.empty()) << "seed " << seed << ": " << (traces.empty() ? "" : traces.front());
+        EXPECT_TRUE(captionFaults.empty()) << "seed " << seed << ":\n" << Listing(captionFaults);
         ResetWorld();
     }
 }

@@ -1,11 +1,14 @@
 // How controls look: a disabled control greys its caption, a small bold caption is drawn visibly
-// heavier than the regular one, and a list reached by the keyboard shows that it has the focus.
+// heavier than the regular one, a centred caption never fills its label edge to edge, and a list
+// reached by the keyboard shows that it has the focus.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "support/seams.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -90,6 +93,29 @@ TEST_F(ControlLooks, SmallBoldCaptionIsHeavierThanRegular) {
     const double regular = ink(frmLooks->label.widget()->grab().toImage());
     const double bold = ink(frmLooks->boldLabel.widget()->grab().toImage());
     EXPECT_GT(bold, regular * 1.2) << "regular " << regular << ", bold " << bold;
+}
+
+// A line exactly as wide as its label would stand flush with both edges: it breaks at a space
+// instead, and the ink of both lines stays clear of the label's sides.
+TEST_F(ControlLooks, ACentredCaptionAsWideAsItsLabelBreaksClearOfTheEdges) {
+    Label& title = frmLooks->boldLabel;
+    title.setAlignment(vbCenter);
+    const std::string caption = "Percents and Decimal Numbers";
+    const int wide = QFontMetrics(title.widget()->font()).horizontalAdvance(QString::fromStdString(caption));
+    for (int width : {wide, wide + 1}) {
+        title.Move(120, 960, width * 15.0, 435);
+        title.setCaption(caption);
+        const auto* shown = static_cast<const QLabel*>(title.widget());
+        EXPECT_EQ(shown->text(), "Percents and Decimal\nNumbers") << width;
+        const QImage img = title.widget()->grab().toImage();
+        const auto inkIn = [&](int x) {
+            for (int y = 0; y < img.height(); ++y)
+                if (isRed(img.pixelColor(x, y)) || qGray(img.pixel(x, y)) < 128) return true;
+            return false;
+        };
+        EXPECT_FALSE(inkIn(0)) << width;
+        EXPECT_FALSE(inkIn(img.width() - 1)) << width;
+    }
 }
 
 TEST_F(ControlLooks, AListTabbedToBeforeARowIsChosenShowsItHasTheFocus) {

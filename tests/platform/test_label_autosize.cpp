@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "support/seams.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -44,4 +45,21 @@ TEST_F(LabelAutoSize, ALongCaptionStaysOnOneLineAndACarriageReturnBreaksIt) {
     EXPECT_GT(longLine.width(), 1.8 * shortLine.width());
     EXPECT_GT(twoLines.height(), 1.8 * shortLine.height());
     EXPECT_LT(twoLines.width(), longLine.width());
+}
+
+// Blanks at either end pad a caption inside its frame: a centred label keeps them, also when
+// it measured the same caption before in another alignment.
+TEST_F(LabelAutoSize, BlanksAtTheEndsOfACentredCaptionCount) {
+    Label& note = frmNote->note;
+    note.setBorderStyle(1);
+    note.setFont({"Times New Roman", 14, true});
+    note.setAlignment(vbCenter);
+    const double bare = sizeOf("Our final\r\nanswer").width();
+    const double blank = QFontMetrics(frmNote->note.widget()->font()).horizontalAdvance(' ') * 15.0;
+    note.setAlignment(vbLeftJustify);
+    sizeOf(" Our final \r\n answer ");
+    note.setAlignment(vbCenter);
+    const double padded = sizeOf(" Our final \r\n answer ").width();
+    EXPECT_NEAR(padded, bare + 2 * blank, 15);
+    EXPECT_EQ(sizeOf(" Our final \r\n answer ").width(), padded);
 }

@@ -1,5 +1,7 @@
 #include "test_records_list_fixture.h"
 
+#include "support/keyboard.h"
+
 #include <algorithm>
 
 namespace {
@@ -74,6 +76,31 @@ TEST_F(RecordsListTest, TheSmallFolderIsListedByName) {
               " ** - The passing grade for a test is 60 percent ");
     EXPECT_TRUE(frmDisplay->optSort(1).Value());
     EXPECT_TRUE(frmDisplay->optSort(1).Enabled());
+}
+
+// The window closes by keyboard alone, from the list and from a sort option alike.
+TEST_F(RecordsListTest, EnterAndEscCloseTheRecordsWindow) {
+    writeSmallFolder();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        for (const bool onTheList : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(key)) + (onTheList ? " on the list" : " on an option"));
+            LoadStudentRecords(-1);
+            ScriptedStudent student;
+            student.then([&] {
+                if (!frmDisplay.isLoaded() || !frmDisplay->Visible()) return false;
+                QWidget* focus =
+                    onTheList ? frmDisplay->lstRecords.widget() : frmDisplay->optSort(2).widget();
+                focus->setFocus();
+                testsupport::pressKey(key);
+                return true;
+            });
+            frmDisplay->Show(platform::vbModal);
+            EXPECT_TRUE(student.done());
+            EXPECT_FALSE(frmDisplay.isLoaded());
+            // The key closed the window and changed nothing else: the sort stays by name.
+            EXPECT_EQ(gSortField, 1);
+        }
+    }
 }
 
 TEST_F(RecordsListTest, OneStudentIsListedByDateWithTheNameSortOff) {

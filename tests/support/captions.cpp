@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,64 @@ bool fits(QSize need, QSize room) {
 QSize textSize(const QFontMetrics& fm, const QString& text, QSize room, bool wrap) {
     const int flags = Qt::TextShowMnemonic | (wrap ? Qt::TextWordWrap : 0);
     return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text).size();
+}
+
+// The sides of the area whose outermost pixels hold ink (anything but the back colour):
+// "left", "right", "top", "bottom", or nothing.
+std::string inkOnEdges(const QImage& img, const QRect& area, QRgb back) {
+    const auto inked = [&](int x, int y) { return img.pixel(x, y) != back; };
+    bool left = false, right = false, top = false, bottom = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        left = left || inked(area.left(), y);
+        right = right || inked(area.right(), y);
+    }
+    for (int x = area.left(); x <= area.right(); ++x) {
+        top = top || inked(x, area.top());
+        bottom = bottom || inked(x, area.bottom());
+    }
+    std::string sides;
+    for (const auto& [on, name] :
+         {std::pair{left, "left"}, {right, "right"}, {top, "top"}, {bottom, "bottom"}})
+        if (on) sides += std::string(sides.empty() ? "" : " and ") + name;
+    return sides;
+}
+
+// Whether the student sees the label's box: a frame, or a colour of its own that differs from
+// most of what lies around it.
+bool boxShows(const QLabel* label) {
+    if (label->frameShape() != QFrame::NoFrame) return true;
+    if (!label->autoFillBackground() || !label->parentWidget()) return false;
+    const QWidget* parent = label->parentWidget();
+    const QRect ring = label->geometry().adjusted(-1, -1, 1, 1) & parent->rect();
+    const QImage around = const_cast<QWidget*>(parent)->grab(ring).toImage();
+    const QRgb back = label->palette().color(QPalette::Window).rgb();
+    int differing = 0, count = 0;
+    for (int y = 0; y < around.height(); ++y)
+        for (int x = 0; x < around.width(); ++x) {
+            if (label->geometry().contains(ring.topLeft() + QPoint(x, y))) continue;
+            ++count;
+            differing += around.pixel(x, y) != back;
+        }
+    return 2 * differing > count;
+}
+
+// The sides of its box that a label's text touches, when the student sees that box. A label
+// looks the same wherever it is shown again, so each look is inked once.
+std::string labelTextOnEdges(const QLabel* label) {
+    static QHash<QString, std::string> looks;
+    const QString look = label->text() + QChar(0) + label->font().key() + QChar(0) +
+                         QString::number(label->width()) + "x" + QString::number(label->height()) + QChar(0) +
+                         label->palette().color(QPalette::Window).name() +
+                         label->palette().color(QPalette::WindowText).name() +
+                         QString::number(int(label->alignment())) + QString::number(label->frameShape());
+    auto known = looks.find(look);
+    if (known == looks.end()) {
+        const QImage img = const_cast<QLabel*>(label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = label->palette().color(QPalette::Window).rgb();
+        known = looks.insert(look, inkOnEdges(img, label->contentsRect(), back));
+    }
+    if (known->empty() || !boxShows(label)) return "";
+    return *known;
 }
 
 } // namespace
@@ -57,7 +117,11 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
             // A wrapped label lays its lines out as QLabel itself does.
             if (label->wordWrap())
                 need.setHeight(label->heightForWidth(label->width()) - (label->height() - room.height()));
-            if (!fits(need, room)) out.push_back(describe("label", text, need, room));
+            if (!fits(need, room))
+                out.push_back(describe("label", text, need, room));
+            else if (const std::string sides = labelTextOnEdges(label); !sides.empty())
+                out.push_back("label \"" + text.simplified().toStdString() + "\" touches the " + sides +
+                              " edge of its box");
         } else if (const auto* push = qobject_cast<const QPushButton*>(w)) {
             if (push->text().isEmpty()) continue;
             // The face inside the two-pixel raised border.

@@ -1,14 +1,16 @@
 #pragma once
 // Finds captions that a window cuts off: label texts taller or wider than their label once
 // wrapped, button captions wider or taller than the button's face, option and check captions
-// that run past their control.
+// that run past their control; and label texts whose ink touches the edge of a box that the
+// student sees (a frame, or a colour other than around the label).
 #include <QWidget>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-// One line per clipped caption: the control's kind, its text and the room it lacks.
+// One line per clipped caption: the control's kind, its text and the room it lacks or the
+// edges it touches.
 std::vector<std::string> clippedCaptions(const QWidget* window);
 
 } // namespace testsupport

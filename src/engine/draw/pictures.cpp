@@ -45,14 +45,16 @@ void lblNotesPrepare(int16_t i, float r, float c, const std::string& text, platf
     font.italic = italic != 0;
     font.size = size;
     label.setFont(font);
-    label.setAutoSize(true);
-    label.setCaption(text);
-    box.setWidth(label.Width());
-    box.setHeight(label.Height());
+    // Aligned before it is measured: a framed caption is measured with an indent unless centred,
+    // so a note measured in the alignment of its last use would be the wrong size for this one.
     const std::string a = platform::UCase(align);
     label.setAlignment(a == "R"   ? platform::vbRightJustify
                        : a == "C" ? platform::vbCenter
                                   : platform::vbLeftJustify);
+    label.setAutoSize(true);
+    label.setCaption(text);
+    box.setWidth(label.Width());
+    box.setHeight(label.Height());
     box.Move(overlayLeft(c), overlayTop(r));
 }
 

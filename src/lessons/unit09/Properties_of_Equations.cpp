@@ -371,10 +371,10 @@ void ScreenRules() {
          "  its solution set.");
     Rule(9, " The same value can be subtracted from", "  both sides of an equation without",
          "  altering its solution set.");
-    Rule(13, " Both sides of the equation can be", "  multiplied by the same value without",
-         "  altering its solution set.");
-    Rule(17, " Both sides of the equation can be", "  divided by the same value without",
-         "  altering its solution set.");
+    Rule(13, " Both sides of the equation can be", "  multiplied by the same nonzero value",
+         "  without altering its solution set.");
+    Rule(17, " Both sides of the equation can be", "  divided by the same nonzero value",
+         "  without altering its solution set.");
 }
 
 void ScreenUsingTheRules() {

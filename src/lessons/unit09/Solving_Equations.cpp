@@ -204,7 +204,7 @@ void ScreenEquivalentEquations() {
     Wipe(6, 12);
     LinesPause(7, {"In other words, to obtain equivalent", "equations:"});
     LinesPause(10, {" " + kBullet + " We can add the same value to both", "   sides"});
-    LinesPause(13, {" " + kBullet + " We can multiply both sides by the", "   same value"});
+    LinesPause(13, {" " + kBullet + " We can multiply both sides by the", "   same nonzero value"});
     LinesPause(16, {"The values that we use will depend on", "the equation that we are solving."});
     Wipe(6, 11);
     LinesPause(7, {"Remember these two properties:"});
@@ -221,8 +221,8 @@ void ScreenEquivalentEquations() {
                {" " + kBullet + " We can add the same value to both", "   sides of the equation. This value",
                 "   will be the additive inverse of a", "   given constant in the equation."});
     LinesPause(15, {" " + kBullet + " We can multiply both sides of the",
-                    "   equation by the same value.  This", "   value will be the multiplicative",
-                    "   inverse of the coefficient to the", "   variable."});
+                    "   equation by the same nonzero value.", "   This value will be the",
+                    "   multiplicative inverse of the", "   coefficient to the variable."});
     LinesPause(21, {"Let's look at some examples."});
 }
 

@@ -309,9 +309,18 @@ void SayAdditionLaw(const std::string& opposite) {
 void SayMultiplier(const std::string& recip) {
     WipeAndSay("Since we want the left side to equal " + Letter() +
                ", we can multiply both sides by the reciprocal of the coefficient of " + gLine.letter + ".");
-    WipeAndSay("The reciprocal is equal to " + recip +
-               ".  After multiplying we should have our inequality in the form: " + gLine.letter + gLine.rel +
-               "b, where 'b' is a constant.");
+    // A negative reciprocal reverses the relation, so the form promised is the reversed one.
+    const bool negative = gLine.a < 0;
+    const std::string form = "we should have our inequality in the form: " + std::string(1, gLine.letter) +
+                             (negative ? gLine.reversedRel : gLine.rel) + "b, where 'b' is a constant.";
+    if (negative) {
+        WipeAndSay("The reciprocal is equal to " + recip +
+                   ".  Multiplying or dividing both sides by a negative number reverses the direction of "
+                   "the inequality.");
+        WipeAndSay("After multiplying " + form);
+    } else {
+        WipeAndSay("The reciprocal is equal to " + recip + ".  After multiplying " + form);
+    }
 }
 
 SolvingTalk Talk() {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "shell/frmRulesAndHints.h"
+#include "support/captions.h"
 #include "support/cells.h"
 
 #include <cmath>
@@ -64,6 +65,23 @@ TEST_F(DrawTest, NotesAreSizedToTheirLabelAndPlacedByRowAndColumn) {
     EXPECT_TRUE(frmPR->picNotes(2).Visible());
     lblNotesHide(2);
     EXPECT_FALSE(frmPR->picNotes(2).Visible());
+}
+
+// A note takes the same size whatever it showed before, and its caption stays clear of the
+// edges of its box.
+TEST_F(DrawTest, ANoteIsSizedAlikeAfterOtherNotesAndItsCaptionClearsItsBox) {
+    const auto finalAnswer = [] {
+        lblNotesPrepare(1, 5.7f, 20, " Our final \r\n answer ", platform::vbWhite, platform::vbBlue, "TNR",
+                        -1, 0, 14, "C");
+        return frmPR->picNotes(1).Width();
+    };
+    const double first = finalAnswer();
+    lblNotesPrepare(1, 5, 3, " Final Answer ", platform::vbCyan, platform::vbBlack, "", -1, 0, 12);
+    EXPECT_EQ(finalAnswer(), first);
+    EXPECT_EQ(finalAnswer(), first);
+    lblNotesShow(1);
+    for (const std::string& c : testsupport::clippedCaptions(frmPR->window()))
+        ADD_FAILURE() << c;
 }
 
 TEST_F(DrawTest, GallerySlotTakesTheStoredPicture) {

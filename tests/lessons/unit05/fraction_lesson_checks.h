@@ -1,7 +1,8 @@
 #pragma once
 // Checks the Unit 5 fraction lessons' tests share: an answer in lowest terms by std::gcd, posed
 // fractions proper and in lowest terms, five sound answer boxes, a thousand seeds that each pose
-// their problem and choices again, and a practice problem kept through retry and explanation.
+// their problem and choices again, and a practice problem kept through retry and explanation,
+// with the notes of its example and explanation shown whole.
 #include "engine/draw/activity.h"
 #include "engine/globals.h"
 #include "lessons/fraction_run.h"
@@ -88,6 +89,9 @@ inline void ExpectPracticeKeptTheProblem(const fractionrun::PracticeSeen& seen,
     EXPECT_EQ(seen.explainedLine.substr(0, lineChars), seen.answeredLine.substr(0, lineChars));
     EXPECT_EQ(gPracticeAttempted, 2);
     EXPECT_EQ(gPracticeCorrect, 1);
+    // The explanation follows a worked example in the same window: its notes show whole.
+    for (const std::string& c : seen.captionFaults)
+        ADD_FAILURE() << c;
 }
 
 } // namespace unit05test

@@ -227,6 +227,7 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
             for (double col = 13; col <= 22; ++col)
                 EXPECT_TRUE(SameCell(shown, 8, 9, col)) << col;
         }
+        if (gScreenNumber == 4 && pauses[4] == 5) SaveWindow("equations_screen4_rules");
         const bool last = gScreenNumber == 7 && pauses[7] == 4;
         frmPR->cmdNavigate[kNavContinue].click();
         return last;
@@ -243,6 +244,9 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
     EXPECT_TRUE(Has(words[1], "25+7g+12=9h+13y"));
     EXPECT_TRUE(Has(words[2], "wouldbewrittenas{4}."));
     EXPECT_TRUE(Has(words[4], "Bothsidesoftheequationcanbe")) << words[4];
+    // Multiplying or dividing both sides keeps the solution set only by a value other than zero.
+    EXPECT_TRUE(Has(words[4], "multipliedbythesamenonzerovaluewithoutalteringitssolutionset.")) << words[4];
+    EXPECT_TRUE(Has(words[4], "dividedbythesamenonzerovaluewithoutalteringitssolutionset.")) << words[4];
     EXPECT_TRUE(Has(words[7], "Nextwe'lllookatsomemoreexamples."));
 }
 

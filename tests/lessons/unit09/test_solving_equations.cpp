@@ -102,9 +102,12 @@ TEST(SolvingEquationsModel, AThousandSeedsGiveWholeSolutionsAndOneRightBox) {
 using SolvingEquationsRun = LessonRunWithoutRules;
 
 TEST_F(SolvingEquationsRun, ConceptScreensRunInOrderIntoTheExamples) {
+    std::string otherWords;
     const ConceptScreensSeen seen =
-        RunConceptScreens(SolvingEquationsLesson, 3, 15, [](int screen, int pause) {
+        RunConceptScreens(SolvingEquationsLesson, 3, 15, [&](int screen, int pause) {
+            if (screen == 3 && pause == 7) otherWords = Words(frmPR->pnlLesson);
             if (screen == 3 && pause == 11) SaveWindow("solving_screen3_inverse");
+            if (screen == 3 && pause == 15) SaveWindow("solving_screen3_summary");
             if (screen == 2 && pause == 2) {
                 for (double row : {12, 13})
                     EXPECT_EQ(PanelRow(row)[18], '=') << PanelRow(row);
@@ -117,6 +120,9 @@ TEST_F(SolvingEquationsRun, ConceptScreensRunInOrderIntoTheExamples) {
     EXPECT_TRUE(Has(seen.words.at(1), "3x+4=7"));
     EXPECT_TRUE(Has(seen.words.at(2), "TheequationaboveisNOTsolved"));
     EXPECT_TRUE(Has(seen.words.at(3), "MultiplicativeInverseProperty"));
+    // Multiplying both sides by zero would not keep the solutions: the value is nonzero.
+    EXPECT_TRUE(Has(otherWords, "multiplybothsidesbythesamenonzerovalue")) << otherWords;
+    EXPECT_TRUE(Has(seen.words.at(3), "equationbythesamenonzerovalue.Thisvalue")) << seen.words.at(3);
 }
 
 // The first seed whose equation is of the given kind and coefficient.

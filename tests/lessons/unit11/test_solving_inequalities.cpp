@@ -172,9 +172,16 @@ TEST_F(SolvingInequalitiesRun, WorkedExampleReversesTheRelationForANegativeCoeff
     }
     ASSERT_LT(seed, 5000);
     std::string messages;
-    RunWorkedExample(SolvingInequalitiesLesson, seed, [&] { messages += Message() + "\n"; });
+    RunWorkedExample(SolvingInequalitiesLesson, seed, [&] {
+        messages += Message() + "\n";
+        if (Has(Message(), "negative number reverses")) SaveWindow("solving_inequalities_reversal");
+    });
     SaveWindow("solving_inequalities_example");
     EXPECT_TRUE(Has(messages, "Remember when multiplying by a negative, we reverse")) << messages;
+    // The form promised before multiplying is the reversed one that the line ends in.
+    EXPECT_TRUE(Has(messages, "by a negative number reverses the direction of the inequality.")) << messages;
+    EXPECT_TRUE(Has(messages, std::string("the form: ") + q.letter + ">b,")) << messages;
+    EXPECT_FALSE(Has(messages, std::string("the form: ") + q.letter + "<b")) << messages;
     EXPECT_FALSE(Has(messages, "isolate the constant"));
     // The solved line on row 6: the letter in column 17, ">" in 19, the solution from 21.
     const std::string solution = std::to_string(q.d / q.a);
