@@ -161,7 +161,8 @@ TEST_F(ExponentsRun, TheRaisedMinusAndTwoStandTogether) {
         start();
         std::vector<int> ink;
         testsupport::ScriptedStudent student;
-        student.then([&] {
+        // The name is captured by value: Clang 14 cannot capture a structured binding.
+        student.then([&, name = name] {
             const bool answering = AtAnswerWait();
             if (!answering && !AtPause()) return false;
             ink = ExponentInkColumns();
