@@ -88,7 +88,7 @@ TEST(SingleUserStart, PreparesTheDataFolderShowsTheTitleThenTheMenuOfTheStudentL
                                    "1";
     std::ofstream(folder + kStudentsFile, std::ios::binary) << ann + "99";
     std::ofstream(folder + records::kRecordsPendingFile, std::ios::binary) << passedTest;
-    const std::string workFile = folder + kRecordsFile + ".aWkgjI";
+    const std::string workFile = folder + kRecordsFile + records::kWorkFileMark + "aWkgjI";
     std::ofstream(workFile, std::ios::binary) << std::string(kActivityRecordLength, 'x');
 
     const StartOptions options = ParseStartOptions({});
