@@ -509,20 +509,7 @@ bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecords
     });
     if (!sweepRecordsFile(sweep, error)) return false;
     damage = sweep.damage();
-    if (!kept.ok()) {
-        error = kept.error();
-        return false;
-    }
-    if (!work.commit()) {
-        failedFile = kRecordsWorkFile;
-        error = work.error();
-        return false;
-    }
-    if (!kept.commit()) {
-        error = kept.error();
-        return false;
-    }
-    return true;
+    return records::CommitWithWorkCopy(kept, work, kRecordsWorkFile, failedFile, error);
 }
 
 } // namespace
@@ -789,20 +776,7 @@ bool RewriteWithoutStudent(const std::string& name, const std::string& workName,
         error = source.error();
         return false;
     }
-    if (!kept.ok()) {
-        error = kept.error();
-        return false;
-    }
-    if (!work.commit()) {
-        failedFile = workName;
-        error = work.error();
-        return false;
-    }
-    if (!kept.commit()) {
-        error = kept.error();
-        return false;
-    }
-    return true;
+    return CommitWithWorkCopy(kept, work, workName, failedFile, error);
 }
 
 } // namespace records

@@ -348,6 +348,24 @@ bool FileRewrite::commit() {
     return true;
 }
 
+bool CommitWithWorkCopy(FileRewrite& data, FileRewrite& work, const std::string& workName,
+                        std::string& failedFile, std::string& error) {
+    if (!data.ok()) {
+        error = data.error();
+        return false;
+    }
+    if (!work.commit()) {
+        failedFile = workName;
+        error = work.error();
+        return false;
+    }
+    if (!data.commit()) {
+        error = data.error();
+        return false;
+    }
+    return true;
+}
+
 // ---- Pending records --------------------------------------------------------------------------------
 
 bool KeepPending(const std::string& pendingName, const std::string& record, int length, std::string& error) {

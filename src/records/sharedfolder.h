@@ -103,6 +103,12 @@ class FileRewrite {
     std::string error_;
 };
 
+// Commits a rewritten work copy, then the data file's new version, as erasing a student does:
+// the data file is replaced only once its copy is whole. False with `failedFile` the file that
+// could not be written (left as it was) and `error` why.
+bool CommitWithWorkCopy(FileRewrite& data, FileRewrite& work, const std::string& workName,
+                        std::string& failedFile, std::string& error);
+
 // ---- Records kept while the folder could not be written ---------------------------------------
 
 inline const std::string kRecordsPendingFile = "RECORDS.PND";

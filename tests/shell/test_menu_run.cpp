@@ -255,6 +255,8 @@ TEST_F(MenuRun, TheWaitLineCoversNoControlOfTheMenuOrTheLessonWindow) {
         const auto* line = form->window()->findChild<QLabel*>(platform::kBusyLineName);
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->isVisible());
+        testsupport::saveScreen(form->window()->grab().toImage(),
+                                form == &*frmPR ? "wait_line_lesson.png" : "wait_line_menu.png");
         for (const QObject* child : form->childHost()->children()) {
             const auto* widget = qobject_cast<const QWidget*>(child);
             if (!widget || !widget->isVisible()) continue;
