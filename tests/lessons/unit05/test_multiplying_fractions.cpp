@@ -65,17 +65,27 @@ TEST_F(MultiplyingFractionsRun, ConceptExamplePracticeRetryAndExplanation) {
     ExpectPracticeKeptTheProblem(seen);
 }
 
+namespace {
+
+// The lesson panel at each of the concept's first `count` pauses, then the lesson is left.
+std::vector<QImage> panelsAtFirstPauses(size_t count) {
+    std::vector<QImage> atPause;
+    testsupport::ScriptedStudent student;
+    student
+        .then(ContinueUntil([&] { return atPause.size() == count; },
+                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
+        .then(LeaveAtPause());
+    RunPasses(MultiplyingFractionsLesson, 2);
+    return atPause;
+}
+
+} // namespace
+
 // Step 4 of the screen cross-hatches exactly the two sixths between 330 and 90 degrees: a pixel
 // in the middle of the sixth at 60 degrees gains the second hatch, one at 300 degrees keeps one
 // and one at 120 degrees (the left half) has none.
 TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
-    std::vector<QImage> atPause;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] { return atPause.size() == 4; },
-                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
-        .then(LeaveAtPause());
-    RunPasses(MultiplyingFractionsLesson, 2);
+    const std::vector<QImage> atPause = panelsAtFirstPauses(4);
     ASSERT_EQ(atPause.size(), 4u);
     const int cx = 154, cy = 293;
     // Counts the white pixels of a small square around the point at angle a, 60 px out.
@@ -101,13 +111,7 @@ TEST_F(MultiplyingFractionsRun, TheCircleIsHatchedHalfThenTwoSixths) {
 // (pause 9) are each one solid white bar, three pixels thick, from the first column of the
 // fraction to its last: not two thin lines with a gap, which read as an equals sign.
 TEST_F(MultiplyingFractionsRun, TheProductAndTheRuleDrawEachFractionBarWhole) {
-    std::vector<QImage> atPause;
-    testsupport::ScriptedStudent student;
-    student
-        .then(ContinueUntil([&] { return atPause.size() == 9; },
-                            [&] { atPause.push_back(frmPR->pnlLesson.image().copy()); }))
-        .then(LeaveAtPause());
-    RunPasses(MultiplyingFractionsLesson, 2);
+    const std::vector<QImage> atPause = panelsAtFirstPauses(9);
     ASSERT_EQ(atPause.size(), 9u);
     testsupport::saveScreen(atPause[8], "multiplying_rule.png");
     struct Bar {
