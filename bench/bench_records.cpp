@@ -1,6 +1,7 @@
 // Record files of a big class folder: adding a student to a list of 98, filling the diagnostic
-// results list from 20,000 records, and loading the lesson status from a 256 MB RECORDS.DAT
-// (time, and the program's peak memory as the counter peak_rss_MB). Not pass/fail: run by hand,
+// results list from 20,000 records, loading the lesson status from a 256 MB RECORDS.DAT (time, and
+// the program's peak memory as the counter peak_rss_MB), and saving a record beside a small and a
+// 100 MB RECORDS.DAT. Not pass/fail: run by hand,
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
 #include "engine/globals.h"
 #include "links.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <sys/resource.h>
@@ -34,17 +36,20 @@ double peakRssMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// A RECORDS.DAT of whole records, as many as that many bytes hold.
+void writeRecordsFile(int64_t bytes) {
+    bytes -= bytes % kActivityRecordLength;
+    std::ofstream out(DataFile(kRecordsFile), std::ios::binary | std::ios::trunc);
+    std::string block;
+    for (int i = 0; i < 4096; ++i)
+        block += "C19907101409" + ZeroPadded(i % 12 + 1, 2) + ZeroPadded(i % 5 + 1, 2) + "005003004";
+    for (int64_t written = 0; written < bytes; written += int64_t(block.size()))
+        out.write(block.data(), std::streamsize(std::min<int64_t>(int64_t(block.size()), bytes - written)));
+}
+
 // Runs first, so the peak memory it reports is its own.
 void BM_LoadLessonStatus256MB(benchmark::State& state) {
-    constexpr int64_t kBytes = 256ll << 20;
-    {
-        std::ofstream out(DataFile(kRecordsFile), std::ios::binary | std::ios::trunc);
-        std::string block;
-        for (int i = 0; i < 4096; ++i)
-            block += "C19907101409" + ZeroPadded(i % 12 + 1, 2) + ZeroPadded(i % 5 + 1, 2) + "005003004";
-        for (int64_t written = 0; written < kBytes; written += int64_t(block.size()))
-            out.write(block.data(), std::streamsize(block.size()));
-    }
+    writeRecordsFile(256ll << 20);
     const double before = peakRssMegabytes();
     for (auto _ : state) {
         int16_t klass = 99, student = 7;
@@ -88,6 +93,32 @@ void BM_DiagnosticListFill(benchmark::State& state) {
     frmDiagnostics.Unload();
 }
 BENCHMARK(BM_DiagnosticListFill)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One save of a practice record (the folder's lock, the check of the log-in, the append and its
+// sync) beside a RECORDS.DAT of range(0) kB. With range(1) set, the file's last record is cut short
+// before each save, so that the save has to read the whole file to find where the record goes.
+void BM_SaveRecordBeside(benchmark::State& state) {
+    const int64_t bytes = state.range(0) * 1000;
+    const bool cutShort = state.range(1) != 0;
+    writeRecordsFile(bytes);
+    const std::string record = "C199071014090304012009005";
+    for (auto _ : state) {
+        if (cutShort) {
+            state.PauseTiming();
+            std::ofstream(DataFile(kRecordsFile), std::ios::binary | std::ios::app) << record.substr(0, 10);
+            state.ResumeTiming();
+        }
+        AppendRecord(record);
+    }
+    state.counters["file_MB"] = double(bytes) / 1e6;
+    std::remove(DataFile(kRecordsFile).c_str());
+}
+BENCHMARK(BM_SaveRecordBeside)
+    ->ArgNames({"kB", "cut_short"})
+    ->Args({25, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

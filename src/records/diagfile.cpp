@@ -31,9 +31,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 // Code, class and student: the part of a record that tells whose result it is.
 constexpr size_t kOwnerWidth = 6;
-// Number shown with the description of the last failure of a write attempt.
-constexpr int kOpenFailed = 70;
-constexpr int kWriteFailed = 75;
 
 bool diagRecordsKept() {
     if (gRecordKeepingEnabled != 1) return false;
@@ -47,11 +44,9 @@ bool sameOwner(const std::string& a, const std::string& b) {
 }
 
 // With the folder's lock held: the record over the owner's earlier one, or after the last.
-bool placeRecords(const std::vector<std::string>& list, int16_t number, int& failureNumber,
-                  std::string& error) {
+bool placeRecords(const std::vector<std::string>& list, int16_t number, std::string& error) {
     records::RecordFile file;
     if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
-        failureNumber = kOpenFailed;
         error = file.error();
         return false;
     }
@@ -67,19 +62,16 @@ bool placeRecords(const std::vector<std::string>& list, int16_t number, int& fai
                 if (sameOwner(r, record)) target = n;
                 return target == 0;
             })) {
-            failureNumber = kOpenFailed;
             error = file.error();
             return false;
         }
         if (target == 0) target = file.count() + 1;
         if (!file.write(target, record)) {
-            failureNumber = kWriteFailed;
             error = file.error();
             return false;
         }
     }
     if (!file.flush()) {
-        failureNumber = kWriteFailed;
         error = file.error();
         return false;
     }
@@ -118,16 +110,14 @@ bool DiagnosticResultKept() {
 bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
     using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
-    int failureNumber = kOpenFailed;
     for (;;) {
         bool studentLeft = false;
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            failureNumber = kOpenFailed;
             const auto listed = LoggedInStudentListed(error);
             if (!listed) return false;
             studentLeft = !*listed;
-            return studentLeft || (WritePendingFirst(kDiagPendingFile, error) &&
-                                   placeRecords({buffer}, number, failureNumber, error));
+            return studentLeft ||
+                   (WritePendingFirst(kDiagPendingFile, error) && placeRecords({buffer}, number, error));
         });
         if (studentLeft) {
             EndLogInOfRemovedStudent(platform::Trim(gStudentName) +
@@ -135,20 +125,14 @@ bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
             return false;
         }
         if (outcome.done) return true;
-        const std::string failure = (outcome.busy ? std::string("We have tried to save your data, ") + kCrLf +
-                                                        "but after 45 seconds it is still not possible."
-                                                  : "Your data could not be saved in " + kDiagFile + ".") +
-                                    kCrLf + kCrLf + "Error message: " + std::to_string(failureNumber) +
-                                    " - " + outcome.error;
-        if (AskToRetryWrite(failure, kDiagPendingFile, kDiagFile)) continue;
+        if (AskToRetryWrite(SaveFailure(outcome, kDiagFile), kDiagPendingFile, kDiagFile)) continue;
         const GivenUp given = KeepAfterGivingUp(kDiagPendingFile, kDiagFile, buffer, kDiagRecordLength);
         if (given != GivenUp::TryAgain) return given == GivenUp::Kept;
     }
 }
 
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {
-    int failureNumber = kOpenFailed;
-    return placeRecords(list, -1, failureNumber, error);
+    return placeRecords(list, -1, error);
 }
 
 bool EraseDiagnosticData(int16_t student) {

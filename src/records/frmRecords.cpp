@@ -201,9 +201,17 @@ void FrmRecords::EraseAll() {
 
 void FrmRecords::EraseRecords() {
     const int16_t number = selectedNumber();
-    const std::string prompt = std::string("Are you sure you want to erase this student's records?") + kCrLf +
-                               kCrLf + selectedName();
+    const std::string seenName = selectedName();
+    const std::string prompt =
+        std::string("Are you sure you want to erase this student's records?") + kCrLf + kCrLf + seenName;
     if (MsgBox(prompt, vbYesNo | vbExclamation, "") != vbYes) return;
-    EraseStudentRecords(number, 1);
+    // Another program may have deleted the student and given the number to someone new since the
+    // list was read: the records of whoever holds the number now must stay.
+    const EraseResult result = EraseCheckedStudentRecords(
+        number, [&](std::string& problem) { return StudentStillListed(number, seenName, problem); });
     records::ReportPendingWritten();
+    if (result != EraseResult::NotMeant) return;
+    ShowStudentListChanged(seenName);
+    UpdateStudentList();
+    SetButtonStates(1, 1, 1, 0, 0, 0);
 }

@@ -30,13 +30,6 @@ bool loggedInAs(int16_t number, const std::string& name) {
     return ListedStudentLoggedIn() && gStudentNum == number && SameStudentName(gStudentName, name);
 }
 
-void tellListChanged(const std::string& seenName) {
-    MsgBox("Another program has changed the student list since it was shown here: " + seenName +
-               " is no longer in that row." + kCrLf + kCrLf +
-               "Nothing was changed. The list has been read again.",
-           vbOKOnly | vbExclamation);
-}
-
 // The list could not be read before a change: the folder stayed busy, or the file has a fault.
 void showUnreadable(const records::LockedOutcome& outcome) {
     if (outcome.busy)
@@ -169,7 +162,7 @@ void FrmStudents::EditStudent() {
         records::ShowRewriteFailure(kStudentsFile, outcome);
         break;
     case NameChange::ListChanged:
-        tellListChanged(oldName);
+        ShowStudentListChanged(oldName);
         break;
     case NameChange::Done:
         if (loggedInAs(number, oldName)) gStudentName = NameField(name);
@@ -215,7 +208,7 @@ void FrmStudents::DeleteStudent() {
     if (!checked.done)
         showUnreadable(checked);
     else if (result == NameChange::ListChanged)
-        tellListChanged(Trim(seenName));
+        ShowStudentListChanged(Trim(seenName));
     else if (result == NameChange::Failed && !outcome.error.empty())
         MsgBox("The student's records and diagnostic test results were erased, but the file " +
                    kStudentsFile + " could not be written (" + outcome.error +

@@ -106,15 +106,6 @@ bool emptyRecordsFile(std::string& error) {
     return false;
 }
 
-// The first line of the message after a save failed: a folder held through the whole wait, or
-// the cause that waiting could not cure.
-std::string saveFailure(const records::LockedOutcome& outcome, const std::string& dataName) {
-    if (outcome.busy)
-        return std::string("We have tried to save your data, ") + kCrLf +
-               "but after 45 seconds it is still not possible.";
-    return "Your data could not be saved in " + dataName + " (" + outcome.error + ").";
-}
-
 // The records were erased but a file that goes with them was not rewritten: says which changed,
 // and why the other file was not.
 void showErasedAloneFailure(const std::string& fileName, const std::string& cause) {
@@ -152,6 +143,10 @@ std::string ZeroPadded(int32_t value, int digits) {
 std::string RecordDate() {
     const platform::DateTime now = platform::Now();
     return ZeroPadded(now.month, 2) + ZeroPadded(now.day, 2) + ZeroPadded(now.year % 100, 2);
+}
+
+std::string Counted(int64_t n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
 int16_t FieldNumber(const std::string& field) {
@@ -213,19 +208,43 @@ class RecordSweep {
         return std::string_view(buffer_).substr(at_ + offset, kRecordLength);
     }
 
-    // A record is recognised where one would stand after what was passed over, or where the next
-    // one lines up after it; at the end of the file no next one is needed.
-    bool startsRecord(size_t left) const {
-        if (!IsActivityRecord(at(0))) return false;
-        if (unreadLength_ % int64_t(kRecordLength) == 0) return true;
-        return left < 2 * kRecordLength || IsActivityRecord(at(kRecordLength));
+    // Whether the 25 bytes that many bytes ahead read as a record; a record found ahead is not
+    // checked again when the sweep reaches it.
+    bool recordAhead(size_t offset, size_t left) {
+        if (offset + kRecordLength > left) return false;
+        const int64_t where = read_ + int64_t(offset);
+        if (where == checkedRecordAt_) return true;
+        if (!IsActivityRecord(at(offset))) return false;
+        checkedRecordAt_ = where;
+        return true;
+    }
+
+    // Whether the window here reads as a record and is followed by another one, or ends the file.
+    bool followedByRecord(size_t left, bool atEnd) {
+        return left == kRecordLength ? atEnd : recordAhead(kRecordLength, left);
+    }
+
+    // Whether another window that starts inside the one here reads as a record.
+    bool overlapped(size_t left) {
+        for (size_t offset = 1; offset < kRecordLength; ++offset)
+            if (recordAhead(offset, left)) return true;
+        return false;
+    }
+
+    // Whether a record starts here: bytes that read as a record and are followed by another one
+    // (or end the file), or that no window inside them could be read as. A window that reads as a
+    // record gives way to one that starts inside it: a stray capital before a record can make a
+    // window read as one, but no record holds a capital past its second byte. So every whole
+    // record is found again after a run of stray bytes, however short, and whatever follows it.
+    bool startsRecord(size_t left, bool atEnd) {
+        return recordAhead(0, left) && (followedByRecord(left, atEnd) || !overlapped(left));
     }
 
     void run(bool atEnd) {
         while (at_ < buffer_.size()) {
             const size_t left = buffer_.size() - at_;
             if (!atEnd && left < 2 * kRecordLength) break;
-            if (left >= kRecordLength && startsRecord(left)) {
+            if (left >= kRecordLength && startsRecord(left, atEnd)) {
                 endUnread(false);
                 record_.assign(at(0));
                 piece_(record_, true);
@@ -280,6 +299,8 @@ class RecordSweep {
     int64_t unreadLength_ = 0;
     ActivityRecordsDamage damage_;
     int64_t appendAt_ = 0;
+    // Where in the file the sweep last found bytes that read as a record, ahead of where it is.
+    int64_t checkedRecordAt_ = -1;
 };
 
 // A descriptor closed when it goes out of scope.
@@ -324,33 +345,27 @@ bool holdRecordsFile(records::RecordFile& file, std::string& error) {
     return false;
 }
 
-// Writes the records at that byte of RECORDS.DAT, which stray bytes have moved off the places
-// of whole records; a failure cuts off whatever was written there.
-bool appendAfterShift(const std::vector<std::string>& list, int64_t at, std::string& error) {
-    std::string bytes;
-    for (const std::string& record : list)
-        bytes += PadField(record, kActivityRecordLength);
-    const std::string path = DataFile(kRecordsFile);
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-    if (file.fd < 0) {
+// Where the next record of RECORDS.DAT goes: the end of the file when its last 25 bytes read as a
+// record, which is told from them alone; otherwise where the sweep of the whole file puts it.
+bool appendPosition(int64_t& at, std::string& error) {
+    const Descriptor file(::open(DataFile(kRecordsFile).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
         error = errnoText();
         return false;
     }
-    bool written = false;
-    if (const int fault = records::WriteFaultFor(path)) {
-        records::WriteAllAt(file.fd, bytes.substr(0, bytes.size() / 2), at);
-        errno = fault;
-    } else {
-        written = records::WriteAllAt(file.fd, bytes, at) && ::fdatasync(file.fd) == 0;
-    }
-    if (written) return true;
-    error = errnoText();
-    if (::ftruncate(file.fd, off_t(at)) == 0) ::fdatasync(file.fd);
-    return false;
-}
-
-std::string counted(int64_t n, const std::string& what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    at = st.st_size;
+    if (at == 0) return true;
+    std::string last(kRecordLength, '\0');
+    if (at >= int64_t(kRecordLength) &&
+        ::pread(file.fd, last.data(), last.size(), off_t(at) - off_t(kRecordLength)) ==
+            ssize_t(kRecordLength) &&
+        IsActivityRecord(last))
+        return true;
+    RecordSweep sweep([](const std::string&, bool) {});
+    if (!sweepRecordsFile(sweep, error)) return false;
+    at = sweep.appendAt();
+    return true;
 }
 
 } // namespace
@@ -387,9 +402,11 @@ void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
     gDamageSaid = damage;
     if (!damage.any()) return;
     const std::string unreadable =
-        damage.records == 0 ? "" : counted(damage.records, "record") + " in it could not be read";
-    const std::string stray =
-        damage.strayBytes == 0 ? "" : counted(damage.strayBytes, "byte") + " in it belong to no record";
+        damage.records == 0 ? "" : Counted(damage.records, "record", "records") + " in it could not be read";
+    const std::string stray = damage.strayBytes == 0
+                                  ? ""
+                                  : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
+                                        (damage.strayBytes == 1 ? "belongs" : "belong") + " to no record";
     const std::string what = unreadable.empty() ? stray + ", but every record in it could be read"
                              : stray.empty()    ? unreadable
                                                 : unreadable + ", and " + stray;
@@ -462,7 +479,7 @@ void AppendRecord(const std::string& record) {
             break;
         }
         if (outcome.done) break;
-        if (AskToRetryWrite(saveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
+        if (AskToRetryWrite(SaveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
         if (KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength) !=
             GivenUp::TryAgain)
             break;
@@ -471,23 +488,14 @@ void AppendRecord(const std::string& record) {
 
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error) {
     records::RecordFile file;
-    if (!holdRecordsFile(file, error)) return false;
-    RecordSweep sweep([](const std::string&, bool) {});
-    if (!sweepRecordsFile(sweep, error)) return false;
-    const int64_t end = sweep.appendAt();
-    if (end % int64_t(kRecordLength) != 0) return appendAfterShift(list, end, error);
-    int32_t n = int32_t(end / int64_t(kRecordLength));
+    int64_t at = 0;
+    if (!holdRecordsFile(file, error) || !appendPosition(at, error)) return false;
+    std::string bytes;
     for (const std::string& record : list)
-        if (!file.write(++n, record)) {
-            error = file.error();
-            file.dropAdded();
-            return false;
-        }
-    if (!file.flush()) {
-        error = file.error();
-        return false;
-    }
-    return true;
+        bytes += PadField(record, kActivityRecordLength);
+    if (file.appendAt(at, bytes)) return true;
+    error = file.error();
+    return false;
 }
 
 namespace {
@@ -512,28 +520,41 @@ bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecords
     return records::CommitWithWorkCopy(kept, work, kRecordsWorkFile, failedFile, error);
 }
 
-} // namespace
-
-bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
+// Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
+// of the lock, that the erase is still meant.
+EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alongside,
+                         const EraseCheck& stillMeant) {
     bool done = true;
     if (mode == 1 || mode == 2) {
         std::string failedFile = kRecordsFile;
         bool recordsErased = false;
+        bool notMeant = false;
+        bool checkFailed = false;
         // The damage a rewrite found in RECORDS.DAT, told the teacher once the erase is over.
         std::optional<ActivityRecordsDamage> damage;
         const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
             failedFile = kRecordsFile;
+            if (stillMeant) {
+                const std::optional<bool> meant = stillMeant(error);
+                checkFailed = !meant;
+                notMeant = meant && !*meant;
+                if (checkFailed || notMeant) return notMeant;
+            }
             const bool erased = mode == 1 ? rewriteRecordsWithoutStudent(student, damage, failedFile, error)
                                           : emptyRecordsFile(error);
             // An attempt that erased the records has changed the file, whatever later attempts do.
             recordsErased = recordsErased || erased;
             return erased && (!alongside || alongside(failedFile, error));
         });
+        if (notMeant) return EraseResult::NotMeant;
         done = outcome.done;
         if (damage) ReportActivityRecordsDamage(*damage);
         if (!done && !recordsErased) {
-            records::ShowRewriteFailure(failedFile, outcome);
-            return false;
+            if (checkFailed)
+                platform::MsgBox(outcome.error, platform::vbOKOnly | platform::vbExclamation);
+            else
+                records::ShowRewriteFailure(failedFile, outcome);
+            return EraseResult::Failed;
         }
         if (!done) showErasedAloneFailure(failedFile, outcome.error);
     }
@@ -548,7 +569,17 @@ bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alo
     }
     SummarizeUnitStatus();
     if (auto refresh = recordsLinks().refreshLessonDisplay) refresh();
-    return done;
+    return done ? EraseResult::Erased : EraseResult::Failed;
+}
+
+} // namespace
+
+bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
+    return eraseRecords(student, mode, alongside, {}) == EraseResult::Erased;
+}
+
+EraseResult EraseCheckedStudentRecords(int16_t student, const EraseCheck& stillMeant) {
+    return eraseRecords(student, 1, {}, stillMeant);
 }
 
 // ---- Fixed-record files ---------------------------------------------------------------------------
@@ -577,8 +608,9 @@ bool RecordFile::open(const std::string& path, int recordLength, Access access) 
         return false;
     }
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a plain file";
+    const bool statted = ::fstat(fd_, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        error_ = !statted ? errnoText() : S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a plain file";
         close();
         return false;
     }
@@ -654,24 +686,36 @@ bool RecordFile::forEach(const std::function<bool(const std::string& record)>& v
 
 bool RecordFile::write(int32_t n, const std::string& record) {
     if (fd_ < 0 || n < 1) return false;
+    const int64_t before = size();
+    if (writeBytes(int64_t(n - 1) * length_, PadField(record, length_))) return true;
+    cutTo(before);
+    return false;
+}
+
+bool RecordFile::appendAt(int64_t at, const std::string& bytes) {
+    if (fd_ < 0) return false;
+    if (writeBytes(at, bytes)) {
+        if (::fdatasync(fd_) == 0) return true;
+        error_ = errnoText();
+    }
+    if (::ftruncate(fd_, off_t(at)) == 0) ::fdatasync(fd_);
+    return false;
+}
+
+bool RecordFile::writeBytes(int64_t at, const std::string& bytes) {
     if (!writeError_.empty()) {
         error_ = writeError_;
         return false;
     }
-    const std::string bytes = PadField(record, length_);
-    const int64_t at = int64_t(n - 1) * length_;
-    const int64_t before = size();
     bool written = false;
     if (const int fault = WriteFaultFor(path_)) {
-        if (at >= before) WriteAllAt(fd_, bytes.substr(0, bytes.size() / 2), at);
+        if (at >= size()) WriteAllAt(fd_, bytes.substr(0, bytes.size() / 2), at);
         errno = fault;
     } else {
         written = WriteAllAt(fd_, bytes, at);
     }
-    if (written) return true;
-    error_ = errnoText();
-    cutTo(before);
-    return false;
+    if (!written) error_ = errnoText();
+    return written;
 }
 
 bool RecordFile::flush() {
@@ -732,6 +776,13 @@ void setWriteFault(WriteFault fault) {
 
 int WriteFaultFor(const std::string& path) {
     return gWriteFault ? gWriteFault(path) : 0;
+}
+
+std::string SaveFailure(const LockedOutcome& outcome, const std::string& dataName) {
+    if (outcome.busy)
+        return std::string("We have tried to save your data, ") + kCrLf +
+               "but after 45 seconds it is still not possible.";
+    return "Your data could not be saved in " + dataName + " (" + outcome.error + ").";
 }
 
 void ShowRewriteFailure(const std::string& fileName, const std::string& cause) {

@@ -49,6 +49,8 @@ std::string NameField(const std::string& text);
 std::string ZeroPadded(int32_t value, int digits);
 // The day as "mmddyy".
 std::string RecordDate();
+// The number followed by the word for one or for many of it ("1 byte", "3 bytes"), for messages.
+std::string Counted(int64_t n, std::string_view one, std::string_view many);
 // Numeric value of a fixed field: blanks anywhere are ignored ("07", " 7", "7 " are all 7).
 int16_t FieldNumber(const std::string& field);
 // Whether a fixed field holds a number: digits, blanks around or between them allowed.
@@ -73,7 +75,8 @@ void AppendRecord(const std::string& record);
 // With the folder's lock held: the records added to RECORDS.DAT, on disk, after the last record
 // that can be read. Part of a record at the very end (an append cut short) is written over;
 // anything longer that cannot be read is kept, and the records go after it, where the reader
-// finds them. A failure leaves no part of them behind.
+// finds them. A file that ends in a whole record is not read through: the cost of a save does
+// not grow with the file. A failure leaves no part of them behind.
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error);
 
 // ---- Reading the activity records ---------------------------------------------------------------
@@ -95,8 +98,8 @@ struct ActivityRecordsDamage {
 
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
-// be recognised again (one where a record would stand, or one that the next record lines up
-// after); what it passed over is counted in `damage`, and never handed on. False, with the
+// be recognised again, so that every whole record is found after a run of stray bytes of any
+// length; what it passed over is counted in `damage`, and never handed on. False, with the
 // cause in `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
@@ -114,6 +117,15 @@ using LockedRewrite = std::function<bool(std::string& failedFile, std::string& e
 // file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
 // `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
+// With the data folder's lock held, before an erase: whether it is still meant (the row the
+// teacher chose still holds the student it showed); nothing, with the message that says why in
+// `problem`, when that cannot be told.
+using EraseCheck = std::function<std::optional<bool>(std::string& problem)>;
+enum class EraseResult { Erased, NotMeant, Failed };
+// Removes the records of one student as EraseStudentRecords does, under the same hold of the lock
+// as `stillMeant` and only when it says the erase is still meant; NotMeant changes nothing and
+// says nothing. A check that cannot be made is said, and nothing is changed.
+EraseResult EraseCheckedStudentRecords(int16_t student, const EraseCheck& stillMeant);
 
 // ---- Fixed-record files -----------------------------------------------------------------------
 
@@ -143,6 +155,9 @@ class RecordFile {
     // Writes record n (padded or cut to the record length). A write that fails leaves no part
     // of the record beyond the old end of the file (a disk that filled up part-way).
     bool write(int32_t n, const std::string& record);
+    // Writes the bytes from byte `at` on, where nothing that reads as a record lies, and puts them
+    // on the disk; a failure cuts the file back to `at`, so that no part of them stays behind.
+    bool appendAt(int64_t at, const std::string& bytes);
     // Puts what was written on the disk. When that fails, whatever was added beyond the end
     // the file had when it was opened is cut off again.
     bool flush();
@@ -152,6 +167,8 @@ class RecordFile {
     const std::string& error() const { return error_; }
 
   private:
+    // Writes the bytes at that offset, or makes a write fault of the test seam come about there.
+    bool writeBytes(int64_t at, const std::string& bytes);
     int64_t size() const;
     void cutTo(int64_t size);
     int fd_ = -1;
@@ -198,6 +215,9 @@ bool RewriteWithoutStudent(const std::string& name, const std::string& workName,
                            int16_t student, std::string& failedFile, std::string& error);
 
 struct LockedOutcome;
+// The first line of the message after a save of a record in `dataName` failed: a folder held
+// through the whole wait, or the cause that waiting could not cure, in words.
+std::string SaveFailure(const LockedOutcome& outcome, const std::string& dataName);
 // Message of a failed rewrite of a data file, with the cause when known, shown before the caller
 // gives up.
 void ShowRewriteFailure(const std::string& fileName, const std::string& cause = {});

@@ -196,6 +196,7 @@ FolderLock::FolderLock() : folder_(gDataPath) {
     const std::string path = folder_ + kLockFile;
     const int fd = openLockable(path);
     if (fd < 0) {
+        const std::string cause = errnoText();
         // A folder where the lock file can neither be found nor made is one that no copy of
         // the program can change: reading it needs no turn.
         if (::access(folder_.c_str(), F_OK) == 0 && ::access(folder_.c_str(), W_OK) != 0 &&
@@ -205,8 +206,8 @@ FolderLock::FolderLock() : folder_(gDataPath) {
             return;
         }
         error_ = ::access(folder_.c_str(), F_OK) != 0
-                     ? "the folder " + folder_ + " cannot be found (" + errnoText() + ")"
-                     : kLockFile + " cannot be made (" + errnoText() + ")";
+                     ? "the folder " + folder_ + " cannot be found (" + cause + ")"
+                     : kLockFile + " cannot be made (" + cause + ")";
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -374,7 +375,8 @@ bool KeepPending(const std::string& pendingName, const std::string& record, int 
         error = std::strerror(fault);
         return false;
     }
-    const int fd = openLockable(path);
+    // Opened for writing only: a folder or a read-only file in its place is said as such.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0 || !lockSoon(fd)) {
         error = fd < 0 ? errnoText() : HeldText("the file");
         if (fd >= 0) ::close(fd);

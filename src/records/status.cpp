@@ -81,8 +81,7 @@ void reportDamaged(const std::vector<int32_t>& places) {
     for (size_t i = 0; i < places.size() && i < kMaxListedDamaged; ++i)
         list += (i ? ", " : "") + std::to_string(places[i]);
     if (places.size() > kMaxListedDamaged) list += ", ...";
-    const std::string what =
-        places.size() == 1 ? "1 damaged record" : std::to_string(places.size()) + " damaged records";
+    const std::string what = Counted(int64_t(places.size()), "damaged record", "damaged records");
     platform::MsgBox(kRecordsFile + " holds " + what + " of this student (record " + list +
                          "), which could not be read and " + (places.size() == 1 ? "was" : "were") +
                          " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",

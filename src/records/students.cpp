@@ -96,8 +96,8 @@ std::string layoutFault(const std::string& bytes, int length, int64_t tooLong, i
         return "it holds line ends (CR or LF characters). Its records must follow one another with no line "
                "ends";
     if (bytes.size() % size_t(length) != 0)
-        return "its length, " + std::to_string(bytes.size()) + " bytes, is not a whole number of " +
-               std::to_string(length) + "-byte records";
+        return "its length, " + Counted(int64_t(bytes.size()), "byte", "bytes") +
+               ", is not a whole number of " + std::to_string(length) + "-byte records";
     return {};
 }
 
@@ -316,6 +316,13 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
     const auto all = readStudentFile(error);
     if (!all) return std::nullopt;
     return stillListed(*all, number, seenName);
+}
+
+void ShowStudentListChanged(const std::string& seenName) {
+    platform::MsgBox("Another program has changed the student list since it was shown here: " +
+                         platform::Trim(seenName) + " is no longer in that row." + kCrLf + kCrLf +
+                         "Nothing was changed. The list has been read again.",
+                     platform::vbOKOnly | platform::vbExclamation);
 }
 
 void NoteListedLogIn() {

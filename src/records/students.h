@@ -54,6 +54,9 @@ NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
 // Whether the record of that number still holds that name; nothing, with the message that says
 // why in `problem`, when the list cannot be read.
 std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& problem);
+// Tells the teacher that a row chosen by the name `seenName` no longer holds that student, so
+// that nothing was changed and the list shown has been read again.
+void ShowStudentListChanged(const std::string& seenName);
 
 // ---- The student logged in from the single-user list ----------------------------------------
 // Notes that the student now logged in (gStudentNum, gStudentName) was chosen from the list.

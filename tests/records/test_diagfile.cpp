@@ -85,9 +85,7 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
         WriteDiagnosticRecord(diag(7, 'E'), 2);
         ASSERT_EQ(s.boxesSeen().size(), 2u);
         EXPECT_EQ(
-            s.boxesSeen()[0].rfind("Your data could not be saved in Diag.dat.\r\n\r\nError message: 75 - "
-                                   "Operation not permitted",
-                                   0),
+            s.boxesSeen()[0].rfind("Your data could not be saved in Diag.dat (Operation not permitted).", 0),
             0u);
         EXPECT_EQ(s.boxesSeen()[1].rfind("The record has been kept in Diag.PND", 0), 0u);
     }

@@ -205,6 +205,7 @@ TEST_F(SingleUserLogin, AStudentListThatCannotBeUsedIsNamedWithItsCauseAndNeverW
         {"network rows of a whole length", network, "record 1 does not read as a row of the student list"},
         {"a partial last record", studentRecord("Ann", 3) + "Bob            ",
          "its length, 40 bytes, is not a whole number of 25-byte records"},
+        {"a single byte", "A", "its length, 1 byte, is not a whole number of 25-byte records"},
         {"typed with line ends", studentRecord("Ann", 1) + "\r\n" + std::string(23, ' '),
          "it holds line ends"},
         {"a hundred students", hundred, "it is 2500 bytes long, more than its longest list (2475 bytes)"},

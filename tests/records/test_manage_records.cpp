@@ -103,6 +103,35 @@ TEST_F(ManageRecords, ErasingAStudentKeepsEveryOtherRecordInOrder) {
     EXPECT_EQ(readFile(kRecordsWorkFile), kept);
 }
 
+TEST_F(ManageRecords, AnEraseFromARowWhoseStudentHasGoneErasesNobodyElsesRecords) {
+    choose("Ann");
+    // Meanwhile another program deletes Ann with her records, and adds Dee, who gets number 1
+    // and does a lesson.
+    const std::string others = recordsWithout(1);
+    writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
+    writeFile(kRecordsFile, others + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
+    const std::string before = readFile(kRecordsFile);
+    ScriptedStudent s;
+    s.answer(platform::vbYes).answer(platform::vbOK);
+    frmRecords->cmdSelected(3).click();
+    EXPECT_EQ(s.boxesSeen(), (std::vector<std::string>{
+                                 "Are you sure you want to erase this student's records?\r\n\r\nAnn",
+                                 "Another program has changed the student list since it was shown here: "
+                                 "Ann is no longer in that row.\r\n\r\nNothing was changed. The list "
+                                 "has been read again."}));
+    EXPECT_EQ(readFile(kRecordsFile), before);
+    const ListBox& list = frmRecords->lstStudents;
+    ASSERT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(2).substr(0, 4), "Dee ");
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_FALSE(frmRecords->cmdSelected(3).Enabled());
+    // Dee's row erases Dee's records.
+    choose("Dee");
+    s.answer(platform::vbYes);
+    frmRecords->cmdSelected(3).click();
+    EXPECT_EQ(readFile(kRecordsFile), others);
+}
+
 TEST_F(ManageRecords, ErasingTheLoggedInStudentClearsTheirProgressAtOnce) {
     gStudentNum = 1;
     LoadLessonStatus(gClassNum, gStudentNum);

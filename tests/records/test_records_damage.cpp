@@ -125,6 +125,75 @@ TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPas
     }
 }
 
+TEST_F(RecordsDamage, EveryWholeRecordIsFoundAgainAfterAnyRunOfStrayBytes) {
+    // A stray capital before record 11 (Ann's, of 10/11/09) makes a window that reads as a record.
+    const std::string capital = "A";
+    ASSERT_TRUE(IsActivityRecord((capital + record(11)).substr(0, 25)));
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::vector<std::string> records;
+        ActivityRecordsDamage damage;
+    };
+    std::vector<Case> cases = {
+        {"one stray byte, a record, two stray bytes",
+         record(1) + "#" + record(2) + "##" + records(3, 4),
+         expected({1, 2, 3, 4}),
+         {0, 3}},
+        {"a stray byte before every record",
+         "#" + record(1) + "#" + record(2) + "#" + record(3),
+         expected({1, 2, 3}),
+         {0, 3}},
+        {"a stray capital", record(10) + capital + records(11, 12), expected({10, 11, 12}), {0, 1}},
+        {"a stray capital and a stray byte after the record",
+         record(10) + capital + record(11) + "#" + record(12),
+         expected({10, 11, 12}),
+         {0, 2}},
+        {"a stray capital before the last record",
+         record(10) + capital + record(11),
+         expected({10, 11}),
+         {0, 1}},
+    };
+    // Runs of every length from one byte to two records, before and after a record.
+    for (const size_t n : {1, 2, 12, 23, 24, 25, 26, 49, 50})
+        cases.push_back({"runs of " + std::to_string(n) + " bytes",
+                         record(1) + std::string(n, '#') + record(2) + std::string(n, '#') + record(3),
+                         expected({1, 2, 3}),
+                         {int32_t(2 * (n / 25)), int64_t(2 * (n % 25))}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kRecordsFile, c.bytes);
+        const Read r = read();
+        EXPECT_EQ(r.records, c.records);
+        EXPECT_EQ(r.damage, c.damage);
+    }
+}
+
+TEST_F(RecordsDamage, TheDamageIsSaidInWordsThatAgreeWithEachCount) {
+    const std::string after = ".\r\n\r\nThe records that could be read are shown as usual, and new records "
+                              "are still saved after them.";
+    struct {
+        ActivityRecordsDamage damage;
+        std::string says;
+    } const cases[] = {
+        {{0, 1}, "1 byte in it belongs to no record, but every record in it could be read"},
+        {{0, 2}, "2 bytes in it belong to no record, but every record in it could be read"},
+        {{1, 0}, "1 record in it could not be read"},
+        {{2, 0}, "2 records in it could not be read"},
+        {{1, 1}, "1 record in it could not be read, and 1 byte in it belongs to no record"},
+        {{3, 24}, "3 records in it could not be read, and 24 bytes in it belong to no record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        ReportActivityRecordsDamage({});
+        ReportActivityRecordsDamage(c.damage);
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"The file RECORDS.DAT is damaged: " + c.says + after});
+    }
+}
+
 TEST_F(RecordsDamage, TheListShowsEveryRecordAfterStrayBytesAndSaysSoOnce) {
     writeFile(kRecordsFile, shiftedTen());
     ScriptedStudent s;
@@ -190,6 +259,11 @@ TEST_F(RecordsDamage, AnAppendGoesWhereTheReaderFindsItAndKeepsEverythingBeforeI
         {"shifted records and a record cut short", shiftedTen() + "C1990", shiftedTen() + added},
         {"garbage at the end", records(1, 2) + kGarbage, records(1, 2) + kGarbage + added},
         {"good records and a record cut short", records(1, 2) + "C1990", records(1, 2) + added},
+        {"short runs of stray bytes", record(1) + "#" + record(2) + "##" + record(3),
+         record(1) + "#" + record(2) + "##" + record(3) + added},
+        {"a run of stray bytes at the end", records(1, 2) + kGarbage.substr(0, 30),
+         records(1, 2) + kGarbage.substr(0, 30) + added},
+        {"an empty file", "", added},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,13 +276,26 @@ TEST_F(RecordsDamage, AnAppendGoesWhereTheReaderFindsItAndKeepsEverythingBeforeI
     }
 }
 
-TEST_F(RecordsDamage, AFailedAppendAfterStrayBytesLeavesTheFileAsItWas) {
-    writeFile(kRecordsFile, shiftedTen());
+TEST_F(RecordsDamage, AFailedAppendLeavesNoPartOfTheRecordsBehind) {
     records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? ENOSPC : 0; });
-    std::string error;
-    EXPECT_FALSE(AppendActivityRecords({record(11), record(12)}, error));
-    EXPECT_EQ(error, "No space left on device");
-    EXPECT_EQ(readFile(kRecordsFile), shiftedTen());
+    struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } const cases[] = {
+        {"after stray bytes", shiftedTen(), shiftedTen()},
+        // The part of a record cut short goes with the failed append that was to write over it.
+        {"over a record cut short", records(1, 2) + "C1990", records(1, 2)},
+        {"after damage at the end", records(1, 2) + kGarbage, records(1, 2) + kGarbage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kRecordsFile, c.before);
+        std::string error;
+        EXPECT_FALSE(AppendActivityRecords({record(11), record(12)}, error));
+        EXPECT_EQ(error, "No space left on device");
+        EXPECT_EQ(readFile(kRecordsFile), c.after);
+    }
 }
 
 TEST_F(RecordsDamage, ErasingAStudentRemovesTheirRecordsAfterTheDamageAndKeepsTheRest) {

@@ -404,6 +404,41 @@ TEST_F(SharedFolder, ARecordThatCannotBeKeptInAReadOnlyFolderNamesTheTrueCause) 
               0u);
 }
 
+TEST_F(SharedFolder, EachFailureOfASaveIsSaidWithItsTrueCauseInWords) {
+    struct {
+        const char* name;
+        std::string dataFile;
+        std::string pendingFile;
+        std::function<void()> save;
+    } const cases[] = {
+        {"a practice record", kRecordsFile, records::kRecordsPendingFile, [] { AppendRecord(kRecord); }},
+        {"a diagnostic result", kDiagFile, records::kDiagPendingFile,
+         [] { WriteDiagnosticRecord(diagRecord(99, 7, 'C'), -1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // The data file refuses every write, as a read-only file does; a folder has the pending
+        // file's name.
+        records::setWriteFault([&](const std::string& p) { return p.ends_with(c.dataFile) ? EACCES : 0; });
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(DataFile(c.pendingFile))));
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbCancel).answer(platform::vbCancel);
+        c.save();
+        ASSERT_EQ(student.boxesSeen().size(), 2u);
+        EXPECT_EQ(student.boxesSeen()[0].rfind("Your data could not be saved in " + c.dataFile +
+                                                   " (Permission denied).\r\n\r\nClick Retry",
+                                               0),
+                  0u)
+            << student.boxesSeen()[0];
+        EXPECT_EQ(student.boxesSeen()[1].rfind(
+                      "The record could not be kept in " + c.pendingFile + " either (Is a directory).", 0),
+                  0u)
+            << student.boxesSeen()[1];
+        records::setWriteFault({});
+    }
+}
+
 // ---- Pending records ------------------------------------------------------------------------------
 
 TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStartUp) {
