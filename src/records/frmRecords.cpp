@@ -211,7 +211,7 @@ void FrmRecords::EraseRecords() {
         number, [&](std::string& problem) { return StudentStillListed(number, seenName, problem); });
     records::ReportPendingWritten();
     if (result != EraseResult::NotMeant) return;
-    ShowStudentListChanged(seenName);
     UpdateStudentList();
     SetButtonStates(1, 1, 1, 0, 0, 0);
+    ShowStudentListChanged(seenName);
 }

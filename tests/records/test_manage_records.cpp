@@ -1,6 +1,7 @@
 #include "test_records_list_fixture.h"
 
 #include "platform/printer.h"
+#include "platform/runtime.h"
 #include "records/status.h"
 
 #include <QFile>
@@ -111,19 +112,28 @@ TEST_F(ManageRecords, AnEraseFromARowWhoseStudentHasGoneErasesNobodyElsesRecords
     writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
     writeFile(kRecordsFile, others + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
     const std::string before = readFile(kRecordsFile);
+    std::string told;
+    std::vector<std::string> rowsWhileTold;
     ScriptedStudent s;
-    s.answer(platform::vbYes).answer(platform::vbOK);
+    s.answer(platform::vbYes).then([&] {
+        const std::optional<platform::OpenBox> box = platform::openBox();
+        if (!box) return false;
+        told = box->prompt;
+        for (int i = 0; i < frmRecords->lstStudents.ListCount(); ++i)
+            rowsWhileTold.push_back(platform::RTrim(frmRecords->lstStudents.List(i).substr(0, 21)));
+        platform::answerBox(platform::vbOK);
+        return true;
+    });
     frmRecords->cmdSelected(3).click();
-    EXPECT_EQ(s.boxesSeen(), (std::vector<std::string>{
-                                 "Are you sure you want to erase this student's records?\r\n\r\nAnn",
-                                 "Another program has changed the student list since it was shown here: "
-                                 "Ann is no longer in that row.\r\n\r\nNothing was changed. The list "
-                                 "has been read again."}));
+    EXPECT_EQ(s.boxesSeen(),
+              std::vector<std::string>{"Are you sure you want to erase this student's records?\r\n\r\nAnn"});
+    EXPECT_EQ(told,
+              "Another program has changed the student list since it was shown here: Ann is no longer in "
+              "that row.\r\n\r\nNothing was changed. The list has been read again.");
     EXPECT_EQ(readFile(kRecordsFile), before);
-    const ListBox& list = frmRecords->lstStudents;
-    ASSERT_EQ(list.ListCount(), 3);
-    EXPECT_EQ(list.List(2).substr(0, 4), "Dee ");
-    EXPECT_EQ(list.ListIndex(), -1);
+    // The list was read again before the teacher was told so.
+    EXPECT_EQ(rowsWhileTold, (std::vector<std::string>{"Bob", "Cy", "Dee"}));
+    EXPECT_EQ(frmRecords->lstStudents.ListIndex(), -1);
     EXPECT_FALSE(frmRecords->cmdSelected(3).Enabled());
     // Dee's row erases Dee's records.
     choose("Dee");
