@@ -245,4 +245,41 @@ TEST_F(SubtractingWholeNumbersRun, ThreeDigitExampleWithoutBorrow) {
     EXPECT_TRUE(CellsShow(end, 9, 18, "     "));
 }
 
+// The copy of the problem rises and slides right while the problem itself stays where it was, so
+// the student works on the problem with its copy kept for reference.
+TEST_F(SubtractingWholeNumbersRun, TheCopyForReferenceLeavesTheProblemInPlace) {
+    SeedRandom(0);
+    const int16_t digits = sub::GenerateSubtraction();
+    const double firstCol = 24 - 2 * digits, copyShift = 15;
+    QImage atCopy;
+    std::string minuend, subtrahend;
+    ScriptedStudent student;
+    student.then(ExampleOfSeed(0))
+        .then(ContinueUntil([] { return platform::openBox().has_value(); },
+                            [&] {
+                                if (!atCopy.isNull() || !Has(Message(), "make a copy of the problem")) return;
+                                atCopy = frmPR->pnlLesson.image().copy();
+                                minuend = sub::gMinuend;
+                                subtrahend = sub::gSubtrahend;
+                                SaveWindow("subtracting_copy_aside");
+                            }))
+        .answer(platform::vbNo)
+        .then(LeaveAtAnswerWait());
+    RunPassesFrom(SubtractingWholeNumbersLesson);
+    EXPECT_TRUE(student.done());
+    ASSERT_FALSE(atCopy.isNull());
+    auto spaced = [](const std::string& digitsShown) {
+        std::string s;
+        for (char d : digitsShown)
+            s += std::string{d, ' '};
+        return s.substr(0, s.size() - 1);
+    };
+    for (double col : {firstCol, firstCol + copyShift}) {
+        const double row = col == firstCol ? 10 : 6;
+        EXPECT_TRUE(CellsShow(atCopy, row, col, spaced(minuend))) << minuend << " at row " << row;
+        EXPECT_TRUE(CellsShow(atCopy, row + 1, col, spaced(subtrahend)))
+            << subtrahend << " at row " << row + 1;
+    }
+}
+
 } // namespace
