@@ -246,7 +246,8 @@ TEST_F(SubtractingWholeNumbersRun, ThreeDigitExampleWithoutBorrow) {
 }
 
 // The copy of the problem rises and slides right while the problem itself stays where it was, so
-// the student works on the problem with its copy kept for reference.
+// the student works on the problem with its copy kept for reference. The panel is read at the last
+// pause that shows the comment about the copy, once the copy has moved.
 TEST_F(SubtractingWholeNumbersRun, TheCopyForReferenceLeavesTheProblemInPlace) {
     SeedRandom(0);
     const int16_t digits = sub::GenerateSubtraction();
@@ -257,7 +258,7 @@ TEST_F(SubtractingWholeNumbersRun, TheCopyForReferenceLeavesTheProblemInPlace) {
     student.then(ExampleOfSeed(0))
         .then(ContinueUntil([] { return platform::openBox().has_value(); },
                             [&] {
-                                if (!atCopy.isNull() || !Has(Message(), "make a copy of the problem")) return;
+                                if (!Has(Message(), "make a copy of the problem")) return;
                                 atCopy = frmPR->pnlLesson.image().copy();
                                 minuend = sub::gMinuend;
                                 subtrahend = sub::gSubtrahend;
@@ -274,12 +275,25 @@ TEST_F(SubtractingWholeNumbersRun, TheCopyForReferenceLeavesTheProblemInPlace) {
             s += std::string{d, ' '};
         return s.substr(0, s.size() - 1);
     };
-    for (double col : {firstCol, firstCol + copyShift}) {
-        const double row = col == firstCol ? 10 : 6;
-        EXPECT_TRUE(CellsShow(atCopy, row, col, spaced(minuend))) << minuend << " at row " << row;
-        EXPECT_TRUE(CellsShow(atCopy, row + 1, col, spaced(subtrahend)))
-            << subtrahend << " at row " << row + 1;
-    }
+    // The problem where it was posed, white on blue.
+    EXPECT_TRUE(CellsShow(atCopy, 10, firstCol, spaced(minuend))) << minuend;
+    EXPECT_TRUE(CellsShow(atCopy, 11, firstCol, spaced(subtrahend))) << subtrahend;
+    // Its copy four rows up and fifteen columns right, in the box that shows it blue on white.
+    const QRgb white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255);
+    for (double row : {10, 11})
+        for (int i = 0; i < digits; ++i) {
+            const double col = firstCol + 2 * i;
+            const QImage posed = PanelCell(atCopy, row, col),
+                         copy = PanelCell(atCopy, row - 4, col + copyShift);
+            int inked = 0, swapped = 0;
+            for (int y = 0; y < posed.height(); ++y)
+                for (int x = 0; x < posed.width(); ++x) {
+                    inked += posed.pixel(x, y) == white;
+                    swapped += copy.pixel(x, y) == (posed.pixel(x, y) == white ? blue : white);
+                }
+            EXPECT_GT(inked, 0) << "row " << row << ", column " << col;
+            EXPECT_EQ(swapped, posed.width() * posed.height()) << "row " << row << ", column " << col;
+        }
 }
 
 } // namespace
