@@ -304,8 +304,7 @@ std::string TraceOnPanel() {
 }
 
 // Each seed's problem is posed in practice with sound boxes, and its explanation explains it and
-// leaves no trace at any pause. The right answer does not stand in the same box for every seed,
-// also in the lessons that leave the boxes' mode unset.
+// leaves no trace at any pause. The right answer does not stand in the same box for every seed.
 TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     const LessonRow& row = GetParam();
     std::set<int16_t> correctBoxes;

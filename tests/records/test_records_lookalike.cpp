@@ -32,11 +32,16 @@ TEST_F(RecordsLookAlike, AWindowStartingInStrayBytesDoesNotTakeThePlaceOfTheReco
                                 activityRecord("C1", 2, "101709", 3, 6, 5, 5, 9));
     ScriptedStudent s;
     s.answer(platform::vbOK);
-    ASSERT_TRUE(LoadStudentRecords(1));
+    // The look-alike, read as a record, would end the program with a fault.
+    bool loaded = false;
+    ASSERT_NO_THROW(loaded = LoadStudentRecords(1));
+    ASSERT_TRUE(loaded);
     EXPECT_EQ(shownDates(), std::vector<std::string>{"101609"});
-    EXPECT_EQ(shownLines().at(0).substr(26, 12), PadField("Lesson 3.5", 12));
+    ASSERT_EQ(shownLines().size(), 1u);
+    EXPECT_EQ(shownLines()[0].substr(26, 12), PadField("Lesson 3.5", 12));
     frmDisplay.Unload();
-    ASSERT_TRUE(LoadStudentRecords(-1));
+    ASSERT_NO_THROW(loaded = LoadStudentRecords(-1));
+    ASSERT_TRUE(loaded);
     EXPECT_EQ(shownLines().size(), 3u);
     EXPECT_EQ(s.boxesSeen().size(), 1u) << "the damage is told once";
 }
