@@ -300,6 +300,10 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+// The pixels of a word-wrapped label's width that its lines leave free: a centred line keeps at
+// least one pixel clear of each edge.
+constexpr int kWrapClearPixels = 2;
+
 // Greedy word wrap of one line to the width; a single word wider than the width stays whole.
 void wrapLine(const std::string& line, int width, const QFontMetrics& metrics,
               std::vector<std::string>& out) {
@@ -365,7 +369,7 @@ void Label::showCaption() {
     if (!widget_) return;
     std::vector<std::string> lines;
     const QFontMetrics metrics(toControlFont(font_));
-    const int width = label()->contentsRect().width() - 2;
+    const int width = label()->contentsRect().width() - kWrapClearPixels;
     for (const std::string& line : splitLines(caption_)) {
         if (wordWrap_ && !autoSize_)
             wrapLine(line, width, metrics, lines);

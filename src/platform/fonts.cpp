@@ -33,8 +33,8 @@ const char* const kExtraFontFiles[] = {
 // the zero like the waist of an 8 ("1,000" reads "1,888"). Up to this size Courier New is drawn
 // with a copy of Liberation Mono whose zero is a ring without the dot, registered under a family of
 // its own; every other glyph, metric and hint is Liberation Mono's, so no layout moves and small
-// bold text keeps its open counters (a serif face at these sizes fills e, s, a, m and 4 solid and
-// draws E with B's closed bowls). Larger, the dot stands clear of the outline.
+// bold text keeps its open counters (e, s, a, m and 4 stay open, and E never reads as B). Larger,
+// Courier New is Liberation Mono itself, whose dot then stands clear of the ring.
 constexpr int kHollowZeroMaxPixels = 16;
 const QString kHollowZeroFamily = QStringLiteral("Calvexa Mono");
 struct FaceFile {

@@ -145,8 +145,8 @@ bool singleUserRecord(const std::string& record) {
 
 // The single-user list file, read and checked: its records, or nothing with `problem` the message
 // that names the file, where it is and what is wrong (with the cause of a failed read). A missing
-// list is an empty one and is made empty, as the program has always done. A file that is not in
-// this list's layout (a class's student list of network mode, a damaged file) is never changed.
+// list is an empty one, and an empty file is made in its place. A file that is not in this list's
+// layout (a class's student list of network mode, a damaged file) is never changed.
 std::optional<std::vector<std::string>> readStudentFile(std::string& problem) {
     const std::string path = studentsPath();
     const std::string where = std::string(kCrLf) + kCrLf + "File: " + fullPath(path);

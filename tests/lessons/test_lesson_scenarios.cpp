@@ -304,9 +304,10 @@ std::string TraceOnPanel() {
 }
 
 // Each seed's problem is posed in practice with sound boxes, and its explanation explains it and
-// leaves no trace at any pause.
+// leaves no trace at any pause. The right answer does not stand in the same box for every seed.
 TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     const LessonRow& row = GetParam();
+    std::set<int16_t> correctBoxes;
     for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
         std::string posed;
         std::vector<std::string> boxes, explained, traces;
@@ -349,10 +350,40 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         ResetWorld();
         ASSERT_FALSE(posed.empty()) << seed;
         ExpectSoundBoxes(boxes, correctBox, posed);
+        correctBoxes.insert(correctBox);
         EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
         EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
         EXPECT_TRUE(captionFaults.empty()) << seed << ":\n" << Listing(captionFaults);
     }
+    EXPECT_GT(correctBoxes.size(), 1u)
+        << "the right answer is in box " << *correctBoxes.begin() << " for every seed";
+}
+
+// The reset in a lesson's row puts back that lesson's own variables: once a problem was posed the
+// lesson describes it, and after its row's reset the lesson describes what it did at the start.
+TEST_P(LessonScenario, TheResetInItsRowPutsBackTheLessonsOwnProblem) {
+    const LessonRow& row = GetParam();
+    ASSERT_NE(row.entry->reset, nullptr);
+    const std::string atStart = row.problem();
+    std::string posed = atStart;
+    for (int16_t seed : {1, 77, 1234}) {
+        if (posed != atStart) break;
+        gActivity = kActivityPractice;
+        gRepeatProblem = 1;
+        gProblemSeed = seed;
+        ScriptedStudent student;
+        student.then([&] {
+            if (!AtAnswerWait()) return false;
+            posed = row.problem();
+            frmPR->cmdNavigate[kNavReturnToMenu].click();
+            return true;
+        });
+        RunOnePass(row.lesson());
+        EXPECT_TRUE(student.done()) << seed;
+    }
+    ASSERT_NE(posed, atStart) << "no seed posed a problem other than the start value's";
+    row.entry->reset();
+    EXPECT_EQ(row.problem(), atStart) << "posed: " << posed;
 }
 
 // The worked examples of a few seeds, read at every pause: no trace of what moved, slid or was

@@ -130,6 +130,24 @@ TEST(FontsTest, SmallCourierNewZeroIsHollowAndKeepsTheLayout) {
         }
 }
 
+// From 17 pixels up Courier New is Liberation Mono itself: its zero carries the dot, which there
+// stands clear of the ring.
+TEST(FontsTest, LargerCourierNewZeroKeepsItsDot) {
+    testsupport::resetSeams();
+    for (double size : {13.0, 15.0, 18.0, 20.0})
+        for (bool bold : {false, true}) {
+            const FontSpec font{"Courier New", size, bold};
+            SCOPED_TRACE(std::to_string(pointsToPixels(size)) + " px" + (bold ? " bold" : ""));
+            const Ink zero = inkOf("0", font);
+            ASSERT_FALSE(zero.box.isEmpty());
+            const QPoint centre = zero.box.center();
+            bool dot = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                dot = dot || zero.image.pixel(centre + QPoint(0, dy)) != toQRgb(vbBlue);
+            EXPECT_TRUE(dot);
+        }
+}
+
 // The fonts of the small fixed-pitch lists and charts: the records and diagnostic results lists
 // (bold 9.75), the student names (9.75), the conversion charts (bold 10) and the session and
 // student pick lists (bold 12). Their rows show names, dates, times, scores, lesson titles,

@@ -410,13 +410,26 @@ TEST_F(StudentNames, WhileANameWaitsForTheFolderNoSecondChangeStartsAndEachIsWri
     }
 }
 
+// A list of 99 rows takes no more, also when it is damaged and a number is used twice (so that a
+// number is still free): a 100th row would make the list one nobody can log in from.
 TEST_F(StudentNames, TheNinetyNinthStudentIsTheLast) {
-    std::string full;
-    for (int i = 1; i <= 99; ++i)
-        full += studentRecord(std::string("S").append(std::to_string(i)), i);
-    writeFile(kStudentsFile, full);
-    EXPECT_EQ(FileAddStudent("One more"), AddResult::ListFull);
-    EXPECT_EQ(readFile(kStudentsFile), full);
+    for (int twice : {0, 7}) {
+        SCOPED_TRACE(twice == 0 ? "numbers 1 to 99" : "number 7 used twice");
+        std::string full;
+        for (int i = 1; i <= 99; ++i)
+            full += studentRecord(std::string("S").append(std::to_string(i)), i == 99 && twice ? twice : i);
+        writeFile(kStudentsFile, full);
+        frmStudents.Unload();
+        ScriptedStudent s;
+        s.then(typeAndOk("One more")).answer(platform::vbOK);
+        frmStudents->cmdStudent(1).click();
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.boxesSeen().size(), 1u);
+        EXPECT_EQ(s.boxesSeen()[0], "The student list is full.\r\n\r\nIt can hold 99 students; delete a "
+                                    "student before adding another.");
+        EXPECT_EQ(readFile(kStudentsFile), full);
+        EXPECT_EQ(frmStudents->lstStudents.ListCount(), 99);
+    }
 }
 
 TEST_F(StudentNames, ATwentyOneCharacterNameIsStoredWholeAndTheBoxTakesNoMore) {

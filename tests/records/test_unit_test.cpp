@@ -18,6 +18,7 @@
 #include "records/frmChapterTestStart.h"
 #include "records/frmLogin.h"
 #include "records/frmTestProbReview.h"
+#include "records/sharedfolder.h"
 #include "records/unittest.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
@@ -607,31 +608,57 @@ TEST_F(WholeUnitTest, TheDiagnosticTestEndsEarlyAtALessonThatPosesNoProblem) {
     EXPECT_TRUE(frmMenu->Visible());
 }
 
+class WholeDiagnosticTest : public WholeUnitTest {
+  protected:
+    static inline const std::string kEarlier = "C19907030510" + std::string(30, 'C') + std::string(30, 'B');
+
+    // Takes a whole diagnostic test from the menu over an earlier record of the student, answering
+    // every problem with box 1 and every message box with OK.
+    CutShort take(const std::string& earlier) {
+        testwin::openMenuAt(dir_.path().toStdString() + "/", 1, 1);
+        writeFile(kDiagFile, earlier);
+        CutShort seen;
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbYes).then(answerWhatIsPosed(seen));
+        frmMenu->mnuDiagnosticsTest.setEnabled(true);
+        frmMenu->mnuDiagnosticsTest.click();
+        EXPECT_EQ(seen.answered.size(), 30u);
+        EXPECT_EQ(gDiagTestAbandoned, 0);
+        EXPECT_EQ(gDiagnosticTest, 0);
+        EXPECT_EQ(gTestFromMenu, 0);
+        EXPECT_TRUE(frmMenu->Visible());
+        return seen;
+    }
+};
+
 // A whole diagnostic test from the menu: all thirty problems are posed by their lessons, the
 // student's letters replace the earlier record in Diag.dat, and the student is told the test is
 // complete.
-TEST_F(WholeUnitTest, AWholeDiagnosticTestIsRecordedAndCompleted) {
-    testwin::openMenuAt(dir_.path().toStdString() + "/", 1, 1);
-    const std::string earlier = "C19907030510" + std::string(30, 'C') + std::string(30, 'B');
-    writeFile(kDiagFile, earlier);
-    CutShort seen;
-    ScriptedStudent s;
-    s.answer(platform::vbYes).answer(platform::vbYes).then(answerWhatIsPosed(seen));
-    frmMenu->mnuDiagnosticsTest.setEnabled(true);
-    frmMenu->mnuDiagnosticsTest.click();
-    EXPECT_EQ(seen.answered.size(), 30u);
+TEST_F(WholeDiagnosticTest, AWholeDiagnosticTestIsRecordedAndCompleted) {
+    const CutShort seen = take(kEarlier);
     ASSERT_EQ(seen.boxes.size(), 1u);
     EXPECT_EQ(seen.boxes[0], "You have completed the " + info::kCourseTitle +
                                  " Diagnostic Test.\r\n\r\nYour teacher will be able to print out the "
                                  "results\r\nand review them with you.");
-    EXPECT_EQ(gDiagTestAbandoned, 0);
     const std::string record = readFile(kDiagFile);
     ASSERT_EQ(record.size(), size_t(kDiagRecordLength));
     EXPECT_EQ(record.substr(12, 30), std::string(30, 'A'));
     EXPECT_EQ(record.substr(42).find_first_not_of("ABCDE"), std::string::npos) << record;
-    EXPECT_EQ(gDiagnosticTest, 0);
-    EXPECT_EQ(gTestFromMenu, 0);
-    EXPECT_TRUE(frmMenu->Visible());
+}
+
+// A result that can be written neither to Diag.dat nor to its pending file is lost, and the
+// student is told so instead of being promised that the teacher will see it.
+TEST_F(WholeDiagnosticTest, ADiagnosticResultThatCannotBeKeptIsNotPromisedToTheTeacher) {
+    records::setWriteFault([](const std::string& p) {
+        return p.ends_with(kDiagFile) || p.ends_with(records::kDiagPendingFile);
+    });
+    const CutShort seen = take(kEarlier);
+    ASSERT_EQ(seen.boxes.size(), 3u);
+    EXPECT_EQ(seen.boxes[0].rfind("Your data could not be saved in Diag.dat.", 0), 0u) << seen.boxes[0];
+    EXPECT_EQ(seen.boxes[1].rfind("The record could not be kept in Diag.PND either", 0), 0u) << seen.boxes[1];
+    EXPECT_EQ(seen.boxes[2], "You have completed the " + info::kCourseTitle +
+                                 " Diagnostic Test.\r\n\r\nYour results could not be saved.");
+    EXPECT_EQ(readFile(kDiagFile), kEarlier);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/math/mathutil.h"
 
+#include "engine/math/drawlimit.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/stop.h"
@@ -55,7 +56,9 @@ void RandDistinct(double n, double lo, double hi, int16_t excluded) {
     for (int k = 1; k <= count; ++k) {
         int l = int(Rand(1, m));
         int16_t c = pool[l];
+        numbers::DrawLimit limit("distinct random values apart from the excluded one");
         while (c == excluded) {
+            limit.count();
             l = int(Rand(1, m));
             c = pool[l];
         }

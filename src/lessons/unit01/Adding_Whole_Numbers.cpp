@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -59,7 +60,9 @@ bool RejectAddition(int16_t n) {
 
 AdditionProblem GenerateAddition() {
     AdditionProblem p{};
+    numbers::DrawLimit limit("addends of an addition problem");
     do {
+        limit.count();
         p.n = static_cast<int16_t>(Rand(2, 3));
         p.S = 0;
         for (int r = 1; r <= 2; ++r)

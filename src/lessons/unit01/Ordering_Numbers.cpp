@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -218,7 +219,9 @@ void drawDifferentLengths(int16_t L1) {
 void drawSameDigits(int16_t L) {
     const int16_t lo = int16_t(IntRnd(4) + 2);
     const int16_t hi = int16_t(lo + 4);
+    numbers::DrawLimit limit("two numbers with the same digits");
     for (;;) {
+        limit.count();
         for (int16_t j = 1; j <= L; ++j)
             gPairDigit[j] = int16_t(IntRnd(hi - lo + 1) + lo);
         if (gPairDigit[1] == gPairDigit[2]) continue;
@@ -238,9 +241,11 @@ std::string ShuffleDigits(const std::string& s) {
     std::string result;
     for (int16_t i = 1; i <= n; ++i) {
         int16_t p = 0;
-        do
+        numbers::DrawLimit limit("unused digit for a shuffle");
+        do {
+            limit.count();
             p = int16_t(IntRnd(n) + 1);
-        while (w[p - 1] == '0');
+        } while (w[p - 1] == '0');
         result += w[p - 1];
         w[p - 1] = '0';
     }

@@ -285,7 +285,9 @@ Problem GenerateProblem() {
     Problem p;
     p.t = int16_t(Rand(1, 2));
     std::array<int16_t, 7> table{};
+    numbers::DrawLimit limit("digits of a number whose asked place is not zero");
     do {
+        limit.count();
         RandomPermutation(10, 6, table);
         for (int16_t i = 1; i <= 6; ++i)
             p.D[i] = int16_t(table[i] - 1);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -73,9 +74,11 @@ void moveUp(double& choice) {
 }
 
 void makeDistinct(std::array<double, 5>& c) {
+    numbers::DrawLimit limit("distinct rounding choices");
     for (int16_t i = 2; i <= 4; ++i) {
         bool changed = true;
         while (changed) {
+            limit.count();
             changed = false;
             // The last choice has no later one: its sweep compares it with the others alone.
             const int16_t firstJ = i < 4 ? int16_t(i + 1) : int16_t(1);

@@ -50,7 +50,9 @@ void DrawDigits(std::string& s) {
 
 void DrawBothNumbers() {
     // Only the digits are drawn again: the digit count stays that of the pass.
+    numbers::DrawLimit limit("subtrahend below the minuend");
     do {
+        limit.count();
         DrawDigits(gMinuend);
         DrawDigits(gSubtrahend);
     } while (platform::Val(gSubtrahend) >= platform::Val(gMinuend));
@@ -86,9 +88,11 @@ int16_t GenerateSubtraction() {
     const auto n = static_cast<int16_t>(platform::Int(platform::Rnd() * 2.0f) + 2);
     gMinuend = std::string(n, ' ');
     gSubtrahend = std::string(n, ' ');
-    do
+    numbers::DrawLimit limit("subtraction whose leading columns are far apart");
+    do {
+        limit.count();
         DrawBothNumbers();
-    while (TooClose(n));
+    } while (TooClose(n));
     return n;
 }
 

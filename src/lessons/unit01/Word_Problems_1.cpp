@@ -3,6 +3,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -187,7 +188,9 @@ Story GenerateStory() {
     Story s;
     s.kind = Draw(1, 3);
     s.operation = Draw(1, 2);
+    numbers::DrawLimit limit("two different numbers for a story problem");
     do {
+        limit.count();
         s.a = Draw(200, 499);
         s.b = Draw(200, 499);
     } while (s.a == s.b);

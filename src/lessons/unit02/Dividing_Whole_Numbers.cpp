@@ -1,6 +1,7 @@
 #include "lessons/unit02/Dividing_Whole_Numbers.h"
 
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -73,9 +74,11 @@ int32_t Quotient(const Problem& p) {
 
 std::string Distractor(const Row& row, const Problem& p) {
     int32_t value;
-    do
+    numbers::DrawLimit limit("wrong quotient above zero");
+    do {
+        limit.count();
         value = Quotient(p) + row.distractorAbove - int32_t(IntRndSingle(float(2 * row.distractorAbove + 2)));
-    while (row.positiveDistractors && value <= 0);
+    } while (row.positiveDistractors && value <= 0);
     return StrNoBlank(value);
 }
 
@@ -121,7 +124,9 @@ void WorkedSolution(Lesson lesson) {
 void GenerateProblem(Lesson lesson) {
     const Row& row = RowOf(lesson);
     Problem& p = CurrentProblem(lesson);
+    numbers::DrawLimit limit("division whose quotient has no zero digit");
     do {
+        limit.count();
         const float x = platform::Rnd();
         p.divisor = x < 0.5f ? row.divisorBelowHalf() : row.divisorFromHalf();
         p.dividend = row.quotient() * p.divisor;

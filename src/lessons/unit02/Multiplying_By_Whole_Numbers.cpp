@@ -111,6 +111,7 @@ ChoiceTexts BuildChoices() {
     std::vector<std::string> list(6);
     numbers::DrawLimit limit("distinct wrong products above zero");
     do {
+        limit.count();
         for (int i = 2; i <= 5; ++i) {
             int32_t candidate;
             do {

@@ -1,6 +1,7 @@
 #include "lessons/unit02/Word_Problems_2.h"
 
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -235,7 +236,9 @@ void FillTables() {
 Story GenerateStory() {
     Story story;
     story.kind = static_cast<int16_t>(DrawInt(1, 3));
+    numbers::DrawLimit limit("story problem that divides evenly");
     do {
+        limit.count();
         story.operation = static_cast<int16_t>(DrawInt(1, 2));
         story.n = story.kind == 3 ? DrawInt(20, 40) : DrawInt(200, 499);
         story.m = DrawInt(3, 6);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -366,8 +367,10 @@ void NewDenomProblem() {
     DenomProblem p;
     p.MeasureKind = int16_t(Rand(1, 3));
     p.DenomOperation = int16_t(Rand(1, 2));
-    while (!drawAmounts(p)) {
-    }
+    numbers::DrawLimit limit("amounts for a problem in two units");
+    do
+        limit.count();
+    while (!drawAmounts(p));
     switch (p.MeasureKind) {
     case kTime:
         p.StoryName = "Mr. " + DenomFamilyName[size_t(Rand(1, 11))];

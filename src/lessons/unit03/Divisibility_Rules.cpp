@@ -4,6 +4,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/rules.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -294,13 +295,17 @@ const LessonScript kScript = [] {
 void NewDivisibilityProblem() {
     DivisibilityProblem& p = gDivisibility;
     int16_t rejected = 0;
+    numbers::DrawLimit limit("divisor and number for a divisibility problem");
     for (;;) {
+        limit.count();
         int16_t d = 0;
         do {
+            limit.count();
             d = int16_t(Rand(2, 10));
         } while ((d >= 6 && d <= 8) || d == rejected);
         p.divisor = d;
         do {
+            limit.count();
             p.number = int16_t(Rand(100, 300));
         } while (p.number % d != 0);
         p.divisible = Rand(1, 2) == 1 ? 1 : 0;

@@ -174,9 +174,12 @@ int32_t ParseFactorProduct(const std::string& text) {
 }
 
 void NewFactorProblem() {
+    numbers::DrawLimit limit("factors whose product is at most 999");
     for (;;) {
+        limit.count();
         FactorCount = int16_t(Rand(4, 5));
         do {
+            limit.count();
             FactorNumber = 1;
             FactorText[1].clear();
             for (int16_t i = 1; i <= FactorCount; ++i) {

@@ -102,7 +102,9 @@ void GenerateExpression() {
     for (int i = 2; i <= OrigCount - 1; ++i) {
         const int choices = OrigOps[size_t(i - 1)] == kDivideOp ? 3 : 4;
         std::string op;
+        numbers::DrawLimit limit("operators of an expression");
         do {
+            limit.count();
             op = OperatorAt(int(IntRnd(choices)) + 1);
         } while (op == kTimesOp && times > 0);
         if (op == kTimesOp) ++times;
@@ -118,7 +120,9 @@ void GenerateExpression() {
 void MakeTerm(int16_t k) {
     ExprTerm& t = OrigTerms[size_t(k)];
     if (IsDividend(k)) {
+        numbers::DrawLimit limit("dividend that its divisor divides");
         do {
+            limit.count();
             ExpandTerm(k);
         } while (t.Value % OrigTerms[size_t(k + 1)].Value != 0);
         t.Power = 1;

@@ -1,5 +1,6 @@
 #include "lessons/unit03/Square_Roots_Of_Perfect_Squares.h"
 
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -202,7 +203,9 @@ SquareRootProblem SquareRootProblemFor(int32_t root) {
 
 void NewSquareRootProblem() {
     int32_t root = 0;
+    numbers::DrawLimit limit("root that is not a multiple of ten");
     do {
+        limit.count();
         root = int32_t(Rand(11, 69));
     } while (root % 10 == 0);
     gSquareRoot = SquareRootProblemFor(root);

@@ -66,13 +66,16 @@ bool Acceptable(const MixedProblem& p) {
 
 MixedProblem GenerateProblem() {
     MixedProblem p;
+    numbers::DrawLimit limit("fractions and whole parts of a sum of mixed numbers");
     for (;;) {
+        limit.count();
         p.D1 = int32_t(IntRnd(19)) + 2;
         p.N1 = int32_t(IntRnd(p.D1 - 1)) + 1;
         p.D2 = int32_t(IntRnd(19)) + 2;
         if (platform::Rnd() < 1.0 / 3) p.D2 = p.D1;
         p.N2 = int32_t(IntRnd(p.D2 - 1)) + 1;
         do {
+            limit.count();
             p.Whole1 = int32_t(IntRnd(4)) + 1;
             p.Whole2 = int32_t(IntRnd(4)) + 1;
         } while (p.Whole1 * p.Whole2 > 9);

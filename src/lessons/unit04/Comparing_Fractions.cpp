@@ -6,6 +6,7 @@
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/primes.h"
 #include "engine/text/answers.h"
@@ -423,7 +424,9 @@ bool drawPairOnce() {
     Den1 = float(Int(Rnd() * 98) + 2);
     Num1 = float(Int((Den1 - 1) * Rnd()) + 1);
     Den2 = float(Int(Rnd() * 98) + 2);
+    numbers::DrawLimit limit("second fraction above zero near the first");
     do {
+        limit.count();
         const float k = float(Int(Rnd() * 3) - 1);
         const float q = Den2 / Den1;
         Num2 = float(Int(q * Num1)) + k;

@@ -316,7 +316,9 @@ void MakePieStory() {
     // A rejected draw is stored as the last denominator too, so the previous problem's one must
     // be checked on its own or it could come straight back after a rejection.
     const double previousProblem = gLastPieDenominator;
+    numbers::DrawLimit limit("numbers for a pie story");
     for (;;) {
+        limit.count();
         D = int16_t(int16_t(IntRndSingle(5)) + 3);
         if (isNewProblemMode()) {
             if (D == gLastPieDenominator || D == previousProblem) {

@@ -285,7 +285,9 @@ void workedSolution() {
 } // namespace
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("two fractions for a sum or difference");
     for (;;) {
+        limit.count();
         D1 = Rand(3, 15);
         N1 = Rand(1, D1 - 1);
         D2 = Rand(3, 15);

@@ -6,6 +6,7 @@
 #include "engine/draw/fractions.h"
 #include "engine/draw/pictures.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/text/glyphs.h"
 #include "engine/text/panel.h"
 #include "engine/text/wiperbox.h"
@@ -206,7 +207,9 @@ const LessonScript kScript = [] {
 } // namespace
 
 Problem GenerateProblem() {
+    numbers::DrawLimit limit("fractions for a quotient");
     for (;;) {
+        limit.count();
         const fc::Frac a = fc::RandomProperFraction();
         const fc::Frac b = fc::RandomProperFraction();
         const Problem p{a.num, a.den, b.num, b.den};

@@ -80,7 +80,9 @@ FiveChoices ChoicesWithSlips(numbers::Fraction a, numbers::Fraction b, Operation
 
 MixedPair DrawMixedPair() {
     MixedPair p;
+    numbers::DrawLimit limit("pair of mixed numbers large enough");
     do {
+        limit.count();
         p.Den1 = IntRnd(19) + 2;
         p.Num1 = IntRnd(p.Den1 - 1) + 1;
         p.Whole1 = IntRnd(3) + 1;

@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -263,7 +264,9 @@ Story GenerateProblem() {
     Story s;
     s.StoryKind = int16_t(Rand(1, 3));
     s.OperationKind = int16_t(Rand(1, 2));
+    numbers::DrawLimit limit("numbers for a fraction story problem");
     for (;;) {
+        limit.count();
         s.ItemCount = int16_t(Rand(15, 49));
         if (s.ItemCount % 2 == 0) continue;
         const int last = (9 * s.ItemCount) % 10;

@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/panel.h"
@@ -63,12 +64,16 @@ void FillDigits(int i, Decimal d) {
 
 Problem MakeProblem() {
     Problem p;
+    numbers::DrawLimit limit("decimal numbers for a sum");
     for (;;) {
+        limit.count();
         do {
+            limit.count();
             p.wa = int16_t(Rand(0, 1));
             p.da = int16_t(Rand(0, 2));
         } while (p.wa + p.da == 0);
         do {
+            limit.count();
             p.wb = int16_t(Rand(0, 1));
             p.db = int16_t(Rand(0, 2));
         } while (p.wb + p.db == 0);

@@ -63,7 +63,9 @@ void MakeComparePair(Problem& p) {
         LB = LA;
     }
     const int D = int(IntRnd(3)) + 1;
+    numbers::DrawLimit limit("two different decimal numbers to compare");
     do {
+        limit.count();
         p.A.assign(size_t(LA), ' ');
         p.B.assign(size_t(LB), ' ');
         for (char& c : p.A)
@@ -80,6 +82,7 @@ void MakeComparePair(Problem& p) {
     p.A += "." + std::string(size_t(D), ' ');
     p.B += "." + std::string(size_t(D), ' ');
     do {
+        limit.count();
         for (int i = 0; i < D; ++i)
             p.A[size_t(LA + 1 + i)] = RandomDigit();
         for (int i = 0; i < D; ++i)

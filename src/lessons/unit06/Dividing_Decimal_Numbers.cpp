@@ -72,7 +72,9 @@ std::string QuotientText() {
 }
 
 void MakeProblem() {
+    numbers::DrawLimit limit("decimal division with a whole quotient");
     for (;;) {
+        limit.count();
         if (platform::Rnd() < 0.5f)
             gDivisorValue = int(IntRnd(90)) + 10;
         else
@@ -84,6 +86,7 @@ void MakeProblem() {
         gDividendDigits = StrNoBlank(gDividendValue);
         const int16_t L = Len(gDivisorDigits);
         do {
+            limit.count();
             gDivisorIntDigits = int16_t(int(IntRnd(L)));
             gDividendIntDigits = int16_t(int(IntRnd(L)));
         } while (!(Len(gDividendDigits) - gDividendIntDigits >= L - gDivisorIntDigits &&

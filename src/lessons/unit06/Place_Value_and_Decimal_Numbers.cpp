@@ -51,12 +51,15 @@ int16_t DigitColumn(int16_t place) {
 namespace {
 
 void MakeNumber(Problem& p) {
+    numbers::DrawLimit limit("decimal number of at least five places");
     for (;;) {
+        limit.count();
         std::array<int16_t, 8> table{};
         RandomPermutation(10, 7, table);
         for (int place = 1; place <= 7; ++place)
             p.digit[size_t(place)] = int16_t(table[size_t(place)] - 1);
         do {
+            limit.count();
             p.w = RandomInteger(4);
             p.f = RandomInteger(3);
         } while (p.w + p.f < 5);
@@ -82,7 +85,9 @@ Problem MakeProblem() {
     p.T = int16_t(Rand(1, 2));
     MakeNumber(p);
     // The place of the leading digit is never asked.
+    numbers::DrawLimit limit("asked place inside the number");
     do {
+        limit.count();
         p.q = int16_t(Rand(1, 7));
     } while (p.q < 6 - p.w || p.q > 4 + p.f);
     return p;

@@ -69,7 +69,9 @@ int16_t DifferencePlaces() {
 
 void MakeProblem() {
     const int n = int(IntRnd(2)) + 2;
+    numbers::DrawLimit limit("decimal subtraction with its points close");
     for (;;) {
+        limit.count();
         gTopDigits.assign(size_t(n), '0');
         gBottomDigits.assign(size_t(n), '0');
         for (char& c : gTopDigits)
@@ -87,6 +89,7 @@ void MakeProblem() {
         break;
     }
     do {
+        limit.count();
         gTopPointPos = int16_t(int(IntRnd(n)) + 1);
         gBottomPointPos = int16_t(int(IntRnd(n)) + 1);
     } while (std::abs(gTopPointPos - gBottomPointPos) > 1 || gBottomPointPos > gTopPointPos);

@@ -3,6 +3,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -63,7 +64,9 @@ namespace {
 // A whole number of lo..hi that is not a multiple of 10, as tenths.
 Decimal TenthsNotWhole(int lo, int hi) {
     int64_t v;
+    numbers::DrawLimit limit("number of tenths that is not whole");
     do {
+        limit.count();
         v = int64_t(Rand(lo, hi));
     } while (v % 10 == 0);
     return {v, 1};
@@ -80,8 +83,10 @@ Problem MakeProblem() {
     Problem p;
     p.story = int16_t(Rand(2, 3));
     p.question = int16_t(Rand(1, 2));
+    numbers::DrawLimit limit("numbers for a decimal story problem");
     if (p.story == 2) {
         for (;;) {
+            limit.count();
             p.a = TenthsNotWhole(5000, 9999);
             const int64_t b = int64_t(Rand(5000, 9999));
             if (b % 10 == 0) continue;
@@ -95,6 +100,7 @@ Problem MakeProblem() {
         p.company = int16_t(Rand(1, 4));
     } else if (p.story == 3) {
         for (;;) {
+            limit.count();
             p.a = TenthsNotWhole(200, 400);
             p.b = {int64_t(Rand(7, 19)), 0};
             if (p.b.units != 10) break;

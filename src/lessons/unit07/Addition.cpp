@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -39,7 +40,9 @@ double& B = state.B;
 using namespace signed_numbers;
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("two signed numbers of different sizes for a sum");
     do {
+        limit.count();
         A = DrawSigned20();
         B = DrawSigned20();
     } while ((A > 0 && B > 0) || std::abs(A) == std::abs(B));

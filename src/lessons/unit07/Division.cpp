@@ -55,7 +55,9 @@ bool TakenElsewhere(size_t j) {
 } // namespace
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("divisor and quotient for a division of signed numbers");
     do {
+        limit.count();
         D = DrawTo35();
         Q = DrawTo35();
         N = D * Q;

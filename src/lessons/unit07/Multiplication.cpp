@@ -37,7 +37,9 @@ double& B = state.B;
 using namespace signed_numbers;
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("two signed factors beyond one");
     do {
+        limit.count();
         A = DrawSigned20();
         B = DrawSigned20();
     } while (std::abs(A) <= 1 || std::abs(B) <= 1);

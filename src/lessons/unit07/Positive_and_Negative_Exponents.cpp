@@ -5,6 +5,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/glyphs.h"
@@ -38,14 +39,18 @@ int16_t& gBase = state.gBase;
 int16_t& gExponent = state.gExponent;
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("base and exponent for a power");
     for (;;) {
+        limit.count();
         int16_t b = 0;
         do {
+            limit.count();
             b = int16_t(Rand(-9, 9));
         } while (b == 0 || std::abs(b) == 1);
         const int16_t m = kMaxExponent[size_t(std::abs(b))];
         int16_t n = 0;
         do {
+            limit.count();
             n = int16_t(IntRnd(m + 5) - 4);
         } while (std::abs(n) == 1);
         if (n == -4) continue;

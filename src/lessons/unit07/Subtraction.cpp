@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -32,7 +33,9 @@ double& B = state.B;
 using namespace signed_numbers;
 
 void GenerateProblem() {
+    numbers::DrawLimit limit("two signed numbers of different sizes for a difference");
     do {
+        limit.count();
         A = DrawSigned20();
         B = DrawSigned20();
     } while (std::abs(A) == std::abs(B));

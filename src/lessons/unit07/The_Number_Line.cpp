@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/graph.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -68,12 +69,16 @@ void GenerateProblem() {
     // A redraw keeps the first pair and draws the other three numbers afresh, then shuffles
     // the unshuffled set again, so the asked number keeps its opposite and all five differ.
     std::array<double, 6> drawn{};
+    numbers::DrawLimit limit("five numbers apart on the number line");
     do {
+        limit.count();
         do {
+            limit.count();
             v[3] = DrawSize(p.scale);
             v[2] = -v[3];
         } while (v[3] == v[5]);
         do {
+            limit.count();
             v[4] = DrawSize(p.scale);
         } while (v[4] == v[3] || v[4] == v[5]);
         v[4] *= std::pow(-1.0, IntRnd(2));

@@ -15,7 +15,9 @@
 #include "platform/color.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace like_terms {
 
@@ -40,13 +42,18 @@ const std::string kLetterPool = "abcdfghjkmnpqrstuvwxyz";
 void PickLetters() {
     LikeProblem& p = Like;
     const auto pick = [] { return kLetterPool[size_t(RandomInteger(int(kLetterPool.size())) - 1)]; };
+    numbers::DrawLimit limit("three different letters");
+    const auto pickOther = [&](std::initializer_list<char> taken) {
+        char l;
+        do {
+            limit.count();
+            l = pick();
+        } while (std::find(taken.begin(), taken.end(), l) != taken.end());
+        return l;
+    };
     const char l1 = pick();
-    char l2 = pick();
-    while (l2 == l1)
-        l2 = pick();
-    char l3 = pick();
-    while (l3 == l1 || l3 == l2)
-        l3 = pick();
+    const char l2 = pickOther({l1});
+    const char l3 = pickOther({l1, l2});
     p.part = {"",
               std::string(1, l1),
               std::string(1, l2),
@@ -81,7 +88,9 @@ int RandomInteger(int n) {
 void MakeExpression() {
     LikeProblem& p = Like;
     PickLetters();
+    numbers::DrawLimit limit("expression of like terms that fits its line");
     do {
+        limit.count();
         p.n = RandomInteger(5) + 2;
         std::string s;
         for (int i = 1; i <= p.n; ++i) {
@@ -123,7 +132,9 @@ void MakeStatements() {
         p.trueMask = 0;
     }
     int a = 0, b = 0;
+    numbers::DrawLimit limit("statements about like terms");
     do {
+        limit.count();
         a = RandomInteger(p.n);
         b = RandomInteger(p.n);
     } while (a == b);
@@ -136,6 +147,7 @@ void MakeStatements() {
     p.trueMask += 4;
     int m = 0;
     do {
+        limit.count();
         m = RandomInteger(p.setCount + 2) - 1;
     } while (m == p.setCount);
     if (RandomInteger(2) != 1) {

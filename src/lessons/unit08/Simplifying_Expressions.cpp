@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/numtext.h"
 #include "engine/text/answers.h"
@@ -54,10 +55,13 @@ std::string Op(int value) {
 void MakeSimpProblem() {
     SimpProblem& p = Simp;
     int order = 0;
+    numbers::DrawLimit limit("terms of an expression to simplify");
     do {
+        limit.count();
         int c[4];
         bool rejected = false;
         do {
+            limit.count();
             for (int i = 0; i < 3; ++i) {
                 const double r = Rnd();
                 const int m = int(IntRnd(8)) + 2;

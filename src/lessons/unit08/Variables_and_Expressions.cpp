@@ -57,15 +57,19 @@ const std::string kLetterPool = "abcdekmnxz";
 
 void GenerateExpression(bool atLeastTen) {
     VarProblem& p = Var;
+    numbers::DrawLimit limit("coefficients and letters of an expression");
     do {
+        limit.count();
         p.text.clear();
         for (int i = 1; i <= 3; ++i) {
             do {
+                limit.count();
                 p.coef[size_t(i)] = int(IntRnd(19)) - 9;
             } while (p.coef[size_t(i)] == 0);
             p.term[size_t(i)] = p.coef[size_t(i)];
         }
         do {
+            limit.count();
             for (int j = 1; j <= 3; ++j)
                 p.letter[size_t(j)] = kLetterPool[size_t(IntRnd(10))];
         } while (p.letter[1] == p.letter[2] || p.letter[1] == p.letter[3] || p.letter[2] == p.letter[3]);

@@ -5,6 +5,7 @@
 #include "engine/draw/cells.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/commentbox.h"
@@ -103,7 +104,9 @@ void MakeEquationProblem() {
     for (int k = 1; k <= 5; ++k)
         EqCandSolution[size_t(k)] = kSignedValue[perm[size_t(k)]];
     int32_t c = 0, a = 0, b = 0;
+    numbers::DrawLimit limit("numbers and steps of an equation");
     do {
+        limit.count();
         c = DrawSmall();
         a = DrawSmall();
         b = DrawSmall();
@@ -113,6 +116,7 @@ void MakeEquationProblem() {
     // given equation (the drawn ones times that product) divides exactly by each of them.
     int32_t product = 1;
     do {
+        limit.count();
         product = 1;
         for (int k = 1; k <= 5; ++k) {
             EqOpKind[size_t(k)] = int16_t(std::floor(platform::Rnd() * 3) + 1);

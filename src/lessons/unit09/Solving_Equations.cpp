@@ -53,9 +53,11 @@ int32_t DrawFrom(int32_t count, int32_t low) {
 
 int32_t DrawNonZero15() {
     int32_t v = 0;
-    do
+    numbers::DrawLimit limit("number apart from zero");
+    do {
+        limit.count();
         v = DrawFrom(31, -15);
-    while (v == 0);
+    } while (v == 0);
     return v;
 }
 
@@ -63,17 +65,21 @@ int32_t DrawNonZero15() {
 
 void GenerateEquation() {
     VarLetter = "mnrtxy"[DrawFrom(6, 0)];
+    numbers::DrawLimit limit("coefficients of an equation");
     for (;;) {
+        limit.count();
         EqKind = int16_t(Rand(1, 2));
         EqA = 1;
         if (EqKind == 2) {
-            do
+            do {
+                limit.count();
                 EqA = DrawFrom(19, -9);
-            while (std::abs(EqA) == 1);
+            } while (std::abs(EqA) == 1);
         }
         if (EqA == 0) continue;
         if (EqA == 1) {
             do {
+                limit.count();
                 EqB = DrawFrom(31, -15);
                 EqD = DrawFrom(31, -15);
             } while (EqB == 0 || EqD == 0);

@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/finegrid.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -47,11 +48,14 @@ void FillAgeNames() {
 }
 
 AgeProblem GenerateAgeProblem() {
+    numbers::DrawLimit limit("two different people for an age problem");
     for (;;) {
+        limit.count();
         AgeProblem p;
         p.letter = kLetters[Draw(15)];
         int32_t i1 = 0, i2 = 0;
         do {
+            limit.count();
             i1 = Draw(6, 1);
             i2 = Draw(6, 1);
         } while (i1 == i2);

@@ -3,6 +3,7 @@
 #include "engine/draw/activity.h"
 #include "engine/draw/cells.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
 #include "engine/text/glyphs.h"
@@ -105,7 +106,9 @@ bool NeedsParentheses(int16_t outer, int16_t inner) {
 }
 
 Problem GenerateProblem(bool workedExample) {
+    numbers::DrawLimit limit("numbers for an expression in words");
     for (;;) {
+        limit.count();
         Problem p;
         std::array<int16_t, 6> numbers{};
         RandomPermutation(25, 5, numbers);

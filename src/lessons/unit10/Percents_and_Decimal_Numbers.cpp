@@ -3,6 +3,7 @@
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/math/percent.h"
 #include "engine/text/answers.h"
@@ -200,7 +201,9 @@ void NewPercentProblem() {
         places = digits == 2 ? 0 : int16_t(digits == 3 ? Rand(0, 1) : Rand(1, 2));
     const double lo = std::pow(10.0, digits - 1);
     int32_t n = 0;
+    numbers::DrawLimit limit("number that is not a multiple of ten");
     do {
+        limit.count();
         n = int32_t(Rand(lo, lo * 10 - 1));
     } while (n % 10 == 0);
     gPercent = PercentProblemFor(kind, n, places);

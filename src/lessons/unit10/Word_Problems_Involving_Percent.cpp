@@ -281,7 +281,9 @@ void NewDiscountProblem() {
     p.item = (p.story == 0 ? gClothing : gElectronics)[size_t(draw1to4())];
     p.name = gBuyers[size_t(draw1to4())];
     const double base = p.story == 0 ? 25 : 100, span = p.story == 0 ? 50 : 100;
+    numbers::DrawLimit limit("price and discount in whole cents");
     do {
+        limit.count();
         p.priceCents = cents(platform::Rnd() * span + base);
         p.discount = drawDiscount();
     } while (p.priceCents * p.discount % 100 != 0);

@@ -4,6 +4,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/commentbox.h"
 #include "engine/text/panel.h"
@@ -33,7 +34,9 @@ bool hasTwoDecimals(int a, int b, TwoDecimals test) {
 // The percent is made from whole hundredths, so a percent with two decimals carries no
 // rounding error; where the single-precision test passes, the two values are the same.
 PercentProblem DrawPercentProblem(TwoDecimals test) {
+    numbers::DrawLimit limit("numbers for a percent problem");
     for (;;) {
+        limit.count();
         const int a = int(std::floor(platform::Rnd() * 90)) + 10;
         const int b = int(std::floor(platform::Rnd() * 90)) + 10;
         if (a == b) continue;

@@ -4,6 +4,7 @@
 #include "engine/draw/cells.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/panel.h"
 #include "engine/text/strings.h"
@@ -276,8 +277,11 @@ void NewRateProblem() {
         p.participle = gTravelParticiple[v];
         p.u = "miles";
     }
+    numbers::DrawLimit limit("numbers for a rate problem");
     for (;;) {
+        limit.count();
         do {
+            limit.count();
             p.n = int32_t(Rand(5, 9));
         } while (p.n == 8);
         const int32_t r = int32_t(p.k == 1 ? (i <= 4 ? Rand(20, 25) : Rand(20, 40)) : Rand(30, 49));

@@ -263,7 +263,9 @@ ProportionTerms TermsFor(const std::string& v, int16_t p, int32_t q1, int32_t q2
 }
 
 void NewProportionTerms() {
+    numbers::DrawLimit limit("terms of a proportion");
     for (;;) {
+        limit.count();
         ChoiceOrder drawn{};
         RandomPermutation(6, 1, drawn);
         const std::string v(1, kLetters[drawn[1] - 1]);

@@ -136,7 +136,9 @@ const std::vector<UnitChoice>& unitChoices() {
 
 int16_t drawUnit(const UnitDraw& draw) {
     if (draw.fixed) return draw.lo;
+    numbers::DrawLimit limit("unit for a conversion");
     for (;;) {
+        limit.count();
         const auto unit = int16_t(Rand(draw.lo, draw.hi));
         if (std::find(draw.excluded.begin(), draw.excluded.end(), unit) == draw.excluded.end()) return unit;
     }
@@ -170,7 +172,9 @@ size_t decimalsOf(const std::string& t) {
 
 void ChooseConversion() {
     if (gSourceSets.length.units[1].name.empty()) BuildConversionTables();
+    numbers::DrawLimit limit("amount on the conversion's steps");
     for (;;) {
+        limit.count();
         gMeasure = kMeasures[int(Rand(1, 3))];
         gConversionKind = kKinds[int(Rand(1, 3))];
         const auto [from, to] = chooseUnits(gMeasure, gConversionKind);
@@ -186,6 +190,7 @@ void ChooseConversion() {
         // A step of 0 would divide by zero: it admits no quantity through that step.
         auto onStep = [](int32_t q, int16_t step) { return step != 0 && q % step == 0; };
         do {
+            limit.count();
             p.q = int32_t(Rand(gRangeLo, gRangeHi));
         } while (!onStep(p.q, gRangeStep1) && !onStep(p.q, gRangeStep2));
         const conversion::UnitConversion& conversion = gCurrent.conversions[size_t(from)][size_t(to)];

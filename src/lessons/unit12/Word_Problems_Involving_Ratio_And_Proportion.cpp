@@ -178,7 +178,9 @@ void NewCropProblem() {
     RandomPermutation(4, 2, drawn);
     p.crop1 = gCropName[size_t(drawn[1] - 1)];
     p.crop2 = gCropName[size_t(drawn[2] - 1)];
+    numbers::DrawLimit limit("numbers for a crop problem");
     for (;;) {
+        limit.count();
         p.a = drawWhole(8) + 2;
         p.b = drawWhole(8) + 2;
         const float w = platform::Rnd();

@@ -110,11 +110,14 @@ TEST_F(ChoiceCycleTest, ChoicesKeepTheLessonsOrderOrAreShuffled) {
     }
     EXPECT_TRUE(lastMoved) << "kFiveShuffled shuffles the fifth choice too";
 
+    bool firstMoved = false;
     for (int round = 0; round < 10; ++round) {
         picAnswerShowChoices(kChoiceModeNotSet, kChoices, order, 1);
         EXPECT_EQ(order[5], 5);
         EXPECT_EQ(boxText(5), "40");
+        firstMoved = firstMoved || boxText(1) != kChoices[1];
     }
+    EXPECT_TRUE(firstMoved) << "a mode left unset shuffles the first four choices";
 }
 
 TEST_F(ChoiceCycleTest, NoneOfTheAboveFillsBoxEAndAnswersAFifthCorrectChoice) {

@@ -245,4 +245,55 @@ TEST_F(SubtractingWholeNumbersRun, ThreeDigitExampleWithoutBorrow) {
     EXPECT_TRUE(CellsShow(end, 9, 18, "     "));
 }
 
+// The copy of the problem rises and slides right while the problem itself stays where it was, so
+// the student works on the problem with its copy kept for reference. The panel is read at the last
+// pause that shows the comment about the copy, once the copy has moved.
+TEST_F(SubtractingWholeNumbersRun, TheCopyForReferenceLeavesTheProblemInPlace) {
+    SeedRandom(0);
+    const int16_t digits = sub::GenerateSubtraction();
+    const double firstCol = 24 - 2 * digits, copyShift = 15;
+    QImage atCopy;
+    std::string minuend, subtrahend;
+    ScriptedStudent student;
+    student.then(ExampleOfSeed(0))
+        .then(ContinueUntil([] { return platform::openBox().has_value(); },
+                            [&] {
+                                if (!Has(Message(), "make a copy of the problem")) return;
+                                atCopy = frmPR->pnlLesson.image().copy();
+                                minuend = sub::gMinuend;
+                                subtrahend = sub::gSubtrahend;
+                                SaveWindow("subtracting_copy_aside");
+                            }))
+        .answer(platform::vbNo)
+        .then(LeaveAtAnswerWait());
+    RunPassesFrom(SubtractingWholeNumbersLesson);
+    EXPECT_TRUE(student.done());
+    ASSERT_FALSE(atCopy.isNull());
+    auto spaced = [](const std::string& digitsShown) {
+        std::string s;
+        for (char d : digitsShown)
+            s += std::string{d, ' '};
+        return s.substr(0, s.size() - 1);
+    };
+    // The problem where it was posed, white on blue.
+    EXPECT_TRUE(CellsShow(atCopy, 10, firstCol, spaced(minuend))) << minuend;
+    EXPECT_TRUE(CellsShow(atCopy, 11, firstCol, spaced(subtrahend))) << subtrahend;
+    // Its copy four rows up and fifteen columns right, in the box that shows it blue on white.
+    const QRgb white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255);
+    for (double row : {10, 11})
+        for (int i = 0; i < digits; ++i) {
+            const double col = firstCol + 2 * i;
+            const QImage posed = PanelCell(atCopy, row, col),
+                         copy = PanelCell(atCopy, row - 4, col + copyShift);
+            int inked = 0, swapped = 0;
+            for (int y = 0; y < posed.height(); ++y)
+                for (int x = 0; x < posed.width(); ++x) {
+                    inked += posed.pixel(x, y) == white;
+                    swapped += copy.pixel(x, y) == (posed.pixel(x, y) == white ? blue : white);
+                }
+            EXPECT_GT(inked, 0) << "row " << row << ", column " << col;
+            EXPECT_EQ(swapped, posed.width() * posed.height()) << "row " << row << ", column " << col;
+        }
+}
+
 } // namespace
