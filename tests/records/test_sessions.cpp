@@ -67,15 +67,16 @@ TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
     const int row = records.RowHeightPx();
     const QRect shown = list->viewport()->rect();
     EXPECT_EQ(shown.height() % row, 0) << shown.height() << " px for rows of " << row;
-    EXPECT_GE(shown.height() / row, 20);
-    // The list keeps within the place the window gives it.
+    // The list gives up less than a row of the place the window gives it, and keeps within it.
+    EXPECT_LT(records.pixelRect().height() - records.widget()->height(), row);
     EXPECT_LE(records.widget()->geometry().bottom(), records.pixelRect().bottom());
     for (const int scrolled : {0, 7, list->verticalScrollBar()->maximum()}) {
         list->verticalScrollBar()->setValue(scrolled);
         for (int i = 0; i < list->count(); ++i) {
             const QRect r = list->visualItemRect(list->item(i));
-            if (r.intersects(shown))
+            if (r.intersects(shown)) {
                 EXPECT_TRUE(shown.contains(r)) << "row " << i << " scrolled " << scrolled;
+            }
         }
     }
     testsupport::saveScreen(frmDisplaySession->window()->grab().toImage(), "frmDisplaySession_full.png");

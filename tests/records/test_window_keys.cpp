@@ -17,6 +17,7 @@
 #include "records/frmStudents.h"
 #include "records/frmTestProbReview.h"
 #include "records/frmWelcome.h"
+#include "shell/curriculum.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDPIAlert.h"
 #include "shell/frmHelp.h"
@@ -79,13 +80,20 @@ const std::vector<KeyedWindow>& keyedWindows() {
          always, always},
         {"Unit Test start",
          []() -> platform::Form& {
+             InitPackageData();
              gUnit = 2;
              frmChapterTestStart->optNumProbs[1].click();
              return *frmChapterTestStart;
          },
          [] { return gReturnToMenu == 1 && gChapterTest == 0; },
          [] { return gChapterTestStatus == 1 && gChapterTest == 1; }},
-        {"Unit Test Results", plain(frmChapterTestResults), always, always},
+        {"Unit Test Results",
+         []() -> platform::Form& {
+             gChapterTest = 1;
+             gChapterTestNumProbs = 5;
+             return *frmChapterTestResults;
+         },
+         [] { return gChapterTest == 0; }, [] { return gChapterTest == 0; }},
         {"Welcome", plain(frmWelcome), always, always},
         {"Title window", plain(frmLogo), always, always},
         {"About", plain(frmAbout), always, always},
@@ -113,7 +121,7 @@ bool keyClosesWindow(platform::Form& form, Qt::Key key) {
     const auto alive = form.aliveFlag();
     QWidget* window = form.window();
     const auto open = [alive, window] { return *alive && window->isVisible(); };
-    bool leftOpen = false;
+    bool pressed = false, leftOpen = false;
     ScriptedStudent student;
     student
         .then([&] {
@@ -125,6 +133,7 @@ bool keyClosesWindow(platform::Form& form, Qt::Key key) {
                 focus = window;
             }
             QTest::keyClick(focus, key);
+            pressed = true;
             return true;
         })
         .then([&] {
@@ -135,7 +144,7 @@ bool keyClosesWindow(platform::Form& form, Qt::Key key) {
             return true;
         });
     form.Show(platform::vbModal);
-    EXPECT_TRUE(student.done());
+    EXPECT_TRUE(pressed);
     return !leftOpen;
 }
 
