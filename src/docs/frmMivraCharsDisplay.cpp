@@ -150,6 +150,8 @@ FrmMivraCharsDisplay::FrmMivraCharsDisplay() : Picture1(*this), Command1(*this),
     Command1.setCaption("Analyze Cells");
     cmdOK.Move(kChartLeft + kChartPixelWidth - 785, 240, 855, 375);
     cmdOK.setCaption("Close");
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     Command1.onClick = [this] { AnalyzeCells(); };
     cmdOK.onClick = [] {
         frmMivraCharsDisplay.Unload();

@@ -1,6 +1,7 @@
 #include "docs/frmViewpicGalleryImages.h"
 
 #include "engine/draw/pictures.h"
+#include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "shell/frmTourHoldPictures.h"
@@ -40,7 +41,7 @@ ControlArray<PictureBox>& sourcePictures(int source) {
 FrmViewpicGalleryImages::FrmViewpicGalleryImages()
     : Label2(*this), lblImageInfo(*this), Frame1(*this), pic1(*this), Label1(*this), txtImageNumber(*this),
       cmdDisplay(*this), cmdExit(*this) {
-    // Tall enough for the bottom row: the number label reaches down to 9735 twips.
+    // Tall enough for the bottom row, which stands below the picture area.
     setClientSize(14055, 9855);
     setCaption("Form1");
     const FontSpec bold{"MS Sans Serif", 8.25, true};
@@ -68,7 +69,8 @@ FrmViewpicGalleryImages::FrmViewpicGalleryImages()
     optSource(1).setValue(true);
     pic1.Move(240, 1320, 13575, 7695);
     pic1.setBackColor(kPictureBack);
-    Label1.Move(1080, 9000, 735, 735);
+    // The label's three lines start level with the number box, clear of the picture area above.
+    Label1.Move(1080, 9120, 735, 735);
     Label1.setFont(bold);
     Label1.setWordWrap(true);
     Label1.setCaption("Enter Image Number");
@@ -77,8 +79,15 @@ FrmViewpicGalleryImages::FrmViewpicGalleryImages()
     cmdDisplay.setCaption("Display Image");
     cmdExit.Move(4560, 9120, 1095, 495);
     cmdExit.setCaption("Exit");
+    cmdDisplay.setDefault(true);
+    cmdExit.setCancel(true);
     cmdDisplay.onClick = [this] { cmdDisplay_Click(); };
     cmdExit.onClick = [] { frmViewpicGalleryImages.Unload(); };
+}
+
+// The window opens in the middle of the screen, where the whole of it is seen.
+void FrmViewpicGalleryImages::Form_Load() {
+    platform::CenterForm(*this);
 }
 
 void FrmViewpicGalleryImages::cmdDisplay_Click() {

@@ -7,6 +7,7 @@
 class FrmViewpicGalleryImages : public platform::Form {
   public:
     FrmViewpicGalleryImages();
+    void Form_Load() override;
 
     platform::Label Label2;
     platform::Label lblImageInfo;

@@ -463,6 +463,11 @@ void CommandButton::setDefault(bool d) {
     button()->setProperty(kDefaultButtonProperty, d);
 }
 
+void CommandButton::setCancel(bool c) {
+    cancel_ = c;
+    button()->setProperty(kCancelButtonProperty, c);
+}
+
 namespace {
 
 // One icon per picture: a picture set again (its owner draws it once and hands out copies) gets
@@ -737,6 +742,31 @@ bool ListBox::RowFits(const std::string& text) const {
     const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
     const int room = l->maximumViewportSize().width() - l->verticalScrollBar()->sizeHint().width();
     return QFontMetrics(l->font()).horizontalAdvance(fromCp1252(text)) + 2 * margin <= room;
+}
+
+void ListBox::setWholeRowsOnly(bool on) {
+    wholeRowsOnly_ = on;
+    applyGeometry();
+}
+
+void ListBox::applyStyle() {
+    TextControl::applyStyle();
+    // A new font brings a new row height.
+    fitWholeRows();
+}
+
+void ListBox::geometryApplied() {
+    fitWholeRows();
+}
+
+void ListBox::fitWholeRows() {
+    if (!wholeRowsOnly_ || !widget_) return;
+    const QRect designed = pixelRect();
+    widget_->setGeometry(designed);
+    const int frame = designed.height() - list()->contentsRect().height();
+    const int row = std::max(1, RowHeightPx());
+    const int rows = std::max(1, (designed.height() - frame) / row);
+    widget_->resize(designed.width(), rows * row + frame);
 }
 
 // ---- TextBox -------------------------------------------------------------------------

@@ -30,8 +30,10 @@ namespace platform {
 
 class KeyFilter;
 
-// Marks the push button of a window's default command button (see CommandButton::setDefault).
+// Mark the push buttons of a window's default and cancel command buttons (see
+// CommandButton::setDefault and setCancel); the window's key handling presses them.
 inline constexpr const char* kDefaultButtonProperty = "calvexaDefaultButton";
+inline constexpr const char* kCancelButtonProperty = "calvexaCancelButton";
 
 // Something that holds controls and gives them a coordinate scale.
 class Container {
@@ -211,6 +213,10 @@ class CommandButton : public TextControl {
     // button, presses it.
     bool Default() const { return default_; }
     void setDefault(bool d);
+    // The cancel button of its window: Esc pressed anywhere in the window presses it. One
+    // button may be both, as a window's only Close or Continue button is.
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool c);
 
   protected:
     void applyStyle() override;
@@ -221,6 +227,7 @@ class CommandButton : public TextControl {
     void showCaption();
     QImage picture_;
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 class OptionButton : public TextControl {
@@ -287,9 +294,18 @@ class ListBox : public TextControl {
     void setScrollsSideways(bool on);
     // Whether a row of this text shows whole beside the list's vertical scroll bar.
     bool RowFits(const std::string& text) const;
+    // Whether the list keeps to whole rows: its height shrinks to the rows that fit in it whole,
+    // so that no row stands cut in half at its bottom edge, however it is scrolled.
+    void setWholeRowsOnly(bool on);
+
+  protected:
+    void applyStyle() override;
+    void geometryApplied() override;
 
   private:
     QListWidget* list() const;
+    void fitWholeRows();
+    bool wholeRowsOnly_ = false;
     bool sorted_ = false;
     int newIndex_ = -1;
     bool settingFromCode_ = false;

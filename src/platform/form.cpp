@@ -23,6 +23,9 @@ namespace platform {
 
 namespace {
 
+constexpr int16_t kEnterKey = 13;
+constexpr int16_t kEscKey = 27;
+
 // Forms in the order they became active; the last is the active one.
 std::vector<Form*>& activation() {
     static std::vector<Form*> stack;
@@ -119,18 +122,26 @@ class Form::Window : public QWidget {
             form_->handleKeyPress(key);
             if (key == 0) return true;
         }
-        return key == 13 && pressWithEnter(focus);
+        return pressKeyButton(key, focus);
     }
 
-    // Enter presses the focused command button, or else the window's default button.
-    bool pressWithEnter(QWidget* focus) {
-        auto* focused = qobject_cast<QPushButton*>(focus);
-        if (focused && focused->window() == this) {
-            if (focused->isEnabled()) focused->click();
-            return true;
+    // Enter presses the focused command button, or else the window's default button; Esc
+    // presses the window's cancel button, wherever the focus is.
+    bool pressKeyButton(int16_t key, QWidget* focus) {
+        if (key == kEnterKey) {
+            auto* focused = qobject_cast<QPushButton*>(focus);
+            if (focused && focused->window() == this) {
+                if (focused->isEnabled()) focused->click();
+                return true;
+            }
+            return pressMarkedButton(kDefaultButtonProperty);
         }
+        return key == kEscKey && pressMarkedButton(kCancelButtonProperty);
+    }
+
+    bool pressMarkedButton(const char* role) {
         for (QPushButton* b : findChildren<QPushButton*>()) {
-            if (!b->property(kDefaultButtonProperty).toBool() || !b->isVisible() || !b->isEnabled()) continue;
+            if (!b->property(role).toBool() || !b->isVisible() || !b->isEnabled()) continue;
             b->click();
             return true;
         }

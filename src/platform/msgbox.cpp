@@ -185,13 +185,30 @@ void answerInputBox(const std::string& text, bool cancel) {
     gOpen->answered = true;
 }
 
-int MsgBox(const std::string& prompt, int style, const std::string& title) {
+namespace {
+
+// A file name whose only break opportunities are after its folder separators: spaces become
+// non-breaking and a word joiner stands between every other pair of characters.
+QString unbrokenFileName(const std::string& fileName) {
+    const QChar wordJoiner(0x2060), noBreakSpace(0x00A0);
+    QString shown;
+    for (const QChar c : fromCp1252(fileName)) {
+        if (!shown.isEmpty() && shown.back() != QLatin1Char('/') && shown.back() != QLatin1Char('\\'))
+            shown += wordJoiner;
+        shown += c == QLatin1Char(' ') ? noBreakSpace : c;
+    }
+    return shown;
+}
+
+// Shows the box that `box` describes with the text `shown` and waits for its answer.
+int showMessage(const OpenBox& described, const QString& shown) {
+    const int style = described.style;
     Pending pending;
-    pending.box = {false, prompt, title, style, -1, -1};
+    pending.box = described;
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
         OpenScope open(pending);
-        QMessageBox box(iconOf(style), windowTitleText(title), promptText(prompt), QMessageBox::NoButton,
+        QMessageBox box(iconOf(style), windowTitleText(described.title), shown, QMessageBox::NoButton,
                         activeForm() ? activeForm()->window() : nullptr);
         box.setWindowModality(Qt::ApplicationModal);
         const auto buttons = buttonsOf(style);
@@ -219,6 +236,19 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     if (Form* f = activeForm()) f->activated();
     giveFocusBack(focus);
     return pending.result;
+}
+
+} // namespace
+
+int MsgBox(const std::string& prompt, int style, const std::string& title) {
+    return showMessage({false, prompt, title, style, -1, -1}, promptText(prompt));
+}
+
+int MsgBoxNamingFile(const std::string& prompt, const std::string& fileName, int style,
+                     const std::string& title) {
+    const std::string whole = prompt + "\r\n" + fileName;
+    return showMessage({false, whole, title, style, -1, -1},
+                       promptText(prompt) + QLatin1Char('\n') + unbrokenFileName(fileName));
 }
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {

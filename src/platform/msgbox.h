@@ -35,6 +35,11 @@ enum MsgBoxResult : int {
 // Shows the prompt and waits for a button; returns the button pressed. The caption is the
 // title as given, empty included. A bare carriage return in the prompt breaks the line.
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+// The same, with a file's full name on the line below the prompt. The name is kept whole: where
+// it is wider than the box it breaks only after a folder separator, never at its spaces or
+// hyphens, so no part of it looks like the end of the name.
+int MsgBoxNamingFile(const std::string& prompt, const std::string& fileName, int style,
+                     const std::string& title);
 
 // Asks for a line of text; an empty string when cancelled. The box stands in the middle of its
 // window, or with its upper-left corner at (xTwips, yTwips) from the screen's upper-left corner.

@@ -85,6 +85,7 @@ FrmAddStudent::FrmAddStudent()
     cmdOK.setDefault(true);
     cmdCancel.Move(3000, 1500, 1215, 435);
     cmdCancel.setCaption("Cancel");
+    cmdCancel.setCancel(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
 }

@@ -60,7 +60,8 @@ FrmChapterTestResults::FrmChapterTestResults() {
     setClientSize(9885, 8625);
     setCaption("");
     setControlBox(false);
-    setKeyPreview(true);
+    cmdContinue.setDefault(true);
+    cmdContinue.setCancel(true);
     setBackColor(kPaleCyan);
     DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kPaleCyan, vbCenter}, 1440, 120, 3135, 450,
                 "Unit Test Results");
@@ -136,10 +137,6 @@ void FrmChapterTestResults::Form_Load() {
         showRow(i, true);
     }
     lblPercent.setCaption(UnitTestScoreLine(correct, problems));
-}
-
-void FrmChapterTestResults::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, &cmdContinue, nullptr);
 }
 
 void FrmChapterTestResults::cmdReview_Click(int16_t Index) {

@@ -10,7 +10,6 @@ class FrmChapterTestResults : public platform::Form {
   public:
     FrmChapterTestResults();
     void Form_Load() override;
-    void Form_KeyPress(int16_t& keyAscii) override;
 
     platform::Label lblTitle{*this};
     platform::Label lblChapterName{*this};

@@ -28,7 +28,8 @@ FrmChapterTestStart::FrmChapterTestStart() {
     setClientSize(8205, 5265);
     setCaption("Unit Test");
     setControlBox(false);
-    setKeyPreview(true);
+    cmdStart.setDefault(true);
+    cmdCancel.setCancel(true);
     setBackColor(kLightYellow);
     DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightYellow, vbCenter}, 2280, 120, 3615,
                 450, "Unit Test");
@@ -64,10 +65,6 @@ void FrmChapterTestStart::Form_Load() {
     const int16_t most = MostProblemsPerLesson(gChapterTestNumLessons);
     for (int i = 1; i <= 3; ++i)
         optNumProbs[i].setEnabled(i + 1 <= most);
-}
-
-void FrmChapterTestStart::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, &cmdStart, nullptr);
 }
 
 void FrmChapterTestStart::optNumProbs_Click(int16_t Index) {

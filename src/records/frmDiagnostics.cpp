@@ -112,7 +112,7 @@ std::string DiagRowRecord(const std::string& row) {
 FrmDiagnostics::FrmDiagnostics() {
     setClientSize(8835, 8370);
     setCaption("Managing Diagnostic Test Results");
-    setKeyPreview(true);
+    cmdMenu.setCancel(true);
     setBackColor(kCerulean);
     DesignLabel(Label1, {{"MS Sans Serif", 12, true}, vbWhite, kCerulean}, 2520, 120, 2880, 300,
                 "Diagnostic Test Results");
@@ -138,10 +138,6 @@ void FrmDiagnostics::Form_Load() {
 // the teacher hears of them here, in this window, not after some later change.
 void FrmDiagnostics::Form_Activate() {
     records::ReportPendingWritten();
-}
-
-void FrmDiagnostics::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, nullptr, &cmdMenu);
 }
 
 // A file that cannot be read leaves the list empty: the teacher is told and can still leave.

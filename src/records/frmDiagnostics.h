@@ -20,7 +20,6 @@ class FrmDiagnostics : public platform::Form {
     FrmDiagnostics();
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyPress(int16_t& keyAscii) override;
 
     void UpdateStudentList();
     void DisplayDiagnosticDataAll();

@@ -82,7 +82,8 @@ FrmDisplay::FrmDisplay()
       lstRecords(*this), Frame2(*this), optSort(Frame2, 1, 4), Frame3(*this), optSortDir(Frame3, 1, 2),
       lblPracticeGradeComment(*this), lblTestPassingGradeComment(*this), cmdOK(*this) {
     setClientSize(12615, 8160);
-    setKeyPreview(true);
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     setBackColor(kGrey192);
     const LabelLook heading{{"MS Sans Serif", 8.25, true}, vbBlack, kGrey192, vbLeftJustify, true};
     // The two-line headings are as tall as two caption lines.
@@ -140,10 +141,6 @@ void FrmDisplay::Form_Load() {
     if (gSortField >= 1 && gSortField <= 4) optSort(gSortField).setValue(true);
     if (gSortDir >= 1 && gSortDir <= 2) optSortDir(gSortDir).setValue(true);
     platform::CenterForm(*this);
-}
-
-void FrmDisplay::Form_KeyPress(int16_t& keyAscii) {
-    testwindows::PressKeyButton(keyAscii, &cmdOK, &cmdOK);
 }
 
 void FrmDisplay::showPassingPercent() {

@@ -10,8 +10,6 @@ class FrmDisplay : public platform::Form {
   public:
     FrmDisplay();
     void Form_Load() override;
-    // Enter and Esc both close the window.
-    void Form_KeyPress(int16_t& keyAscii) override;
     // The note under the list names the passing percent in force.
     void showPassingPercent();
 

@@ -11,7 +11,8 @@ platform::FormRef<FrmDisplayDiagnostics> frmDisplayDiagnostics;
 
 FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
     setClientSize(10860, 8160);
-    setKeyPreview(true);
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     DesignLabel(lblHeading, {{"Arial", 12, true}, vbBlue, BackColor(), vbCenter}, 1200, 240, 8535, 375);
     lstRecords.Move(120, 720, 10575, 5820);
     lstRecords.setFont({"Courier New", 9.75, true});
@@ -21,10 +22,6 @@ FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
 
 void FrmDisplayDiagnostics::Form_Load() {
     platform::CenterForm(*this);
-}
-
-void FrmDisplayDiagnostics::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, &cmdOK, &cmdOK);
 }
 
 void FrmDisplayDiagnostics::cmdOK_Click() {

@@ -10,7 +10,6 @@ class FrmDisplayDiagnostics : public platform::Form {
   public:
     FrmDisplayDiagnostics();
     void Form_Load() override;
-    void Form_KeyPress(int16_t& keyAscii) override;
 
     platform::Label lblHeading{*this};
     platform::ListBox lstRecords{*this};

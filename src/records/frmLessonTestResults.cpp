@@ -37,7 +37,8 @@ std::string LessonTestScoreLine(int16_t correct) {
 FrmLessonTestResults::FrmLessonTestResults() {
     setClientSize(8805, 5445);
     setControlBox(false);
-    setKeyPreview(true);
+    cmdContinue.setDefault(true);
+    cmdContinue.setCancel(true);
     setBackColor(kLightYellow);
     DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightYellow, vbCenter}, 2595, 120, 3975,
                 450, "LessonTest Results");
@@ -83,10 +84,6 @@ void FrmLessonTestResults::Form_Load() {
         lblIsCorrect[i].setCaption(right ? "Yes" : "No");
     }
     lblPercent.setCaption(LessonTestScoreLine(correct));
-}
-
-void FrmLessonTestResults::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, &cmdContinue, nullptr);
 }
 
 void FrmLessonTestResults::cmdReview_Click(int16_t Index) {

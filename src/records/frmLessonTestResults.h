@@ -15,7 +15,6 @@ class FrmLessonTestResults : public platform::Form {
   public:
     FrmLessonTestResults();
     void Form_Load() override;
-    void Form_KeyPress(int16_t& keyAscii) override;
 
     platform::Label lblTitle{*this};
     platform::Label lblLessonName{*this};

@@ -73,6 +73,7 @@ FrmRecords::FrmRecords()
     }
     cmdMenu.Move(3240, 7200, 1815, 630);
     cmdMenu.setCaption("&Return to Menu");
+    cmdMenu.setCancel(true);
 
     lstStudents.onClick = [this] { lstStudents_Click(); };
     optTestPassingPercent.onClick = [this](int i) { optTestPassingPercent_Click(int16_t(i)); };

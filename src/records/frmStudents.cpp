@@ -56,6 +56,7 @@ FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this
     }
     cmdMenu.Move(4440, 4680, 3135, 495);
     cmdMenu.setCaption("&Return to Menu");
+    cmdMenu.setCancel(true);
     PrepareKeyedList(lstStudents);
     lstStudents.onClick = [this] { lstStudents_Click(); };
     cmdStudent.onClick = [this](int i) { cmdStudent_Click(int16_t(i)); };

@@ -127,7 +127,8 @@ void PlaceClearOfTheProblem(Form& review) {
 FrmTestProbReview::FrmTestProbReview() {
     setClientSize(3345, 2475);
     setControlBox(false);
-    setKeyPreview(true);
+    cmdContinue.setDefault(true);
+    cmdContinue.setCancel(true);
     setBackColor(kGrey224);
     picHeading.Move(240, 120, 2895, 495);
     picHeading.setBackColor(kPaleCyan);
@@ -169,10 +170,6 @@ void FrmTestProbReview::showAnswers(const char* heading, int16_t problem, const 
     lblTestProbNo2.setCaption(std::to_string(problem));
     lblCorrectAns2.setCaption(correct);
     lblYourAns2.setCaption(given);
-}
-
-void FrmTestProbReview::Form_KeyPress(int16_t& keyAscii) {
-    PressKeyButton(keyAscii, &cmdContinue, nullptr);
 }
 
 void FrmTestProbReview::cmdExplanation_Click() {

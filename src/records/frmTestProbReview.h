@@ -10,7 +10,6 @@ class FrmTestProbReview : public platform::Form {
   public:
     FrmTestProbReview();
     void Form_Load() override;
-    void Form_KeyPress(int16_t& keyAscii) override;
 
     platform::PictureBox picHeading{*this};
     platform::Label lblHeading{picHeading};

@@ -47,6 +47,8 @@ FrmWelcome::FrmWelcome() : Picture1(*this), Label1(Picture1), Label2(Picture1), 
     Label2.setWordWrap(true);
     cmdOK.Move(2700, 4500, 1215, 435);
     cmdOK.setCaption("OK");
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     cmdOK.onClick = [] { frmWelcome.Unload(); };
 }
 

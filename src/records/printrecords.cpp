@@ -37,7 +37,6 @@ int16_t& gPrintPageCount = state.gPrintPageCount;
 namespace {
 
 constexpr const char* kCr = "\r";
-constexpr const char* kCrLf = "\r\n";
 // The border that printers cannot print on, on every side of the page, in inches.
 constexpr double kPrintBorder = 0.5;
 constexpr double kSmallestPrintSize = 6;
@@ -183,8 +182,8 @@ bool FinishReport(const std::string& title) {
     endJob();
     const QString pdf = printer.lastOutputFile();
     if (!pdf.isEmpty())
-        MsgBox("The report was saved as a PDF file:" + std::string(kCrLf) + toCp1252Lossy(pdf),
-               vbOKOnly | vbInformation, title);
+        MsgBoxNamingFile("The report was saved as a PDF file:", toCp1252Lossy(pdf), vbOKOnly | vbInformation,
+                         title);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the test and diagnostic windows share: their colours, the look of their many labels,
-// and the default and cancel buttons that Enter and Esc press.
+// What the test and diagnostic windows share: their colours and the look of their many labels
+// and buttons.
 #include "platform/color.h"
 #include "platform/controls.h"
 
@@ -8,9 +8,6 @@
 #include <string>
 
 namespace testwindows {
-
-inline constexpr int16_t kEnterKey = 13;
-inline constexpr int16_t kEscKey = 27;
 
 struct LabelLook {
     platform::FontSpec font;
@@ -38,18 +35,6 @@ inline void DesignButton(platform::CommandButton& button, const platform::FontSp
     button.setBackColor(back);
     button.Move(left, top, width, height);
     button.setCaption(caption);
-}
-
-// Enter presses the default button, Esc the cancel button (either may be missing); the key is
-// then used up.
-inline void PressKeyButton(int16_t& key, platform::CommandButton* defaultButton,
-                           platform::CommandButton* cancelButton) {
-    platform::CommandButton* pressed = key == kEnterKey ? defaultButton
-                                       : key == kEscKey ? cancelButton
-                                                        : nullptr;
-    if (!pressed) return;
-    key = 0;
-    pressed->click();
 }
 
 } // namespace testwindows

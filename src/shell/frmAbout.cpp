@@ -43,6 +43,7 @@ FrmAbout::FrmAbout() : Label1(*this, 0, 5), cmdOK(*this) {
     cmdOK.Move(4200, 3000, 975, 375);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 

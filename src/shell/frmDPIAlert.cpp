@@ -120,6 +120,8 @@ FrmDPIAlert::FrmDPIAlert()
     wrapCaption(cmdPrint, "Print These\nInstructions");
     cmdPrint.onClick = [this] { cmdPrint_Click(); };
     styleButton(cmdClose, 7500, 1815, "Close");
+    cmdClose.setDefault(true);
+    cmdClose.setCancel(true);
     cmdClose.onClick = [this] { cmdClose_Click(); };
 
     holdPicture(picWinXP, info::kVersionXP);
@@ -190,9 +192,8 @@ void FrmDPIAlert::cmdPrint_Click() {
     }
     const QString pdf = printer.lastOutputFile();
     if (!pdf.isEmpty())
-        MsgBox("No printer was found, so the instructions were saved as a PDF file:" + kCrLf +
-                   toCp1252Lossy(pdf),
-               vbOKOnly | vbInformation, kPrintTitle);
+        MsgBoxNamingFile("No printer was found, so the instructions were saved as a PDF file:",
+                         toCp1252Lossy(pdf), vbOKOnly | vbInformation, kPrintTitle);
 }
 
 void FrmDPIAlert::cmdClose_Click() {

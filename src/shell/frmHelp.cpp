@@ -161,6 +161,8 @@ FrmHelp::FrmHelp()
     cmdOK.Move(6720, 4560, 1095, 375);
     cmdOK.setFont({"MS Sans Serif", 9.75, true});
     cmdOK.setCaption("&Close");
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 

@@ -44,6 +44,8 @@ FrmLogo::FrmLogo()
     Command1.Move(4440 - fx, 3720 - fy, 1815, 495);
     Command1.setFont({"MS Sans Serif", 8.25, true});
     Command1.setCaption("Click to Continue");
+    Command1.setDefault(true);
+    Command1.setCancel(true);
     Command1.onClick = [this] { Command1_Click(); };
 }
 

@@ -11,6 +11,8 @@ FrmRulesAndHints::FrmRulesAndHints() {
     setBackColor(platform::vbWhite);
     picRulesAndHints.setAutoSize(true);
     cmdClose.setCaption("Close");
+    cmdClose.setDefault(true);
+    cmdClose.setCancel(true);
     cmdClose.Move(0, 0, 1095, 375);
     cmdClose.onClick = [this] { cmdClose_Click(); };
 }

@@ -47,6 +47,7 @@ FrmTechSupport::FrmTechSupport() : Label1(*this, 0, 3), cmdOK(*this) {
     cmdOK.Move(4320, 3000, 975, 375);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }
 

@@ -49,6 +49,8 @@ FrmTour::FrmTour()
         b.setBackColor(kButtonColour);
         b.setCaption(captions[i - 1]);
     });
+    cmdNav(2).setDefault(true);
+    cmdNav(3).setCancel(true);
     cmdNav.onClick = [this](int i) { cmdNav_Click(int16_t(i)); };
 }
 

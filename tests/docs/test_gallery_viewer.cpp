@@ -147,3 +147,58 @@ TEST_F(GalleryViewer, EachOpeningStartsFromTheDesignAndExitEndsIt) {
     EXPECT_TRUE(showsNothing());
     EXPECT_EQ(frmViewpicGalleryImages->lblImageInfo.Caption(), "");
 }
+
+// The viewer opens in the middle of a 1280 x 1024 screen, wholly on it, and its bottom row of
+// controls stands below the picture area instead of over its last lines.
+TEST_F(GalleryViewer, OpensCentredOnTheScreenWithItsControlsClearOfThePicture) {
+    QRect outer, screenRect(0, 0, 1280, 1024);
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        if (!frmViewpicGalleryImages.isLoaded() || !frmViewpicGalleryImages->Visible()) return false;
+        outer = frmViewpicGalleryImages->outerRectPx();
+        frmViewpicGalleryImages->cmdExit.click();
+        return true;
+    });
+    frmViewpicGalleryImages->Show(vbModal);
+    ASSERT_TRUE(student.done());
+    EXPECT_TRUE(screenRect.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_LE(std::abs(outer.center().x() - screenRect.center().x()), 1);
+    EXPECT_LE(std::abs(outer.center().y() - screenRect.center().y()), 1);
+
+    FrmViewpicGalleryImages& v = *frmViewpicGalleryImages;
+    const QRect picture = v.pic1.pixelRect();
+    const QRect client(QPoint(0, 0), v.clientRectPx().size());
+    for (const Control* c :
+         std::initializer_list<const Control*>{&v.Label1, &v.txtImageNumber, &v.cmdDisplay, &v.cmdExit}) {
+        EXPECT_GT(c->pixelRect().top(), picture.bottom() + 2) << c->pixelRect().top();
+        EXPECT_TRUE(client.contains(c->pixelRect()));
+    }
+    // Seen on screen: the picture's last line is the picture's, not the label's grey.
+    display(1, "19");
+    const QImage shot = v.window()->grab().toImage();
+    testsupport::saveScreen(shot, "docs_gallery_sheet.png");
+    const QPoint lastLine = v.pic1.widget()->mapTo(v.window(), QPoint(40, picture.height() - 1));
+    EXPECT_EQ(QColor(shot.pixel(lastLine)), QColor(0xFF, 0xFF, 0xC0));
+}
+
+// The glyph sheet's coloured bands are whole around pi, whose cell stands a pixel lower than its
+// row: no line of the page shows through above it.
+TEST_F(GalleryViewer, TheGlyphSheetHasNoStrayLineAbovePi) {
+    const QImage sheet = frmHoldPictures->picGallery(kGlyphSheetPicture).Picture();
+    const int piCell = (249 - 127) % 43, piRow = (249 - 127) / 43;
+    const int x = 20 + 16 * piCell;
+    const struct {
+        int top;
+        QColor back;
+    } bands[] = {{200, QColor(0, 0, 0xFF)}, {370, QColor(0x80, 0xFF, 0xFF)}};
+    for (const auto& band : bands) {
+        const int y = band.top + 25 * piRow;
+        for (int dx = 0; dx < 16; ++dx) {
+            EXPECT_EQ(QColor(sheet.pixel(x + dx, y)), band.back)
+                << "band at " << band.top << ", x " << x + dx;
+            EXPECT_EQ(QColor(sheet.pixel(x + dx, y - 1)), band.back)
+                << "band at " << band.top << ", x " << x + dx;
+        }
+    }
+}

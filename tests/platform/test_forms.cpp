@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "support/keyboard.h"
+#include "support/screens.h"
 #include "support/seams.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
@@ -481,6 +483,111 @@ TEST(WhenPaintedTest, RunsOnceAfterTheWindowIsPaintedAndNotForAWindowGoneFirst) 
     QCoreApplication::processEvents();
     collectUnloadedForms();
     EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A window with a default button, a cancel button, another button and a text box.
+struct DialogWindow : Form {
+    DialogWindow() : name(*this), ok(*this), cancel(*this), other(*this) {
+        name.Move(120, 120, 2400, 375);
+        ok.Move(120, 600, 1200, 400);
+        cancel.Move(1420, 600, 1200, 400);
+        other.Move(2720, 600, 1200, 400);
+        ok.setDefault(true);
+        cancel.setCancel(true);
+        ok.onClick = [this] { pressed += "ok "; };
+        cancel.onClick = [this] { pressed += "cancel "; };
+        other.onClick = [this] { pressed += "other "; };
+    }
+    void Form_KeyPress(int16_t& key) override {
+        if (key == 27) key = 0;
+    }
+    TextBox name;
+    CommandButton ok, cancel, other;
+    std::string pressed;
+};
+
+TEST(DefaultAndCancelButtons, EnterAndEscPressTheButtonsTheWindowNamed) {
+    testsupport::resetSeams();
+    const struct {
+        const char* what;
+        Qt::Key key;
+        bool onOther;        // the focus on the other button, else on the text box
+        bool cancelOff;      // the cancel button disabled
+        bool windowTakesEsc; // the window's key handler takes Esc first
+        const char* pressed;
+    } cases[] = {
+        {"Enter in the text box", Qt::Key_Return, false, false, false, "ok "},
+        {"Enter on the keypad", Qt::Key_Enter, false, false, false, "ok "},
+        {"Enter on another button", Qt::Key_Return, true, false, false, "other "},
+        {"Esc in the text box", Qt::Key_Escape, false, false, false, "cancel "},
+        {"Esc on another button", Qt::Key_Escape, true, false, false, "cancel "},
+        {"Esc with the cancel button disabled", Qt::Key_Escape, false, true, false, ""},
+        {"Esc taken by the window first", Qt::Key_Escape, false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogWindow window;
+        window.setKeyPreview(c.windowTakesEsc);
+        window.cancel.setEnabled(!c.cancelOff);
+        window.Show();
+        (c.onOther ? window.other : static_cast<Control&>(window.name)).SetFocus();
+        DoEvents();
+        testsupport::pressKey(c.key);
+        EXPECT_EQ(window.pressed, c.pressed);
+    }
+}
+
+// A message naming a saved file keeps the name whole: where it is wider than the box, it breaks
+// only after a folder separator, never at a space after the date or at a hyphen.
+TEST(MessageBoxFileName, TheNameBreaksOnlyAfterAFolderSeparator) {
+    testsupport::resetSeams();
+    const std::string file = "/home/teacher/Documents/Class records of the year/Diagnostic Report - "
+                             "Ann-Marie O'Neil 2026-12-13 03-04-05 (2).pdf";
+    std::vector<QString> lines;
+    std::string prompt;
+    testsupport::ScriptedStudent student;
+    student.then([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!openBox() || !box) return false;
+        prompt = openBox()->prompt;
+        testsupport::saveScreen(box->grab().toImage(), "msgbox_saved_file.png");
+        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_NE(label, nullptr);
+        if (label) {
+            // The name's paragraph laid out as the label lays it out, at the label's width.
+            QTextLayout layout(label->text().section('\n', -1), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                lines.push_back(layout.text().mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+        }
+        answerBox(vbOK);
+        return true;
+    });
+    MsgBoxNamingFile("The report was saved as a PDF file:", file, vbOKOnly | vbInformation, "Report");
+    ASSERT_TRUE(student.done());
+    EXPECT_EQ(prompt, "The report was saved as a PDF file:\r\n" + file);
+    ASSERT_GE(lines.size(), 2u) << "the name should be wider than the box";
+    std::string joined, last;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        last = QString(lines[i]).remove(QChar(0x2060)).replace(QChar(0x00A0), ' ').toStdString();
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(last.back(), '/') << last;
+        }
+        joined += last;
+    }
+    EXPECT_EQ(joined, file);
+    // The file's own name, the part after the last separator, stands whole on the last line.
+    EXPECT_EQ(last, file.substr(file.rfind('/') + 1));
 }
 
 } // namespace

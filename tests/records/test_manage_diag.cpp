@@ -8,6 +8,7 @@
 #include "records/diagfile.h"
 #include "records/frmDiagnostics.h"
 #include "records/frmDisplayDiagnostics.h"
+#include "support/keyboard.h"
 #include "support/screens.h"
 
 #include <QFile>
@@ -126,8 +127,8 @@ TEST_F(ManageDiag, DisplayingOneStudentNamesThemInTheCaption) {
         if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
         caption = frmDisplayDiagnostics->Caption();
         student = frmDisplayDiagnostics->lstRecords.List(2);
-        int16_t esc = 27;
-        frmDisplayDiagnostics->Form_KeyPress(esc);
+        frmDisplayDiagnostics->lstRecords.SetFocus();
+        testsupport::pressKey(Qt::Key_Escape);
         return true;
     });
     frmDiagnostics->cmdSelected[0].click();

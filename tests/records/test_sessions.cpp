@@ -5,6 +5,9 @@
 #include "records/sessions.h"
 #include "support/screens.h"
 
+#include <QListWidget>
+#include <QScrollBar>
+
 namespace {
 
 class SessionRecords : public RecordsTest {
@@ -50,6 +53,33 @@ TEST_F(SessionRecords, RecordsAreListedInTheOrderMade) {
     EXPECT_EQ(list.List(3).size(), 63u);
     EXPECT_EQ(gRecordListCount, 4);
     EXPECT_EQ(gRecordListItems[3], std::string(27, ' ') + "C10304005003005T");
+}
+
+// However far the list is scrolled, every row it shows stands whole: none is cut at the bottom.
+TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
+    gSessionRecordCount = 30;
+    for (int i = 1; i <= gSessionRecordCount; ++i)
+        gSessionRecords[i] = "C199071014090304012009005P32460";
+    frmDisplaySession->Show();
+    auto& records = frmDisplaySession->lstRecords;
+    auto* list = qobject_cast<QListWidget*>(records.widget());
+    ASSERT_NE(list, nullptr);
+    const int row = records.RowHeightPx();
+    const QRect shown = list->viewport()->rect();
+    EXPECT_EQ(shown.height() % row, 0) << shown.height() << " px for rows of " << row;
+    // The list gives up less than a row of the place the window gives it, and keeps within it.
+    EXPECT_LT(records.pixelRect().height() - records.widget()->height(), row);
+    EXPECT_LE(records.widget()->geometry().bottom(), records.pixelRect().bottom());
+    for (const int scrolled : {0, 7, list->verticalScrollBar()->maximum()}) {
+        list->verticalScrollBar()->setValue(scrolled);
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            if (r.intersects(shown)) {
+                EXPECT_TRUE(shown.contains(r)) << "row " << i << " scrolled " << scrolled;
+            }
+        }
+    }
+    testsupport::saveScreen(frmDisplaySession->window()->grab().toImage(), "frmDisplaySession_full.png");
 }
 
 } // namespace

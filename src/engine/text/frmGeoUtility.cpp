@@ -38,6 +38,8 @@ FrmGeoUtility::FrmGeoUtility() {
     picUtility.setScaleMode(platform::vbPixels);
     picUtility.setFont({"Courier New", 20, true});
     cmdClose.setCaption("Close");
+    cmdClose.setDefault(true);
+    cmdClose.setCancel(true);
     cmdClose.Move(6600, 120, 1095, 375);
     cmdClose.setFont({"Arial", 9.75, true});
     cmdClose.onClick = [this] { cmdClose_Click(); };

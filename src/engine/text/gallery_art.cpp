@@ -404,10 +404,11 @@ void drawLetter(QImage& img, int x, int y, platform::Color ink, char16_t letter)
 void drawGlyphCell(QImage& img, int band, int code) {
     const int row = (code - 127) / 43, cell = (code - 127) % 43;
     const int x = kSheetLeft + 16 * cell, y = kBandTops[band] + 25 * row;
-    // Pi is taken one pixel lower than its row; its cell is drawn there so the copy is whole.
+    // Pi is taken one pixel lower than its row; its cell is drawn there so the copy is whole,
+    // and its back colour reaches up to its row's top too, so no line of the page shows above it.
     const int dy = code == 249 ? 1 : 0;
     const Band& b = kBands[band];
-    QPainter(&img).fillRect(QRect(x, y + dy, 16, 25), platform::toQColor(b.back));
+    QPainter(&img).fillRect(QRect(x, y, 16, 25 + dy), platform::toQColor(b.back));
     if (code == 135 || code == 136) {
         drawArrow(img, x, y + dy, b.ink, code == 135);
         return;
