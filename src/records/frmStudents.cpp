@@ -45,6 +45,13 @@ void showUnreadable(const records::LockedOutcome& outcome) {
         MsgBox(outcome.error, vbOKOnly | vbExclamation);
 }
 
+// The end of the question before a delete: what of the student's (-1: of everyone's) still waits
+// in the pending files to be written, and goes with the rest.
+std::string alsoWaiting(int16_t student) {
+    const std::string waiting = records::PendingGoesTooText(records::CountPendingOf(student));
+    return waiting.empty() ? waiting : " " + waiting;
+}
+
 } // namespace
 
 FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this, 1, 4), cmdMenu(*this) {
@@ -147,7 +154,6 @@ void FrmStudents::AddStudent() {
     case AddResult::Added:
         break;
     }
-    records::ReportPendingWritten();
     UpdateStudentList();
     SetButtonStates(1, 0, 0, 1);
 }
@@ -175,7 +181,6 @@ void FrmStudents::EditStudent() {
         if (loggedInAs(number, oldName)) gStudentName = NameField(name);
         break;
     }
-    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -188,9 +193,9 @@ void FrmStudents::DeleteStudent() {
     const std::string row = lstStudents.List(i);
     const int16_t number = FieldNumber(Right(row, 2));
     const std::string seenName = platform::Left(row, kNameWidth);
-    const std::string question = std::string("Are you sure you want to delete this student?") + kCrLf +
-                                 kCrLf + seenName + kCrLf + kCrLf +
-                                 "The student's records and diagnostic test results are erased too.";
+    const std::string question =
+        std::string("Are you sure you want to delete this student?") + kCrLf + kCrLf + seenName + kCrLf +
+        kCrLf + "The student's records and diagnostic test results are erased too." + alsoWaiting(number);
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) {
         lstStudents.setListIndex(-1);
         SetButtonStates(1, 0, 0, 1);
@@ -198,20 +203,25 @@ void FrmStudents::DeleteStudent() {
     }
     const bool wasLoggedIn = loggedInAs(number, seenName);
     // One hold of the folder's lock from the check to the end: the row must still hold the student
-    // the teacher chose, or the records of whoever holds the number now would go. The records and
-    // the diagnostic result go first: a student whose records could not be erased stays in the list,
-    // and a number is never given out again while results of its last owner remain.
+    // the teacher chose, or the records of whoever holds the number now would go. The records, the
+    // diagnostic result and what of theirs waits in the pending files (removed there, never written
+    // first) go first: a student whose records could not be erased stays in the list,
+    // and a number is never given out again while results of its last owner remain. What the erase
+    // has to say waits until the lock is let go, and everything below is said after it.
     NameChange result = NameChange::Failed;
     records::LockedOutcome outcome;
-    const records::LockedOutcome checked = records::RunLocked([&](std::string& error) {
-        const auto listed = StudentStillListed(number, seenName, error);
-        if (!listed) return false;
-        if (!*listed)
-            result = NameChange::ListChanged;
-        else if (EraseStudentData(number, 1))
-            result = FileDeleteStudent(number, 1, seenName, &outcome);
-        return true;
-    });
+    const records::LockedOutcome checked = [&] {
+        const records::PendingWritesHeld held;
+        return records::RunLocked([&](std::string& error) {
+            const auto listed = StudentStillListed(number, seenName, error);
+            if (!listed) return false;
+            if (!*listed)
+                result = NameChange::ListChanged;
+            else if (EraseStudentData(number, 1))
+                result = FileDeleteStudent(number, 1, seenName, &outcome);
+            return true;
+        });
+    }();
     if (!checked.done)
         showUnreadable(checked);
     else if (result == NameChange::ListChanged)
@@ -222,7 +232,6 @@ void FrmStudents::DeleteStudent() {
                    "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
                    records::FolderWord() + " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
-    records::ReportPendingWritten();
     UpdateStudentList();
     if (result == NameChange::Done && wasLoggedIn)
         EndLogInOfRemovedStudent(Trim(seenName) +
@@ -230,14 +239,17 @@ void FrmStudents::DeleteStudent() {
 }
 
 void FrmStudents::EraseAllStudents() {
-    const std::string question = std::string("Are you sure you want to clear ALL student names?") + kCrLf +
-                                 kCrLf +
-                                 "The records and diagnostic test results of every student are erased too.";
+    const std::string question =
+        std::string("Are you sure you want to clear ALL student names?") + kCrLf + kCrLf +
+        "The records and diagnostic test results of every student are erased too." + alsoWaiting(-1);
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
-    if (!EraseStudentData(0, 2)) return;
+    const bool erased = [] {
+        const records::PendingWritesHeld held;
+        return EraseStudentData(0, 2);
+    }();
+    if (!erased) return;
     records::LockedOutcome outcome;
     const bool cleared = FileDeleteStudent(0, 2, {}, &outcome) == NameChange::Done;
-    records::ReportPendingWritten();
     if (!cleared) {
         records::ShowRewriteFailure(kStudentsFile, outcome);
         return;
