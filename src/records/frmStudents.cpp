@@ -45,13 +45,6 @@ void showUnreadable(const records::LockedOutcome& outcome) {
         MsgBox(outcome.error, vbOKOnly | vbExclamation);
 }
 
-// The end of the question before a delete: what of the student's (-1: of everyone's) still waits
-// in the pending files to be written, and goes with the rest.
-std::string alsoWaiting(int16_t student) {
-    const std::string waiting = records::PendingGoesTooText(records::CountPendingOf(student));
-    return waiting.empty() ? waiting : " " + waiting;
-}
-
 } // namespace
 
 FrmStudents::FrmStudents() : Label1(*this), lstStudents(*this), cmdStudent(*this, 1, 4), cmdMenu(*this) {
@@ -193,9 +186,10 @@ void FrmStudents::DeleteStudent() {
     const std::string row = lstStudents.List(i);
     const int16_t number = FieldNumber(Right(row, 2));
     const std::string seenName = platform::Left(row, kNameWidth);
-    const std::string question =
-        std::string("Are you sure you want to delete this student?") + kCrLf + kCrLf + seenName + kCrLf +
-        kCrLf + "The student's records and diagnostic test results are erased too." + alsoWaiting(number);
+    const std::string question = std::string("Are you sure you want to delete this student?") + kCrLf +
+                                 kCrLf + seenName + kCrLf + kCrLf +
+                                 "The student's records and diagnostic test results are erased too" +
+                                 records::PendingGoesTooText(records::CountPendingOf(number)) + ".";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) {
         lstStudents.setListIndex(-1);
         SetButtonStates(1, 0, 0, 1);
@@ -239,9 +233,10 @@ void FrmStudents::DeleteStudent() {
 }
 
 void FrmStudents::EraseAllStudents() {
-    const std::string question =
-        std::string("Are you sure you want to clear ALL student names?") + kCrLf + kCrLf +
-        "The records and diagnostic test results of every student are erased too." + alsoWaiting(-1);
+    const std::string question = std::string("Are you sure you want to clear ALL student names?") + kCrLf +
+                                 kCrLf +
+                                 "The records and diagnostic test results of every student are erased too" +
+                                 records::PendingGoesTooText(records::CountPendingOf(-1)) + ".";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
     const bool erased = [] {
         const records::PendingWritesHeld held;

@@ -549,14 +549,15 @@ bool KeepPending(const std::string& pendingName, const std::string& record, int 
         // A file of an earlier version is turned into lines as a whole, its records naming nobody.
         std::vector<PendingEntry> entries = parseEntries(bytes, length);
         entries.push_back(entry);
-        std::string ignored;
-        written = writeEntries(fd, pendingName, entries, length, ignored);
+        written = writeEntries(fd, pendingName, entries, length, error);
     } else if (written) {
         const size_t step = entryLength(length);
         written = WriteAllAt(fd, entryBytes(entry, length), int64_t(bytes.size() / step * step)) &&
                   ::fdatasync(fd) == 0;
+        if (!written) error = errnoText();
+    } else {
+        error = errnoText();
     }
-    if (!written) error = errnoText();
     ::close(fd);
     return written;
 }
@@ -614,8 +615,8 @@ std::string PendingGoesTooText(const PendingCount& count) {
                         " still waiting in " + kDiagPendingFile);
     if (parts.empty()) return {};
     const bool one = count.records + count.results == 1;
-    return parts.front() + (parts.size() > 1 ? " and " + parts.back() : "") + " to be written " +
-           (one ? "is" : "are") + " erased too.";
+    return std::string(", and so ") + (one ? "is " : "are ") + parts.front() +
+           (parts.size() > 1 ? " and " + parts.back() : "") + " to be written";
 }
 
 bool RemovePendingOf(int16_t student, std::string& failedFile, std::string& error) {

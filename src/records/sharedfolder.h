@@ -145,8 +145,9 @@ struct PendingCount {
     bool any() const { return records > 0 || results > 0; }
 };
 PendingCount CountPendingOf(int16_t student);
-// The sentence that tells a teacher about to delete students what of theirs still waits to be
-// written and goes too; empty when nothing waits.
+// The end of the sentence that tells a teacher about to delete students what goes with them: what
+// of theirs still waits to be written (", and so is 1 record still waiting in RECORDS.PND to be
+// written"); empty when nothing waits.
 std::string PendingGoesTooText(const PendingCount& count);
 // With the folder's lock held: removes from both pending files what waits for that student number
 // (-1: everything). False with the file that could not be rewritten in `failedFile` and why.

@@ -618,10 +618,11 @@ TEST_F(StudentNames, DeletingStudentsRemovesWhatOfTheirsWaitsToBeWrittenAndTheQu
         ASSERT_EQ(teacher.boxesSeen().size(), 1u);
         const std::string waiting = command == 3
                                         ? "1 record still waiting in RECORDS.PND and 1 diagnostic test "
-                                          "result still waiting in Diag.PND to be written are erased too."
+                                          "result still waiting in Diag.PND to be written."
                                         : "2 records still waiting in RECORDS.PND and 1 diagnostic test "
-                                          "result still waiting in Diag.PND to be written are erased too.";
-        EXPECT_TRUE(teacher.boxesSeen()[0].ends_with("erased too. " + waiting)) << teacher.boxesSeen()[0];
+                                          "result still waiting in Diag.PND to be written.";
+        EXPECT_TRUE(teacher.boxesSeen()[0].ends_with("erased too, and so are " + waiting))
+            << teacher.boxesSeen()[0];
         EXPECT_EQ(readFile(kRecordsFile).find("C19902"), std::string::npos);
         EXPECT_EQ(readFile(records::kDiagPendingFile), "");
         EXPECT_EQ(readFile(records::kRecordsPendingFile),
