@@ -111,17 +111,16 @@ bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
     using namespace records;
     const std::string buffer = PadField(record, kDiagRecordLength);
     for (;;) {
-        bool studentLeft = false;
+        std::optional<LogInCheck> check;
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            const auto listed = LoggedInStudentListed(error);
-            if (!listed) return false;
-            studentLeft = !*listed;
-            return studentLeft ||
+            check = CheckLoggedInStudent(error);
+            if (!check) return false;
+            return check->is != LogInStill::Listed ||
                    (WritePendingFirst(kDiagPendingFile, error) && placeRecords({buffer}, number, error));
         });
-        if (studentLeft) {
-            EndLogInOfRemovedStudent(platform::Trim(gStudentName) +
-                                     " is no longer on the student list, so this result cannot be saved.");
+        // The person is asked, or told, once the folder is free again.
+        if (outcome.done && check->is != LogInStill::Listed) {
+            if (KeepLogIn(*check, "this result cannot be saved")) continue;
             return false;
         }
         if (outcome.done) return true;
@@ -146,8 +145,11 @@ bool EraseDiagnosticData(int16_t student) {
 
 bool EraseStudentData(int16_t student, int16_t mode) {
     const int16_t diagStudent = mode == 2 ? int16_t(-1) : student;
+    // What of theirs still waits to be written goes too: it must never reach whoever is given the number
+    // next.
     return EraseStudentRecords(student, mode, [diagStudent](std::string& failedFile, std::string& error) {
-        return rewriteDiagnosticsWithout(diagStudent, failedFile, error);
+        return rewriteDiagnosticsWithout(diagStudent, failedFile, error) &&
+               records::RemovePendingOf(diagStudent, failedFile, error);
     });
 }
 

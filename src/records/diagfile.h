@@ -42,9 +42,9 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
 // the file could not be rewritten (it is then unchanged and a message has been shown).
 bool EraseDiagnosticData(int16_t student);
 // Erases the activity records and the diagnostic result of one student (mode 1) or of every
-// student (mode 2) under one hold of the folder's lock, for deleting students: the next student
-// given a freed number starts with neither. False when a file could not be rewritten (a message
-// has been shown).
+// student (mode 2), with what of theirs waits in RECORDS.PND and Diag.PND, under one hold of the
+// folder's lock, for deleting students: the next student given a freed number starts with none. False when a
+// file could not be rewritten (a message has been shown).
 bool EraseStudentData(int16_t student, int16_t mode);
 // The record number of the student's earlier result (code "C1", that class and student), -1
 // when there is none, read with the folder's lock held and tried again while it is held

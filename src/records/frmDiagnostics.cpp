@@ -131,6 +131,8 @@ FrmDiagnostics::FrmDiagnostics() {
 
 void FrmDiagnostics::Form_Load() {
     platform::CenterForm(*this);
+    // Told once the window shows (Form_Activate), over it.
+    const records::DeferFolderNews later;
     UpdateStudentList();
 }
 

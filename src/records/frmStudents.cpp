@@ -141,7 +141,6 @@ void FrmStudents::AddStudent() {
     case AddResult::Added:
         break;
     }
-    records::ReportPendingWritten();
     UpdateStudentList();
     SetButtonStates(1, 0, 0, 1);
 }
@@ -169,7 +168,6 @@ void FrmStudents::EditStudent() {
         if (loggedInAs(number, oldName)) gStudentName = NameField(name);
         break;
     }
-    records::ReportPendingWritten();
     UpdateStudentList();
 }
 
@@ -184,7 +182,8 @@ void FrmStudents::DeleteStudent() {
     const std::string seenName = platform::Left(row, kNameWidth);
     const std::string question = std::string("Are you sure you want to delete this student?") + kCrLf +
                                  kCrLf + seenName + kCrLf + kCrLf +
-                                 "The student's records and diagnostic test results are erased too.";
+                                 "The student's records and diagnostic test results are erased too" +
+                                 records::PendingGoesTooText(records::CountPendingOf(number)) + ".";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) {
         lstStudents.setListIndex(-1);
         SetButtonStates(1, 0, 0, 1);
@@ -192,20 +191,25 @@ void FrmStudents::DeleteStudent() {
     }
     const bool wasLoggedIn = loggedInAs(number, seenName);
     // One hold of the folder's lock from the check to the end: the row must still hold the student
-    // the teacher chose, or the records of whoever holds the number now would go. The records and
-    // the diagnostic result go first: a student whose records could not be erased stays in the list,
-    // and a number is never given out again while results of its last owner remain.
+    // the teacher chose, or the records of whoever holds the number now would go. The records, the
+    // diagnostic result and what of theirs waits in the pending files (removed there, never written
+    // first) go first: a student whose records could not be erased stays in the list,
+    // and a number is never given out again while results of its last owner remain. What the erase
+    // has to say waits until the lock is let go, and everything below is said after it.
     NameChange result = NameChange::Failed;
     records::LockedOutcome outcome;
-    const records::LockedOutcome checked = records::RunLocked([&](std::string& error) {
-        const auto listed = StudentStillListed(number, seenName, error);
-        if (!listed) return false;
-        if (!*listed)
-            result = NameChange::ListChanged;
-        else if (EraseStudentData(number, 1))
-            result = FileDeleteStudent(number, 1, seenName, &outcome);
-        return true;
-    });
+    const records::LockedOutcome checked = [&] {
+        const records::PendingWritesHeld held;
+        return records::RunLocked([&](std::string& error) {
+            const auto listed = StudentStillListed(number, seenName, error);
+            if (!listed) return false;
+            if (!*listed)
+                result = NameChange::ListChanged;
+            else if (EraseStudentData(number, 1))
+                result = FileDeleteStudent(number, 1, seenName, &outcome);
+            return true;
+        });
+    }();
     if (!checked.done)
         showUnreadable(checked);
     else if (result == NameChange::ListChanged)
@@ -216,7 +220,6 @@ void FrmStudents::DeleteStudent() {
                    "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
                    records::FolderWord() + " can be written to, then delete the student again.",
                vbOKOnly | vbExclamation);
-    records::ReportPendingWritten();
     UpdateStudentList();
     if (result == NameChange::Done && wasLoggedIn)
         EndLogInOfRemovedStudent(Trim(seenName) +
@@ -226,12 +229,16 @@ void FrmStudents::DeleteStudent() {
 void FrmStudents::EraseAllStudents() {
     const std::string question = std::string("Are you sure you want to clear ALL student names?") + kCrLf +
                                  kCrLf +
-                                 "The records and diagnostic test results of every student are erased too.";
+                                 "The records and diagnostic test results of every student are erased too" +
+                                 records::PendingGoesTooText(records::CountPendingOf(-1)) + ".";
     if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
-    if (!EraseStudentData(0, 2)) return;
+    const bool erased = [] {
+        const records::PendingWritesHeld held;
+        return EraseStudentData(0, 2);
+    }();
+    if (!erased) return;
     records::LockedOutcome outcome;
     const bool cleared = FileDeleteStudent(0, 2, {}, &outcome) == NameChange::Done;
-    records::ReportPendingWritten();
     if (!cleared) {
         records::ShowRewriteFailure(kStudentsFile, outcome);
         return;

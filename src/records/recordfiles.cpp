@@ -75,12 +75,20 @@ bool inStatusGrid(int16_t unit, int16_t lesson) {
     return unit >= 1 && unit <= 20 && lesson >= 1 && lesson <= 20;
 }
 
-// Adds the line to the session list. The list holds the first 100 records of a run; later
-// ones are still written to the file.
-void addSessionLine(const std::string& record, char kind) {
-    if (gSessionRecordCount >= kMaxSessionRecords) return;
+// Adds the line to the session list; its index, or 0 when the list is full. The list holds the
+// first 100 records of a run; later ones are still written to the file.
+int addSessionLine(const std::string& record, char kind) {
+    if (gSessionRecordCount >= kMaxSessionRecords) return 0;
     const int32_t clock = int32_t(platform::Timer());
     gSessionRecords[++gSessionRecordCount] = record + kind + ZeroPadded(clock, 5);
+    return gSessionRecordCount;
+}
+
+// The session line says that its record waits, or was not saved, when it did not reach the file.
+void noteSaveOutcome(int line, SaveOutcome outcome) {
+    if (line == 0 || outcome == SaveOutcome::Written) return;
+    gSessionRecords[line].resize(size_t(kSessionLineLength));
+    gSessionRecords[line] += outcome == SaveOutcome::Kept ? kSessionRecordKept : kSessionRecordNotSaved;
 }
 
 // Builds, lists and stores one record; the common steps of both writers.
@@ -90,8 +98,8 @@ void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
         BuildActivityRecord(unitField, lessonField, std::min<int32_t>(gPracticeAttempted, kLargestCount),
                             std::min<int32_t>(gPracticeCorrect, kLargestCount), minutes);
     if (int(record.size()) != kActivityRecordLength) platform::failWithMessage("Incorrect Record Length.");
-    addSessionLine(record, kind);
-    if (studentRecordsKept()) AppendRecord(record);
+    const int line = addSessionLine(record, kind);
+    if (studentRecordsKept()) noteSaveOutcome(line, AppendRecord(record));
 }
 
 bool emptyRecordsFile(std::string& error) {
@@ -109,10 +117,11 @@ bool emptyRecordsFile(std::string& error) {
 // The records were erased but a file that goes with them was not rewritten: says which changed,
 // and why the other file was not.
 void showErasedAloneFailure(const std::string& fileName, const std::string& cause) {
-    platform::MsgBox("The records in " + kRecordsFile + " were erased, but the file " + fileName +
-                         " could not be written (" + cause + "), so it is unchanged." + kCrLf + kCrLf +
-                         "Check that the " + records::FolderWord() + " can be written to, then try again.",
-                     platform::vbOKOnly | platform::vbExclamation);
+    records::SayWhenFolderFree("The records in " + kRecordsFile + " were erased, but the file " + fileName +
+                                   " could not be written (" + cause + "), so it is unchanged." + kCrLf +
+                                   kCrLf + "Check that the " + records::FolderWord() +
+                                   " can be written to, then try again.",
+                               platform::vbOKOnly | platform::vbExclamation);
 }
 
 } // namespace
@@ -410,10 +419,11 @@ void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
     const std::string what = unreadable.empty() ? stray + ", but every record in it could be read"
                              : stray.empty()    ? unreadable
                                                 : unreadable + ", and " + stray;
-    platform::MsgBox("The file " + kRecordsFile + " is damaged: " + what + "." + kCrLf + kCrLf +
-                         "The records that could be read are shown as usual, and new records are still saved "
-                         "after them.",
-                     platform::vbOKOnly | platform::vbExclamation);
+    records::SayWhenFolderFree(
+        "The file " + kRecordsFile + " is damaged: " + what + "." + kCrLf + kCrLf +
+            "The records that could be read are shown as usual, and new records are still saved "
+            "after them.",
+        platform::vbOKOnly | platform::vbExclamation);
 }
 
 // ---- Activity records ---------------------------------------------------------------------------
@@ -461,29 +471,46 @@ void SaveTestRecord() {
     gPracticeCorrect = 0;
 }
 
-void AppendRecord(const std::string& record) {
+SaveOutcome AppendRecord(const std::string& record) {
     using namespace records;
     const std::string buffer = PadField(record, kActivityRecordLength);
     for (;;) {
-        bool studentLeft = false;
+        std::optional<LogInCheck> check;
         const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            const auto listed = LoggedInStudentListed(error);
-            if (!listed) return false;
-            studentLeft = !*listed;
-            return studentLeft ||
+            check = CheckLoggedInStudent(error);
+            if (!check) return false;
+            return check->is != LogInStill::Listed ||
                    (WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error));
         });
-        if (studentLeft) {
-            EndLogInOfRemovedStudent(platform::Trim(gStudentName) +
-                                     " is no longer on the student list, so this work cannot be recorded.");
+        // The person is asked, or told, once the folder is free again.
+        if (outcome.done && check->is != LogInStill::Listed) {
+            if (KeepLogIn(*check, "this work cannot be recorded")) continue;
+            return SaveOutcome::NotSaved;
+        }
+        if (outcome.done) return SaveOutcome::Written;
+        if (AskToRetryWrite(SaveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
+        switch (KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength)) {
+        case GivenUp::Kept:
+            return SaveOutcome::Kept;
+        case GivenUp::Lost:
+            return SaveOutcome::NotSaved;
+        case GivenUp::TryAgain:
             break;
         }
-        if (outcome.done) break;
-        if (AskToRetryWrite(SaveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
-        if (KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength) !=
-            GivenUp::TryAgain)
-            break;
     }
+}
+
+void NoteSessionRecordsWritten(const std::vector<std::string>& records) {
+    for (const std::string& record : records)
+        for (int i = 1; i <= gSessionRecordCount; ++i) {
+            std::string& line = gSessionRecords[i];
+            if (line.size() > size_t(kSessionLineLength) &&
+                line[size_t(kSessionLineLength)] == kSessionRecordKept &&
+                line.compare(0, size_t(kActivityRecordLength), record) == 0) {
+                line.resize(size_t(kSessionLineLength));
+                break;
+            }
+        }
 }
 
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error) {
@@ -562,10 +589,10 @@ EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alo
     if (gRecordKeepingEnabled == 1) {
         const records::LockedOutcome reread = LoadLessonStatus(gClassNum, gStudentNum);
         if (!reread.done)
-            platform::MsgBox("The records were erased, but " + kRecordsFile +
-                                 " could not be read again to bring the progress marks up to date (" +
-                                 reread.error + ").",
-                             platform::vbOKOnly | platform::vbExclamation);
+            records::SayWhenFolderFree(
+                "The records were erased, but " + kRecordsFile +
+                    " could not be read again to bring the progress marks up to date (" + reread.error + ").",
+                platform::vbOKOnly | platform::vbExclamation);
     }
     SummarizeUnitStatus();
     if (auto refresh = recordsLinks().refreshLessonDisplay) refresh();
@@ -793,10 +820,10 @@ void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcom
     const std::string advice =
         outcome.busy ? "Try again when the other program has finished with the " + FolderWord() + "."
                      : "Check that the " + FolderWord() + " can be written to, then try again.";
-    platform::MsgBox("The file " + fileName + " could not be written" +
-                         (outcome.error.empty() ? "" : " (" + outcome.error + ")") + "." + kCrLf + kCrLf +
-                         "Nothing was changed. " + advice,
-                     platform::vbOKOnly | platform::vbExclamation);
+    SayWhenFolderFree("The file " + fileName + " could not be written" +
+                          (outcome.error.empty() ? "" : " (" + outcome.error + ")") + "." + kCrLf + kCrLf +
+                          "Nothing was changed. " + advice,
+                      platform::vbOKOnly | platform::vbExclamation);
 }
 
 } // namespace records

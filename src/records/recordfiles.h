@@ -64,14 +64,26 @@ int32_t ElapsedMinutes(double now);
 std::string BuildActivityRecord(int32_t unitField, int32_t lessonField, int32_t attempted, int32_t correct,
                                 int32_t minutes);
 
+// A session line whose record did not reach RECORDS.DAT carries one more character after its 31:
+// the record waits in RECORDS.PND, or it was not saved at all.
+inline constexpr char kSessionRecordKept = 'K';
+inline constexpr char kSessionRecordNotSaved = 'N';
+
 // Counts wider than their three-digit fields are stored as 999, so the record keeps its length.
 void SavePracticeRecord();
 void SaveTestRecord();
+// What became of a record handed to AppendRecord.
+enum class SaveOutcome { Written, Kept, NotSaved };
 // Appends the record to RECORDS.DAT with the data folder's lock held, waiting up to 45 seconds
 // while another program holds the folder. A failure that waiting cannot cure is said at once,
 // with its cause; either way the program offers to try again, and when the person gives up, the
-// record waits in RECORDS.PND and is written with the next change of the folder.
-void AppendRecord(const std::string& record);
+// record waits in RECORDS.PND and is written with the next change of the folder. Nothing is
+// written for a logged-in student who has left the student list, or whose number the list now
+// gives another name that the person at the computer does not take as theirs.
+SaveOutcome AppendRecord(const std::string& record);
+// The session lines of these records, kept earlier in RECORDS.PND and now written, no longer say
+// that they wait.
+void NoteSessionRecordsWritten(const std::vector<std::string>& records);
 // With the folder's lock held: the records added to RECORDS.DAT, on disk, after the last record
 // that can be read. Part of a record at the very end (an append cut short) is written over;
 // anything longer that cannot be read is kept, and the records go after it, where the reader

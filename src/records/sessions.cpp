@@ -31,6 +31,14 @@ std::string activityName(char kind) {
     return "Practice";
 }
 
+// The row under a session line whose record did not reach the records file; empty for one that did.
+std::string unsavedNote(const std::string& sessionLine) {
+    if (sessionLine.size() <= size_t(kSessionLineLength)) return {};
+    if (sessionLine[size_t(kSessionLineLength)] == kSessionRecordKept)
+        return "   (not saved yet: waiting in RECORDS.PND to be written)";
+    return "   (not saved in the student's records)";
+}
+
 } // namespace
 
 std::string SessionItem(const std::string& sessionLine) {
@@ -58,8 +66,10 @@ std::vector<std::string> SessionRecordLines() {
     gRecordListCount = n;
     std::vector<std::string> lines;
     if (n == 0) lines.push_back("No records found");
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         lines.push_back(FormatSessionLine(gRecordListItems[i]));
+        if (const std::string note = unsavedNote(gSessionRecords[i]); !note.empty()) lines.push_back(note);
+    }
     return lines;
 }
 

@@ -5,9 +5,11 @@
 #include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
+#include "records/students.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +23,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace records {
 
@@ -47,12 +50,23 @@ std::map<std::string, HeldLock>& heldLocks() {
 struct State {
     // Set when an attempt found a lock held by another program: the attempt may be tried again.
     bool gLockFoundHeld = false;
-    // Records written from each pending file since the teacher was last told.
+    // Records written from each pending file since the person was last told.
     std::map<std::string, int> gPendingWritten;
+    // Records dropped from each pending file because their students left the list.
+    std::map<std::string, int> gPendingDropped;
+    // Messages held back while the folder's lock was held: text and style.
+    std::vector<std::pair<std::string, int>> gHeldMessages;
+    // DeferFolderNews alive: what changes tell waits for ReportPendingWritten.
+    int gNewsDeferred = 0;
+    // PendingWritesHeld alive: the pending files are left as they are.
+    int gPendingWritesHeld = 0;
 };
 State state;
 
 auto& gLockFoundHeld = state.gLockFoundHeld;
+auto& gPendingDropped = state.gPendingDropped;
+auto& gHeldMessages = state.gHeldMessages;
+auto& gNewsDeferred = state.gNewsDeferred;
 
 // The pending files, each written into its data file by its own writer.
 struct PendingKind {
@@ -64,7 +78,12 @@ struct PendingKind {
 
 const std::vector<PendingKind>& pendingKinds() {
     static const std::vector<PendingKind> kinds = {
-        {kRecordsPendingFile, kRecordsFile, kActivityRecordLength, AppendActivityRecords},
+        {kRecordsPendingFile, kRecordsFile, kActivityRecordLength,
+         [](const std::vector<std::string>& records, std::string& error) {
+             if (!AppendActivityRecords(records, error)) return false;
+             NoteSessionRecordsWritten(records);
+             return true;
+         }},
         {kDiagPendingFile, kDiagFile, kDiagRecordLength, PlaceDiagnosticRecords},
     };
     return kinds;
@@ -80,7 +99,9 @@ const PendingKind& pendingKind(const std::string& pendingName) {
 
 // With the folder's lock held: the records of one pending file written into its data file.
 bool writePending(const PendingKind& kind, std::string& error) {
-    const auto written = FlushPending(kind.pendingName, kind.length, kind.write, error);
+    int dropped = 0;
+    const auto written = FlushPending(kind.pendingName, kind.length, kind.write, dropped, error);
+    gPendingDropped[kind.pendingName] += dropped;
     if (!written) {
         error = kind.dataName + ": " + error;
         return false;
@@ -93,6 +114,7 @@ bool writePending(const PendingKind& kind, std::string& error) {
 // be. A pending file that cannot be written now stays for the next time: it must not keep a
 // student from logging in, or the teacher from changing another file.
 void writePendingFiles() {
+    if (state.gPendingWritesHeld > 0) return;
     const bool foundHeld = gLockFoundHeld;
     for (const PendingKind& kind : pendingKinds()) {
         std::string ignored;
@@ -233,7 +255,9 @@ FolderLock::~FolderLock() {
     held.erase(it);
 }
 
-LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, double seconds) {
+namespace {
+
+LockedOutcome runLocked(const std::function<bool(std::string& error)>& work, double seconds) {
     // The monotonic clock, so the wait ends even when seconds-since-midnight wraps.
     const double start = platform::clockSeconds();
     const bool outerFoundHeld = gLockFoundHeld;
@@ -261,6 +285,15 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, dou
         Delay(pause);
         pause = std::min(pause * 2, kLongestRetryPause);
     }
+}
+
+} // namespace
+
+LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work, double seconds) {
+    const LockedOutcome outcome = runLocked(work, seconds);
+    // Told once the lock is let go, never while another program may be waiting for it.
+    if (heldLocks().empty() && gNewsDeferred == 0) ReportPendingWritten();
+    return outcome;
 }
 
 bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error, double seconds) {
@@ -369,7 +402,136 @@ bool CommitWithWorkCopy(FileRewrite& data, FileRewrite& work, const std::string&
 
 // ---- Pending records --------------------------------------------------------------------------------
 
-bool KeepPending(const std::string& pendingName, const std::string& record, int length, std::string& error) {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr size_t kOwnerWidth = size_t(kNameWidth);
+
+// One record waiting in a pending file and the name field of the student it was made for (blank
+// in a file kept by an earlier version, which did not keep names).
+struct PendingEntry {
+    std::string record;
+    std::string owner;
+    bool operator==(const PendingEntry&) const = default;
+};
+
+size_t entryLength(int length) {
+    return size_t(length) + kOwnerWidth + 2;
+}
+
+std::string entryBytes(const PendingEntry& entry, int length) {
+    return PadField(entry.record, length) + PadField(entry.owner, int(kOwnerWidth)) + kLineEnd;
+}
+
+// The entries in the bytes of a pending file of either layout; part of an entry at the end (a
+// keeping cut short) is left out.
+std::vector<PendingEntry> parseEntries(const std::string& bytes, int length) {
+    const bool named = bytes.find('\n') != std::string::npos;
+    const size_t step = named ? entryLength(length) : size_t(length);
+    std::vector<PendingEntry> entries;
+    for (size_t at = 0; at + step <= bytes.size(); at += step)
+        entries.push_back({bytes.substr(at, size_t(length)),
+                           named ? bytes.substr(at + size_t(length), kOwnerWidth) : std::string()});
+    return entries;
+}
+
+bool readAll(int fd, std::string& bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    bytes.assign(size_t(st.st_size), ' ');
+    return ::pread(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size());
+}
+
+// The pending file opened and locked for this program alone, or -1 with `error` set. A missing
+// file is not made: nothing waits in it.
+int openPending(const std::string& pendingName, std::string& error, bool& missing) {
+    const std::string path = DataFile(pendingName);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    missing = fd < 0 && errno == ENOENT;
+    if (fd < 0) {
+        error = errnoText();
+        return -1;
+    }
+    if (!lockSoon(fd)) {
+        error = HeldText("the file " + pendingName);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Replaces what the pending file holds with these entries.
+bool writeEntries(int fd, const std::string& pendingName, const std::vector<PendingEntry>& entries,
+                  int length, std::string& error) {
+    std::string bytes;
+    for (const PendingEntry& entry : entries)
+        bytes += entryBytes(entry, length);
+    if (const int fault = WriteFaultFor(DataFile(pendingName))) {
+        error = std::strerror(fault);
+        return false;
+    }
+    if (!WriteAllAt(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fdatasync(fd) != 0) {
+        error = errnoText();
+        return false;
+    }
+    return true;
+}
+
+// With the folder's lock held: the pending file rewritten with its entries changed by `change`.
+bool changeEntries(const std::string& pendingName, int length,
+                   const std::function<void(std::vector<PendingEntry>&)>& change, std::string& error) {
+    bool missing = false;
+    const int fd = openPending(pendingName, error, missing);
+    if (fd < 0) return missing;
+    std::string bytes;
+    bool done = readAll(fd, bytes);
+    if (!done) error = errnoText();
+    if (done) {
+        std::vector<PendingEntry> entries = parseEntries(bytes, length);
+        const std::vector<PendingEntry> before = entries;
+        change(entries);
+        // A file that this change leaves as it was is not written: it may be one nobody can write.
+        done = entries == before || writeEntries(fd, pendingName, entries, length, error);
+    }
+    ::close(fd);
+    return done;
+}
+
+bool forStudent(const PendingEntry& entry, int16_t student) {
+    return student == -1 || FieldNumber(entry.record.substr(4, 2)) == student;
+}
+
+// Whether the student list still holds the entry's student under its number; nothing when the list
+// cannot be read. A record kept by an earlier version names nobody and is taken as it stands.
+std::optional<bool> ownerStillListed(const PendingEntry& entry) {
+    if (platform::Trim(entry.owner).empty()) return true;
+    std::string problem;
+    const auto now = ListedNameOf(FieldNumber(entry.record.substr(4, 2)), problem);
+    if (!now) return std::nullopt;
+    return SameStudentName(*now, entry.owner);
+}
+
+int countFor(const std::string& pendingName, int length, int16_t student) {
+    const int fd = ::open(DataFile(pendingName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    std::string bytes;
+    const bool read = readAll(fd, bytes);
+    ::close(fd);
+    if (!read) return 0;
+    int n = 0;
+    for (const PendingEntry& entry : parseEntries(bytes, length))
+        n += forStudent(entry, student) ? 1 : 0;
+    return n;
+}
+
+std::string counted(int n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+bool KeepPending(const std::string& pendingName, const std::string& record, int length,
+                 const std::string& owner, std::string& error) {
     const std::string path = DataFile(pendingName);
     if (const int fault = WriteFaultFor(path)) {
         error = std::strerror(fault);
@@ -382,39 +544,113 @@ bool KeepPending(const std::string& pendingName, const std::string& record, int 
         if (fd >= 0) ::close(fd);
         return false;
     }
-    struct stat st {};
-    const bool written = ::fstat(fd, &st) == 0 &&
-                         WriteAllAt(fd, PadField(record, length), st.st_size / length * length) &&
-                         ::fdatasync(fd) == 0;
-    if (!written) error = errnoText();
+    std::string bytes;
+    bool written = readAll(fd, bytes);
+    const PendingEntry entry{PadField(record, length), NameField(owner)};
+    if (written && !bytes.empty() && bytes.find('\n') == std::string::npos) {
+        // A file of an earlier version is turned into lines as a whole, its records naming nobody.
+        std::vector<PendingEntry> entries = parseEntries(bytes, length);
+        entries.push_back(entry);
+        written = writeEntries(fd, pendingName, entries, length, error);
+    } else if (written) {
+        const size_t step = entryLength(length);
+        written = WriteAllAt(fd, entryBytes(entry, length), int64_t(bytes.size() / step * step)) &&
+                  ::fdatasync(fd) == 0;
+        if (!written) error = errnoText();
+    } else {
+        error = errnoText();
+    }
     ::close(fd);
     return written;
 }
 
 std::optional<int> FlushPending(const std::string& pendingName, int length, const PendingWriter& write,
-                                std::string& error) {
+                                int& dropped, std::string& error) {
+    dropped = 0;
     const int fd = ::open(DataFile(pendingName).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return 0;
     int count = 0;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        struct stat st {};
+    std::string bytes;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && readAll(fd, bytes) && !bytes.empty()) {
         std::vector<std::string> kept;
-        if (::fstat(fd, &st) == 0 && st.st_size >= length) {
-            std::string bytes(size_t(st.st_size / length * length), ' ');
-            if (::pread(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()))
-                for (size_t at = 0; at < bytes.size(); at += size_t(length))
-                    kept.push_back(bytes.substr(at, size_t(length)));
+        bool listRead = true;
+        for (const PendingEntry& entry : parseEntries(bytes, length)) {
+            const auto listed = ownerStillListed(entry);
+            listRead = listRead && listed.has_value();
+            if (!listRead) break;
+            if (*listed)
+                kept.push_back(entry.record);
+            else
+                ++dropped;
+        }
+        if (!listRead) {
+            // Whose records they are cannot be told now: they wait for a later change.
+            dropped = 0;
+            ::close(fd);
+            return 0;
         }
         // Written first, emptied afterwards: a failure in between repeats records, never loses one.
         if (!kept.empty() && !write(kept, error)) {
+            dropped = 0;
             ::close(fd);
             return std::nullopt;
         }
-        if (st.st_size > 0 && ::ftruncate(fd, 0) == 0) ::fdatasync(fd);
+        if (::ftruncate(fd, 0) == 0) ::fdatasync(fd);
         count = int(kept.size());
     }
     ::close(fd);
     return count;
+}
+
+PendingCount CountPendingOf(int16_t student) {
+    return {countFor(kRecordsPendingFile, kActivityRecordLength, student),
+            countFor(kDiagPendingFile, kDiagRecordLength, student)};
+}
+
+std::string PendingGoesTooText(const PendingCount& count) {
+    std::vector<std::string> parts;
+    if (count.records > 0)
+        parts.push_back(counted(count.records, "record", "records") + " still waiting in " +
+                        kRecordsPendingFile);
+    if (count.results > 0)
+        parts.push_back(counted(count.results, "diagnostic test result", "diagnostic test results") +
+                        " still waiting in " + kDiagPendingFile);
+    if (parts.empty()) return {};
+    const bool one = count.records + count.results == 1;
+    return std::string(", and so ") + (one ? "is " : "are ") + parts.front() +
+           (parts.size() > 1 ? " and " + parts.back() : "") + " to be written";
+}
+
+bool RemovePendingOf(int16_t student, std::string& failedFile, std::string& error) {
+    for (const PendingKind& kind : pendingKinds()) {
+        const bool removed = changeEntries(
+            kind.pendingName, kind.length,
+            [student](std::vector<PendingEntry>& entries) {
+                std::erase_if(entries, [student](const PendingEntry& e) { return forStudent(e, student); });
+            },
+            error);
+        if (!removed) {
+            failedFile = kind.pendingName;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error) {
+    for (const PendingKind& kind : pendingKinds())
+        if (!changeEntries(
+                kind.pendingName, kind.length,
+                [&](std::vector<PendingEntry>& entries) {
+                    for (PendingEntry& e : entries)
+                        if (forStudent(e, student) && !platform::Trim(e.owner).empty())
+                            e.owner = NameField(newName);
+                },
+                error)) {
+            error = kind.pendingName + ": " + error;
+            return false;
+        }
+    return true;
 }
 
 bool AskToRetryWrite(const std::string& failure, const std::string& pendingName,
@@ -428,7 +664,9 @@ bool AskToRetryWrite(const std::string& failure, const std::string& pendingName,
 GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
                           const std::string& record, int length) {
     std::string error;
-    if (KeepPending(pendingName, record, length, error)) {
+    // Named as the writers check it: the student logged in from the single-user list.
+    const std::string owner = ListedStudentLoggedIn() ? gStudentName : std::string();
+    if (KeepPending(pendingName, record, length, owner, error)) {
         platform::MsgBox("The record has been kept in " + pendingName + " next to " + dataName + "." + kCrLf +
                              "It will be written to " + dataName +
                              " the next time this program changes the " + FolderWord() +
@@ -444,16 +682,49 @@ GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dat
                : GivenUp::Lost;
 }
 
+// ---- What the person is told ------------------------------------------------------------------------
+
+void SayWhenFolderFree(const std::string& prompt, int style) {
+    if (heldLocks().empty())
+        platform::MsgBox(prompt, style);
+    else
+        gHeldMessages.emplace_back(prompt, style);
+}
+
 void ReportPendingWritten() {
+    for (const auto& [prompt, style] : std::exchange(gHeldMessages, {}))
+        platform::MsgBox(prompt, style);
     for (const PendingKind& kind : pendingKinds()) {
-        const int count = gPendingWritten[kind.pendingName];
-        if (count <= 0) continue;
-        gPendingWritten[kind.pendingName] = 0;
-        const std::string what = count == 1 ? "1 record" : std::to_string(count) + " records";
-        platform::MsgBox(what + " kept earlier in " + kind.pendingName + " " + (count == 1 ? "has" : "have") +
-                             " now been written to " + kind.dataName + ".",
-                         platform::vbInformation);
+        const int count = std::exchange(gPendingWritten[kind.pendingName], 0);
+        if (count > 0)
+            platform::MsgBox(counted(count, "record", "records") + " kept earlier in " + kind.pendingName +
+                                 " " + (count == 1 ? "has" : "have") + " now been written to " +
+                                 kind.dataName + ".",
+                             platform::vbInformation);
+        const int dropped = std::exchange(gPendingDropped[kind.pendingName], 0);
+        if (dropped > 0)
+            platform::MsgBox(counted(dropped, "record", "records") + " kept earlier in " + kind.pendingName +
+                                 (dropped == 1 ? " was" : " were") + " not written to " + kind.dataName +
+                                 ": " + (dropped == 1 ? "its student is" : "their students are") +
+                                 " no longer on the student list under the same number.",
+                             platform::vbInformation);
     }
+}
+
+PendingWritesHeld::PendingWritesHeld() {
+    ++state.gPendingWritesHeld;
+}
+
+PendingWritesHeld::~PendingWritesHeld() {
+    --state.gPendingWritesHeld;
+}
+
+DeferFolderNews::DeferFolderNews() {
+    ++gNewsDeferred;
+}
+
+DeferFolderNews::~DeferFolderNews() {
+    --gNewsDeferred;
 }
 
 } // namespace records

@@ -114,28 +114,85 @@ bool CommitWithWorkCopy(FileRewrite& data, FileRewrite& work, const std::string&
 inline const std::string kRecordsPendingFile = "RECORDS.PND";
 inline const std::string kDiagPendingFile = "Diag.PND";
 
-// Adds the record to the pending file beside the data (its own lock guards it, so it can be
-// written while the folder's lock is held elsewhere). False with `error` set when that fails too.
-bool KeepPending(const std::string& pendingName, const std::string& record, int length, std::string& error);
+// A pending file holds one line per record: the record, the name field (21 characters) of the
+// student it was made for when that student logged in from the single-user list (blank otherwise),
+// CR LF. At its next writing a named record goes into its data file only while the student list
+// still holds that name under the record's number; otherwise the student was deleted (or the
+// number given to someone new) since, and the record is dropped unwritten. A file kept by an
+// earlier version holds bare records with no line ends and no names: those are written as that
+// version would have written them, and deleting or clearing students removes them too.
 
-// With the folder's lock held: hands the records waiting in the pending file to `write` and
-// empties the file once they are written. The number written (0 when none wait, or when another
-// program is adding one right now); nothing when `write` failed.
+// Adds the record, made for `owner`, to the pending file beside the data (its own lock guards it,
+// so it can be written while the folder's lock is held elsewhere). False with `error` set when that
+// fails too.
+bool KeepPending(const std::string& pendingName, const std::string& record, int length,
+                 const std::string& owner, std::string& error);
+
+// With the folder's lock held: hands the records waiting in the pending file whose students are
+// still listed to `write`, and empties the file once they are written. The number written (0 when
+// none wait, or when another program is adding one right now); nothing when `write` failed.
+// `dropped` counts the records whose students have left the list. When the student list cannot be
+// read, every record stays waiting.
 using PendingWriter = std::function<bool(const std::vector<std::string>& records, std::string& error)>;
 std::optional<int> FlushPending(const std::string& pendingName, int length, const PendingWriter& write,
-                                std::string& error);
+                                int& dropped, std::string& error);
+
+// Records waiting in RECORDS.PND and results waiting in Diag.PND for that student number (-1: for
+// every student).
+struct PendingCount {
+    int records = 0;
+    int results = 0;
+    bool any() const { return records > 0 || results > 0; }
+};
+PendingCount CountPendingOf(int16_t student);
+// The end of the sentence that tells a teacher about to delete students what goes with them: what
+// of theirs still waits to be written (", and so is 1 record still waiting in RECORDS.PND to be
+// written"); empty when nothing waits.
+std::string PendingGoesTooText(const PendingCount& count);
+// With the folder's lock held: removes from both pending files what waits for that student number
+// (-1: everything). False with the file that could not be rewritten in `failedFile` and why.
+bool RemovePendingOf(int16_t student, std::string& failedFile, std::string& error);
+// With the folder's lock held: the records waiting for that student number are now the new name's,
+// so a renamed student's work is still written.
+bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error);
+
+// While one lives, the pending files are not written when the folder's lock is taken: deleting
+// students removes what of theirs waits there, rather than writing it first and erasing it after.
+class PendingWritesHeld {
+  public:
+    PendingWritesHeld();
+    ~PendingWritesHeld();
+    PendingWritesHeld(const PendingWritesHeld&) = delete;
+    PendingWritesHeld& operator=(const PendingWritesHeld&) = delete;
+};
 
 // The message after a write has failed: the failure, and the offer to try again or to keep the
 // record in the pending file. True when the person chose to try again.
 bool AskToRetryWrite(const std::string& failure, const std::string& pendingName, const std::string& dataName);
-// Keeps the record in the pending file after the person gave up, and says where it is (or that
-// it could not be kept, offering another try or going on without it).
+// Keeps the record of the logged-in student in the pending file after the person gave up, and
+// says where it is (or that it could not be kept, offering another try or going on without it).
 enum class GivenUp { Kept, TryAgain, Lost };
 GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
                           const std::string& record, int length);
-// Tells the teacher how many records kept earlier in the pending files have been written since
-// the last time; the teacher's windows call it after their changes (a student in a lesson is
-// never told about records that may be another student's).
+
+// ---- What the person is told about changes made under the folder's lock -------------------------
+
+// Shows the message (an OK button alone) now, or, while this program holds the folder's lock, as
+// soon as it lets go of it: another program waiting for the folder never waits on a person.
+void SayWhenFolderFree(const std::string& prompt, int style);
+// Says the messages held back while the lock was held, then how many records kept earlier in the
+// pending files have been written since the last time, and how many were dropped because their
+// students left the list. Every change made under the folder's lock does so as it ends, in the
+// window that made it, unless a DeferFolderNews is alive.
 void ReportPendingWritten();
+// While one lives (a window reading the folder as it loads, before it shows), what changes tell is
+// kept for a later ReportPendingWritten, made once the window shows.
+class DeferFolderNews {
+  public:
+    DeferFolderNews();
+    ~DeferFolderNews();
+    DeferFolderNews(const DeferFolderNews&) = delete;
+    DeferFolderNews& operator=(const DeferFolderNews&) = delete;
+};
 
 } // namespace records

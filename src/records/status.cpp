@@ -82,10 +82,11 @@ void reportDamaged(const std::vector<int32_t>& places) {
         list += (i ? ", " : "") + std::to_string(places[i]);
     if (places.size() > kMaxListedDamaged) list += ", ...";
     const std::string what = Counted(int64_t(places.size()), "damaged record", "damaged records");
-    platform::MsgBox(kRecordsFile + " holds " + what + " of this student (record " + list +
-                         "), which could not be read and " + (places.size() == 1 ? "was" : "were") +
-                         " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",
-                     platform::vbExclamation);
+    records::SayWhenFolderFree(
+        kRecordsFile + " holds " + what + " of this student (record " + list +
+            "), which could not be read and " + (places.size() == 1 ? "was" : "were") +
+            " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",
+        platform::vbExclamation);
 }
 
 } // namespace

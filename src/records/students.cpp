@@ -303,10 +303,19 @@ NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
             if (!all) return false;
             changed = !seenName.empty() && !stillListed(*all, studentnum, seenName);
             if (changed) return true;
+            std::string oldName;
             for (std::string& r : *all)
-                if (recordNumber(r) == studentnum)
+                if (recordNumber(r) == studentnum) {
+                    oldName = NameField(r);
                     r = PadField(Newstudentnam, kNameWidth) + r.substr(kNameWidth);
-            return records::ReplaceFile(studentsPath(), *all, kStudentRecordLength, &failure);
+                }
+            // The student's records waiting to be written follow the name, so they are still
+            // written under it; they go back to the old name when the list cannot be changed.
+            if (!records::RenamePendingOwner(studentnum, Newstudentnam, failure)) return false;
+            if (records::ReplaceFile(studentsPath(), *all, kStudentRecordLength, &failure)) return true;
+            std::string ignored;
+            records::RenamePendingOwner(studentnum, oldName, ignored);
+            return false;
         },
         outcome);
     return !done ? NameChange::Failed : changed ? NameChange::ListChanged : NameChange::Done;
@@ -333,9 +342,60 @@ bool ListedStudentLoggedIn() {
     return state.gListedLogIn && gversion == 2 && gRecordKeepingEnabled == 1;
 }
 
-std::optional<bool> LoggedInStudentListed(std::string& problem) {
-    if (!ListedStudentLoggedIn()) return true;
-    return StudentStillListed(gStudentNum, gStudentName, problem);
+std::optional<std::string> ListedNameOf(int16_t number, std::string& problem) {
+    const auto all = readStudentFile(problem);
+    if (!all) return std::nullopt;
+    for (const std::string& r : *all)
+        if (recordNumber(r) == number) return NameField(r);
+    return std::string();
+}
+
+std::optional<LogInCheck> CheckLoggedInStudent(std::string& problem) {
+    if (!ListedStudentLoggedIn()) return LogInCheck{};
+    const auto now = ListedNameOf(gStudentNum, problem);
+    if (!now) return std::nullopt;
+    if (now->empty()) return LogInCheck{LogInStill::Removed, {}};
+    if (SameStudentName(*now, gStudentName)) return LogInCheck{};
+    return LogInCheck{LogInStill::Renamed, *now};
+}
+
+namespace {
+
+// Asks the person at the computer whether the name now listed under their number is theirs.
+bool nameNowTheirs(const std::string& nameNow) {
+    const std::string was = platform::Trim(gStudentName);
+    const std::string now = platform::Trim(nameNow);
+    const std::string question = "The student list now shows the name " + now + " for student number " +
+                                 std::to_string(gStudentNum) + ", where it showed " + was +
+                                 " when you logged in." + kCrLf + kCrLf + "Are you " + now + "?";
+    return platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
+}
+
+std::string soLost(const std::string& lost) {
+    return lost.empty() ? "." : ", so " + lost + ".";
+}
+
+} // namespace
+
+bool KeepLogIn(const LogInCheck& check, const std::string& lost) {
+    const std::string name = platform::Trim(gStudentName);
+    switch (check.is) {
+    case LogInStill::Listed:
+        return true;
+    case LogInStill::Removed:
+        EndLogInOfRemovedStudent(name + " is no longer on the student list" + soLost(lost));
+        return false;
+    case LogInStill::Renamed:
+        if (nameNowTheirs(check.nameNow)) {
+            gStudentName = NameField(check.nameNow);
+            return true;
+        }
+        EndLogInOfRemovedStudent("Student number " + std::to_string(gStudentNum) + " is now " +
+                                 platform::Trim(check.nameNow) + " on the student list, not " + name +
+                                 soLost(lost));
+        return false;
+    }
+    return false;
 }
 
 void EndLogInOfRemovedStudent(const std::string& why) {

@@ -63,11 +63,29 @@ void ShowStudentListChanged(const std::string& seenName);
 void NoteListedLogIn();
 // Whether a student chosen from the single-user list is logged in and recorded now.
 bool ListedStudentLoggedIn();
-// With the folder's lock held, before a record of the logged-in student is written: false when the
-// list no longer holds that student under that number (deleted, or the list cleared, by this
-// program or another), so that nothing is filed under a number that may be given to someone new;
-// nothing, with the message in `problem`, when the list cannot be read. True for any other log-in.
-std::optional<bool> LoggedInStudentListed(std::string& problem);
+// The name field the single-user student list holds under that number now, empty when the number
+// is not on it; nothing, with the message in `problem`, when the list cannot be read.
+std::optional<std::string> ListedNameOf(int16_t number, std::string& problem);
+
+// What the student list says now of the student logged in from it: still there, there under
+// that number with another name (corrected by another program, or a newcomer given the number of
+// someone deleted: only the person at the computer can tell), or gone.
+enum class LogInStill { Listed, Renamed, Removed };
+struct LogInCheck {
+    LogInStill is = LogInStill::Listed;
+    // The name field now listed under the number, when renamed.
+    std::string nameNow;
+};
+// With the folder's lock held, before a record of the logged-in student is written: what the list
+// says of that student (deleted, the list cleared, or renamed, by this program or another), so that
+// nothing is filed under a number that may be someone else's now. Listed for any log-in not made
+// from the single-user list; nothing, with the message in `problem`, when the list cannot be read.
+std::optional<LogInCheck> CheckLoggedInStudent(std::string& problem);
+// After the check, with the folder's lock let go: true when recording goes on (the student is
+// listed, or the person says the name now listed under the number is theirs, and the session takes
+// it). Otherwise the log-in ends: the person is told that `lost` (such as "this work cannot be
+// recorded"; empty when nothing is lost), and why.
+bool KeepLogIn(const LogInCheck& check, const std::string& lost);
 // Stops recording for a logged-in student who has left the list: nobody is logged in any more, the
 // person is told `why` and that the log-in window opens when the menu shows again.
 void EndLogInOfRemovedStudent(const std::string& why);

@@ -47,6 +47,8 @@ struct State {
     // The progress codes show from the start; the Records menu hides and shows them.
     int16_t gShowProgressCodes = -1;
     int16_t gMenuActivated = 0;
+    // A check of the log-in is under way: the boxes it shows activate the menu again.
+    bool gCheckingLogIn = false;
 };
 State state;
 
@@ -319,6 +321,26 @@ void FrmMenu::LogInAgainIfAsked() {
     DisplayLessonData();
 }
 
+void FrmMenu::CheckLogIn() {
+    if (state.gCheckingLogIn) return;
+    state.gCheckingLogIn = true;
+    if (ListedStudentLoggedIn()) {
+        std::optional<LogInCheck> check;
+        // A busy folder or an unreadable list is left to the next save, which says why: the menu
+        // neither waits nor repeats a message at each activation.
+        records::RunLocked(
+            [&](std::string& error) {
+                check = CheckLoggedInStudent(error);
+                return check.has_value();
+            },
+            0);
+        // The name shown is the one the session goes on with, also after a save took a new one.
+        if (!check || KeepLogIn(*check, {})) showLogIn();
+    }
+    LogInAgainIfAsked();
+    state.gCheckingLogIn = false;
+}
+
 void FrmMenu::enableMenusForMode() {
     if (gversion == 2 && (gRecordKeepingEnabled == 0 || gRecordKeepingEnabled == 1)) {
         mnuDiagnosticsTest.setEnabled(gRecordKeepingEnabled == 1);
@@ -339,7 +361,10 @@ void FrmMenu::Form_Activate() {
     // that activation must not open them a second time.
     const bool first = gMenuActivated == 0;
     gMenuActivated = -1;
-    if (!first) return;
+    if (!first) {
+        CheckLogIn();
+        return;
+    }
     platform::gScreenDPI = platform::GetScreenDPI();
     platform::GetWindowsVersion();
     if (platform::gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
@@ -396,7 +421,7 @@ void FrmMenu::lstLesson_DblClick() {
 void FrmMenu::cmdStart_Click() {
     gChapterTestType = 1;
     RunLesson();
-    LogInAgainIfAsked();
+    CheckLogIn();
 }
 
 // ---- Menu commands ------------------------------------------------------------------------
@@ -409,15 +434,17 @@ void FrmMenu::mnuRecordsStudents_Click() {
     frmStudents->Show(platform::vbModal);
     // A renamed student is shown by the new name.
     showLogIn();
-    LogInAgainIfAsked();
+    CheckLogIn();
 }
 
 void FrmMenu::mnuRecordsRecords_Click() {
     frmRecords->Show(platform::vbModal);
+    CheckLogIn();
 }
 
 void FrmMenu::mnuRecordsSessionSee_Click() {
     frmDisplaySession->Show(platform::vbModal);
+    CheckLogIn();
 }
 
 void FrmMenu::mnuRecordsSessionClear_Click() {
@@ -477,11 +504,12 @@ void FrmMenu::mnuDiagnosticsTest_Click() {
     gDiagnosticTest = 0;
     gTestFromMenu = 0;
     frmPR->cmdNavigate[kNavReturnToMenu].setCaption("Return to Menu");
-    LogInAgainIfAsked();
+    CheckLogIn();
 }
 
 void FrmMenu::mnuDiagnosticsResults_Click() {
     frmDiagnostics->Show(platform::vbModal);
+    CheckLogIn();
 }
 
 void FrmMenu::mnuHelpProgramOverview_Click() {

@@ -27,6 +27,10 @@ class FrmMenu : public platform::Form {
     // Opens the log-in window again when the logged-in student has left the student list, and
     // shows the menu as the new log-in leaves it.
     void LogInAgainIfAsked();
+    // As the menu shows again: checks the student logged in from the list as the record writers
+    // do before a save (a student deleted by any program ends the session here, with the same
+    // message; a renamed one is asked whether the new name is theirs), then LogInAgainIfAsked.
+    void CheckLogIn();
 
     platform::MenuItem& mnuFile;
     platform::MenuItem& mnuFileExit;

@@ -89,15 +89,17 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
             0u);
         EXPECT_EQ(s.boxesSeen()[1].rfind("The record has been kept in Diag.PND", 0), 0u);
     }
-    EXPECT_EQ(readFile(records::kDiagPendingFile), diag(7, 'E'));
+    // One line: the record and the name field of its student (none here: nobody logged in from the list).
+    EXPECT_EQ(readFile(records::kDiagPendingFile), diag(7, 'E') + std::string(21, ' ') + "\r\n");
     records::setWriteFault({});
-    // The next result saved puts the kept one over student 7's earlier record first.
-    // The student who saves it is not told about a result that may be another student's.
+    // The next result saved puts the kept one over student 7's earlier record first, and says so.
     testsupport::ScriptedStudent s;
+    s.answer(platform::vbOK);
     WriteDiagnosticRecord(diag(4), -1);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(4));
     EXPECT_EQ(readFile(records::kDiagPendingFile), "");
-    EXPECT_TRUE(s.boxesSeen().empty());
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>(
+                                 {"1 record kept earlier in Diag.PND has now been written to Diag.dat."}));
 }
 
 TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {

@@ -216,14 +216,17 @@ TEST_F(RecordWriter, AGivenUpRecordWaitsInThePendingFileAndGoesFirstWithTheNextS
         EXPECT_EQ(student.boxesSeen()[1].rfind("The record has been kept in RECORDS.PND", 0), 0u);
     }
     EXPECT_EQ(readFile(kRecordsFile), kRecordB);
-    EXPECT_EQ(readFile(records::kRecordsPendingFile), kRecordA);
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), kRecordA + std::string(21, ' ') + "\r\n");
 
-    // The student saving next is not told about a record that may be another student's.
+    // The next save writes it first and says so.
     testsupport::ScriptedStudent student;
+    student.answer(platform::vbOK);
     AppendRecord(kRecordB);
     EXPECT_EQ(readFile(kRecordsFile), kRecordB + kRecordA + kRecordB);
     EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
-    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(student.boxesSeen(),
+              std::vector<std::string>(
+                  {"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."}));
 }
 
 TEST_F(RecordWriter, TheMessagesOfAHeldFolderSayWhereTheRecordIsKeptInEitherMode) {
@@ -261,7 +264,7 @@ TEST_F(RecordWriter, AWriteThatKeepsFailingNeverEndsTheProgram) {
     SavePracticeRecord();
     EXPECT_EQ(student.boxesSeen().size(), 3u);
     EXPECT_EQ(readFile(kRecordsFile), kRecordB);
-    EXPECT_EQ(readFile(records::kRecordsPendingFile).size(), 25u);
+    EXPECT_EQ(readFile(records::kRecordsPendingFile).size(), 25u + 21u + 2u);
 }
 
 TEST_F(RecordWriter, ARecordThatCannotBeKeptEitherCanStillBeRetried) {

@@ -3,7 +3,14 @@
 #include "records/curriculumview.h"
 #include "records/frmDisplaySession.h"
 #include "records/sessions.h"
+#include "records/sharedfolder.h"
+#include "records/students.h"
+
+#include "platform/msgbox.h"
+#include "support/seams.h"
+
 #include "support/screens.h"
+#include <cerrno>
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -80,6 +87,65 @@ TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
         }
     }
     testsupport::saveScreen(frmDisplaySession->window()->grab().toImage(), "frmDisplaySession_full.png");
+}
+
+// A practice whose record did not reach RECORDS.DAT is not listed as if it had been saved: the row
+// under it says whether it waits in RECORDS.PND or was not saved at all. Once the waiting record
+// is written, the row goes.
+TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
+    const std::string line = "Lesson 3.4                   Practice       1        1      100";
+    const std::string waiting = "   (not saved yet: waiting in RECORDS.PND to be written)";
+    const std::string notSaved = "   (not saved in the student's records)";
+    struct Case {
+        const char* name;
+        const char* failing; // the files that cannot be written
+        std::vector<int> answers;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"saved", "", {}, {line}},
+        {"refused: the student left the list", "", {platform::vbOK}, {line, notSaved}},
+        {"kept waiting", "RECORDS.DAT", {platform::vbCancel, platform::vbOK}, {line, waiting}},
+        {"given up", "RECORDS.DAT RECORDS.PND", {platform::vbCancel, platform::vbCancel}, {line, notSaved}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+        gStudentNum = 2;
+        gStudentName = NameField("Ben Baker");
+        NoteListedLogIn();
+        if (std::string(c.name).starts_with("refused")) writeFile(kStudentsFile, studentRecord("Ann", 1));
+        const std::string failing = c.failing;
+        records::setWriteFault([failing](const std::string& p) {
+            const std::string name = p.substr(p.find_last_of('/') + 1);
+            return !failing.empty() && failing.find(name) != std::string::npos ? EACCES : 0;
+        });
+        testsupport::ScriptedStudent student;
+        for (int answer : c.answers)
+            student.answer(answer);
+        gPracticeAttempted = 1;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+        EXPECT_TRUE(student.done());
+        records::setWriteFault({});
+        frmDisplaySession->Show();
+        std::vector<std::string> shown;
+        for (int i = 0; i < frmDisplaySession->lstRecords.ListCount(); ++i)
+            shown.push_back(frmDisplaySession->lstRecords.List(i));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(readFile(kRecordsFile).size(), c.shown.size() == 1 ? 25u : 0u);
+        if (c.shown.back() == waiting) {
+            testsupport::ScriptedStudent later;
+            later.answer(platform::vbOK);
+            records::PrepareDataFolder();
+            EXPECT_EQ(readFile(kRecordsFile).size(), 25u);
+            frmDisplaySession->Form_Activate();
+            EXPECT_EQ(frmDisplaySession->lstRecords.ListCount(), 1);
+        }
+        frmDisplaySession.Unload();
+        TearDown();
+    }
 }
 
 } // namespace

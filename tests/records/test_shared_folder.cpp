@@ -5,9 +5,11 @@
 
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/printer.h"
 #include "platform/runtime.h"
 #include "records/diagfile.h"
 #include "records/frmDiagnostics.h"
+#include "records/frmDisplay.h"
 #include "records/frmRecords.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
@@ -461,14 +463,104 @@ TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStar
         writeFile(kDiagFile, diagRecord(99, 2, 'B'));
         writeFile(records::kDiagPendingFile, pendingDiag);
         writeFile(records::kRecordsPendingFile, pendingRecord);
+        // Said as they are written, in the window that made the change, start-up included.
         testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK).answer(platform::vbOK);
         c.run();
-        // Nobody in a lesson is told about records that may be another student's.
-        EXPECT_TRUE(student.boxesSeen().empty());
+        EXPECT_EQ(student.boxesSeen(),
+                  std::vector<std::string>(
+                      {"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT.",
+                       "1 record kept earlier in Diag.PND has now been written to Diag.dat."}));
         EXPECT_EQ(readFile(kDiagFile), diagRecord(99, 2, 'B') + pendingDiag);
         EXPECT_EQ(readFile(kRecordsFile).substr(0, 25), pendingRecord);
         EXPECT_EQ(readFile(records::kDiagPendingFile), "");
         EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    }
+}
+
+// A waiting record names its student. Another program (an earlier version, or the school's
+// administration program) deleted Ben and gave his number to Zed: Ben's waiting work is not filed
+// under Zed, and the teacher is told. A renamed student's work is still written under the new
+// name; records an earlier version kept, naming nobody, are written as it would have written them.
+TEST_F(SharedFolder, AWaitingRecordIsWrittenOnlyWhileItsStudentIsListedUnderItsNumber) {
+    const std::string bens = appendedRecord(1, 1, 2);
+    const std::string bensResult = diagRecord(99, 2, 'C');
+    std::string error;
+    ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, bens, 25, "Ben Baker", error));
+    ASSERT_TRUE(records::KeepPending(records::kDiagPendingFile, bensResult, 72, "Ben Baker", error));
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), bens + PadField("Ben Baker", 21) + "\r\n");
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Zed New", 2));
+    testsupport::ScriptedStudent teacher;
+    teacher.answer(platform::vbOK).answer(platform::vbOK);
+    records::PrepareDataFolder();
+    EXPECT_EQ(
+        teacher.boxesSeen(),
+        std::vector<std::string>({"1 record kept earlier in RECORDS.PND was not written to RECORDS.DAT: its "
+                                  "student is no longer on the student list under the same number.",
+                                  "1 record kept earlier in Diag.PND was not written to Diag.dat: its "
+                                  "student is no longer on the student list under the same number."}));
+    EXPECT_EQ(readFile(kRecordsFile), "");
+    EXPECT_EQ(readFile(kDiagFile), "");
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    EXPECT_EQ(readFile(records::kDiagPendingFile), "");
+
+    // Renamed here while a record waits: the record follows the name.
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+    ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, bens, 25, "Ben Baker", error));
+    records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? EACCES : 0; });
+    EXPECT_EQ(FileEditStudent(2, "Ben Barker", NameField("Ben Baker")), NameChange::Done);
+    records::setWriteFault({});
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), bens + PadField("Ben Barker", 21) + "\r\n");
+    // An earlier version's file: bare records, no names, no line ends.
+    writeFile(records::kDiagPendingFile, bensResult);
+    testsupport::ScriptedStudent later;
+    later.answer(platform::vbOK).answer(platform::vbOK);
+    records::PrepareDataFolder();
+    EXPECT_TRUE(later.done());
+    EXPECT_EQ(readFile(kRecordsFile), bens);
+    EXPECT_EQ(readFile(kDiagFile), bensResult);
+}
+
+// Display and Print read RECORDS.DAT under the folder's lock, which writes the waiting records:
+// the teacher is told at once, in the records window, and the listing shows them.
+TEST_F(SharedFolder, PendingRecordsWrittenWhenRecordsAreDisplayedOrPrintedAreReportedThen) {
+    for (int command : {1, 2}) {
+        SCOPED_TRACE(command == 1 ? "display" : "print");
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 7));
+        writeFile(records::kRecordsPendingFile, appendedRecord(1, 3, 7));
+        gRecordKeepingEnabled = 0;
+        frmRecords->Show();
+        testsupport::ScriptedStudent teacher;
+        std::string shownOver;
+        teacher.then([&] {
+            const auto box = platform::openBox();
+            if (!box) return false;
+            shownOver = frmRecords->Visible() && !(frmDisplay.isLoaded() && frmDisplay->Visible())
+                            ? "frmRecords"
+                            : "elsewhere";
+            platform::answerBox(platform::vbOK);
+            return true;
+        });
+        // Then the listing, or the message that the report was saved.
+        teacher.then([&] {
+            if (command == 2) {
+                if (!platform::openBox()) return false;
+                platform::answerBox(platform::vbOK);
+                return true;
+            }
+            if (!frmDisplay.isLoaded() || !frmDisplay->Visible()) return false;
+            EXPECT_EQ(frmDisplay->lstRecords.ListCount(), 1);
+            frmDisplay->cmdOK.click();
+            return true;
+        });
+        platform::Printer().setOutputToPdf(QString::fromStdString(path("report.pdf")));
+        frmRecords->cmdAll(int16_t(command)).click();
+        platform::Printer().setOutputToPdf(QString());
+        EXPECT_TRUE(teacher.done());
+        EXPECT_EQ(shownOver, "frmRecords");
+        EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 3, 7));
+        frmRecords.Unload();
     }
 }
 
@@ -484,10 +576,14 @@ TEST_F(SharedFolder, APendingFileThatCannotBeWrittenYetKeepsNobodyFromLoggingInO
     EXPECT_TRUE(student.boxesSeen().empty());
     EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7));
     EXPECT_EQ(readFile(records::kRecordsPendingFile), pendingRecord);
-    // Once the file can be written, the waiting record goes first.
+    // Once the file can be written, the waiting record goes first, and the student is told.
     records::setWriteFault({});
+    student.answer(platform::vbOK);
     AppendRecord(kRecord);
     EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7) + pendingRecord + kRecord);
+    EXPECT_EQ(student.boxesSeen(),
+              std::vector<std::string>(
+                  {"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."}));
 }
 
 TEST_F(SharedFolder, TheTeachersWindowIsToldOfPendingRecordsWrittenAndErasesThemWithTheRest) {

@@ -517,30 +517,185 @@ TEST_F(StudentNames, AStudentDeletedByAnotherProgramIsNotRecordedUnderTheFreedNu
     const std::string bens = readFile(kRecordsFile);
     ASSERT_EQ(bens.size(), 25u);
 
+    // Only Ben can tell whether the name now under his number is his: he says it is not.
     writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Kay Eleven", 2));
     ScriptedStudent s;
-    s.answer(platform::vbOK);
+    s.answer(platform::vbNo).answer(platform::vbOK);
     gPracticeAttempted = 2;
     gPracticeCorrect = 1;
     SavePracticeRecord();
     EXPECT_EQ(readFile(kRecordsFile), bens);
-    ASSERT_EQ(s.boxesSeen().size(), 1u);
-    EXPECT_EQ(s.boxesSeen()[0].substr(0, 64),
-              "Ben Baker is no longer on the student list, so this work cannot ");
+    ASSERT_EQ(s.boxesSeen().size(), 2u);
+    EXPECT_EQ(
+        s.boxesSeen()[1].rfind("Student number 2 is now Kay Eleven on the student list, not Ben Baker, so "
+                               "this work cannot be recorded.\r\n\r\n",
+                               0),
+        0u);
     EXPECT_EQ(gRecordKeepingEnabled, 0);
 
-    gRecordKeepingEnabled = 1;
-    gClassNum = 99;
-    gStudentNum = 2;
-    gStudentName = NameField("Ben Baker");
-    NoteListedLogIn();
-    ScriptedStudent t;
-    t.answer(platform::vbOK);
-    SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
-    EXPECT_EQ(readFile(kDiagFile), "");
-    EXPECT_FALSE(DiagnosticResultKept());
-    ASSERT_EQ(t.boxesSeen().size(), 1u);
-    EXPECT_NE(t.boxesSeen()[0].find("so this result cannot be saved"), std::string::npos);
+    // Deleted without a newcomer: the number is on the list no more.
+    for (const char* list : {"replaced", "deleted"}) {
+        SCOPED_TRACE(list);
+        if (std::string(list) == "deleted") writeFile(kStudentsFile, studentRecord("Ann", 1));
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gStudentNum = 2;
+        gStudentName = NameField("Ben Baker");
+        NoteListedLogIn();
+        ScriptedStudent t;
+        if (std::string(list) == "replaced") t.answer(platform::vbNo);
+        t.answer(platform::vbOK);
+        SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
+        EXPECT_TRUE(t.done());
+        EXPECT_EQ(readFile(kDiagFile), "");
+        EXPECT_FALSE(DiagnosticResultKept());
+        EXPECT_NE(t.boxesSeen().back().find("so this result cannot be saved"), std::string::npos);
+    }
+    EXPECT_EQ(readFile(kRecordsFile), bens);
+}
+
+// Another program corrects "Bella Jonse" to "Bella Jones" while she works here. Her practice and
+// her diagnostic result are kept when she says the new name is hers, and the session goes on
+// under it; when she says it is not, nothing is filed under the number and she is told so.
+TEST_F(StudentNames, ANameCorrectedElsewhereIsOfferedToTheStudentAndHerWorkKeptUnderIt) {
+    const std::string question =
+        "The student list now shows the name Bella Jones for student number 3, "
+        "where it showed Bella Jonse when you logged in.\r\n\r\nAre you Bella Jones?";
+    for (bool diagnostic : {false, true})
+        for (bool hers : {true, false}) {
+            SCOPED_TRACE(std::string(diagnostic ? "diagnostic result" : "practice") +
+                         (hers ? ", yes" : ", no"));
+            SetUp();
+            writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jonse", 3));
+            gStudentNum = 3;
+            gStudentName = NameField("Bella Jonse");
+            NoteListedLogIn();
+            writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jones", 3));
+            ScriptedStudent s;
+            s.answer(hers ? platform::vbYes : platform::vbNo);
+            if (!hers) s.answer(platform::vbOK);
+            if (diagnostic) {
+                SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
+            } else {
+                gPracticeAttempted = 1;
+                gPracticeCorrect = 1;
+                SavePracticeRecord();
+            }
+            EXPECT_TRUE(s.done());
+            ASSERT_FALSE(s.boxesSeen().empty());
+            EXPECT_EQ(s.boxesSeen()[0], question);
+            const std::string saved = readFile(diagnostic ? kDiagFile : kRecordsFile);
+            if (hers) {
+                EXPECT_EQ(s.boxesSeen().size(), 1u);
+                EXPECT_EQ(saved.substr(0, 6), "C19903");
+                EXPECT_EQ(gStudentName, NameField("Bella Jones") + std::string(10, ' '));
+                EXPECT_EQ(gRecordKeepingEnabled, 1);
+                EXPECT_EQ(diagnostic, DiagnosticResultKept());
+            } else {
+                EXPECT_EQ(saved, "");
+                ASSERT_EQ(s.boxesSeen().size(), 2u);
+                EXPECT_EQ(s.boxesSeen()[1],
+                          "Student number 3 is now Bella Jones on the student list, not Bella "
+                          "Jonse, so " +
+                              std::string(diagnostic ? "this result cannot be saved"
+                                                     : "this work cannot be recorded") +
+                              ".\r\n\r\nNothing more is recorded for Bella Jonse. The log-in "
+                              "window opens when the menu shows again.");
+                EXPECT_EQ(gRecordKeepingEnabled, 0);
+            }
+            TearDown();
+        }
+}
+
+// Ben's practice and diagnostic result wait in RECORDS.PND and Diag.PND (RECORDS.DAT could not be
+// written) when the teacher deletes him or clears the list: the question says what waits, and it
+// goes with the rest, so Zed, given Ben's number next, starts with nothing of his.
+TEST_F(StudentNames, DeletingStudentsRemovesWhatOfTheirsWaitsToBeWrittenAndTheQuestionSaysSo) {
+    const std::string bens = "C199021014090304001001005";
+    const std::string anns = "C199011014090304002001005";
+    const std::string bensResult = diagResult(2);
+    for (int command : {3, 4}) {
+        SCOPED_TRACE(command == 3 ? "delete" : "clear");
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+        std::string error;
+        ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, bens, 25, "Ben Baker", error));
+        ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, anns, 25, "Ann", error));
+        ASSERT_TRUE(records::KeepPending(records::kDiagPendingFile, bensResult, 72, "Ben Baker", error));
+        frmStudents->Show();
+        select(1);
+        ScriptedStudent teacher;
+        teacher.answer(platform::vbYes);
+        frmStudents->cmdStudent(int16_t(command)).click();
+        EXPECT_TRUE(teacher.done());
+        ASSERT_EQ(teacher.boxesSeen().size(), 1u);
+        const std::string waiting = command == 3
+                                        ? "1 record still waiting in RECORDS.PND and 1 diagnostic test "
+                                          "result still waiting in Diag.PND to be written."
+                                        : "2 records still waiting in RECORDS.PND and 1 diagnostic test "
+                                          "result still waiting in Diag.PND to be written.";
+        EXPECT_TRUE(teacher.boxesSeen()[0].ends_with("erased too, and so are " + waiting))
+            << teacher.boxesSeen()[0];
+        EXPECT_EQ(readFile(kRecordsFile).find("C19902"), std::string::npos);
+        EXPECT_EQ(readFile(records::kDiagPendingFile), "");
+        EXPECT_EQ(readFile(records::kRecordsPendingFile),
+                  command == 3 ? anns + PadField("Ann", 21) + "\r\n" : "");
+
+        // Ann's waiting record is written with the next change, and the teacher is told then.
+        ScriptedStudent later;
+        if (command == 3) later.answer(platform::vbOK);
+        EXPECT_EQ(FileAddStudent("Zed New"), AddResult::Added);
+        records::PrepareDataFolder();
+        EXPECT_TRUE(later.done());
+        if (command == 3) {
+            EXPECT_EQ(later.boxesSeen().at(0), "1 record kept earlier in RECORDS.PND has now been written to "
+                                               "RECORDS.DAT.");
+        }
+        EXPECT_EQ(readFile(kStudentsFile).substr(25 * (command == 3 ? 1 : 0)),
+                  studentRecord("Zed New", command == 3 ? 2 : 1));
+        EXPECT_EQ(readFile(kRecordsFile), command == 3 ? anns : "");
+        EXPECT_EQ(readFile(kDiagFile), "");
+        frmStudents.Unload();
+        TearDown();
+    }
+    // With nothing waiting, the question is as before.
+    SetUp();
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    select(0);
+    ScriptedStudent teacher;
+    teacher.answer(platform::vbNo);
+    frmStudents->cmdStudent(3).click();
+    EXPECT_EQ(teacher.boxesSeen().at(0), "Are you sure you want to delete this student?\r\n\r\n" +
+                                             PadField("Ann", 21) +
+                                             "\r\n\r\nThe student's records and diagnostic test results are "
+                                             "erased too.");
+}
+
+// What the erase of a deleted student has to say (here: damage in RECORDS.DAT) is said once the
+// folder's lock is let go: another program waiting for the folder never waits on the teacher.
+TEST_F(StudentNames, NoMessageShowsWhileADeleteHoldsTheFolder) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+    writeFile(kRecordsFile, "C199021014090304001001005##C199011014090304002001005");
+    frmStudents->Show();
+    select(1);
+    std::vector<std::string> seen;
+    std::vector<bool> folderFree;
+    ScriptedStudent teacher;
+    for (int box = 0; box < 2; ++box)
+        teacher.then([&] {
+            const auto open = platform::openBox();
+            if (!open) return false;
+            seen.push_back(open->prompt);
+            folderFree.push_back(folderLockFree());
+            platform::answerBox((open->style & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK);
+            return true;
+        });
+    frmStudents->cmdStudent(3).click();
+    EXPECT_TRUE(teacher.done());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].rfind("The file RECORDS.DAT is damaged", 0), 0u) << seen[1];
+    EXPECT_EQ(folderFree, std::vector<bool>({true, true}));
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "program_support/skip_login.h"
 #include "records/diagfile.h"
 #include "records/frmLogin.h"
 #include "records/recordfiles.h"
 #include "records/status.h"
+#include "records/students.h"
 #include "shell/RunLesson.h"
 #include "shell/curriculum.h"
 #include "shell/frmDPIAlert.h"
@@ -242,6 +244,51 @@ TEST_F(MenuRun, ErasedRecordsTakeTheirProgressMarksOffTheMenuAtOnce) {
         EXPECT_EQ(frmMenu->picProgress2.image(), blank);
     }
     gRecordKeepingEnabled = 0;
+}
+
+// Another program renames, then deletes, the student logged in here. When the menu shows again it
+// checks the log-in as a save would: the new name is offered (and shown once taken); a deleted
+// student's session ends with the message a save gives, and the log-in window opens.
+TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
+    QTemporaryDir dir;
+    gDataPath = dir.path().toStdString() + "/";
+    const auto writeList = [](const std::string& records) {
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
+    };
+    const auto row = [](const std::string& name, int number) {
+        return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
+    };
+    writeList(row("Ann", 1) + row("Ben Baker", 2));
+    gRecordKeepingEnabled = 1;
+    gClassNum = 99;
+    gClassName = "Non-Network";
+    gStudentNum = 2;
+    gStudentName = NameField("Ben Baker");
+    NoteListedLogIn();
+    frmMenu->Form_Activate();
+    {
+        writeList(row("Ann", 1) + row("Ben Barker", 2));
+        ScriptedStudent ben;
+        ben.answer(platform::vbYes);
+        frmMenu->Form_Activate();
+        EXPECT_TRUE(ben.done());
+        EXPECT_EQ(ben.boxesSeen().at(0).rfind(
+                      "The student list now shows the name Ben Barker for student number 2", 0),
+                  0u);
+        EXPECT_EQ(platform::Trim(gStudentName), "Ben Barker");
+        EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rBen Barker");
+    }
+    writeList(row("Ann", 1));
+    ScriptedStudent teacher;
+    teacher.answer(platform::vbOK).then(testsupport::SkipLogin());
+    frmMenu->Form_Activate();
+    EXPECT_TRUE(teacher.done());
+    ASSERT_EQ(teacher.boxesSeen().size(), 1u);
+    EXPECT_EQ(teacher.boxesSeen()[0],
+              "Ben Barker is no longer on the student list.\r\n\r\nNothing more is "
+              "recorded for Ben Barker. The log-in window opens when the menu shows again.");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->lblStudent.Visible());
 }
 
 // While a change waits for the folder, its line stands in the window the person looks at without

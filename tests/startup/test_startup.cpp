@@ -97,7 +97,8 @@ TEST(SingleUserStart, PreparesTheDataFolderShowsTheTitleThenTheMenuOfTheStudentL
     std::string title, release;
     std::vector<std::string> names;
     testsupport::ScriptedStudent student;
-    student
+    // The kept record is written as the folder is put in order, and the person is told then.
+    student.answer(platform::vbOK)
         .then([&] {
             if (!frmLogo.isLoaded() || !frmLogo->Visible()) return false;
             title = frmLogo->lblProgramName.Caption();
@@ -118,7 +119,9 @@ TEST(SingleUserStart, PreparesTheDataFolderShowsTheTitleThenTheMenuOfTheStudentL
     shell::StartProgram(options);
 
     EXPECT_TRUE(student.done());
-    EXPECT_TRUE(student.boxesSeen().empty());
+    EXPECT_EQ(student.boxesSeen(),
+              std::vector<std::string>(
+                  {"1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT."}));
     EXPECT_EQ(gversion, 2);
     EXPECT_EQ(platform::appTitle(), "Zod-Uvizede");
     EXPECT_EQ(title, "Zod-Uvizede");
