@@ -46,6 +46,7 @@ FrmLessonTestResults::FrmLessonTestResults() {
     // above and below them.
     CentreLinesVertically(lblTitle);
     CentreLinesVertically(lblLessonName);
+    KeepLinesOffSides(lblLessonName, 2);
     for (int i = 1; i <= 4; ++i)
         DesignLabel(Label1[i], {kHeadingFont, vbBlue, kLightYellow, vbCenter, true}, kHeadings[i - 1].left,
                     1200, 855, 435, kHeadings[i - 1].caption);

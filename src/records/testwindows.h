@@ -41,6 +41,12 @@ inline void CentreLinesVertically(platform::Label& label) {
     shown->setAlignment((shown->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter);
 }
 
+// Keeps a word-wrapped label's lines px pixels in from each side of its box, where the reader
+// sees the box's edges.
+inline void KeepLinesOffSides(platform::Label& label, int px) {
+    label.widget()->setContentsMargins(px, 0, px, 0);
+}
+
 inline void DesignButton(platform::CommandButton& button, const platform::FontSpec& font,
                          platform::Color back, double left, double top, double width, double height,
                          const std::string& caption) {

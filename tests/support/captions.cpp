@@ -95,7 +95,10 @@ std::string labelTextPlacement(const QLabel* label) {
     if (known == looks.end()) {
         const QImage img = const_cast<QLabel*>(label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb back = label->palette().color(QPalette::Window).rgb();
-        const QRect area = label->contentsRect();
+        // Measured from the edges the student sees: inside the frame, whatever margins the label
+        // keeps within it.
+        const int frame = label->frameWidth();
+        const QRect area = label->rect().adjusted(frame, frame, -frame, -frame);
         known = looks.insert(look, inkPlacement(inkBounds(img, area, back), area,
                                                 (label->alignment() & Qt::AlignHCenter) != 0));
     }
