@@ -7,6 +7,12 @@
 #include "lessons/frame/frame.h"
 #include "platform/color.h"
 
+namespace {
+constexpr double kTitleBandRise = 4.0 / 25;
+constexpr double kTitleBandDrop = 6.0 / 25;
+constexpr double kTitleBandWiden = 2.0 / 16;
+} // namespace
+
 void DocsPause() {
     DisplayScreenNumbers();
     WaitContinue();
@@ -16,7 +22,10 @@ void DocsScreenHead(const std::string& title, bool blankLine) {
     NewScreen();
     Locate(3, 1);
     isPrint(title);
-    isDrawBoxInverse(3, 1, 3, double(title.size()));
+    // The inverted band reaches a few pixels above, below and left of its usual edges, into the
+    // empty cells round the title, so that the dots of the i's, the tails of the p's and the
+    // first letter stand clear of its edges (a letter's cell leaves room after it already).
+    isDrawBoxInverse(3 - kTitleBandRise, 1 - kTitleBandWiden, 3 + kTitleBandDrop, double(title.size()));
     if (blankLine) isPrint("");
 }
 

@@ -376,10 +376,17 @@ void Label::showCaption() {
         else
             lines.push_back(line);
     }
-    std::string shown;
-    for (size_t i = 0; i < lines.size(); ++i)
-        shown += (i ? "\n" : "") + lines[i];
-    label()->setText(fromCp1252(shown));
+    // The toolkit centres a line as if its last blanks were not there; a caption's blanks pad it
+    // on both sides, so a centred line keeps them (as blanks that do not break).
+    QStringList shown;
+    for (const std::string& line : lines) {
+        QString text = fromCp1252(line);
+        if (alignment_ == vbCenter)
+            for (qsizetype k = text.size() - 1; k >= 0 && text[k] == u' '; --k)
+                text[k] = QChar(0xA0);
+        shown << text;
+    }
+    label()->setText(shown.join(u'\n'));
 }
 
 void Label::setAlignment(int a) {

@@ -71,6 +71,8 @@ FrmChapterTestResults::FrmChapterTestResults() {
     for (int i = 1; i <= kUnitTestMaxProblems; ++i)
         designRow(i);
     DesignLabel(lblPercent, {kBold12, vbBlue, kPaleYellow}, 120, 7950, 5000, 345);
+    // The score line stands in the middle of its yellow strip, clear of its top edge.
+    CentreLinesVertically(lblPercent);
     DesignButton(cmdContinue, kBold825, kGrey224, 8040, 7920, 1335, 495, "Continue");
     cmdReview.onClick = [this](int i) { cmdReview_Click(int16_t(i)); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };

@@ -42,7 +42,12 @@ FrmLessonTestResults::FrmLessonTestResults() {
     setBackColor(kLightYellow);
     DesignLabel(lblTitle, {{"Times New Roman", 18, true}, vbBlue, kLightYellow, vbCenter}, 2595, 120, 3975,
                 450, "LessonTest Results");
-    DesignLabel(lblLessonName, {kHeadingFont, vbRed, vbWhite, vbCenter, true}, 90, 120, 2475, 435);
+    DesignLabel(lblLessonName, {kHeadingFont, vbRed, vbWhite, vbCenter, true}, 90, 120, 2475, 450);
+    // The title and the lesson's name stand side by side in the middle of their boxes, with room
+    // above and below them.
+    CentreLinesVertically(lblTitle);
+    CentreLinesVertically(lblLessonName);
+    KeepLinesOffSides(lblLessonName, 2);
     for (int i = 1; i <= 4; ++i)
         DesignLabel(Label1[i], {kHeadingFont, vbBlue, kLightYellow, vbCenter, true}, kHeadings[i - 1].left,
                     1200, 855, 435, kHeadings[i - 1].caption);
@@ -50,6 +55,7 @@ FrmLessonTestResults::FrmLessonTestResults() {
     Picture1.setBackColor(vbWhite);
     designRows();
     DesignLabel(lblPercent, {kRowFont, vbBlue, kLightYellow}, 1595, 4295, 5000, 345);
+    CentreLinesVertically(lblPercent);
     DesignButton(cmdContinue, kHeadingFont, kPaleCyan, 7200, 4800, 1335, 495, "Continue");
     cmdReview.onClick = [this](int i) { cmdReview_Click(int16_t(i)); };
     cmdContinue.onClick = [this] { cmdContinue_Click(); };

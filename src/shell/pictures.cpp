@@ -170,18 +170,20 @@ QImage menuLegend() {
     return img;
 }
 
+// The verdict pictures are 50 pixels square, but the dialog shows only their left 44 columns:
+// each sign is drawn whole inside them, with a clear pixel or more around it.
 QImage correctBubble() {
     QImage img = blank(50, 50, toQColor(kGrey231));
     QPainter p(&img);
     p.setPen(QPen(toQColor(kDarkBlue), 1));
     p.setBrush(toQColor(kBrightBlue));
-    QPainterPath bubble;
-    bubble.addEllipse(5, 3, 40, 36);
-    bubble.moveTo(14, 33);
-    bubble.lineTo(8, 47);
-    bubble.lineTo(24, 37);
-    p.drawPath(bubble.simplified());
-    drawCentred(p, QRect(5, 3, 40, 36), "i", font("Times New Roman", 20, true), toQColor(vbWhite));
+    const QRect body(3, 3, 38, 35);
+    QPainterPath round;
+    round.addEllipse(body);
+    // One outline round the body and its tail, so no line crosses where they join.
+    const QPolygonF tail({QPointF(11, 30), QPointF(6, 46), QPointF(23, 35)});
+    p.drawPolygon(round.toFillPolygon().united(tail));
+    drawCentred(p, body, "i", font("Times New Roman", 20, true), toQColor(vbWhite));
     return img;
 }
 
@@ -190,9 +192,9 @@ QImage incorrectTriangle() {
     QPainter p(&img);
     p.setPen(QPen(toQColor(vbBlack), 1));
     p.setBrush(toQColor(kGoldenYellow));
-    const std::array<QPoint, 3> tri = {QPoint(25, 3), QPoint(47, 45), QPoint(3, 45)};
+    const std::array<QPoint, 3> tri = {QPoint(22, 4), QPoint(41, 44), QPoint(3, 44)};
     p.drawPolygon(tri.data(), int(tri.size()));
-    drawCentred(p, QRect(3, 14, 44, 32), "!", font("Arial", 18, true), toQColor(vbBlack));
+    drawCentred(p, QRect(3, 15, 38, 30), "!", font("Arial", 18, true), toQColor(vbBlack));
     return img;
 }
 

@@ -196,14 +196,55 @@ TEST_F(MovingAndSpecials, CommentBoxGlidesPixelByPixelSidewaysFirst) {
     EXPECT_EQ(path[firstDown - 1].x(), end.x());
 }
 
+// Clear pixels between the title of row 3 and the top and bottom edges of its white band, read
+// down and up the band from column x, and between its ink and the band's left edge there.
+struct Margins {
+    int above, below, left;
+};
+Margins TitleMargins(const QImage& panel, int x) {
+    const int right = testsupport::cellLeft(33);
+    const auto white = [&](int y) { return panel.pixelColor(x, y) == QColor(Qt::white); };
+    const auto inkOnRow = [&](int y) {
+        for (int i = x; i < right; ++i)
+            if (panel.pixelColor(i, y) != QColor(Qt::white)) return true;
+        return false;
+    };
+    int top = testsupport::cellTop(2);
+    while (!white(top))
+        ++top;
+    int bottom = top;
+    while (white(bottom + 1))
+        ++bottom;
+    int above = 0, below = 0;
+    while (above < bottom - top && !inkOnRow(top + above))
+        ++above;
+    while (below < bottom - top && !inkOnRow(bottom - below))
+        ++below;
+    int edge = x, left = 0;
+    while (panel.pixelColor(edge - 1, top) == QColor(Qt::white))
+        --edge;
+    const auto inkInColumn = [&](int col) {
+        for (int y = top; y <= bottom; ++y)
+            if (panel.pixelColor(col, y) != QColor(Qt::white)) return true;
+        return false;
+    };
+    while (!inkInColumn(edge + left))
+        ++left;
+    return {above, below, left};
+}
+
 TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayDrawn) {
     std::string first, last;
     TextRun oldWay;
-    QImage screen;
+    QImage screen, heading;
     const int pauses = runReading(
         DocsSpecialCharacters, "docs_special_characters",
         {
-            {{kSpecials, "The characters are these:"}, [&] { first = Runs(frmPR->pnlLesson); }},
+            {{kSpecials, "The characters are these:"},
+             [&] {
+                 first = Runs(frmPR->pnlLesson);
+                 heading = frmPR->pnlLesson.image().copy();
+             }},
             {{kSpecials, "Old way:"},
              [&] {
                  for (const TextRun& run : frmPR->pnlLesson.transcript())
@@ -214,6 +255,12 @@ TEST_F(MovingAndSpecials, SpecialCharactersShowTheOldWayFromTheFontAndTheNewWayD
         });
     EXPECT_EQ(pauses, 9);
     EXPECT_TRUE(Has(first, At(3, 1, "How i Print 4 Special Characters")));
+    // The title stands inside its inverted band with room above the dots of its i's, below
+    // the tail of its p and before its first letter.
+    const Margins title = TitleMargins(heading, testsupport::cellLeft(1) + 1);
+    EXPECT_GE(title.above, 3);
+    EXPECT_GE(title.below, 3);
+    EXPECT_GE(title.left, 3);
     EXPECT_TRUE(Has(first, At(13, 1, "CHR$(130)")));
     EXPECT_TRUE(Has(first, At(14, 13, "use to print negative")));
     EXPECT_TRUE(Has(first, At(16, 1, "CHR$(141)")));

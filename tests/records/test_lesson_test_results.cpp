@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -71,6 +73,28 @@ TEST_F(LessonTestResults, TheTableShowsEachProblemAndTheScore) {
         EXPECT_EQ(gLessonTestReviewProb, 0);
         EXPECT_EQ(gLessonTestShowExplanation, 0);
         frmLessonTestResults.Unload();
+    }
+}
+
+// The title's box does not show, but it stands beside the lesson's white name box: both texts
+// stand in the middle of their boxes, with about as much room above as below (the font's line
+// is not quite even round its ink).
+TEST_F(LessonTestResults, TheTitleAndTheLessonNameStandInTheMiddleOfTheirBoxes) {
+    FrmLessonTestResults& w = *frmLessonTestResults;
+    for (platform::Label* label : {&w.lblTitle, &w.lblLessonName}) {
+        const QImage shown = label->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = shown.pixel(0, 0);
+        int top = shown.height(), bottom = -1;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != back) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+        const int above = top, below = shown.height() - 1 - bottom;
+        EXPECT_GE(above, 3) << label->Caption();
+        EXPECT_LE(std::abs(above - below), 2)
+            << label->Caption() << ": " << above << " px above, " << below << " px below";
     }
 }
 

@@ -6,7 +6,13 @@
 #include "platform/msgbox.h"
 #include "shell/frmCorrect.h"
 #include "shell/frmPR.h"
+#include "support/screens.h"
 #include "support/seams.h"
+
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +292,49 @@ TEST_F(LessonWindow, FeedbackDialogReturnsTheChosenStep) {
     EXPECT_FALSE(frmCorrect->cmdOption[3].Visible());
     EXPECT_EQ(frmCorrect->cmdOption[1].Caption(), "Try a Different   Problem");
     frmCorrect.Unload();
+}
+
+// The verdict sign as the dialog shows it after an answer: its outline (the darkest ink) stands
+// whole inside the picture, a clear pixel or more from every edge, and its tip stands over the
+// middle of its base, so neither corner is cut off.
+TEST_F(LessonWindow, FeedbackDialogShowsTheWholeVerdictSign) {
+    for (const bool right : {false, true}) {
+        QImage shown;
+        testsupport::ScriptedStudent student;
+        student.then([&] {
+            shown = frmCorrect->picResult.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            testsupport::saveScreen(frmCorrect->window()->grab().toImage(),
+                                    right ? "frmCorrect_right.png" : "frmCorrect_wrong.png");
+            frmCorrect->cmdOption[1].click();
+            return true;
+        });
+        ShowVerdict(right);
+        platform::collectUnloadedForms();
+        ASSERT_FALSE(shown.isNull());
+        const QRgb back = shown.pixel(0, 0);
+        QRect sign, outline;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != back) sign |= QRect(x, y, 1, 1);
+                if (qGray(shown.pixel(x, y)) < 60) outline |= QRect(x, y, 1, 1);
+            }
+        EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(sign))
+            << right << " sign " << sign.x() << "," << sign.y() << " " << sign.width() << "x"
+            << sign.height();
+        if (right) continue;
+        // The base is the outline's lowest row; the tip its highest.
+        int tipX = -1, baseLeft = shown.width(), baseRight = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qGray(shown.pixel(x, outline.top())) < 60 && tipX < 0) tipX = x;
+            if (qGray(shown.pixel(x, outline.bottom())) < 60) {
+                baseLeft = std::min(baseLeft, x);
+                baseRight = std::max(baseRight, x);
+            }
+        }
+        EXPECT_LE(std::abs((tipX - baseLeft) - (baseRight - tipX)), 1)
+            << "tip " << tipX << ", base " << baseLeft << " to " << baseRight;
+        EXPECT_GT(baseRight - baseLeft, 30);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -31,24 +32,35 @@ QSize textSize(const QFontMetrics& fm, const QString& text, QSize room, bool wra
     return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text).size();
 }
 
-// The sides of the area whose outermost pixels hold ink (anything but the back colour):
-// "left", "right", "top", "bottom", or nothing.
-std::string inkOnEdges(const QImage& img, const QRect& area, QRgb back) {
-    const auto inked = [&](int x, int y) { return img.pixel(x, y) != back; };
-    bool left = false, right = false, top = false, bottom = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        left = left || inked(area.left(), y);
-        right = right || inked(area.right(), y);
-    }
-    for (int x = area.left(); x <= area.right(); ++x) {
-        top = top || inked(x, area.top());
-        bottom = bottom || inked(x, area.bottom());
-    }
-    std::string sides;
-    for (const auto& [on, name] :
+// The smallest rectangle holding every pixel of the area that is not the back colour; empty when
+// the area holds no ink.
+QRect inkBounds(const QImage& img, const QRect& area, QRgb back) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) != back) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Clear pixels a reader sees between a text and the edges of its box.
+constexpr int kMinMargin = 3;
+
+// What is wrong with where the ink stands in its area: too near an edge (fewer than kMinMargin
+// clear pixels), or, for a centred text, further from one side than from the other.
+std::string inkPlacement(const QRect& ink, const QRect& area, bool centred) {
+    if (ink.isEmpty()) return "";
+    const int left = ink.left() - area.left(), right = area.right() - ink.right();
+    const int top = ink.top() - area.top(), bottom = area.bottom() - ink.bottom();
+    std::string near;
+    for (const auto& [gap, name] :
          {std::pair{left, "left"}, {right, "right"}, {top, "top"}, {bottom, "bottom"}})
-        if (on) sides += std::string(sides.empty() ? "" : " and ") + name;
-    return sides;
+        if (gap < kMinMargin)
+            near += std::string(near.empty() ? "" : ", ") + std::to_string(gap) + " px from the " + name;
+    if (!near.empty()) return "stands " + near + " edge of its box";
+    if (centred && std::abs(left - right) > 1)
+        return "is not centred in its box (" + std::to_string(left) + " px left, " + std::to_string(right) +
+               " px right)";
+    return "";
 }
 
 // Whether the student sees the label's box: a frame, or a colour of its own that differs from
@@ -70,9 +82,9 @@ bool boxShows(const QLabel* label) {
     return 2 * differing > count;
 }
 
-// The sides of its box that a label's text touches, when the student sees that box. A label
-// looks the same wherever it is shown again, so each look is inked once.
-std::string labelTextOnEdges(const QLabel* label) {
+// Where a label's text stands wrongly in its box, when the student sees that box. A label looks
+// the same wherever it is shown again, so each look is inked once.
+std::string labelTextPlacement(const QLabel* label) {
     static QHash<QString, std::string> looks;
     const QString look = label->text() + QChar(0) + label->font().key() + QChar(0) +
                          QString::number(label->width()) + "x" + QString::number(label->height()) + QChar(0) +
@@ -83,7 +95,12 @@ std::string labelTextOnEdges(const QLabel* label) {
     if (known == looks.end()) {
         const QImage img = const_cast<QLabel*>(label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb back = label->palette().color(QPalette::Window).rgb();
-        known = looks.insert(look, inkOnEdges(img, label->contentsRect(), back));
+        // Measured from the edges the student sees: inside the frame, whatever margins the label
+        // keeps within it.
+        const int frame = label->frameWidth();
+        const QRect area = label->rect().adjusted(frame, frame, -frame, -frame);
+        known = looks.insert(look, inkPlacement(inkBounds(img, area, back), area,
+                                                (label->alignment() & Qt::AlignHCenter) != 0));
     }
     if (known->empty() || !boxShows(label)) return "";
     return *known;
@@ -119,9 +136,8 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
                 need.setHeight(label->heightForWidth(label->width()) - (label->height() - room.height()));
             if (!fits(need, room))
                 out.push_back(describe("label", text, need, room));
-            else if (const std::string sides = labelTextOnEdges(label); !sides.empty())
-                out.push_back("label \"" + text.simplified().toStdString() + "\" touches the " + sides +
-                              " edge of its box");
+            else if (const std::string fault = labelTextPlacement(label); !fault.empty())
+                out.push_back("label \"" + text.simplified().toStdString() + "\" " + fault);
         } else if (const auto* push = qobject_cast<const QPushButton*>(w)) {
             if (push->text().isEmpty()) continue;
             // The face inside the two-pixel raised border.

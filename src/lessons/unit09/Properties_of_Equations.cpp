@@ -274,7 +274,8 @@ void ShowNotEqualNote() {
     box.setCurrentX(45);
     box.setCurrentY(5);
     box.Print("means");
-    box.setCurrentX(2);
+    // The quoted words keep a margin a reader sees from the box's left edge.
+    box.setCurrentX(5);
     box.setCurrentY(30);
     box.Print("\"is not equal to\"");
     gCtrl = nullptr;

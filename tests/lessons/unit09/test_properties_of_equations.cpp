@@ -11,11 +11,15 @@
 #include "lessons/lesson_panel.h"
 #include "platform/random.h"
 
+#include <QColor>
+#include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 using namespace frametest;
 using namespace lessontest;
@@ -194,10 +198,29 @@ int16_t SeedWhere(bool worked, const std::function<bool(const Drawn&)>& want) {
     return 0;
 }
 
+// Clear pixels between the ink of a line printed in a white comment box and the box's left and
+// right edges; {-1, -1} when the box holds no such line.
+std::pair<int, int> NoteMargins(const platform::PictureBox& box, const std::string& line) {
+    const QImage note = box.image();
+    for (const platform::TextRun& run : box.transcript()) {
+        if (run.text != line) continue;
+        int left = note.width(), right = -1;
+        for (int y = run.y; y < std::min(note.height(), run.y + 20); ++y)
+            for (int x = 0; x < note.width(); ++x)
+                if (note.pixelColor(x, y) != QColor(Qt::white)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return {left, note.width() - 1 - right};
+    }
+    return {-1, -1};
+}
+
 TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
     std::map<int, int> pauses;
     std::map<int, std::string> words;
     bool noteShown = false, noteHiddenAfter = false;
+    std::pair<int, int> noteMargins{-1, -1};
     QImage falseTrial;
     testsupport::ScriptedStudent student;
     student.then([&] {
@@ -207,6 +230,7 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
         const QImage shown = frmPR->pnlLesson.image();
         if (gScreenNumber == 2) {
             if (frmPR->picCommentBox(1).Visible()) {
+                if (!noteShown) noteMargins = NoteMargins(frmPR->picCommentBox(1), "\"is not equal to\"");
                 noteShown = true;
                 SaveWindow("equations_screen2_note");
             } else if (noteShown) {
@@ -240,6 +264,8 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
     EXPECT_EQ(pauses, expected);
     EXPECT_TRUE(noteShown);
     EXPECT_TRUE(noteHiddenAfter);
+    EXPECT_GE(noteMargins.first, 3);
+    EXPECT_GE(noteMargins.second, 3);
     EXPECT_TRUE(CellsShow(falseTrial, 11, 19, std::string(1, char(glyph::NotEqual))));
     EXPECT_TRUE(Has(words[1], "25+7g+12=9h+13y"));
     EXPECT_TRUE(Has(words[2], "wouldbewrittenas{4}."));
