@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "shell/frmPR.h"
 #include "support/cells.h"
+#include "support/ink.h"
 
 #include <QImage>
 #include <functional>
@@ -132,6 +133,67 @@ inline bool CellsShow(const QImage& shown, double row, double col, const std::st
         if (a.copy(0, top, 16, 25 - top) != b.copy(0, top, 16, 25 - top)) return false;
     }
     return true;
+}
+
+// ---- Gaps a reader sees ------------------------------------------------------------------------
+
+inline constexpr QRgb kPanelBlue = platform::toQRgb(platform::vbBlue);
+
+// The clear pixels between the ink of the cells from leftCol (leftCells wide) and the ink of the
+// cells from rightCol (rightCells wide), on one text line.
+inline int GapOnLine(const QImage& shown, double row, double leftCol, double leftCells, double rightCol,
+                     double rightCells = 1) {
+    return testsupport::ClearGap(shown, testsupport::CellBand(row, leftCol, leftCells),
+                                 testsupport::CellBand(row, rightCol, rightCells), kPanelBlue);
+}
+
+// Every whole number printed on the middle row of a line of stacked fractions (digits, or "?" for
+// one still unknown) stands at least 4 clear pixels before the ink of the cell after it, a mixed
+// number's bar, and at least 7 after the ink of the two cells before it, the sign of an operation,
+// so that the sign does not read as the number's own. The numbers are found in the panel's text
+// runs, which a slide of cells leaves behind: lastOnly checks the last one printed alone. Returns
+// how many whole numbers it checked.
+inline int ExpectWholeNumbersClear(const QImage& shown, double row, bool lastOnly = false) {
+    std::vector<platform::TextRun> wholes;
+    for (const auto& run : frmPR->pnlLesson.transcript())
+        if (run.y == testsupport::cellTop(row) && !run.text.empty() && (run.x - 16) % 16 == 0 &&
+            run.text.find_first_not_of("0123456789?") == std::string::npos)
+            wholes.push_back(run);
+    if (lastOnly && !wholes.empty()) wholes.erase(wholes.begin(), wholes.end() - 1);
+    int checked = 0;
+    for (const auto& run : wholes) {
+        const double col = (run.x - 16) / 16 + 1, cells = double(run.text.size());
+        const QRect after = testsupport::CellBand(row, col + cells),
+                    before = testsupport::CellBand(row, col - 2, 2);
+        if (testsupport::InkLeft(shown, after, kPanelBlue) >= 0) {
+            EXPECT_GE(GapOnLine(shown, row, col, cells, col + cells), 4) << run.text << " at column " << col;
+        }
+        if (testsupport::InkLeft(shown, before, kPanelBlue) >= 0) {
+            EXPECT_GE(GapOnLine(shown, row, col - 2, 2, col, cells), 7) << run.text << " at column " << col;
+        }
+        ++checked;
+    }
+    return checked;
+}
+
+// Where the long-division curve ends before a dividend whose first character stands in column col
+// of row: the clear pixels from the curve's ink to the dividend's cell, and to its first ink.
+struct CurveGap {
+    int toCell = 0, toInk = 0;
+};
+inline CurveGap DivisionCurveGap(const QImage& shown, double row, double col) {
+    const QRect dividend = testsupport::CellBand(row, col);
+    const QRect beforeIt(dividend.left() - 12, dividend.top(), 12, dividend.height());
+    const int curve = testsupport::InkRight(shown, beforeIt, kPanelBlue);
+    return {dividend.left() - curve - 1, testsupport::InkLeft(shown, dividend, kPanelBlue) - curve - 1};
+}
+
+// Every lesson's long-division curve ends 5 clear pixels before the dividend's cell, and the
+// dividend's first digit stands at least 6 clear pixels after it.
+inline void ExpectDivisionCurveGap(const QImage& shown, double row, double col) {
+    const CurveGap gap = DivisionCurveGap(shown, row, col);
+    EXPECT_EQ(gap.toCell, 5) << "row " << row;
+    EXPECT_GE(gap.toInk, 6) << "row " << row;
 }
 
 // Whether two cells of one column hold the same pixels.

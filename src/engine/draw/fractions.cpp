@@ -65,6 +65,13 @@ int16_t FractionWidth(const std::string& num, const std::string& den, int16_t mi
     return std::max({FractionPartWidth(num), FractionPartWidth(den), minWidth});
 }
 
+double BarStartAfterWhole(double col) {
+    // A digit's ink ends one pixel before its cell's right edge; with the bar three pixels into
+    // the next cell the gap is four pixels, as wide as the one a 0.2-column gap gives.
+    constexpr int kInsetPixels = 3;
+    return col + double(kInsetPixels) / gCellWidth;
+}
+
 void isPrintFraction(const std::string& num, const std::string& den, int16_t minWidth, double barOffset,
                      double tighten) {
     const PanelCell at = panelCursor();

@@ -13,6 +13,11 @@ int16_t FractionPartWidth(const std::string& part);
 // Width of the bar: the wider part, or minWidth when that is wider still.
 int16_t FractionWidth(const std::string& num, const std::string& den, int16_t minWidth);
 
+// The column where the bar of a fraction whose first cell is col starts when a whole number stands
+// in the cell before it: a few pixels into the cell, so that a clear gap parts the whole number's
+// last digit from the bar.
+double BarStartAfterWhole(double col);
+
 void isPrintFraction(const std::string& num, const std::string& den, int16_t minWidth = 0,
                      double barOffset = 0, double tighten = 0);
 void isPrintFractionExpression(const std::string& num, const std::string& den, int16_t minWidth = 0);

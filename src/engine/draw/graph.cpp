@@ -46,8 +46,11 @@ void picGraph2DDrawAxes(int16_t indx, const std::string& arrowStyle, double labe
     box.Line(-reach, 0, reach, 0);
     for (double x = -3.5 * u; x <= 3.5 * u; x += 0.5 * u)
         box.Line(x, 0.5, x, -0.5);
-    for (double x = -3 * u; x <= 3 * u; x += u)
-        printAt(box, x < 0 ? x - 0.2 * u : x - 0.05 * u, -0.7, StrNoBlank(x));
+    // Each label, its sign included, is centred on its tick.
+    for (double x = -3 * u; x <= 3 * u; x += u) {
+        const std::string label = StrNoBlank(x);
+        printAt(box, x - box.TextWidth(label) / 2, -0.7, label);
+    }
     if (arrows) {
         box.setFontSize(14);
         printAt(box, 3.8 * u, 0.98, ">");

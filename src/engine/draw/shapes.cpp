@@ -365,15 +365,22 @@ void isDrawBullet(double rp, double cp, Color colr, std::optional<double> radius
     p.setFillStyle(platform::vbFSTransparent);
 }
 
-void isDrawDivisionBracket(double row, double col, double width) {
+void isDrawLongDivisionBracket(double curveRow, double barRow, double dividendCol, double barEnd) {
+    // The curve's cell starts 1.3 columns before the dividend's, so that its ink ends 6 pixels
+    // before the dividend's cell; the bar sets off from the curve's top, 0.3 columns on.
+    const double curveCol = dividendCol - 1.3;
     platform::PictureBox& p = panel();
     SetFontSize(28);
     p.setFontBold(false);
-    Locate(row - 0.35, col);
+    Locate(curveRow, curveCol);
     isPrint(")");
     p.setFontBold(true);
     RestoreFontSize();
-    isDrawHorizLine(float(row - 0.65), float(col + 0.4), float(col + 0.4 + width - 1), 2);
+    isDrawHorizLine(float(barRow), float(curveCol + 0.3), float(barEnd), 2);
+}
+
+void isDrawDivisionBracket(double row, double col, double width) {
+    isDrawLongDivisionBracket(row - 0.35, row - 0.65, col + 1, col + 0.4 + width - 1);
 }
 
 void isDrawFilledBar(float row, float first, float last, float distance, int16_t height, Color barColor,

@@ -77,7 +77,13 @@ void isDrawArrowHead(platform::Color colr, platform::PictureBox* target = nullpt
 
 // A filled disc in the middle of the cell (2 pixels lower); a radius below 1 becomes 6.
 void isDrawBullet(double rp, double cp, platform::Color colr, std::optional<double> radius = std::nullopt);
-// The long-division ")" and the bar over a dividend width columns wide.
+// The long-division bracket before a dividend whose first character is in column dividendCol: the
+// curve, a larger regular-weight ")" on row curveRow, standing the same clear gap before the
+// dividend in every lesson, and a bar 2 pixels thick on row barRow from the curve's top to the
+// right edge of column barEnd.
+void isDrawLongDivisionBracket(double curveRow, double barRow, double dividendCol, double barEnd);
+// The long-division bracket before a dividend that starts in column col + 1, its bar reaching to
+// column col + width - 0.6.
 void isDrawDivisionBracket(double row, double col, double width);
 // A bar across the columns that slides distance rows down and vanishes there.
 void isDrawFilledBar(float row, float first, float last, float distance, int16_t height,

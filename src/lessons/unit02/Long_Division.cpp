@@ -119,13 +119,7 @@ void DrawDivisionLayout(const std::string& divisor, const std::string& dividend,
                         double bracketRow) {
     PrintAt(numberRow, 18.7 - static_cast<double>(divisor.size()), divisor);
     PrintAt(numberRow, kDividendColumn, dividend);
-    // The bracket's curve is a larger, regular-weight parenthesis.
-    SetFontSize(28);
-    frmPR->pnlLesson.setFontBold(false);
-    PrintAt(bracketRow, 18.7, ")");
-    frmPR->pnlLesson.setFontBold(true);
-    RestoreFontSize();
-    isDrawHorizLine(static_cast<float>(numberRow - 0.6), 19, static_cast<float>(20.1 + dividend.size()), 2);
+    isDrawLongDivisionBracket(bracketRow, numberRow - 0.6, kDividendColumn, 20.1 + double(dividend.size()));
 }
 
 void WalkLongDivision(const std::string& divisor, const std::string& dividend,

@@ -134,11 +134,14 @@ TermLayout LayoutTerm(double c, int32_t whole, int32_t num, int32_t den, const s
     t.wholeCol = c;
     t.denCol = c + 1 + (fw - double(t.den.size())) / 2;
     const double after = c + fw + 1;
-    t.barFrom = c + 1.1;
+    t.barFrom = BarStartAfterWhole(c + 1);
     t.barTo = c + fw;
     // Without a bar the converted term is written over an old one: the blank clears its cell.
     t.text = noBar ? " " + trailing : trailing;
-    t.textCol = noBar ? after : after + 1;
+    // The sign stands half a column early, midway between this fraction and the next whole part,
+    // which follows its cell without a blank: so it reads as an operator, not as that number's sign.
+    constexpr double kSignLead = 0.5;
+    t.textCol = (noBar ? after : after + 1) - kSignLead;
     t.nextCol = after + double(trailing.size()) + 1;
     return t;
 }
@@ -151,6 +154,11 @@ void PrintTerm(double r, const TermLayout& t, bool noBar) {
     Locate(r + 2, t.denCol);
     isPrint(t.den);
     if (!noBar) isDrawHorizLine(float(r + 1.1), float(t.barFrom), float(t.barTo), 3);
+    // A converted fraction slides in beside its whole part with a bar across whole cells: its
+    // start is cut back to where the bar of a mixed number starts.
+    if (noBar && !t.whole.empty())
+        isDrawBoxFilled(float(r + 1.3), float(t.wholeCol + 1), float(r + 0.8), float(t.barFrom - 1),
+                        platform::vbBlue);
     Locate(r + 1, t.textCol);
     isPrint(t.text);
 }

@@ -77,7 +77,8 @@ void printTerm(double row, int32_t whole, int64_t n, int64_t d, const std::strin
     PrintAt(row, c + k + (w - double(num(n).size())) / 2, num(n));
     PrintAt(row + 2, c + k + (w - double(num(d).size())) / 2, num(d));
     PrintCol = c + w + 1;
-    isDrawHorizLine(float(row + 1.1), float(c + k), float(c + k + w - 1), 3);
+    const double barFrom = whole != 0 ? BarStartAfterWhole(c + k) : c;
+    isDrawHorizLine(float(row + 1.1), float(barFrom), float(c + k + w - 1), 3);
     PrintAt(row + 1, PrintCol + (trailing != kDot && whole != 0 ? 1 : 0), trailing);
     PrintCol += double(trailing.size());
     PassRow = row;

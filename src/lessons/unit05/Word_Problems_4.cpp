@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/cells.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
 #include "engine/math/drawlimit.h"
@@ -118,14 +119,15 @@ double PrintMixedNumber(double row, double col, int64_t n, int64_t d) {
         return double(num(n / d).size());
     }
     const int64_t w = n / d, r = n - d * w;
-    double fc = col;
+    double fc = col, barFrom = col;
     if (w > 0) {
         Locate(row, col);
         isPrints(num(w));
         fc = col + double(num(w).size()) + 1;
+        barFrom = BarStartAfterWhole(fc);
     }
     const double dd = double(num(d).size());
-    isDrawHorizLine(float(row + 0.1), float(fc), float(fc + dd - 1), 2);
+    isDrawHorizLine(float(row + 0.1), float(barFrom), float(fc + dd - 1), 2);
     Locate(row - 1, double(num(r).size()) < dd ? fc + 1 : fc);
     isPrints(num(r));
     Locate(row + 1, fc);

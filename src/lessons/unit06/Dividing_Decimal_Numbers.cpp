@@ -266,13 +266,7 @@ void DivisionLayout() {
     const double L = double(gDivisorDigits.size());
     PrintAt(8, 18 - L, InsertDecimalPoint(gDivisorDigits, gDivisorIntDigits));
     PrintAt(8, 20, InsertDecimalPoint(gDividendDigits, gDividendIntDigits));
-    SetFontSize(28);
-    frmPR->pnlLesson.setFontBold(false);
-    Locate(7.65, 18.9);
-    isPrint(")");
-    frmPR->pnlLesson.setFontBold(true);
-    RestoreFontSize();
-    isDrawHorizLine(7.35f, 19.2f, float(20.2 + double(gDividendDigits.size())), 2);
+    isDrawLongDivisionBracket(7.65, 7.35, 20, 20.2 + double(gDividendDigits.size()));
 }
 
 void DisplayProblem() {

@@ -12,6 +12,8 @@
 #include "shell/frmRulesAndHints.h"
 #include "support/captions.h"
 #include "support/cells.h"
+#include "support/ink.h"
+#include "support/screens.h"
 
 #include <cmath>
 
@@ -225,6 +227,34 @@ TEST_F(DrawTest, NumberLineOnAGraphBox) {
     EXPECT_EQ(pixel(box.image(), 40, 98), platform::vbBlack);  // tick at -7
     EXPECT_THROW(picGraph2DDrawAxes(1, "Arrows", 2), platform::ProgramEnded);
     EXPECT_THROW(picGraph2DShow(6), platform::ProgramEnded);
+}
+
+// Each label, a negative one's sign and digits together, stands centred on its tick: its ink
+// reaches as far left of the tick as right of it, give or take the pixel a glyph's bearing adds.
+TEST_F(DrawTest, NumberLineLabelsStandCentredOnTheirTicks) {
+    for (double step : {2.0, 8.0}) {
+        SCOPED_TRACE(step);
+        picGraph2DPrepare(1, 3, 0.5, 38.5, 2.9);
+        picGraph2DDrawAxes(1, "arrows", step);
+        const QImage& image = frmPR->picGraph2D(1).image();
+        const int axis = image.height() / 2;
+        // Ticks reach a sixth of the height above and below the axis, between the arrowheads at
+        // the ends; the labels stand below them.
+        const int sixth = image.height() / 6, w = image.width();
+        const auto ticks =
+            testsupport::InkMarks(image, QRect(w / 20, axis - sixth / 2, w * 18 / 20, 1), 0xFFFFFF, 0);
+        const auto labels =
+            testsupport::InkMarks(image, QRect(0, axis + sixth + 1, w, image.height()), 0xFFFFFF, 3);
+        ASSERT_EQ(ticks.size(), 15u);
+        ASSERT_EQ(labels.size(), 7u);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const int tick = ticks[2 * i + 1].first;
+            const int leftReach = tick - labels[i].first, rightReach = labels[i].second - tick;
+            EXPECT_LE(std::abs(leftReach - rightReach), 2) << "label " << i << " from " << labels[i].first
+                                                           << " to " << labels[i].second << ", tick " << tick;
+        }
+        testsupport::saveScreen(image, QString("numberline_labels_%1.png").arg(step));
+    }
 }
 
 TEST_F(DrawTest, FineGridPixelsArcsAndFills) {

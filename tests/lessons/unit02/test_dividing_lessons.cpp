@@ -102,6 +102,7 @@ TEST_F(DividingRun, WalkThroughOf357By7BringsDownTheSeven) {
                    At(15, 22, "7"), At(17, 22, "0")});
     // The 7 was copied down beside the difference; the dividend keeps it.
     EXPECT_TRUE(SameCell(image, 11, 14, 22));
+    ExpectDivisionCurveGap(image, 11, 20);
     EXPECT_EQ(frmPR->lblNotes[1].Caption(), " Final Answer ");
     EXPECT_EQ(gSmallArrowHeads, -1);
 }
@@ -175,6 +176,7 @@ TEST_F(DividingRun, ThreeRoundsOfTheDivisor456BringDownTwice) {
                    At(14, 21, "364"), At(15, 21, "3648"), At(17, 24, "0")});
     EXPECT_TRUE(SameCell(image, 8, 11, 23));
     EXPECT_TRUE(SameCell(image, 8, 14, 24));
+    ExpectDivisionCurveGap(image, 8, 20);
 }
 
 // The concept screen, an example, then a practice problem: its question, its divisor shown, and

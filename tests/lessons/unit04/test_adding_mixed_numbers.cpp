@@ -128,14 +128,15 @@ TEST(AddingMixedChoices, ALargeDenominatorKeepsTheThirdChoiceOverIt) {
 class AddingMixedScreen : public lessontest::LessonRun {};
 
 // 2 1/4 + 1 1/6 = ?: numerators on row 5, whole parts, operators and the question on row 6; each
-// whole part stands right after the operator before it.
+// operator stands half a column early, midway between a fraction and the whole part after it.
 TEST_F(AddingMixedScreen, TheProblemLineStandsOnRowsFiveToSeven) {
     const am::MixedProblem p{1, 4, 2, 1, 6, 1};
     frmPR->pnlLesson.Cls();
     EXPECT_EQ(mixed_numbers::PrintProblem(p, "+"), 10);
     frametest::SavePanel("adding_mixed_problem");
     EXPECT_EQ(lessontest::PanelRow(5).substr(0, 8), "  1   1 ");
-    EXPECT_EQ(lessontest::PanelRow(6).substr(0, 12), " 2  +1  = ? ");
+    EXPECT_EQ(lessontest::PanelRow(6).substr(0, 12), " 2 + 1 =  ? ");
+    EXPECT_EQ(lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 6), 2);
     EXPECT_EQ(lessontest::PanelRow(7).substr(0, 8), "  4   6 ");
 }
 
@@ -165,8 +166,12 @@ TEST_F(AddingMixedScreen, ConceptScreenExampleCommentsBoxesAndExplainedProblem) 
 // "=" and the reduced one when it reduces, then the whole part in front of the last fraction.
 TEST_F(AddingMixedScreen, WorkedSumsEndInTheMixedNumberInLowestTerms) {
     std::vector<am::MixedProblem> problems;
-    const auto lines = fractionrun::WorkedLines(AddingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
-                                                [&] { problems.push_back(mixed_numbers::gProblem); });
+    const auto lines =
+        fractionrun::WorkedLines(AddingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000}, [&] {
+            problems.push_back(mixed_numbers::gProblem);
+            // The converted terms, the unknown whole parts and the answer on the worked line.
+            EXPECT_GE(lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 10), 3);
+        });
     ASSERT_EQ(lines.size(), 4u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const am::MixedProblem& p = problems[i];

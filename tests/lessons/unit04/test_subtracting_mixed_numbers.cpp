@@ -162,10 +162,11 @@ TEST(SubtractingMixedLayout, OneDigitProblemLineColumns) {
     const sm::TermLayout first = sm::LayoutTerm(2, 3, 1, 2, "-", false);
     EXPECT_EQ(first.wholeCol, 2);
     EXPECT_EQ(first.numCol, 3);
-    EXPECT_EQ(first.textCol, 5);
+    EXPECT_EQ(first.barFrom, 3.1875); // 3 pixels into the fraction's first cell
+    EXPECT_EQ(first.textCol, 4.5);    // midway between the fraction and the next whole part
     const sm::TermLayout second = sm::LayoutTerm(first.nextCol, 1, 1, 3, "=", false);
     EXPECT_EQ(second.wholeCol, 6);
-    EXPECT_EQ(second.textCol, 9);
+    EXPECT_EQ(second.textCol, 8.5);
     EXPECT_EQ(second.nextCol + 1, 11); // " ?" puts the question mark here
 }
 
@@ -173,14 +174,14 @@ TEST(SubtractingMixedLayout, TwoDigitDenominatorsCentreTheNumeratorAndWidenTheLi
     const sm::TermLayout t = sm::LayoutTerm(2, 4, 7, 15, "-", false);
     EXPECT_EQ(t.numCol, 3.5);
     EXPECT_EQ(t.denCol, 3);
-    EXPECT_EQ(t.barFrom, 3.1);
+    EXPECT_EQ(t.barFrom, 3.1875);
     EXPECT_EQ(t.barTo, 4);
-    EXPECT_EQ(t.textCol, 6);
+    EXPECT_EQ(t.textCol, 5.5);
     EXPECT_EQ(t.nextCol, 7);
     const sm::TermLayout unknown = sm::LayoutTerm(10, -1, 5, 12, "", true);
     EXPECT_EQ(unknown.whole, "?");
     EXPECT_EQ(unknown.text, " ");
-    EXPECT_EQ(unknown.textCol, 13);
+    EXPECT_EQ(unknown.textCol, 12.5);
     EXPECT_EQ(sm::LayoutTerm(10, 0, 5, 12, "", false).whole, "");
 }
 
@@ -193,8 +194,9 @@ TEST(SubtractingMixedLayout, ProblemLineAsTheStudentSeesIt) {
     mixed_numbers::PrintProblem({5, 6, 4, 1, 2, 2}, "-");
     frametest::SavePanel("subtracting_mixed_problem_line");
     EXPECT_EQ(PanelRow(5).substr(0, 12), "  5   1     ");
-    EXPECT_EQ(PanelRow(6).substr(0, 12), " 4  -2  = ? ");
+    EXPECT_EQ(PanelRow(6).substr(0, 12), " 4 - 2 =  ? "); // each sign half a column early
     EXPECT_EQ(PanelRow(7).substr(0, 12), "  6   2     ");
+    EXPECT_EQ(lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 6), 2);
 }
 
 } // namespace
@@ -247,8 +249,11 @@ TEST_F(SubtractingMixedRun, ConceptScreenExampleCommentsBoxesAndExplainedProblem
 TEST_F(SubtractingMixedRun, WorkedDifferencesEndInTheMixedNumberInLowestTerms) {
     std::vector<sm::MixedProblem> problems;
     const auto lines =
-        fractionrun::WorkedLines(SubtractingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000},
-                                 [&] { problems.push_back(mixed_numbers::gProblem); });
+        fractionrun::WorkedLines(SubtractingFractionsAndMixedNumbersLesson, {5, 77, 1234, 20000}, [&] {
+            problems.push_back(mixed_numbers::gProblem);
+            // The converted terms, the unknown whole parts and the answer on the worked line.
+            EXPECT_GE(lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 10), 3);
+        });
     ASSERT_EQ(lines.size(), 4u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const sm::MixedProblem& p = problems[i];

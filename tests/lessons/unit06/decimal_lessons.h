@@ -80,6 +80,7 @@ struct StudentRun {
     int16_t correct = 0;
     ChoiceOrder order{}, retriedOrder{};
     std::string panel, retriedPanel; // panel text at the answer wait
+    QImage problemImage;             // the panel at the first answer wait
     std::vector<std::string> retriedBoxes;
     int16_t seed = 0, retriedSeed = 0, explainedSeed = -1;
     std::vector<std::string> explanationLog;
@@ -134,6 +135,7 @@ inline StudentRun TakeLesson(void (*lesson)(), int16_t exampleSeed, const std::s
             run.correct = CorrectChoice;
             run.order = Order;
             run.panel = PanelText();
+            run.problemImage = frmPR->pnlLesson.image().copy();
             SaveWindow(name + "_problem");
             return CorrectBox();
         }))

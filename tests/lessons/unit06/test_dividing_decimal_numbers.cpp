@@ -101,4 +101,18 @@ TEST_F(DividingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) {
     EXPECT_EQ(run.explanationLog.back(), "So the final answer is " + run.choices[1] + ".");
 }
 
+// The bracket of every division the lesson draws stands the gap the whole-number lessons leave
+// before the dividend's first digit: 8 and 17.6 of screen 1, .4 and 9.24 of screen 2 (its points
+// moved by the end), the worked example and the practice problem.
+TEST_F(DividingDecimalNumbersRun, EveryDivisionBracketStandsClearOfTheDividend) {
+    const int16_t seed = SeedWhere(dv::MakeProblem, [] { return dv::gDividendIntDigits > 0; });
+    ASSERT_GE(seed, 0);
+    const StudentRun run = TakeLesson(DividingDecimalNumbersLesson, seed, "decimal_dividing_brackets");
+    ASSERT_TRUE(run.done);
+    ExpectDivisionCurveGap(run.screenImage[1], 13, 17);
+    ExpectDivisionCurveGap(run.screenImage[2], 21, 17);
+    ExpectDivisionCurveGap(run.exampleImage, 8, 20);
+    ExpectDivisionCurveGap(run.problemImage, 8, 20);
+}
+
 } // namespace
