@@ -29,6 +29,7 @@
 #include "support/captions.h"
 
 #include <QLabel>
+#include <cerrno>
 #include <set>
 
 namespace {
@@ -650,11 +651,12 @@ TEST_F(WholeDiagnosticTest, AWholeDiagnosticTestIsRecordedAndCompleted) {
 // student is told so instead of being promised that the teacher will see it.
 TEST_F(WholeDiagnosticTest, ADiagnosticResultThatCannotBeKeptIsNotPromisedToTheTeacher) {
     records::setWriteFault([](const std::string& p) {
-        return p.ends_with(kDiagFile) || p.ends_with(records::kDiagPendingFile);
+        return p.ends_with(kDiagFile) || p.ends_with(records::kDiagPendingFile) ? EACCES : 0;
     });
     const CutShort seen = take(kEarlier);
     ASSERT_EQ(seen.boxes.size(), 3u);
-    EXPECT_EQ(seen.boxes[0].rfind("Your data could not be saved in Diag.dat.", 0), 0u) << seen.boxes[0];
+    EXPECT_EQ(seen.boxes[0].rfind("Your data could not be saved in Diag.dat (Permission denied).", 0), 0u)
+        << seen.boxes[0];
     EXPECT_EQ(seen.boxes[1].rfind("The record could not be kept in Diag.PND either", 0), 0u) << seen.boxes[1];
     EXPECT_EQ(seen.boxes[2], "You have completed the " + info::kCourseTitle +
                                  " Diagnostic Test.\r\n\r\nYour results could not be saved.");
