@@ -2,6 +2,7 @@
 
 #include "engine/draw/anim.h"
 #include "engine/draw/finegrid.h"
+#include "engine/draw/fractions.h"
 #include "engine/draw/pictures.h"
 #include "engine/draw/shapes.h"
 #include "engine/globals.h"
@@ -67,10 +68,26 @@ void conceptScreen() {
 
 // ---- Problem ----------------------------------------------------------------------------------
 
+// How far left of its cell an operator is drawn, in columns. The "÷" fills the cell between a
+// fraction and the next term, so it stands a little early and its fraction's bar ends as early:
+// the sign keeps clear of both, and a whole number after it does not read as "÷2". The "=" has a
+// blank column before it and stands midway in it, clear of a whole number written right after it.
+double OperatorLead(const std::string& op) {
+    if (op == kDivide) return 3.0 / gCellWidth;
+    return op == "=" ? 0.5 : 0;
+}
+
+// How much earlier than its last column a fraction's bar ends: before a "÷", by as much as the
+// sign stands early.
+double BarTrim(bool beforeDivide) {
+    return beforeDivide ? OperatorLead(kDivide) : 0;
+}
+
 // One term at PrintCol with its numerator on row: the whole part (none when 0), the fraction
 // right-aligned in at least two columns with a double bar, a blank column when the operator is
-// "=" or empty, then the operator.
-void printTerm(double row, int64_t whole, int64_t n, int64_t d, const std::string& op) {
+// "=" or empty, then the operator. A fraction written alone where a "÷" follows it is beforeDivide.
+void printTerm(double row, int64_t whole, int64_t n, int64_t d, const std::string& op,
+               bool beforeDivide = false) {
     const double c = PrintCol;
     const double h = whole != 0 ? 1 : 0;
     if (whole != 0) PrintAt(row + 1, c, num(whole));
@@ -83,10 +100,12 @@ void printTerm(double row, int64_t whole, int64_t n, int64_t d, const std::strin
     PrintAt(row, c + h, right(n));
     PrintAt(row + 2, c + h, right(d));
     PrintCol = c + double(w) + opGap;
-    const double x1 = 7 * (c - 1) + 1 + 7 * h, x2 = 7 * (c + double(w) - 1) - 1 + 7 * h;
+    const double lead = OperatorLead(op);
+    const double x1 = whole != 0 ? 7 * (BarStartAfterWhole(c + h) - 1) : 7 * (c - 1) + 1;
+    const double x2 = 7 * (c + double(w) - 1) - 1 + 7 * h - 7 * BarTrim(beforeDivide || op == kDivide);
     isDrawLineFine(x1, 8 * row + 5, x2, 8 * row + 5, 1);
     isDrawLineFine(x1, 8 * row + 5.5, x2, 8 * row + 5.5, 1);
-    PrintAt(row + 1, PrintCol + h, op);
+    PrintAt(row + 1, PrintCol + h - lead, op);
     PrintCol += double(op.size()) + h;
     LastCol = PrintCol;
     PassRow = row;
@@ -100,10 +119,10 @@ void printProblem() {
 }
 
 // Turns whole n/d into the improper fraction on rows 9 to 11, columns 1 to 3.
-void improperFraction(int32_t whole, int32_t n, int32_t d) {
+void improperFraction(int32_t whole, int32_t n, int32_t d, bool beforeDivide) {
     const int32_t improper = mixed_number_steps::WorkImproperNumerator(9, whole, n, d);
     PrintCol = 2;
-    printTerm(9, 0, improper, d, "");
+    printTerm(9, 0, improper, d, "", beforeDivide);
     PrintAt(10, 4, " ");
     StepPause();
 }
@@ -137,10 +156,10 @@ void workedSolution() {
     WipeAndSay(std::string("We do this by multiplying the whole number part by the ") +
                "denominator and then adding the numerator.  This result " +
                "will replace the numerator of the mixed number.");
-    improperFraction(p.Whole1, p.Num1, p.Den1);
+    improperFraction(p.Whole1, p.Num1, p.Den1, true);
     Anim(9, 1, 3, 3, kUp, 4, 100, kErase);
     StepPause();
-    improperFraction(p.Whole2, p.Num2, p.Den2);
+    improperFraction(p.Whole2, p.Num2, p.Den2, false);
     Anim(9, 1, 3, 3, kRight, 4, 100, kErase);
     Anim(9, 5, 3, 3, kUp, 4, 100, kErase);
     Anim(5, 6, 4, 3, kLeft, 1, 100, kErase);

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace variables_and_expressions {
 
@@ -365,6 +366,24 @@ int LetterCount(int mask) {
     return (mask & 1) + ((mask >> 1) & 1) + ((mask >> 2) & 1);
 }
 
+// The factors of a term of coefficient c and letters mask as they are substituted, left to right:
+// the coefficient's size unless it is 1, then the values of its letters, the last variable first.
+std::vector<int> FactorsOf(int c, int mask) {
+    std::vector<int> factors;
+    if (std::abs(c) != 1) factors.push_back(std::abs(c));
+    for (int j = 3; j >= 1; --j)
+        if (mask & (1 << (j - 1))) factors.push_back(Var.value[size_t(j)]);
+    return factors;
+}
+
+// The dot between two factors on row 9. A negative value that follows it is copied in with its
+// minus in the cell right after the dot, so the dot then stands a few pixels left of its cell's
+// middle: midway between the factors' ink, with a clear gap before the minus.
+void PrintFactorDot(double col, int nextFactor) {
+    constexpr int kLeadBeforeMinus = 6;
+    PrintAt(9, nextFactor < 0 ? col - double(kLeadBeforeMinus) / gCellWidth : col, kDot);
+}
+
 void EvaluateTerm(int i) {
     const VarProblem& p = Var;
     const int c = p.coef[size_t(i)], m = p.mask[size_t(i)], t = p.term[size_t(i)];
@@ -389,13 +408,14 @@ void EvaluateTerm(int i) {
 
     if (d + nl > 1) {
         BoxSay("Let's separate the factors of this term.");
+        const std::vector<int> factors = FactorsOf(c, m);
         double col = 13 + 2 * s;
         Move(9, col, 2, kRight, 3, kErase);
-        PrintAt(9, col + 1, kDot);
+        PrintFactorDot(col + 1, factors[1]);
         if (d + nl == 3) {
             col += 4;
             Move(9, col, 2, kRight, 3, kErase);
-            PrintAt(9, col + 1, kDot);
+            PrintFactorDot(col + 1, factors[2]);
         }
     }
     StepPause();

@@ -258,3 +258,44 @@ TEST_F(VariablesAndExpressionsRun, TheProblemShowsTheExpressionAndTheValuesOfIts
 }
 
 } // namespace
+
+// A negative value substituted after a multiplication dot stands clear of it: once the values
+// are in, each dot of the factors' row that has ink in the cell after it stands at least 12 clear
+// pixels before that ink, as far as a dot stands from a factor before it.
+TEST_F(VariablesAndExpressionsRun, ASubstitutedNegativeStandsClearOfTheDotBeforeIt) {
+    // A term of a number and a letter, or of two letters, whose last factor (its first variable)
+    // is negative.
+    const int16_t seed = SeedWhere([](const ve::VarProblem& p) {
+        for (int i = 1; i <= 3; ++i) {
+            const int m = p.mask[size_t(i)];
+            const bool twoLetters = m == 3 || m == 5 || m == 6;
+            const int last = m & 1 ? 1 : m & 2 ? 2 : 3;
+            if (m != 0 && (std::abs(p.coef[size_t(i)]) > 1 || twoLetters) && p.value[size_t(last)] < 0)
+                return true;
+        }
+        return false;
+    });
+    gActivity = kActivityExamples;
+    gRepeatExample = 1;
+    gProblemSeed = seed;
+    std::string log;
+    int dotsBeforeInk = 0;
+    const auto checkDots = [&] {
+        if (!Has(Flat(frmPR->picWiperBox), "Multiply to determine")) return;
+        const QImage shown = frmPR->pnlLesson.image();
+        frametest::SavePanel("ve_dot_before_values_" + std::to_string(dotsBeforeInk));
+        for (const auto& run : frmPR->pnlLesson.transcript()) {
+            // The dot glyph is a middle dot drawn two pixels below its cell's top.
+            if (run.y != testsupport::cellTop(9) + 2 || run.text != "\xB7") continue;
+            const double col = (run.x - 16 + 8) / 16 + 1;
+            if (testsupport::InkLeft(shown, testsupport::CellBand(9, col + 1), kPanelBlue) < 0) continue;
+            EXPECT_GE(GapOnLine(shown, 9, col, 1, col + 1), 12) << "column " << col;
+            ++dotsBeforeInk;
+        }
+    };
+    testsupport::ScriptedStudent student;
+    student.then(ContinueLogging([] { return platform::openBox().has_value(); }, log, checkDots))
+        .answer(platform::vbNo);
+    RunOnePass(VariablesAndExpressionsLesson);
+    EXPECT_GT(dotsBeforeInk, 0) << log;
+}
