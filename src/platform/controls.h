@@ -292,7 +292,6 @@ class ListBox : public TextControl {
     QListWidget* list() const;
     bool sorted_ = false;
     int newIndex_ = -1;
-    bool settingFromCode_ = false;
 };
 
 class TextBox : public TextControl {
