@@ -308,7 +308,6 @@ class ListBox : public TextControl {
     bool wholeRowsOnly_ = false;
     bool sorted_ = false;
     int newIndex_ = -1;
-    bool settingFromCode_ = false;
 };
 
 class TextBox : public TextControl {

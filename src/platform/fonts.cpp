@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct FaceFile {
     const char* path;
     const char* style;
 };
+// In the order regular, bold, italic, bold italic: a style's place is bold + 2 * italic.
 const FaceFile kHollowZeroFiles[] = {
     {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf", "Regular"},
     {"/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf", "Bold"},
@@ -216,17 +218,18 @@ QByteArray hollowZeroFace(const FaceFile& file) {
     return d;
 }
 
-// Registers the faces once; false when none could be made, and Liberation Mono's own stand in.
-bool registerHollowZeroFaces() {
-    static const bool registered = [] {
-        bool any = false;
-        for (const FaceFile& file : kHollowZeroFiles) {
-            const QByteArray face = hollowZeroFace(file);
-            if (!face.isEmpty()) any = QFontDatabase::addApplicationFontFromData(face) >= 0 || any;
-        }
-        return any;
-    }();
-    return registered;
+// Registers the face of one style the first time a font of that style asks for it; false when it
+// could not be made, and Liberation Mono's own face of that style stands in. Each face costs a
+// font file read and rewritten, so a style nothing draws costs nothing.
+bool registerHollowZeroFace(bool bold, bool italic) {
+    static std::array<std::optional<bool>, std::size(kHollowZeroFiles)> registered;
+    const size_t style = size_t(bold) + 2 * size_t(italic);
+    std::optional<bool>& done = registered[style];
+    if (!done) {
+        const QByteArray face = hollowZeroFace(kHollowZeroFiles[style]);
+        done = !face.isEmpty() && QFontDatabase::addApplicationFontFromData(face) >= 0;
+    }
+    return *done;
 }
 
 } // namespace
@@ -247,16 +250,21 @@ bool isSymbolFont(const std::string& name) {
     return lower(name) == "symbol";
 }
 
-QFont mapFont(const std::string& name, double points, bool bold) {
+namespace {
+
+// The stand-in of a font the program names, in one style: the face of that style is registered
+// before the font is made, so the font never draws a style the toolkit slants or thickens itself.
+QFont standIn(const std::string& name, double points, bool bold, bool italic) {
     const int pixels = std::max(1, pointsToPixels(points));
     QString family = familyFor(name, pixels);
-    if (family == kHollowZeroFamily && !registerHollowZeroFaces()) family = "Liberation Mono";
+    if (family == kHollowZeroFamily && !registerHollowZeroFace(bold, italic)) family = "Liberation Mono";
     // Only the lesson window uses the stand-ins of the extra folder; registering them waits for
     // it, so that start-up does not read font files the first windows never draw with.
     if (family == "Tahoma") registerFonts();
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
+    f.setItalic(italic);
     // Without antialiasing the Tahoma stand-in switches to its embedded regular bitmaps, which
     // lose the bold face and the size; it alone is drawn smoothed.
     if (f.family() != "Tahoma")
@@ -266,9 +274,14 @@ QFont mapFont(const std::string& name, double points, bool bold) {
     return f;
 }
 
+} // namespace
+
+QFont mapFont(const std::string& name, double points, bool bold) {
+    return standIn(name, points, bold, false);
+}
+
 QFont toQFont(const FontSpec& font) {
-    QFont f = mapFont(font.name, font.size, font.bold);
-    f.setItalic(font.italic);
+    QFont f = standIn(font.name, font.size, font.bold, font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikethrough);
     return f;

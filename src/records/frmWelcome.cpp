@@ -12,8 +12,9 @@ namespace {
 
 const char* const kParagraphs[] = {
     "Thank you for purchasing this program.  We sincerely hope you will enjoy using it.",
-    "In order to keep records on students, you must add names to the student file (which is currently "
-    "empty).",
+    // One paragraph, written on two lines.
+    ("In order to keep records on students, you must add names to the student file (which is currently "
+     "empty)."),
     "The next screen that appears will allow you to add one or more names to the student file.",
     "When you are done adding student names, click RETURN TO MENU.",
     "Now, click OK below to proceed to the next screen.",

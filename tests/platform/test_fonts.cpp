@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "support/seams.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -103,31 +104,37 @@ Ink inkOf(const std::string& ch, const FontSpec& font) {
 }
 
 // Small Courier New draws a hollow zero, unlike the eight, on the lines and in the columns
-// Liberation Mono gives that size: same advance, same ascent, same line height.
+// Liberation Mono gives that size: same advance, same ascent, same line height. Each style is
+// drawn from a face of that style, not one the toolkit slants or thickens from another.
 TEST(FontsTest, SmallCourierNewZeroIsHollowAndKeepsTheLayout) {
     testsupport::resetSeams();
+    const char* const styles[2][2] = {{"Regular", "Italic"}, {"Bold", "Bold Italic"}};
     for (double size : {9.0, 9.75, 10.0, 12.0})
-        for (bool bold : {false, true}) {
-            const FontSpec font{"Courier New", size, bold};
-            SCOPED_TRACE(std::to_string(size) + (bold ? " bold" : ""));
-            const Ink zero = inkOf("0", font), eight = inkOf("8", font);
-            ASSERT_FALSE(zero.box.isEmpty());
-            const QPoint centre = zero.box.center();
-            for (int dy = -1; dy <= 1; ++dy)
-                EXPECT_EQ(zero.image.pixel(centre + QPoint(0, dy)), toQRgb(vbBlue));
-            EXPECT_NE(zero.image, eight.image);
+        for (bool bold : {false, true})
+            for (bool italic : {false, true}) {
+                const FontSpec font{"Courier New", size, bold, italic};
+                const QString style = styles[bold][italic];
+                SCOPED_TRACE(std::to_string(size) + " " + style.toStdString());
+                EXPECT_EQ(QFontInfo(toQFont(font)).styleName(), style);
+                const Ink zero = inkOf("0", font), eight = inkOf("8", font);
+                ASSERT_FALSE(zero.box.isEmpty());
+                const QPoint centre = zero.box.center();
+                for (int dy = -1; dy <= 1; ++dy)
+                    EXPECT_EQ(zero.image.pixel(centre + QPoint(0, dy)), toQRgb(vbBlue));
+                EXPECT_NE(zero.image, eight.image);
 
-            QFont liberation("Liberation Mono");
-            liberation.setPixelSize(pointsToPixels(size));
-            liberation.setBold(bold);
-            const QFontMetricsF metrics(liberation);
-            const int advance = int(std::lround(metrics.horizontalAdvance('0')));
-            EXPECT_EQ(textWidthPx("1,000 mm", font), 8 * advance);
-            // No ligature takes two letters into one column, wherever Qt lays the text out.
-            EXPECT_EQ(QFontMetrics(toQFont(font)).horizontalAdvance("first flat"), 10 * advance);
-            EXPECT_EQ(textAscentPx(font), int(std::ceil(metrics.ascent())));
-            EXPECT_EQ(textHeightPx(font), QFontMetrics(liberation).height());
-        }
+                QFont liberation("Liberation Mono");
+                liberation.setPixelSize(pointsToPixels(size));
+                liberation.setBold(bold);
+                liberation.setItalic(italic);
+                const QFontMetricsF metrics(liberation);
+                const int advance = int(std::lround(metrics.horizontalAdvance('0')));
+                EXPECT_EQ(textWidthPx("1,000 mm", font), 8 * advance);
+                // No ligature takes two letters into one column, wherever Qt lays the text out.
+                EXPECT_EQ(QFontMetrics(toQFont(font)).horizontalAdvance("first flat"), 10 * advance);
+                EXPECT_EQ(textAscentPx(font), int(std::ceil(metrics.ascent())));
+                EXPECT_EQ(textHeightPx(font), QFontMetrics(liberation).height());
+            }
 }
 
 // From 17 pixels up Courier New is Liberation Mono itself: its zero carries the dot, which there

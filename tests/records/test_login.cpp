@@ -249,8 +249,11 @@ TEST_F(SingleUserLogin, AStudentListThatCannotBeUsedIsNamedWithItsCauseAndNeverW
         EXPECT_EQ(FileEditStudent(1, "Anna"), NameChange::Failed);
         EXPECT_EQ(FileDeleteStudent(1, 1), NameChange::Failed);
         EXPECT_EQ(FileDeleteStudent(0, 2), NameChange::Failed);
-        if (!folder) EXPECT_EQ(readFile(kStudentsFile), c.bytes);
-        if (folder) std::filesystem::remove(path(kStudentsFile));
+        if (folder) {
+            std::filesystem::remove(path(kStudentsFile));
+        } else {
+            EXPECT_EQ(readFile(kStudentsFile), c.bytes);
+        }
         TearDown();
     }
 }

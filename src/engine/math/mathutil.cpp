@@ -49,7 +49,7 @@ void RandDistinct(double n, double lo, double hi, int16_t excluded) {
         platform::MsgBox("Invalid parms", platform::vbOKOnly);
         platform::stopProgram();
     }
-    static int16_t pool[10001];
+    int16_t pool[10001];
     int m = 0;
     for (int v = low; v <= high && m < 10000; ++v)
         pool[++m] = int16_t(v);

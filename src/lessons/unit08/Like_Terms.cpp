@@ -138,7 +138,7 @@ void MakeStatements() {
         a = RandomInteger(p.n);
         b = RandomInteger(p.n);
     } while (a == b);
-    const auto written = [&p](int i) {
+    const auto written = [&](int i) {
         return StrNoBlank(p.termCoef[size_t(i)]) + p.part[size_t(p.termPart[size_t(i)])];
     };
     p.statement[2] = " II  " + written(a) + " and " + written(b) + " are like terms.";
