@@ -11,6 +11,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fractionrun {
@@ -194,6 +195,40 @@ inline std::vector<std::string> WorkedLines(void (*lesson)(), std::initializer_l
     student.then(LeaveAtPause());
     RunPasses(lesson, int(seeds.size()) * 3 + 10);
     return lines;
+}
+
+// The whole numbers of the worked example of seed 17 on `row`, each checked clear of its bar and
+// of the sign before it: those of the problem line at the first pause, and the worked answer's
+// whole part at the end. `name` prefixes the panels saved when CALVEXA_SAVE_SCREENS is set.
+struct WholesChecked {
+    int line = 0;   // whole numbers checked on the problem line
+    int answer = 0; // whole parts checked in the worked answer
+    bool finished = false;
+};
+
+inline WholesChecked CheckWorkedWholeNumbers(void (*lesson)(), double row, const std::string& name) {
+    WholesChecked seen;
+    bool first = true;
+    testsupport::ScriptedStudent student;
+    student.then(AtNextPause([] { frmPR->picNav[kActivityExamples].click(); }));
+    student.then(ExampleOfSeed(17))
+        .then(ContinueUntil(
+            [&] {
+                if (!platform::openBox()) return false;
+                SavePanel(name + "_worked");
+                seen.answer = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), row, true);
+                return true;
+            },
+            [&] {
+                if (!std::exchange(first, false)) return;
+                SavePanel(name + "_problem_line");
+                seen.line = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), row);
+            }));
+    student.answer(platform::vbYes);
+    student.then(LeaveAtPause());
+    RunPasses(lesson, 10);
+    seen.finished = student.done();
+    return seen;
 }
 
 } // namespace fractionrun

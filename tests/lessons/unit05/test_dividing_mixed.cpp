@@ -138,27 +138,9 @@ TEST_F(DividingMixedRun, TheRuleBoxDrawsTheBarOfAdOverBcUnderAd) {
 // The problem line's whole numbers stand clear of their bars and of the sign before the second one,
 // and so does the worked quotient's whole part.
 TEST_F(DividingMixedRun, WholeNumbersStandClearOfTheirBarsAndSigns) {
-    int lineWholes = 0, answerWholes = 0;
-    bool first = true;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[kActivityExamples].click(); }));
-    student.then(ExampleOfSeed(17))
-        .then(ContinueUntil(
-            [&] {
-                if (!platform::openBox()) return false;
-                frametest::SavePanel("dividing_mixed_worked");
-                answerWholes = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 6, true);
-                return true;
-            },
-            [&] {
-                if (!std::exchange(first, false)) return;
-                frametest::SavePanel("dividing_mixed_problem_line");
-                lineWholes = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 6);
-            }));
-    student.answer(platform::vbYes);
-    student.then(LeaveAtPause());
-    RunPasses(DividingFractionsAndMixedNosLesson, 10);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(lineWholes, 2);
-    EXPECT_EQ(answerWholes, 1);
+    const auto seen =
+        fractionrun::CheckWorkedWholeNumbers(DividingFractionsAndMixedNosLesson, 6, "dividing_mixed");
+    EXPECT_TRUE(seen.finished);
+    EXPECT_EQ(seen.line, 2);
+    EXPECT_EQ(seen.answer, 1);
 }

@@ -73,29 +73,11 @@ TEST_F(MultiplyingMixedRun, ConceptExamplePracticeRetryAndExplanation) {
 // The problem line's whole numbers stand clear of their bars and of the dot before the second one,
 // and so does the worked product's whole part.
 TEST_F(MultiplyingMixedRun, WholeNumbersStandClearOfTheirBarsAndSigns) {
-    int lineWholes = 0, answerWholes = 0;
-    bool first = true;
-    testsupport::ScriptedStudent student;
-    student.then(AtNextPause([] { frmPR->picNav[kActivityExamples].click(); }));
-    student.then(ExampleOfSeed(17))
-        .then(ContinueUntil(
-            [&] {
-                if (!platform::openBox()) return false;
-                frametest::SavePanel("multiplying_mixed_worked");
-                answerWholes = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 7, true);
-                return true;
-            },
-            [&] {
-                if (!std::exchange(first, false)) return;
-                frametest::SavePanel("multiplying_mixed_problem_line");
-                lineWholes = lessontest::ExpectWholeNumbersClear(frmPR->pnlLesson.image(), 7);
-            }));
-    student.answer(platform::vbYes);
-    student.then(LeaveAtPause());
-    RunPasses(MultiplyingFractionsAndMixedNumbersLesson, 10);
-    EXPECT_TRUE(student.done());
-    EXPECT_EQ(lineWholes, 3); // the two whole parts and the "?" of the answer
-    EXPECT_EQ(answerWholes, 1);
+    const auto seen = fractionrun::CheckWorkedWholeNumbers(MultiplyingFractionsAndMixedNumbersLesson, 7,
+                                                           "multiplying_mixed");
+    EXPECT_TRUE(seen.finished);
+    EXPECT_EQ(seen.line, 3); // the two whole parts and the "?" of the answer
+    EXPECT_EQ(seen.answer, 1);
 }
 
 // The worked line ends in the product as a mixed number in lowest terms.
