@@ -524,10 +524,6 @@ int countFor(const std::string& pendingName, int length, int16_t student) {
     return n;
 }
 
-std::string counted(int n, const std::string& one, const std::string& many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 } // namespace
 
 bool KeepPending(const std::string& pendingName, const std::string& record, int length,
@@ -610,10 +606,10 @@ PendingCount CountPendingOf(int16_t student) {
 std::string PendingGoesTooText(const PendingCount& count) {
     std::vector<std::string> parts;
     if (count.records > 0)
-        parts.push_back(counted(count.records, "record", "records") + " still waiting in " +
+        parts.push_back(Counted(count.records, "record", "records") + " still waiting in " +
                         kRecordsPendingFile);
     if (count.results > 0)
-        parts.push_back(counted(count.results, "diagnostic test result", "diagnostic test results") +
+        parts.push_back(Counted(count.results, "diagnostic test result", "diagnostic test results") +
                         " still waiting in " + kDiagPendingFile);
     if (parts.empty()) return {};
     const bool one = count.records + count.results == 1;
@@ -697,13 +693,13 @@ void ReportPendingWritten() {
     for (const PendingKind& kind : pendingKinds()) {
         const int count = std::exchange(gPendingWritten[kind.pendingName], 0);
         if (count > 0)
-            platform::MsgBox(counted(count, "record", "records") + " kept earlier in " + kind.pendingName +
+            platform::MsgBox(Counted(count, "record", "records") + " kept earlier in " + kind.pendingName +
                                  " " + (count == 1 ? "has" : "have") + " now been written to " +
                                  kind.dataName + ".",
                              platform::vbInformation);
         const int dropped = std::exchange(gPendingDropped[kind.pendingName], 0);
         if (dropped > 0)
-            platform::MsgBox(counted(dropped, "record", "records") + " kept earlier in " + kind.pendingName +
+            platform::MsgBox(Counted(dropped, "record", "records") + " kept earlier in " + kind.pendingName +
                                  (dropped == 1 ? " was" : " were") + " not written to " + kind.dataName +
                                  ": " + (dropped == 1 ? "its student is" : "their students are") +
                                  " no longer on the student list under the same number.",
