@@ -13,6 +13,8 @@
 #include "records/shelllinks.h"
 #include "records/students.h"
 
+#include <optional>
+
 using namespace platform;
 
 platform::FormRef<FrmRecords> frmRecords;
@@ -176,7 +178,25 @@ void FrmRecords::DisplayAll() {
     frmDisplay->Show(vbModal);
 }
 
+// Another program may have deleted the student and given the number to someone new since the list
+// was read: the newcomer's records are never shown or printed under the name in the row.
+bool FrmRecords::RowStillHoldsStudent(const std::string& nothingDone) {
+    const std::string seenName = selectedName();
+    std::string problem;
+    const std::optional<bool> listed = StudentStillListed(selectedNumber(), seenName, problem);
+    if (!listed) {
+        MsgBox(problem, vbOKOnly | vbExclamation);
+        return false;
+    }
+    if (*listed) return true;
+    UpdateStudentList();
+    SetButtonStates(1, 1, 1, 0, 0, 0);
+    ShowStudentListChanged(seenName, nothingDone);
+    return false;
+}
+
 void FrmRecords::DisplayRecords() {
+    if (!RowStillHoldsStudent("Nothing was shown.")) return;
     const int16_t number = selectedNumber();
     gSortField = 1;
     if (!LoadStudentRecords(number) || gRecordListCount == 0) return;
@@ -189,6 +209,7 @@ void FrmRecords::PrintAll() {
 }
 
 void FrmRecords::PrintRecords() {
+    if (!RowStillHoldsStudent("Nothing was printed.")) return;
     PrintStudentRecords(selectedNumber());
 }
 

@@ -20,6 +20,7 @@ class FrmRecords : public platform::Form {
     void EraseAll();
     void EraseRecords();
     void UpdateStudentList();
+    bool RowStillHoldsStudent(const std::string& nothingDone);
     // Enables (1) or disables (0) cmdAll(1..3) and cmdSelected(1..3) in that order; any other
     // value leaves its button as it is.
     void SetButtonStates(int16_t all1, int16_t all2, int16_t all3, int16_t sel1, int16_t sel2, int16_t sel3);

@@ -327,11 +327,11 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
     return stillListed(*all, number, seenName);
 }
 
-void ShowStudentListChanged(const std::string& seenName) {
-    platform::MsgBox("Another program has changed the student list since it was shown here: " +
-                         platform::Trim(seenName) + " is no longer in that row." + kCrLf + kCrLf +
-                         "Nothing was changed. The list has been read again.",
-                     platform::vbOKOnly | platform::vbExclamation);
+void ShowStudentListChanged(const std::string& seenName, const std::string& nothingDone) {
+    platform::MsgBox(
+        "Another program has changed the student list since it was shown here: " + platform::Trim(seenName) +
+            " is no longer in that row." + kCrLf + kCrLf + nothingDone + " The list has been read again.",
+        platform::vbOKOnly | platform::vbExclamation);
 }
 
 void NoteListedLogIn() {

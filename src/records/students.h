@@ -55,8 +55,10 @@ NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
 // why in `problem`, when the list cannot be read.
 std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& problem);
 // Tells the teacher that a row chosen by the name `seenName` no longer holds that student, so
-// that nothing was changed and the list shown has been read again.
-void ShowStudentListChanged(const std::string& seenName);
+// that the command was not carried out (`nothingDone` says so as a sentence) and the list shown
+// has been read again.
+void ShowStudentListChanged(const std::string& seenName,
+                            const std::string& nothingDone = "Nothing was changed.");
 
 // ---- The student logged in from the single-user list ----------------------------------------
 // Notes that the student now logged in (gStudentNum, gStudentName) was chosen from the list.

@@ -142,6 +142,37 @@ TEST_F(ManageRecords, AnEraseFromARowWhoseStudentHasGoneErasesNobodyElsesRecords
     EXPECT_EQ(readFile(kRecordsFile), others);
 }
 
+// Displaying or printing from a row whose student another program replaced shows none of the
+// newcomer's records under the old name: the teacher is told, and the list is read again.
+TEST_F(ManageRecords, ARowWhoseStudentHasGoneNeitherDisplaysNorPrintsTheNewcomer) {
+    const QString pdf = QString::fromStdString(path("stale.pdf"));
+    platform::Printer().setOutputToPdf(pdf);
+    const struct {
+        int button;
+        const char* nothingDone;
+    } commands[] = {{1, "Nothing was shown."}, {2, "Nothing was printed."}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.nothingDone);
+        writeSmallFolder();
+        frmRecords.Unload();
+        choose("Ann");
+        writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
+        writeFile(kRecordsFile, recordsWithout(1) + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        frmRecords->cmdSelected(c.button).click();
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"Another program has changed the student list since "
+                                           "it was shown here: Ann is no longer in that row.\r\n\r\n" +
+                                           std::string(c.nothingDone) + " The list has been read again."});
+        EXPECT_FALSE(frmDisplay.isLoaded() && frmDisplay->Visible());
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(frmRecords->lstStudents.ListIndex(), -1);
+        EXPECT_FALSE(frmRecords->cmdSelected(c.button).Enabled());
+    }
+    platform::Printer().setOutputToPdf(QString());
+}
+
 TEST_F(ManageRecords, ErasingTheLoggedInStudentClearsTheirProgressAtOnce) {
     gStudentNum = 1;
     LoadLessonStatus(gClassNum, gStudentNum);
