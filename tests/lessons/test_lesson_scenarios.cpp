@@ -313,22 +313,11 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         std::vector<std::string> boxes, explained, traces;
         std::set<std::string> captionFaults;
         int16_t correctBox = 0;
-        {
-            gActivity = kActivityPractice;
-            gRepeatProblem = 1;
-            gProblemSeed = seed;
-            ScriptedStudent student;
-            student.then([&] {
-                if (!AtAnswerWait()) return false;
-                posed = row.problem();
-                boxes = BoxWords(row.boxesByInk);
-                correctBox = CorrectBox();
-                frmPR->cmdNavigate[kNavReturnToMenu].click();
-                return true;
-            });
-            RunOnePass(row.lesson());
-            EXPECT_TRUE(student.done()) << seed;
-        }
+        EXPECT_TRUE(lessontest::RunPracticeProblem(row.lesson(), seed, [&] {
+            posed = row.problem();
+            boxes = BoxWords(row.boxesByInk);
+            correctBox = CorrectBox();
+        })) << seed;
         ResetWorld();
         {
             gActivity = kActivityPractice;
@@ -368,18 +357,8 @@ TEST_P(LessonScenario, TheResetInItsRowPutsBackTheLessonsOwnProblem) {
     std::string posed = atStart;
     for (int16_t seed : {1, 77, 1234}) {
         if (posed != atStart) break;
-        gActivity = kActivityPractice;
-        gRepeatProblem = 1;
-        gProblemSeed = seed;
-        ScriptedStudent student;
-        student.then([&] {
-            if (!AtAnswerWait()) return false;
-            posed = row.problem();
-            frmPR->cmdNavigate[kNavReturnToMenu].click();
-            return true;
-        });
-        RunOnePass(row.lesson());
-        EXPECT_TRUE(student.done()) << seed;
+        EXPECT_TRUE(lessontest::RunPracticeProblem(row.lesson(), seed, [&] { posed = row.problem(); }))
+            << seed;
     }
     ASSERT_NE(posed, atStart) << "no seed posed a problem other than the start value's";
     row.entry->reset();

@@ -56,6 +56,23 @@ class RecordsDamage : public RecordsListTest {
             list.push_back(record(i));
         return list;
     }
+
+    // A file's bytes, the records the reader should hand on, and the damage it should count.
+    struct ReadCase {
+        std::string name;
+        std::string bytes;
+        std::vector<std::string> records;
+        ActivityRecordsDamage damage;
+    };
+    void expectReads(const std::vector<ReadCase>& cases) {
+        for (const ReadCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            writeFile(kRecordsFile, c.bytes);
+            const Read r = read();
+            EXPECT_EQ(r.records, c.records);
+            EXPECT_EQ(r.damage, c.damage);
+        }
+    }
 };
 
 const std::string kShiftMessage =
@@ -89,12 +106,7 @@ TEST_F(RecordsDamage, ARecordIsKnownByItsLayoutAndNoWindowAcrossTwoRecordsPasses
 }
 
 TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPassedOver) {
-    struct {
-        const char* name;
-        std::string bytes;
-        std::vector<std::string> records;
-        ActivityRecordsDamage damage;
-    } const cases[] = {
+    expectReads({
         {"good records", records(1, 10), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {}},
         {"three stray bytes after record 5", shiftedTen(), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {0, 3}},
         {"a record cut short at the end",
@@ -115,27 +127,14 @@ TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPas
          expected({1, 2, 3, 4}),
          {1, 3}},
         {"nothing but garbage", kGarbage, {}, {3, 0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFile(kRecordsFile, c.bytes);
-        const Read r = read();
-        EXPECT_EQ(r.records, c.records);
-        EXPECT_EQ(r.damage, c.damage);
-    }
+    });
 }
 
 TEST_F(RecordsDamage, EveryWholeRecordIsFoundAgainAfterAnyRunOfStrayBytes) {
     // A stray capital before record 11 (Ann's, of 10/11/09) makes a window that reads as a record.
     const std::string capital = "A";
     ASSERT_TRUE(IsActivityRecord((capital + record(11)).substr(0, 25)));
-    struct Case {
-        std::string name;
-        std::string bytes;
-        std::vector<std::string> records;
-        ActivityRecordsDamage damage;
-    };
-    std::vector<Case> cases = {
+    std::vector<ReadCase> cases = {
         {"one stray byte, a record, two stray bytes",
          record(1) + "#" + record(2) + "##" + records(3, 4),
          expected({1, 2, 3, 4}),
@@ -160,13 +159,7 @@ TEST_F(RecordsDamage, EveryWholeRecordIsFoundAgainAfterAnyRunOfStrayBytes) {
                          record(1) + std::string(n, '#') + record(2) + std::string(n, '#') + record(3),
                          expected({1, 2, 3}),
                          {int32_t(2 * (n / 25)), int64_t(2 * (n % 25))}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFile(kRecordsFile, c.bytes);
-        const Read r = read();
-        EXPECT_EQ(r.records, c.records);
-        EXPECT_EQ(r.damage, c.damage);
-    }
+    expectReads(cases);
 }
 
 TEST_F(RecordsDamage, TheDamageIsSaidInWordsThatAgreeWithEachCount) {
