@@ -59,10 +59,10 @@ TEST_F(DiagFile, AShortPlanEndsTheProgram) {
 
 TEST_F(DiagFile, ErasingOneStudentKeepsTheOthersInOrder) {
     writeFile(kDiagFile, diag(2) + diag(4) + diag(7));
-    EXPECT_TRUE(EraseDiagnosticData(4));
+    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7));
     EXPECT_EQ(readFile(kDiagWorkFile), diag(2) + diag(7));
-    EXPECT_TRUE(EraseDiagnosticData(-1));
+    EXPECT_EQ(EraseDiagnosticData(-1), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), "");
 }
 
@@ -71,7 +71,7 @@ TEST_F(DiagFile, AFailedEraseLeavesDiagDatWhole) {
     records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile); });
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    EXPECT_FALSE(EraseDiagnosticData(4));
+    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Failed);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(4));
     EXPECT_NE(s.boxesSeen().at(0).find("Diag.dat could not be written"), std::string::npos);
 }

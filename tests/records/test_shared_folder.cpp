@@ -198,8 +198,8 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
          studentRecord("Ann", 1) + studentRecord("Bo", 3)},
         {"delete a student", [] { return FileDeleteStudent(1, 1) == NameChange::Done; }, "STUDENTS.DAT",
          studentRecord("Bob", 3)},
-        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat",
-         diagRecord(99, 2, 'A')},
+        {"erase a diagnostic result", [] { return EraseDiagnosticData(7) == EraseResult::Erased; },
+         "Diag.dat", diagRecord(99, 2, 'A')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
