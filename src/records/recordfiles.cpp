@@ -264,13 +264,20 @@ class RecordSweep {
                 piece_(record_, true);
                 advance(length_);
             } else {
-                passOver(left >= length_ ? 1 : left);
+                passOver(left >= length_ ? untilCapital() : left);
             }
         }
         if (at_ >= kReadBlockBytes) {
             buffer_.erase(0, at_);
             at_ = 0;
         }
+    }
+
+    // Every record begins with a capital letter (its product code), so the bytes up to the next one
+    // in the buffer are passed over at once: a long run of zero bytes costs little.
+    size_t untilCapital() const {
+        const auto next = std::find_if(buffer_.begin() + std::ptrdiff_t(at_ + 1), buffer_.end(), isCapital);
+        return size_t(next - buffer_.begin()) - at_;
     }
 
     void advance(size_t n) {
