@@ -1,12 +1,15 @@
 // Record files of a big class folder: adding a student to a list of 98, filling the diagnostic
-// results list from 20,000 records, loading the lesson status from a 256 MB RECORDS.DAT (time, and
-// the program's peak memory as the counter peak_rss_MB), and saving a record beside a small and a
-// 100 MB RECORDS.DAT. Not pass/fail: run by hand,
+// results list from 20,000 records and from a 256 MB Diag.dat of zero bytes, loading the lesson
+// status from a 256 MB RECORDS.DAT (time, and the program's peak memory as the counter
+// peak_rss_MB), and saving a record beside a small and a 100 MB RECORDS.DAT. Not pass/fail: run by
+// hand,
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
 #include "engine/globals.h"
 #include "links.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/msgbox.h"
 #include "records/diagfile.h"
 #include "records/frmDiagnostics.h"
 #include "records/recordfiles.h"
@@ -93,6 +96,33 @@ void BM_DiagnosticListFill(benchmark::State& state) {
     frmDiagnostics.Unload();
 }
 BENCHMARK(BM_DiagnosticListFill)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A Diag.dat of 256 MB of zero bytes, as a crash can leave it, and one result after them: the list
+// holds that one result (rows_listed), whatever the damage before it. Its own peak memory shows when
+// it runs alone (--benchmark_filter=ZeroBytes), the 256 MB RECORDS.DAT above peaking higher.
+void BM_DiagnosticListAfterZeroBytes256MB(benchmark::State& state) {
+    {
+        std::ofstream out(DataFile(kDiagFile), std::ios::binary | std::ios::trunc);
+        const std::string zeros(1 << 20, '\0');
+        for (int i = 0; i < 256; ++i)
+            out.write(zeros.data(), std::streamsize(zeros.size()));
+        out << "C19907101409" + std::string(60, 'A');
+    }
+    // The damage is said in a message box, which is answered at once.
+    platform::setPumpHook([] {
+        if (platform::openBox()) platform::answerBox(platform::vbOK);
+    });
+    const double before = peakRssMegabytes();
+    for (auto _ : state)
+        frmDiagnostics->UpdateStudentList();
+    state.counters["rows_listed"] = frmDiagnostics->lstStudents.ListCount();
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+    state.counters["rss_before_MB"] = before;
+    platform::setPumpHook({});
+    frmDiagnostics.Unload();
+    std::remove(DataFile(kDiagFile).c_str());
+}
+BENCHMARK(BM_DiagnosticListAfterZeroBytes256MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One save of a practice record (the folder's lock, the check of the log-in, the append and its
 // sync) beside a RECORDS.DAT of range(0) kB. With range(1) set, the file's last record is cut short

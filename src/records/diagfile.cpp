@@ -10,6 +10,8 @@
 #include "records/sharedfolder.h"
 #include "records/students.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -19,6 +21,8 @@ struct State {
     std::string gDiagRecord = std::string(size_t(kDiagRecordLength), ' ');
     // The last finished test's result was written or kept in Diag.PND.
     bool gDiagResultKept = false;
+    // The damage of Diag.dat the teacher was told of last, so the same is said once a run.
+    RecordsDamage gDamageSaid{};
 };
 State state;
 
@@ -78,10 +82,38 @@ bool placeRecords(const std::vector<std::string>& list, int16_t number, std::str
     return true;
 }
 
-// With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: none).
+records::RecordLayout diagLayout() {
+    return {kDiagFile, kDiagRecordLength, IsDiagRecord};
+}
+
+bool isAnswerLetters(std::string_view letters) {
+    return std::all_of(letters.begin(), letters.end(), [](char ch) { return ch >= 'A' && ch <= 'E'; });
+}
+
+int16_t studentOf(const std::string& record) {
+    return FieldNumber(record.substr(4, 2));
+}
+
+// With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: without
+// anything).
 bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error) {
-    return records::RewriteWithoutStudent(kDiagFile, kDiagWorkFile, kDiagRecordLength, student, failedFile,
-                                          error);
+    return records::RewriteWithout(
+        diagLayout(), kDiagWorkFile,
+        [student](const std::string& bytes, bool record) {
+            return student == -1 || (record && studentOf(bytes) == student);
+        },
+        failedFile, error);
+}
+
+// The name field listed under each student number, the first record of a number giving it;
+// nothing, with the message in `problem`, when the student list cannot be read.
+std::optional<std::map<int16_t, std::string>> listedNames(std::string& problem) {
+    const auto rows = ReadStudentRows(problem);
+    if (!rows) return std::nullopt;
+    std::map<int16_t, std::string> names;
+    for (const std::string& row : *rows)
+        names.emplace(FieldNumber(row.substr(row.size() - 2)), NameField(row));
+    return names;
 }
 
 } // namespace
@@ -134,13 +166,74 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
     return placeRecords(list, -1, error);
 }
 
-bool EraseDiagnosticData(int16_t student) {
+bool IsDiagRecord(std::string_view bytes) {
+    return bytes.size() == size_t(kDiagRecordLength) && IsRecordHead(bytes) &&
+           isAnswerLetters(bytes.substr(12));
+}
+
+bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>& visit, RecordsDamage& damage,
+                           std::string& error) {
+    return records::ReadRecords(diagLayout(), visit, damage, error);
+}
+
+void ReportDiagnosticRecordsDamage(const RecordsDamage& damage) {
+    if (damage == state.gDamageSaid) return;
+    state.gDamageSaid = damage;
+    if (!damage.any()) return;
+    records::SayWhenFolderFree("The file " + kDiagFile + " is damaged: " + RecordsDamageText(damage) + "." +
+                                   kCrLf + kCrLf + "The results that could be read are listed as usual.",
+                               platform::vbOKOnly | platform::vbExclamation);
+}
+
+EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen) {
     if (student != -1 && student < 1) platform::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
-    const records::LockedOutcome outcome = records::RunLocked(
-        [&](std::string& error) { return rewriteDiagnosticsWithout(student, failedFile, error); });
-    if (!outcome.done) records::ShowRewriteFailure(failedFile, outcome);
-    return outcome.done;
+    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
+        return rewriteDiagnosticsWithout(student, failedFile, error);
+    });
+    if (result.studentGone) return EraseResult::NotMeant;
+    if (result.outcome.done) return EraseResult::Erased;
+    if (result.checkFailed)
+        platform::MsgBox(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(failedFile, result.outcome);
+    return EraseResult::Failed;
+}
+
+std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {
+    std::map<std::string, std::string> shownName;
+    for (const ShownResult& result : shown)
+        shownName.emplace(result.record, result.name);
+    int kept = 0;
+    bool namesFailed = false;
+    std::string failedFile = kDiagFile;
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        kept = 0;
+        const auto names = listedNames(error);
+        namesFailed = !names;
+        if (!names) return false;
+        // A record goes while it stands as shown and its number still lists the name shown with it.
+        const auto stillShown = [&](const std::string& record) {
+            const auto row = shownName.find(record);
+            const auto listed = names->find(studentOf(record));
+            return row != shownName.end() &&
+                   SameStudentName(listed == names->end() ? std::string() : listed->second, row->second);
+        };
+        return records::RewriteWithout(
+            diagLayout(), kDiagWorkFile,
+            [&](const std::string& bytes, bool record) {
+                if (!record || stillShown(bytes)) return true;
+                ++kept;
+                return false;
+            },
+            failedFile, error);
+    });
+    if (outcome.done) return kept;
+    if (namesFailed)
+        platform::MsgBox(outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(failedFile, outcome);
+    return std::nullopt;
 }
 
 bool EraseStudentData(int16_t student, int16_t mode) {

@@ -3,10 +3,13 @@
 // 30 letters chosen and the 30 correct letters). A retake replaces the student's record in
 // place; erasing rewrites the file through Diag.TMP.
 #include "engine/dispatch.h"
+#include "records/chosenrow.h"
+#include "records/recordfiles.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kDiagRecordLength = 72;
@@ -38,9 +41,36 @@ bool WriteDiagnosticRecord(const std::string& record, int16_t number);
 bool DiagnosticResultKept();
 // With the folder's lock held: each record over its owner's earlier one, or after the last.
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
-// -1 removes every record; 1 or more removes every record with that student number. False when
-// the file could not be rewritten (it is then unchanged and a message has been shown).
-bool EraseDiagnosticData(int16_t student);
+// Whether 72 bytes read as a diagnostic record: the head every record begins with (code, class,
+// student, date), then the student's 30 letters and the 30 correct letters, each "A" to "E".
+bool IsDiagRecord(std::string_view bytes);
+// With the folder's lock held: hands each record of Diag.dat to `visit` in file order, finding
+// the records again after bytes that do not read as records, which are counted in `damage` and
+// never handed on, as RECORDS.DAT is read. False, with the cause in `error`, when the file could
+// not be opened or read.
+bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>& visit, RecordsDamage& damage,
+                           std::string& error);
+// Tells the teacher that Diag.dat is damaged, in words that agree with the counts: once per run for
+// the same damage, again when it changes.
+void ReportDiagnosticRecordsDamage(const RecordsDamage& damage);
+
+// -1 removes every record; 1 or more removes every record with that student number. For the
+// student of a row the teacher chose, `stillChosen` is asked first, under the same hold of the
+// folder's lock: NotMeant changes nothing and says nothing. Failed when the file could not be
+// rewritten, or the check could not be made (it is then unchanged and a message has been shown).
+// What does not read as records stays as it was: whose it was cannot be told.
+EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen = {});
+// A result as a row of the results window showed it: the record, and the name field listed with it.
+struct ShownResult {
+    std::string record;
+    std::string name;
+};
+// Empties Diag.dat of the results the rows showed, each while the file still holds its record as
+// shown and the student list the same name under its number, and of what does not read as
+// records; results written since the rows were read are kept. The number of results kept;
+// nothing when the file could not be rewritten or the student list not read (Diag.dat is then
+// unchanged and a message has been shown).
+std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& shown);
 // Erases the activity records and the diagnostic result of one student (mode 1) or of every
 // student (mode 2), with what of theirs waits in RECORDS.PND and Diag.PND, under one hold of the
 // folder's lock, for deleting students: the next student given a freed number starts with none. False when a

@@ -15,6 +15,7 @@
 #include "records/recordslist.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
+#include "records/students.h"
 #include "records/testwindows.h"
 
 using namespace platform;
@@ -35,8 +36,7 @@ platform::FormRef<FrmDiagnostics> frmDiagnostics;
 
 namespace {
 using namespace platform::colors;
-constexpr size_t kRecordStart = 50; // the name field is padded to 50 characters
-constexpr size_t kNameWidth = 21;
+constexpr size_t kRecordStart = 50;  // the name field is padded to 50 characters
 constexpr size_t kStudentField = 54; // record positions 5-6
 const std::string kCrLf = "\r\n";
 const std::string kPrintTitle = "Printing Diagnostic Test Results";
@@ -142,24 +142,31 @@ void FrmDiagnostics::Form_Activate() {
     records::ReportPendingWritten();
 }
 
-// A file that cannot be read leaves the list empty: the teacher is told and can still leave.
+// A file that cannot be read leaves the list empty: the teacher is told and can still leave. Bytes
+// that do not read as results are left out of the list, and the teacher is told of them once.
 void FrmDiagnostics::UpdateStudentList() {
     lstStudents.Clear();
     // Read while no other computer changes the file; a busy folder is waited for.
-    std::optional<std::vector<std::string>> records;
+    std::vector<std::string> results;
     std::string error;
-    records::RetryLocked(
+    const bool read = records::RetryLocked(
         [&](std::string& failure) {
-            records = records::ReadAllRecords(DataFile(kDiagFile), kDiagRecordLength,
-                                              records::Access::Exclusive, &failure);
-            return records.has_value();
+            results.clear();
+            RecordsDamage damage;
+            if (!ReadDiagnosticRecords([&](const std::string& r) { results.push_back(r); }, damage, failure))
+                return false;
+            // Said once the folder is free again, over this window when it is opening.
+            ReportDiagnosticRecordsDamage(damage);
+            return true;
         },
         &error);
-    if (!records)
+    if (!read) {
+        results.clear();
         MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
+    }
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;
-    for (const std::string& record : records.value_or(std::vector<std::string>{})) {
+    for (const std::string& record : results) {
         gDiagRecord = record;
         lstStudents.AddItem(PadField(names.name(FieldNumber(record.substr(4, 2))), kRecordStart) + record);
     }
@@ -189,7 +196,7 @@ int16_t FrmDiagnostics::SelectedStudentNumber() {
 }
 
 std::string FrmDiagnostics::SelectedStudentName() {
-    return Trim(selectedRow().substr(0, kNameWidth));
+    return Trim(NameField(selectedRow()));
 }
 
 void FrmDiagnostics::lstStudents_Click() {
@@ -232,8 +239,31 @@ void FrmDiagnostics::DisplayDiagnosticDataAll() {
     ShowReport("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords);
 }
 
+// Another program may have deleted the student and given the number to someone new since the list
+// was read: the row's result is shown or printed, and a result erased, only while the row is still
+// that student's.
+RowCheck FrmDiagnostics::chosenRowCheck() {
+    return RowStillHolds(SelectedStudentNumber(), NameField(selectedRow()));
+}
+
+void FrmDiagnostics::ReadListAgainAndSayStudentGone(const std::string& seenName,
+                                                    const std::string& nothingDone) {
+    UpdateStudentList();
+    ShowStudentListChanged(seenName, nothingDone);
+}
+
+void FrmDiagnostics::reportChosen(const std::function<void()>& report, const std::string& nothingDone) {
+    const std::optional<bool> holds = CheckRowNow(chosenRowCheck());
+    if (!holds) return;
+    if (*holds)
+        report();
+    else
+        ReadListAgainAndSayStudentGone(SelectedStudentName(), nothingDone);
+}
+
 void FrmDiagnostics::DisplayDiagnosticData() {
-    ShowReport("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord);
+    reportChosen([this] { ShowReport("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord); },
+                 "Nothing was shown.");
 }
 
 void FrmDiagnostics::PrintDiagnosticDataAll() {
@@ -241,23 +271,35 @@ void FrmDiagnostics::PrintDiagnosticDataAll() {
 }
 
 void FrmDiagnostics::PrintDiagnosticData() {
-    PrintReport(gSelectedDiagRecord, Trim(SelectedStudentName()));
+    reportChosen([this] { PrintReport(gSelectedDiagRecord, Trim(SelectedStudentName())); },
+                 "Nothing was printed.");
 }
 
+// Only the results the list shows go: one saved since it was read stays, and the teacher is told.
 void FrmDiagnostics::EraseDiagnosticDataAll() {
-    if (ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
-        ::EraseDiagnosticData(-1);
-    records::ReportPendingWritten();
+    if (!ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
+        return UpdateStudentList();
+    std::vector<ShownResult> shown;
+    for (int i = 0; i < lstStudents.ListCount(); ++i) {
+        const std::string row = lstStudents.List(i);
+        shown.push_back({DiagRowRecord(row), NameField(row)});
+    }
+    const std::optional<int> kept = EraseShownDiagnosticData(shown);
     UpdateStudentList();
+    if (kept && *kept > 0)
+        MsgBox(Counted(*kept, "result", "results") + (*kept == 1 ? " was" : " were") +
+                   " not erased: " + (*kept == 1 ? "it was" : "they were") +
+                   " saved after the list was shown here." + kCrLf + kCrLf + "The list has been read again.",
+               vbOKOnly | vbExclamation);
 }
 
 void FrmDiagnostics::EraseDiagnosticData() {
-    const int16_t number = SelectedStudentNumber();
     const std::string name = SelectedStudentName();
-    if (ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
-                     kCrLf + name))
-        ::EraseDiagnosticData(number);
-    records::ReportPendingWritten();
+    if (!ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
+                      kCrLf + name))
+        return UpdateStudentList();
+    if (::EraseDiagnosticData(SelectedStudentNumber(), chosenRowCheck()) == EraseResult::NotMeant)
+        return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
     UpdateStudentList();
 }
 

@@ -4,8 +4,10 @@
 // of every listed student.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "records/chosenrow.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The record of the row last chosen in the list.
@@ -32,6 +34,10 @@ class FrmDiagnostics : public platform::Form {
     void SetButtonStates(int16_t all0, int16_t all1, int16_t all2, int16_t sel0, int16_t sel1, int16_t sel2);
     int16_t SelectedStudentNumber();
     std::string SelectedStudentName();
+    // After a command found that the chosen row no longer holds the student it showed (another
+    // program deleted the student and gave the number to someone new): the list is read again and
+    // the teacher is told, `nothingDone` saying what did not happen.
+    void ReadListAgainAndSayStudentGone(const std::string& seenName, const std::string& nothingDone);
 
     platform::Label Label1{*this};
     platform::ListBox lstStudents{*this};
@@ -45,6 +51,10 @@ class FrmDiagnostics : public platform::Form {
     void cmdSelected_Click(int16_t Index);
     void cmdMenu_Click();
     std::string selectedRow();
+    // The check that the chosen row still holds the student it showed.
+    RowCheck chosenRowCheck();
+    // The chosen row's report on screen or on paper, while the row still holds its student.
+    void reportChosen(const std::function<void()>& report, const std::string& nothingDone);
 };
 
 extern platform::FormRef<FrmDiagnostics> frmDiagnostics;

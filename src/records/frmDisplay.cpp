@@ -28,15 +28,14 @@ State state;
 
 auto& gLastListedStudent = state.gLastListedStudent;
 
-// Fills the working lists with the records of that student, sorted; their number, or nothing
-// when the files could not be read (the message says why).
-std::optional<int16_t> buildSortedList(int16_t student) {
+// Fills the working lists with the records of that student, sorted, and sets gRecordListCount.
+RecordsRead buildSortedList(int16_t student, const RowCheck& stillChosen) {
     std::string failure;
-    const auto read = ReadRecordItems(student, failure);
-    if (!read) {
+    const auto read = ReadRecordItems(student, failure, stillChosen);
+    if (!read || read->studentGone) {
         gRecordListCount = 0;
-        MsgBox(failure, vbOKOnly | vbExclamation);
-        return std::nullopt;
+        if (!read) MsgBox(failure, vbOKOnly | vbExclamation);
+        return read ? RecordsRead::StudentGone : RecordsRead::Failed;
     }
     ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
@@ -49,19 +48,19 @@ std::optional<int16_t> buildSortedList(int16_t student) {
         MsgBox("Only the newest " + std::to_string(kMaxRecordListItems) + " records are listed.",
                vbInformation);
     SortRecordList(gRecordListKeys, gRecordListItems, gSortDir, n);
-    return n;
+    return RecordsRead::Done;
 }
 
 } // namespace
 
-bool LoadStudentRecords(int16_t student) {
+RecordsRead LoadStudentRecords(int16_t student, const RowCheck& stillChosen) {
     if (student == -99) student = gLastListedStudent;
     gLastListedStudent = student;
-    const auto n = buildSortedList(student);
-    if (!n) return false;
-    if (*n == 0) {
+    const RecordsRead read = buildSortedList(student, stillChosen);
+    if (read != RecordsRead::Done) return read;
+    if (gRecordListCount == 0) {
         MsgBox("No records found.");
-        return true;
+        return read;
     }
     if (student != -1) {
         // One student's records all carry the same name: the Date sort is the useful one.
@@ -73,7 +72,7 @@ bool LoadStudentRecords(int16_t student) {
     list.Clear();
     for (int i = 1; i <= gRecordListCount; ++i)
         list.AddItem(FormatRecordLine(gRecordListItems[i]));
-    return true;
+    return read;
 }
 
 FrmDisplay::FrmDisplay()
@@ -153,7 +152,7 @@ void FrmDisplay::optSort_Click(int16_t Index) {
     if (Index == gSortField) return;
     const int16_t before = gSortField;
     gSortField = Index;
-    if (LoadStudentRecords(-99)) return;
+    if (LoadStudentRecords(-99) == RecordsRead::Done) return;
     gSortField = before;
     optSort(before).setValue(true);
 }
@@ -162,7 +161,7 @@ void FrmDisplay::optSortDir_Click(int16_t Index) {
     if (Index == gSortDir) return;
     const int16_t before = gSortDir;
     gSortDir = Index;
-    if (LoadStudentRecords(-99)) return;
+    if (LoadStudentRecords(-99) == RecordsRead::Done) return;
     gSortDir = before;
     optSortDir(before).setValue(true);
 }

@@ -3,6 +3,7 @@
 // record, sorted as the teacher chooses. Each change of sort reads the records file again.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "records/recordslist.h"
 
 #include <cstdint>
 
@@ -42,6 +43,8 @@ extern platform::FormRef<FrmDisplay> frmDisplay;
 
 // Lists the records of one student, of all students (-1), or as last time (-99) in the records
 // window, sorted by gSortField and gSortDir; "No records found." when none match. A single
-// student's list is never sorted by name: it switches to the Date sort. False, the window left
-// as it was, when the records could not be read: the message says why.
-bool LoadStudentRecords(int16_t student);
+// student's list is never sorted by name: it switches to the Date sort. The window is left as it
+// was when the records could not be read (the message says why), and when `stillChosen`, asked
+// under the same hold of the lock as the reading, says that the row the student was chosen in no
+// longer holds them.
+RecordsRead LoadStudentRecords(int16_t student, const RowCheck& stillChosen = {});

@@ -9,11 +9,8 @@
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
 #include "records/recordslist.h"
-#include "records/sharedfolder.h"
 #include "records/shelllinks.h"
 #include "records/students.h"
-
-#include <optional>
 
 using namespace platform;
 
@@ -173,34 +170,31 @@ void FrmRecords::optTestPassingPercent_Click(int16_t Index) {
 }
 
 void FrmRecords::DisplayAll() {
-    if (!LoadStudentRecords(-1)) return;
+    if (LoadStudentRecords(-1) == RecordsRead::Failed) return;
     frmDisplay->setCaption("STUDENT RECORDS: All Students");
     frmDisplay->Show(vbModal);
 }
 
 // Another program may have deleted the student and given the number to someone new since the list
-// was read: the newcomer's records are never shown or printed under the name in the row.
-bool FrmRecords::RowStillHoldsStudent(const std::string& nothingDone) {
-    const std::string seenName = selectedName();
-    std::string problem;
-    const std::optional<bool> listed = StudentStillListed(selectedNumber(), seenName, problem);
-    if (!listed) {
-        MsgBox(problem, vbOKOnly | vbExclamation);
-        return false;
-    }
-    if (*listed) return true;
+// was read: the newcomer's records are never shown, printed or erased under the name in the row.
+RowCheck FrmRecords::chosenRowCheck() const {
+    return RowStillHolds(selectedNumber(), selectedName());
+}
+
+void FrmRecords::ReadListAgainAndSayStudentGone(const std::string& seenName, const std::string& nothingDone) {
     UpdateStudentList();
     SetButtonStates(1, 1, 1, 0, 0, 0);
     ShowStudentListChanged(seenName, nothingDone);
-    return false;
 }
 
 void FrmRecords::DisplayRecords() {
-    if (!RowStillHoldsStudent("Nothing was shown.")) return;
-    const int16_t number = selectedNumber();
+    const std::string seenName = selectedName();
     gSortField = 1;
-    if (!LoadStudentRecords(number) || gRecordListCount == 0) return;
-    frmDisplay->setCaption("STUDENT RECORDS: " + selectedName());
+    const RecordsRead read = LoadStudentRecords(selectedNumber(), chosenRowCheck());
+    if (read == RecordsRead::StudentGone)
+        return ReadListAgainAndSayStudentGone(seenName, "Nothing was shown.");
+    if (read == RecordsRead::Failed || gRecordListCount == 0) return;
+    frmDisplay->setCaption("STUDENT RECORDS: " + seenName);
     frmDisplay->Show(vbModal);
 }
 
@@ -209,8 +203,9 @@ void FrmRecords::PrintAll() {
 }
 
 void FrmRecords::PrintRecords() {
-    if (!RowStillHoldsStudent("Nothing was printed.")) return;
-    PrintStudentRecords(selectedNumber());
+    const std::string seenName = selectedName();
+    if (PrintStudentRecords(selectedNumber(), chosenRowCheck()) == RecordsRead::StudentGone)
+        ReadListAgainAndSayStudentGone(seenName, "Nothing was printed.");
 }
 
 void FrmRecords::EraseAll() {
@@ -218,22 +213,13 @@ void FrmRecords::EraseAll() {
         vbYes)
         return;
     EraseStudentRecords(0, 2);
-    records::ReportPendingWritten();
 }
 
 void FrmRecords::EraseRecords() {
-    const int16_t number = selectedNumber();
     const std::string seenName = selectedName();
     const std::string prompt =
         std::string("Are you sure you want to erase this student's records?") + kCrLf + kCrLf + seenName;
     if (MsgBox(prompt, vbYesNo | vbExclamation, "") != vbYes) return;
-    // Another program may have deleted the student and given the number to someone new since the
-    // list was read: the records of whoever holds the number now must stay.
-    const EraseResult result = EraseCheckedStudentRecords(
-        number, [&](std::string& problem) { return StudentStillListed(number, seenName, problem); });
-    records::ReportPendingWritten();
-    if (result != EraseResult::NotMeant) return;
-    UpdateStudentList();
-    SetButtonStates(1, 1, 1, 0, 0, 0);
-    ShowStudentListChanged(seenName);
+    if (EraseCheckedStudentRecords(selectedNumber(), chosenRowCheck()) == EraseResult::NotMeant)
+        ReadListAgainAndSayStudentGone(seenName, "Nothing was changed.");
 }

@@ -197,19 +197,20 @@ bool PrintPageHeader() {
     return PrintAt(gPrintRightCol, gPrintTopMargin, "          Page " + std::to_string(printer.Page()));
 }
 
-void PrintStudentRecords(int16_t student) {
+RecordsRead PrintStudentRecords(int16_t student, const RowCheck& stillChosen) {
     const std::string reportName = student == -1 ? "All Students" : GetStudentName(student);
     std::string failure;
-    const auto read = ReadRecordItems(student, failure);
+    const auto read = ReadRecordItems(student, failure, stillChosen);
     if (!read) {
         MsgBox(failure, vbOKOnly | vbExclamation);
-        return;
+        return RecordsRead::Failed;
     }
+    if (read->studentGone) return RecordsRead::StudentGone;
     ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
     if (n == 0) {
         MsgBox("No records found.");
-        return;
+        return RecordsRead::Done;
     }
     // The paper says it as well as the screen: whoever reads the report later sees no message.
     const std::string note =
@@ -225,9 +226,9 @@ void PrintStudentRecords(int16_t student) {
     Printer().setOrientation(PrinterDevice::vbPRORLandscape);
     PrinterSetup(10);
     FitPrinterFont(kReportHeadings[1]);
-    if (!PrintPageHeader() || !printReportHeader(reportName, note) || !printRecordLines(reportName, n))
-        return;
-    FinishReport(kRecordsReportTitle);
+    if (PrintPageHeader() && printReportHeader(reportName, note) && printRecordLines(reportName, n))
+        FinishReport(kRecordsReportTitle);
+    return RecordsRead::Done;
 }
 
 // Puts this module's globals back to their values at start-up.

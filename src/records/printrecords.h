@@ -6,6 +6,8 @@
 // otherwise it is saved as a PDF file, and the program says where. A printer failure never ends
 // the program: the student may fix the printer and go on, or the job is abandoned and the
 // printer left in portrait.
+#include "records/recordslist.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,5 +46,7 @@ bool FinishReport(const std::string& title);
 
 // Begins a page: the product title and the page number. False when the job was given up.
 bool PrintPageHeader();
-// Prints the records of one student, or of all students for -1.
-void PrintStudentRecords(int16_t student);
+// Prints the records of one student, or of all students for -1. For the student of a row the
+// teacher chose, nothing is printed when `stillChosen`, asked under the same hold of the lock as the
+// reading of the records, says that the row no longer holds them.
+RecordsRead PrintStudentRecords(int16_t student, const RowCheck& stillChosen = {});

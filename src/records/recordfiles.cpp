@@ -190,13 +190,16 @@ bool inRange(std::string_view twoDigits, int low, int high) {
     return value >= low && value <= high;
 }
 
-// Finds the activity records in the bytes of RECORDS.DAT, handed to it in order, and hands each
-// on to `piece` as a record; the runs of bytes that do not read as records are handed on too,
-// marked as such, so that a rewrite can keep them. A run is handed on in parts when it is long.
+// Finds the records in the bytes of a record file (RECORDS.DAT unless another layout is given),
+// handed to it in order, and hands each on to `piece` as a record; the runs of bytes that do not
+// read as records are handed on too, marked as such, so that a rewrite can keep them. A run is
+// handed on in parts when it is long.
 class RecordSweep {
   public:
     using Piece = std::function<void(const std::string& bytes, bool record)>;
-    explicit RecordSweep(Piece piece) : piece_(std::move(piece)) {}
+    explicit RecordSweep(Piece piece, size_t length = kRecordLength,
+                         bool (*isRecord)(std::string_view) = IsActivityRecord)
+        : piece_(std::move(piece)), length_(length), isRecord_(isRecord) {}
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -205,7 +208,7 @@ class RecordSweep {
     void finish() {
         run(true);
         // Part of a record at the very end is an append cut short: the next record goes over it.
-        appendAt_ = read_ - (unreadLength_ < int64_t(kRecordLength) ? unreadLength_ : 0);
+        appendAt_ = read_ - (unreadLength_ < int64_t(length_) ? unreadLength_ : 0);
         endUnread(true);
     }
     const ActivityRecordsDamage& damage() const { return damage_; }
@@ -214,37 +217,39 @@ class RecordSweep {
 
   private:
     std::string_view at(size_t offset) const {
-        return std::string_view(buffer_).substr(at_ + offset, kRecordLength);
+        return std::string_view(buffer_).substr(at_ + offset, length_);
     }
 
     // Whether the 25 bytes that many bytes ahead read as a record; a record found ahead is not
     // checked again when the sweep reaches it.
     bool recordAhead(size_t offset, size_t left) {
-        if (offset + kRecordLength > left) return false;
+        if (offset + length_ > left) return false;
         const int64_t where = read_ + int64_t(offset);
         if (where == checkedRecordAt_) return true;
-        if (!IsActivityRecord(at(offset))) return false;
+        if (!isRecord_(at(offset))) return false;
         checkedRecordAt_ = where;
         return true;
     }
 
     // Whether the window here reads as a record and is followed by another one, or ends the file.
     bool followedByRecord(size_t left, bool atEnd) {
-        return left == kRecordLength ? atEnd : recordAhead(kRecordLength, left);
+        return left == length_ ? atEnd : recordAhead(length_, left);
     }
 
     // Whether another window that starts inside the one here reads as a record.
     bool overlapped(size_t left) {
-        for (size_t offset = 1; offset < kRecordLength; ++offset)
+        for (size_t offset = 1; offset < length_; ++offset)
             if (recordAhead(offset, left)) return true;
         return false;
     }
 
     // Whether a record starts here: bytes that read as a record and are followed by another one
     // (or end the file), or that no window inside them could be read as. A window that reads as a
-    // record gives way to one that starts inside it: a stray capital before a record can make a
-    // window read as one, but no record holds a capital past its second byte. So every whole
-    // record is found again after a run of stray bytes, however short, and whatever follows it.
+    // record gives way to one that starts inside it: stray bytes before a record can make a window
+    // read as one (a stray capital before an activity record, which holds no capital past its
+    // second byte; a diagnostic record cut short just before the next one), while no window
+    // inside two records that follow each other reads as one. So every whole record is found
+    // again after a run of stray bytes, however short, and whatever follows it.
     bool startsRecord(size_t left, bool atEnd) {
         return recordAhead(0, left) && (followedByRecord(left, atEnd) || !overlapped(left));
     }
@@ -252,20 +257,27 @@ class RecordSweep {
     void run(bool atEnd) {
         while (at_ < buffer_.size()) {
             const size_t left = buffer_.size() - at_;
-            if (!atEnd && left < 2 * kRecordLength) break;
-            if (left >= kRecordLength && startsRecord(left, atEnd)) {
+            if (!atEnd && left < 2 * length_) break;
+            if (left >= length_ && startsRecord(left, atEnd)) {
                 endUnread(false);
                 record_.assign(at(0));
                 piece_(record_, true);
-                advance(kRecordLength);
+                advance(length_);
             } else {
-                passOver(left >= kRecordLength ? 1 : left);
+                passOver(left >= length_ ? untilCapital() : left);
             }
         }
         if (at_ >= kReadBlockBytes) {
             buffer_.erase(0, at_);
             at_ = 0;
         }
+    }
+
+    // Every record begins with a capital letter (its product code), so the bytes up to the next one
+    // in the buffer are passed over at once: a long run of zero bytes costs little.
+    size_t untilCapital() const {
+        const auto next = std::find_if(buffer_.begin() + std::ptrdiff_t(at_ + 1), buffer_.end(), isCapital);
+        return size_t(next - buffer_.begin()) - at_;
     }
 
     void advance(size_t n) {
@@ -287,7 +299,7 @@ class RecordSweep {
     // of the file every record begun.
     void endUnread(bool atEnd) {
         if (unreadLength_ == 0) return;
-        const int64_t length = int64_t(kRecordLength);
+        const int64_t length = int64_t(length_);
         if (atEnd) {
             damage_.records += int32_t((unreadLength_ + length - 1) / length);
         } else {
@@ -300,6 +312,8 @@ class RecordSweep {
     }
 
     Piece piece_;
+    size_t length_;
+    bool (*isRecord_)(std::string_view);
     std::string record_;
     std::string buffer_;
     size_t at_ = 0;
@@ -323,10 +337,10 @@ struct Descriptor {
     int fd;
 };
 
-// Feeds the bytes of RECORDS.DAT to the sweep, a block at a time, and finishes it. The caller
-// holds the file open for itself alone (which also makes a missing file).
-bool sweepRecordsFile(RecordSweep& sweep, std::string& error) {
-    const Descriptor file(::open(DataFile(kRecordsFile).c_str(), O_RDONLY | O_CLOEXEC));
+// Feeds the bytes of the data file (RECORDS.DAT unless named) to the sweep, a block at a time, and
+// finishes it. The caller holds the file open for itself alone (which also makes a missing file).
+bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string& name = kRecordsFile) {
+    const Descriptor file(::open(DataFile(name).c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
         error = errnoText();
         return false;
@@ -379,48 +393,49 @@ bool appendPosition(int64_t& at, std::string& error) {
 
 } // namespace
 
-bool IsActivityRecord(std::string_view bytes) {
-    if (bytes.size() != kRecordLength) return false;
+bool IsRecordHead(std::string_view bytes) {
+    if (bytes.size() < 12) return false;
     if (!isCapital(bytes[0]) || !(isCapital(bytes[1]) || (bytes[1] >= '0' && bytes[1] <= '9'))) return false;
     const std::string_view date = bytes.substr(6, 6);
     if (!isDigits(date) || !inRange(date.substr(0, 2), 1, 12) || !inRange(date.substr(2, 2), 1, 31))
         return false;
+    return IsNumberField(std::string(bytes.substr(2, 2))) && IsNumberField(std::string(bytes.substr(4, 2)));
+}
+
+bool IsActivityRecord(std::string_view bytes) {
+    if (bytes.size() != kRecordLength || !IsRecordHead(bytes)) return false;
     struct Field {
         size_t at, width;
     };
-    for (const Field f :
-         {Field{2, 2}, Field{4, 2}, Field{12, 2}, Field{14, 2}, Field{16, 3}, Field{19, 3}, Field{22, 3}})
+    for (const Field f : {Field{12, 2}, Field{14, 2}, Field{16, 3}, Field{19, 3}, Field{22, 3}})
         if (!IsNumberField(std::string(bytes.substr(f.at, f.width)))) return false;
     return true;
 }
 
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error) {
-    records::RecordFile held;
-    if (!holdRecordsFile(held, error)) return false;
-    RecordSweep sweep([&](const std::string& bytes, bool record) {
-        if (record) visit(bytes);
-    });
-    if (!sweepRecordsFile(sweep, error)) return false;
-    damage = sweep.damage();
-    return true;
+    return records::ReadRecords({kRecordsFile, kActivityRecordLength, IsActivityRecord}, visit, damage,
+                                error);
 }
 
-void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
-    if (damage == gDamageSaid) return;
-    gDamageSaid = damage;
-    if (!damage.any()) return;
+std::string RecordsDamageText(const RecordsDamage& damage) {
     const std::string unreadable =
         damage.records == 0 ? "" : Counted(damage.records, "record", "records") + " in it could not be read";
     const std::string stray = damage.strayBytes == 0
                                   ? ""
                                   : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
                                         (damage.strayBytes == 1 ? "belongs" : "belong") + " to no record";
-    const std::string what = unreadable.empty() ? stray + ", but every record in it could be read"
-                             : stray.empty()    ? unreadable
-                                                : unreadable + ", and " + stray;
+    return unreadable.empty() ? stray + ", but every record in it could be read"
+           : stray.empty()    ? unreadable
+                              : unreadable + ", and " + stray;
+}
+
+void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
+    if (damage == gDamageSaid) return;
+    gDamageSaid = damage;
+    if (!damage.any()) return;
     records::SayWhenFolderFree(
-        "The file " + kRecordsFile + " is damaged: " + what + "." + kCrLf + kCrLf +
+        "The file " + kRecordsFile + " is damaged: " + RecordsDamageText(damage) + "." + kCrLf + kCrLf +
             "The records that could be read are shown as usual, and new records are still saved "
             "after them.",
         platform::vbOKOnly | platform::vbExclamation);
@@ -835,25 +850,42 @@ void ResetRecordFilesState() {
 
 namespace records {
 
-bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
-                           int16_t student, std::string& failedFile, std::string& error) {
-    failedFile = name;
-    RecordFile source;
-    if (!source.open(DataFile(name), recordLength, Access::Exclusive)) {
-        error = source.error();
+bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
+                 RecordsDamage& damage, std::string& error) {
+    RecordFile held;
+    if (!held.open(DataFile(layout.name), layout.length, Access::Exclusive)) {
+        error = held.error();
         return false;
     }
-    FileRewrite kept(DataFile(name));
+    RecordSweep sweep(
+        [&](const std::string& bytes, bool record) {
+            if (record) visit(bytes);
+        },
+        size_t(layout.length), layout.isRecord);
+    if (!sweepRecordsFile(sweep, error, layout.name)) return false;
+    damage = sweep.damage();
+    return true;
+}
+
+bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
+                    const std::function<bool(const std::string& bytes, bool record)>& drop,
+                    std::string& failedFile, std::string& error) {
+    failedFile = layout.name;
+    RecordFile held;
+    if (!held.open(DataFile(layout.name), layout.length, Access::Exclusive)) {
+        error = held.error();
+        return false;
+    }
+    FileRewrite kept(DataFile(layout.name));
     FileRewrite work(DataFile(workName));
-    if (student != -1 && !source.forEach([&](const std::string& r) {
-            if (FieldNumber(r.substr(4, 2)) == student) return true;
-            kept.append(r);
-            work.append(r);
-            return true;
-        })) {
-        error = source.error();
-        return false;
-    }
+    RecordSweep sweep(
+        [&](const std::string& bytes, bool record) {
+            if (drop(bytes, record)) return;
+            kept.append(bytes);
+            work.append(bytes);
+        },
+        size_t(layout.length), layout.isRecord);
+    if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     return CommitWithWorkCopy(kept, work, workName, failedFile, error);
 }
 

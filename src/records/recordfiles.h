@@ -93,20 +93,29 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
 
 // ---- Reading the activity records ---------------------------------------------------------------
 
-// Whether 25 bytes read as an activity record: a product code of a capital letter and a capital
-// letter or digit, then numbers in every field (blanks around the digits allowed) and a date
-// "mmddyy" of six digits with a month 01-12 and a day 01-31. Bytes shifted out of place fail.
+// Whether the first 12 bytes read as the start of an activity or a diagnostic record, which both
+// begin alike: a product code of a capital letter and a capital letter or digit, class and student
+// numbers (blanks around the digits allowed) and a date "mmddyy" of six digits with a month 01-12
+// and a day 01-31.
+bool IsRecordHead(std::string_view bytes);
+// Whether 25 bytes read as an activity record: the head, then numbers in every field. Bytes
+// shifted out of place fail.
 bool IsActivityRecord(std::string_view bytes);
 
-// What a reading of RECORDS.DAT found that does not read as records.
-struct ActivityRecordsDamage {
+// What a reading of a record file found that does not read as records.
+struct RecordsDamage {
     // Records that could not be read, a record cut short at the end of the file included.
     int32_t records = 0;
     // Bytes between records that make no whole record (stray bytes shifting the ones after).
     int64_t strayBytes = 0;
     bool any() const { return records > 0 || strayBytes > 0; }
-    bool operator==(const ActivityRecordsDamage&) const = default;
+    bool operator==(const RecordsDamage&) const = default;
 };
+// What a reading of RECORDS.DAT found that does not read as records.
+using ActivityRecordsDamage = RecordsDamage;
+// The damage in words that agree with its counts: "1 record in it could not be read, and 3 bytes
+// in it belong to no record".
+std::string RecordsDamageText(const RecordsDamage& damage);
 
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
@@ -220,11 +229,23 @@ using WriteFault = std::function<int(const std::string& path)>;
 void setWriteFault(WriteFault fault);
 int WriteFaultFor(const std::string& path);
 
-// With the data folder's lock held: the data file and its work copy both rewritten to hold the
-// file's records without those of that student number (without any for -1). `failedFile` names
-// the file that could not be written.
-bool RewriteWithoutStudent(const std::string& name, const std::string& workName, int recordLength,
-                           int16_t student, std::string& failedFile, std::string& error);
+// A data file whose records are told by their layout, so that a reading finds them again after
+// damage as it does in RECORDS.DAT.
+struct RecordLayout {
+    std::string name;
+    int length;
+    bool (*isRecord)(std::string_view bytes);
+};
+// With the data folder's lock held: the file held for this program alone and each of its records
+// handed to `visit` in file order, as ReadActivityRecords reads RECORDS.DAT.
+bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
+                 RecordsDamage& damage, std::string& error);
+// With the data folder's lock held: the data file and its work copy both rewritten without what
+// `drop` names, in file order: a record, or (`record` false) a run of bytes that does not read as
+// records. `failedFile` names the file that could not be written.
+bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
+                    const std::function<bool(const std::string& bytes, bool record)>& drop,
+                    std::string& failedFile, std::string& error);
 
 struct LockedOutcome;
 // The first line of the message after a save of a record in `dataName` failed: a folder held

@@ -130,9 +130,10 @@ int16_t RecordStudentNumber(const std::string& record) {
     return FieldNumber(record.substr(4, 2));
 }
 
-std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure) {
+std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure,
+                                           const RowCheck& stillChosen) {
     RecordItems read;
-    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
         read = RecordItems();
         std::string namesError;
         const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength,
@@ -159,8 +160,14 @@ std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure
         read.items.assign(newest.begin(), newest.end());
         return whole;
     });
-    if (outcome.done) return read;
-    failure = "Failed in attempt to read file " + kRecordsFile + " (" + outcome.error + ").";
+    if (result.studentGone) {
+        read = RecordItems();
+        read.studentGone = true;
+    }
+    if (result.outcome.done) return read;
+    failure = result.checkFailed
+                  ? result.outcome.error
+                  : "Failed in attempt to read file " + kRecordsFile + " (" + result.outcome.error + ").";
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 // 28-29 ("S1" read as "C7"), unit 30-31 and lesson 32-33 (test marks removed), attempted 34-36,
 // correct 37-39, minutes 40-42, kind 43 (" " practice, "T" lesson test, "U" unit test). The
 // year comes before month and day so that items sort by date.
+#include "records/chosenrow.h"
 #include "records/recordfiles.h"
 
 #include <cstdint>
@@ -36,14 +37,23 @@ int16_t RecordStudentNumber(const std::string& record);
 // tells whether older records were left out for want of room, `damage` what of RECORDS.DAT could
 // not be read as records, `namesFailure` why the items have no names (STUDENTS.DAT could not be
 // read). Read with the data folder's lock held, waiting while another program holds it. Nothing
-// when RECORDS.DAT cannot be read; `failure` then is the message that names the cause.
+// when RECORDS.DAT cannot be read; `failure` then is the message that names the cause. For the
+// student of a row the teacher chose, `stillChosen` is asked first, under the same hold of the
+// lock: when the row no longer holds its student, nothing is read (`studentGone`); when that cannot
+// be told, the reading fails with the check's message.
 struct RecordItems {
     std::vector<std::string> items;
     bool more = false;
     ActivityRecordsDamage damage;
     std::string namesFailure;
+    bool studentGone = false;
 };
-std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure);
+std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure,
+                                           const RowCheck& stillChosen = {});
+// What came of a listing or a report of records: made (or "No records found." said), not made
+// because the row it was asked for no longer holds its student (nothing has been said: the window
+// that asked tells), or failed to read the records (the message has said why).
+enum class RecordsRead { Done, StudentGone, Failed };
 // Tells the teacher what the reading found amiss: damage of RECORDS.DAT (once a run), names that
 // could not be read.
 void ReportReadProblems(const RecordItems& read);

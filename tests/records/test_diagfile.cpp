@@ -59,10 +59,45 @@ TEST_F(DiagFile, AShortPlanEndsTheProgram) {
 
 TEST_F(DiagFile, ErasingOneStudentKeepsTheOthersInOrder) {
     writeFile(kDiagFile, diag(2) + diag(4) + diag(7));
-    EXPECT_TRUE(EraseDiagnosticData(4));
+    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7));
     EXPECT_EQ(readFile(kDiagWorkFile), diag(2) + diag(7));
-    EXPECT_TRUE(EraseDiagnosticData(-1));
+    EXPECT_EQ(EraseDiagnosticData(-1), EraseResult::Erased);
+    EXPECT_EQ(readFile(kDiagFile), "");
+}
+
+TEST_F(DiagFile, AResultIsKnownByItsLayoutAndNoWindowAcrossTwoResultsPassesForOne) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool reads;
+    } cases[] = {
+        {"this course's result", diag(7), true},
+        {"every letter A to E",
+         "C19907030510" + std::string(12, 'A') + "BCDEBCDEBCDEBCDEBCDEBCDEBCDEBCDEBCDEBCDEBCDEBCDE", true},
+        {"a letter past E", diag(7).substr(0, 40) + "F" + diag(7).substr(41), false},
+        {"a lower-case letter", diag(7).substr(0, 71) + "a", false},
+        {"a blank letter", diag(7).substr(0, 12) + " " + diag(7).substr(13), false},
+        {"month 13", "C19907130510" + std::string(60, 'A'), false},
+        {"zero bytes", std::string(72, '\0'), false},
+        {"one byte short", diag(7).substr(1), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDiagRecord(c.bytes), c.reads) << c.name;
+    const std::string two = diag(7, 'E') + "C11210123109" + std::string(60, 'B');
+    ASSERT_TRUE(IsDiagRecord(two.substr(72)));
+    for (size_t shift = 1; shift < 72; ++shift)
+        EXPECT_FALSE(IsDiagRecord(std::string_view(two).substr(shift, 72))) << shift;
+}
+
+// Whose the damaged bytes were cannot be told: they stay, and only the student's result goes.
+TEST_F(DiagFile, ErasingAStudentFindsTheirResultAfterDamageAndKeepsTheDamage) {
+    const std::string zeros(72, '\0');
+    writeFile(kDiagFile, diag(2) + "###" + diag(4) + zeros + diag(7));
+    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Erased);
+    EXPECT_EQ(readFile(kDiagFile), diag(2) + "###" + zeros + diag(7));
+    EXPECT_EQ(readFile(kDiagWorkFile), diag(2) + "###" + zeros + diag(7));
+    EXPECT_EQ(EraseDiagnosticData(-1), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), "");
 }
 
@@ -71,7 +106,7 @@ TEST_F(DiagFile, AFailedEraseLeavesDiagDatWhole) {
     records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile); });
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    EXPECT_FALSE(EraseDiagnosticData(4));
+    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Failed);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(4));
     EXPECT_NE(s.boxesSeen().at(0).find("Diag.dat could not be written"), std::string::npos);
 }

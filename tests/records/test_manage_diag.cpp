@@ -177,6 +177,110 @@ TEST_F(ManageDiag, ErasingAllEmptiesTheFile) {
     EXPECT_EQ(buttons(), std::vector<bool>(6, false));
 }
 
+// Meanwhile another program deletes Anna (number 5) with her result and adds Dee, who is given
+// number 5 and takes the test.
+TEST_F(ManageDiag, ARowWhoseStudentHasGoneNeitherShowsPrintsNorErasesTheNewcomersResult) {
+    const QString pdf = QString::fromStdString(path("stale.pdf"));
+    platform::Printer().setOutputToPdf(pdf);
+    const struct {
+        int button;
+        bool asked;
+        const char* nothingDone;
+    } commands[] = {{0, false, "Nothing was shown."},
+                    {1, false, "Nothing was printed."},
+                    {2, true, "Nothing was changed."}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.nothingDone);
+        SetUp();
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        choose("Anna");
+        writeFile(kStudentsFile, studentRecord("Zoe", 2) + studentRecord("Max", 8) + studentRecord("Dee", 5));
+        const std::string deesResult = diag(99, 2) + diag(99, 5, 'C');
+        writeFile(kDiagFile, deesResult);
+        ScriptedStudent s;
+        if (c.asked) s.answer(platform::vbYes);
+        s.answer(platform::vbOK);
+        frmDiagnostics->cmdSelected[c.button].click();
+        EXPECT_EQ(s.boxesSeen().back(),
+                  "Another program has changed the student list since it was shown here: "
+                  "Anna is no longer in that row.\r\n\r\n" +
+                      std::string(c.nothingDone) + " The list has been read again.");
+        EXPECT_EQ(readFile(kDiagFile), deesResult);
+        EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(names(), (std::vector<std::string>{"Dee", "Zoe"}));
+        EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, false, false, false}));
+        frmDiagnostics.Unload();
+    }
+    platform::Printer().setOutputToPdf(QString());
+}
+
+// A result whose student is on no list is erased while no student has been given its number.
+TEST_F(ManageDiag, ARowWithoutANameErasesItsResult) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 30));
+    choose("");
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    frmDiagnostics->cmdSelected[2].click();
+    EXPECT_EQ(s.boxesSeen().size(), 1u);
+    EXPECT_EQ(readFile(kDiagFile), diag(99, 2));
+}
+
+TEST_F(ManageDiag, ErasingAllKeepsTheResultsSavedSinceTheListWasShown) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+    ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+    // Meanwhile, in another program, Anna takes the test again and Max takes it.
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5, 'B') + diag(99, 8));
+    ScriptedStudent s;
+    s.answer(platform::vbYes).answer(platform::vbOK);
+    frmDiagnostics->cmdAll[2].click();
+    EXPECT_EQ(readFile(kDiagFile), diag(99, 5, 'B') + diag(99, 8));
+    ASSERT_EQ(s.boxesSeen().size(), 2u);
+    EXPECT_EQ(s.boxesSeen()[1], "2 results were not erased: they were saved after the list was shown "
+                                "here.\r\n\r\nThe list has been read again.");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Max"}));
+}
+
+// Zero bytes and garbage, as a crash or a disk error leaves them, are never listed as results.
+TEST_F(ManageDiag, BytesThatDoNotReadAsResultsAreLeftOutAndSaidOnce) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> listed;
+        std::string says;
+    } cases[] = {
+        {"three rows of zero bytes", std::string(216, '\0'), {}, "3 records in it could not be read"},
+        {"garbage between results",
+         diag(99, 2) + "Lost sector" + diag(99, 5) + std::string(72, '\0') + diag(99, 8),
+         {"Anna", "Max", "Zoe"},
+         "1 record in it could not be read, and 11 bytes in it belong to no record"},
+        {"a result cut short at the end",
+         diag(99, 2) + diag(99, 5).substr(0, 40),
+         {"Zoe"},
+         "1 record in it could not be read"},
+        // 16 MiB of zero bytes before a result: 233,016 records' worth and 64 bytes more.
+        {"a huge run of zero bytes",
+         std::string(size_t(16) << 20, '\0') + diag(99, 5),
+         {"Anna"},
+         "233016 records in it could not be read, and 64 bytes in it belong to no record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kDiagFile, c.bytes);
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        frmDiagnostics->Show();
+        EXPECT_EQ(names(), c.listed);
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"The file Diag.dat is damaged: " + c.says +
+                                           ".\r\n\r\nThe results that could be read are listed as usual."});
+        frmDiagnostics->UpdateStudentList();
+        EXPECT_EQ(s.boxesSeen().size(), 1u) << "the same damage is said once";
+        frmDiagnostics.Unload();
+    }
+}
+
 TEST_F(ManageDiag, PrintingAllGivesTwoPagesPerRecordInOneJob) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("all.pdf");

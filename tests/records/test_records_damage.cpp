@@ -191,7 +191,7 @@ TEST_F(RecordsDamage, TheListShowsEveryRecordAfterStrayBytesAndSaysSoOnce) {
     writeFile(kRecordsFile, shiftedTen());
     ScriptedStudent s;
     s.answer(platform::vbOK);
-    ASSERT_TRUE(LoadStudentRecords(-1));
+    ASSERT_EQ(LoadStudentRecords(-1), RecordsRead::Done);
     EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{kShiftMessage});
     const std::vector<std::string> all = shownLines();
     ASSERT_EQ(all.size(), 10u);
@@ -207,7 +207,7 @@ TEST_F(RecordsDamage, TheListShowsEveryRecordAfterStrayBytesAndSaysSoOnce) {
     frmDisplay->optSort(3).click();
     EXPECT_EQ(shownLines().size(), 10u);
     frmDisplay.Unload();
-    ASSERT_TRUE(LoadStudentRecords(2));
+    ASSERT_EQ(LoadStudentRecords(2), RecordsRead::Done);
     const std::vector<std::string> ben = shownLines();
     ASSERT_EQ(ben.size(), 5u);
     EXPECT_EQ(ben.front().substr(18, 6), "100209");
@@ -339,7 +339,7 @@ TEST_F(RecordsDamage, RecordsWhoseNamesCannotBeReadAreListedWithoutThemAndTheCau
     QDir().mkdir(QString::fromStdString(path(kStudentsFile)));
     ScriptedStudent s;
     s.answer(platform::vbOK);
-    ASSERT_TRUE(LoadStudentRecords(-1));
+    ASSERT_EQ(LoadStudentRecords(-1), RecordsRead::Done);
     EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Failed in attempt to read file STUDENTS.DAT (Is a "
                                                       "directory): the records are shown without names."});
     const std::vector<std::string> lines = shownLines();
@@ -351,7 +351,7 @@ TEST_F(RecordsDamage, RecordsWhoseNamesCannotBeReadAreListedWithoutThemAndTheCau
 
 TEST_F(RecordsDamage, ASortThatCannotReadTheFileKeepsTheListAndItsOptions) {
     writeFile(kRecordsFile, records(1, 4));
-    ASSERT_TRUE(LoadStudentRecords(-1));
+    ASSERT_EQ(LoadStudentRecords(-1), RecordsRead::Done);
     const std::vector<std::string> before = shownLines();
     QDir().remove(QString::fromStdString(path(kRecordsFile)));
     QDir().mkdir(QString::fromStdString(path(kRecordsFile)));

@@ -33,15 +33,15 @@ TEST_F(RecordsLookAlike, AWindowStartingInStrayBytesDoesNotTakeThePlaceOfTheReco
     ScriptedStudent s;
     s.answer(platform::vbOK);
     // The look-alike, read as a record, would end the program with a fault.
-    bool loaded = false;
+    RecordsRead loaded = RecordsRead::Failed;
     ASSERT_NO_THROW(loaded = LoadStudentRecords(1));
-    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded, RecordsRead::Done);
     EXPECT_EQ(shownDates(), std::vector<std::string>{"101609"});
     ASSERT_EQ(shownLines().size(), 1u);
     EXPECT_EQ(shownLines()[0].substr(26, 12), PadField("Lesson 3.5", 12));
     frmDisplay.Unload();
     ASSERT_NO_THROW(loaded = LoadStudentRecords(-1));
-    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded, RecordsRead::Done);
     EXPECT_EQ(shownLines().size(), 3u);
     EXPECT_EQ(s.boxesSeen().size(), 1u) << "the damage is told once";
 }

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <cerrno>
 #include <cstdlib>
@@ -198,8 +199,8 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
          studentRecord("Ann", 1) + studentRecord("Bo", 3)},
         {"delete a student", [] { return FileDeleteStudent(1, 1) == NameChange::Done; }, "STUDENTS.DAT",
          studentRecord("Bob", 3)},
-        {"erase a diagnostic result", [] { return EraseDiagnosticData(7); }, "Diag.dat",
-         diagRecord(99, 2, 'A')},
+        {"erase a diagnostic result", [] { return EraseDiagnosticData(7) == EraseResult::Erased; },
+         "Diag.dat", diagRecord(99, 2, 'A')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -653,6 +654,79 @@ TEST_F(SharedFolder, WhileARecordWaitsForTheFolderAnEraseIsRefusedAndTheRecordWr
     EXPECT_TRUE(student.boxesSeen().empty());
     EXPECT_EQ(readFile(kRecordsFile), appendedRecord(1, 1, 7) + kRecord);
     frmRecords.Unload();
+}
+
+// While a command for Ann's row waits for the folder, the program that holds it deletes Ann with her
+// records and result, gives her number to Dee, and Dee works and takes the test. The row is checked
+// once the folder is free, under the same hold as the command's reading or erase: nothing of Dee's
+// is shown, printed or erased under Ann's name.
+TEST_F(SharedFolder, AChosenRowIsCheckedUnderTheSameHoldOfTheFolderAsItsCommand) {
+    const std::string annsRecord = appendedRecord(1, 1, 1);
+    const std::string deesRecord = appendedRecord(1, 2, 1);
+    const std::string deesResult = diagRecord(99, 1, 'C');
+    const auto chooseAnn = [](platform::ListBox& list) {
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.List(i).rfind("Ann ", 0) == 0) list.setListIndex(i);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        bool asked;
+        const char* nothingDone;
+    } cases[] = {
+        {"display records", [&] { chooseAnn(frmRecords->lstStudents), frmRecords->cmdSelected(1).click(); },
+         false, "Nothing was shown."},
+        {"print records", [&] { chooseAnn(frmRecords->lstStudents), frmRecords->cmdSelected(2).click(); },
+         false, "Nothing was printed."},
+        {"display the result",
+         [&] { chooseAnn(frmDiagnostics->lstStudents), frmDiagnostics->cmdSelected[0].click(); }, false,
+         "Nothing was shown."},
+        {"print the result",
+         [&] { chooseAnn(frmDiagnostics->lstStudents), frmDiagnostics->cmdSelected[1].click(); }, false,
+         "Nothing was printed."},
+        {"erase the result",
+         [&] { chooseAnn(frmDiagnostics->lstStudents), frmDiagnostics->cmdSelected[2].click(); }, true,
+         "Nothing was changed."},
+    };
+    const QString pdf = QString::fromStdString(path("ann.pdf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        gRecordKeepingEnabled = 0;
+        platform::Printer().setOutputToPdf(pdf);
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 3));
+        writeFile(kRecordsFile, annsRecord);
+        writeFile(kDiagFile, diagRecord(99, 1, 'A'));
+        frmRecords.get();
+        frmDiagnostics.get();
+        HeldLock held(path(records::kLockFile));
+        const double start = platform::clockSeconds();
+        testsupport::ScriptedStudent teacher;
+        if (c.asked) teacher.answer(platform::vbYes);
+        teacher
+            .then([&] {
+                if (platform::clockSeconds() - start < 2) return false;
+                writeFile(kStudentsFile, studentRecord("Dee", 1) + studentRecord("Bob", 3));
+                writeFile(kRecordsFile, deesRecord);
+                writeFile(kDiagFile, deesResult);
+                held.release();
+                return true;
+            })
+            .answer(platform::vbOK);
+        c.command();
+        EXPECT_TRUE(teacher.done());
+        EXPECT_EQ(teacher.boxesSeen().back(),
+                  "Another program has changed the student list since it was shown here: Ann is no longer in "
+                  "that row.\r\n\r\n" +
+                      std::string(c.nothingDone) + " The list has been read again.");
+        EXPECT_FALSE(frmDisplay.isLoaded() && frmDisplay->Visible());
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(readFile(kRecordsFile), deesRecord);
+        EXPECT_EQ(readFile(kDiagFile), deesResult);
+        platform::Printer().setOutputToPdf(QString());
+        frmRecords.Unload();
+        frmDiagnostics.Unload();
+    }
 }
 
 // ---- Work files of killed rewrites -------------------------------------------------------------------

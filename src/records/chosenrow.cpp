@@ -1,0 +1,41 @@
+#include "records/chosenrow.h"
+
+#include "platform/msgbox.h"
+#include "records/recordfiles.h"
+#include "records/students.h"
+
+RowCheck RowStillHolds(int16_t number, const std::string& seenName) {
+    return [number, seenName](std::string& problem) -> std::optional<bool> {
+        const std::optional<std::string> now = ListedNameOf(number, problem);
+        if (!now) return std::nullopt;
+        return SameStudentName(*now, seenName);
+    };
+}
+
+RowWorkOutcome RunLockedForRow(const RowCheck& check, const std::function<bool(std::string& error)>& work) {
+    RowWorkOutcome result;
+    result.outcome = records::RunLocked([&](std::string& error) {
+        result.studentGone = false;
+        result.checkFailed = false;
+        if (check) {
+            const std::optional<bool> holds = check(error);
+            result.checkFailed = !holds;
+            result.studentGone = holds && !*holds;
+            if (!holds || result.studentGone) return result.studentGone;
+        }
+        return work(error);
+    });
+    return result;
+}
+
+std::optional<bool> CheckRowNow(const RowCheck& check) {
+    const RowWorkOutcome result = RunLockedForRow(check, [](std::string&) { return true; });
+    if (result.outcome.done) return !result.studentGone;
+    // The student list's own message says what is wrong with it; a folder that could not be taken
+    // is named with its cause.
+    platform::MsgBox(result.checkFailed ? result.outcome.error
+                                        : "Failed in attempt to read file " + kStudentsFile + " (" +
+                                              result.outcome.error + ").",
+                     platform::vbOKOnly | platform::vbExclamation);
+    return std::nullopt;
+}
