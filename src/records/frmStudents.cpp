@@ -4,12 +4,13 @@
 #include "platform/desktop.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
-#include "records/diagfile.h"
 #include "records/frmAddStudent.h"
 #include "records/keyedlist.h"
 #include "records/recordfiles.h"
 #include "records/sharedfolder.h"
 #include "records/students.h"
+
+#include <optional>
 
 using namespace platform;
 
@@ -36,6 +37,65 @@ void showUnreadable(const records::LockedOutcome& outcome) {
         records::ShowRewriteFailure(kStudentsFile, outcome);
     else
         MsgBox(outcome.error, vbOKOnly | vbExclamation);
+}
+
+// The student of the row the teacher chose: the number the row carries and its name field as shown.
+struct ChosenStudent {
+    int16_t number = 0;
+    std::string seenName;
+};
+
+// The chosen row's student; nothing, once `noneChosen` has been said, when no row is chosen.
+std::optional<ChosenStudent> chosenStudent(const ListBox& list, const char* noneChosen) {
+    const int i = list.ListIndex();
+    if (i < 0) {
+        MsgBox(noneChosen);
+        return std::nullopt;
+    }
+    const std::string row = list.List(i);
+    return ChosenStudent{FieldNumber(Right(row, 2)), platform::Left(row, kNameWidth)};
+}
+
+// Whether the teacher answers Yes to a question before students go.
+bool confirmed(const std::string& question) {
+    return MsgBox(question, vbYesNo | vbExclamation, "") == vbYes;
+}
+
+std::string deleteQuestion(const ChosenStudent& chosen) {
+    return std::string("Are you sure you want to delete this student?") + kCrLf + kCrLf + chosen.seenName +
+           kCrLf + kCrLf + "The student's records and diagnostic test results are erased too" +
+           records::PendingGoesTooText(records::CountPendingOf(chosen.number)) + ".";
+}
+
+std::string clearQuestion() {
+    return std::string("Are you sure you want to clear ALL student names?") + kCrLf + kCrLf +
+           "The records and diagnostic test results of every student are erased too" +
+           records::PendingGoesTooText(records::CountPendingOf(-1)) + ".";
+}
+
+// Tells the teacher why students were not taken off the list (`all`: the whole list); nothing when
+// they were, or when the erase has said why already.
+void tellRemovalFailure(const StudentRemoval& removal, bool all, const std::string& seenName) {
+    switch (removal.result) {
+    case Removal::NotStarted:
+        showUnreadable(removal.outcome);
+        break;
+    case Removal::ListChanged:
+        ShowStudentListChanged(Trim(seenName));
+        break;
+    case Removal::NamesKept:
+        MsgBox(std::string(all ? "The records and diagnostic test results of every student were erased"
+                               : "The student's records and diagnostic test results were erased") +
+                   ", but the file " + kStudentsFile + " could not be written (" + removal.outcome.error +
+                   "), so the " + (all ? "names stay" : "name stays") + " in the list." + kCrLf + kCrLf +
+                   "Check that the " + records::FolderWord() + " can be written to, then " +
+                   (all ? "clear the list" : "delete the student") + " again.",
+               vbOKOnly | vbExclamation);
+        break;
+    case Removal::Done:
+    case Removal::DataKept:
+        break;
+    }
 }
 
 } // namespace
@@ -146,103 +206,49 @@ void FrmStudents::AddStudent() {
 }
 
 void FrmStudents::EditStudent() {
-    const int i = lstStudents.ListIndex();
-    if (i < 0) {
-        MsgBox("You must select a student from the class roster.");
-        return;
-    }
-    const std::string row = lstStudents.List(i);
-    const std::string oldName = Trim(platform::Left(row, kNameWidth));
-    const int16_t number = FieldNumber(Right(row, 2));
+    const auto chosen = chosenStudent(lstStudents, "You must select a student from the class roster.");
+    if (!chosen) return;
+    const std::string oldName = Trim(chosen->seenName);
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
     const std::string name = gAddStudentName;
     records::LockedOutcome outcome;
-    switch (FileEditStudent(number, name, platform::Left(row, kNameWidth), &outcome)) {
-    case NameChange::Failed:
+    switch (FileEditStudent(chosen->number, name, chosen->seenName, &outcome)) {
+    case StudentFileChange::Failed:
         records::ShowRewriteFailure(kStudentsFile, outcome);
         break;
-    case NameChange::ListChanged:
+    case StudentFileChange::ListChanged:
         ShowStudentListChanged(oldName);
         break;
-    case NameChange::Done:
-        if (loggedInAs(number, oldName)) gStudentName = NameField(name);
+    case StudentFileChange::Done:
+        if (loggedInAs(chosen->number, oldName)) gStudentName = NameField(name);
         break;
     }
     UpdateStudentList();
 }
 
 void FrmStudents::DeleteStudent() {
-    const int i = lstStudents.ListIndex();
-    if (i < 0) {
-        MsgBox("You must select a student to delete from the class roster.");
-        return;
-    }
-    const std::string row = lstStudents.List(i);
-    const int16_t number = FieldNumber(Right(row, 2));
-    const std::string seenName = platform::Left(row, kNameWidth);
-    const std::string question = std::string("Are you sure you want to delete this student?") + kCrLf +
-                                 kCrLf + seenName + kCrLf + kCrLf +
-                                 "The student's records and diagnostic test results are erased too" +
-                                 records::PendingGoesTooText(records::CountPendingOf(number)) + ".";
-    if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) {
+    const auto chosen =
+        chosenStudent(lstStudents, "You must select a student to delete from the class roster.");
+    if (!chosen) return;
+    if (!confirmed(deleteQuestion(*chosen))) {
         lstStudents.setListIndex(-1);
         SetButtonStates(1, 0, 0, 1);
         return;
     }
-    const bool wasLoggedIn = loggedInAs(number, seenName);
-    // One hold of the folder's lock from the check to the end: the row must still hold the student
-    // the teacher chose, or the records of whoever holds the number now would go. The records, the
-    // diagnostic result and what of theirs waits in the pending files (removed there, never written
-    // first) go first: a student whose records could not be erased stays in the list,
-    // and a number is never given out again while results of its last owner remain. What the erase
-    // has to say waits until the lock is let go, and everything below is said after it.
-    NameChange result = NameChange::Failed;
-    records::LockedOutcome outcome;
-    const records::LockedOutcome checked = [&] {
-        const records::PendingWritesHeld held;
-        return records::RunLocked([&](std::string& error) {
-            const auto listed = StudentStillListed(number, seenName, error);
-            if (!listed) return false;
-            if (!*listed)
-                result = NameChange::ListChanged;
-            else if (EraseStudentData(number, 1))
-                result = FileDeleteStudent(number, 1, seenName, &outcome);
-            return true;
-        });
-    }();
-    if (!checked.done)
-        showUnreadable(checked);
-    else if (result == NameChange::ListChanged)
-        ShowStudentListChanged(Trim(seenName));
-    else if (result == NameChange::Failed && !outcome.error.empty())
-        MsgBox("The student's records and diagnostic test results were erased, but the file " +
-                   kStudentsFile + " could not be written (" + outcome.error +
-                   "), so the name stays in the list." + kCrLf + kCrLf + "Check that the " +
-                   records::FolderWord() + " can be written to, then delete the student again.",
-               vbOKOnly | vbExclamation);
+    const bool wasLoggedIn = loggedInAs(chosen->number, chosen->seenName);
+    const StudentRemoval removal = RemoveStudentAndData(chosen->number, chosen->seenName);
+    tellRemovalFailure(removal, false, chosen->seenName);
     UpdateStudentList();
-    if (result == NameChange::Done && wasLoggedIn)
-        EndLogInOfRemovedStudent(Trim(seenName) +
+    if (removal.result == Removal::Done && wasLoggedIn)
+        EndLogInOfRemovedStudent(Trim(chosen->seenName) +
                                  " was logged in and has been deleted from the student list.");
 }
 
 void FrmStudents::EraseAllStudents() {
-    const std::string question = std::string("Are you sure you want to clear ALL student names?") + kCrLf +
-                                 kCrLf +
-                                 "The records and diagnostic test results of every student are erased too" +
-                                 records::PendingGoesTooText(records::CountPendingOf(-1)) + ".";
-    if (MsgBox(question, vbYesNo | vbExclamation, "") != vbYes) return;
-    const bool erased = [] {
-        const records::PendingWritesHeld held;
-        return EraseStudentData(0, 2);
-    }();
-    if (!erased) return;
-    records::LockedOutcome outcome;
-    const bool cleared = FileDeleteStudent(0, 2, {}, &outcome) == NameChange::Done;
-    if (!cleared) {
-        records::ShowRewriteFailure(kStudentsFile, outcome);
-        return;
-    }
+    if (!confirmed(clearQuestion())) return;
+    const StudentRemoval removal = RemoveAllStudentsAndData();
+    tellRemovalFailure(removal, true, {});
+    if (removal.result != Removal::Done) return;
     lstStudents.Clear();
     SetButtonStates(1, 0, 0, 0);
     if (ListedStudentLoggedIn())

@@ -562,45 +562,60 @@ bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecords
     return records::CommitWithWorkCopy(kept, work, kRecordsWorkFile, failedFile, error);
 }
 
-// Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
-// of the lock, that the erase is still meant.
-EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alongside,
-                         const EraseCheck& stillMeant) {
-    bool done = true;
-    if (mode == 1 || mode == 2) {
-        std::string failedFile = kRecordsFile;
-        bool recordsErased = false;
-        bool notMeant = false;
-        bool checkFailed = false;
-        // The damage a rewrite found in RECORDS.DAT, told the teacher once the erase is over.
-        std::optional<ActivityRecordsDamage> damage;
-        const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
-            failedFile = kRecordsFile;
-            if (stillMeant) {
-                const std::optional<bool> meant = stillMeant(error);
-                checkFailed = !meant;
-                notMeant = meant && !*meant;
-                if (checkFailed || notMeant) return notMeant;
-            }
-            const bool erased = mode == 1 ? rewriteRecordsWithoutStudent(student, damage, failedFile, error)
-                                          : emptyRecordsFile(error);
-            // An attempt that erased the records has changed the file, whatever later attempts do.
-            recordsErased = recordsErased || erased;
-            return erased && (!alongside || alongside(failedFile, error));
-        });
-        if (notMeant) return EraseResult::NotMeant;
-        done = outcome.done;
-        if (damage) ReportActivityRecordsDamage(*damage);
-        if (!done && !recordsErased) {
-            if (checkFailed)
-                platform::MsgBox(outcome.error, platform::vbOKOnly | platform::vbExclamation);
-            else
-                records::ShowRewriteFailure(failedFile, outcome);
-            return EraseResult::Failed;
+// What an erase came to with the folder's lock held.
+struct LockedErase {
+    records::LockedOutcome outcome;
+    // What the check before the erase said: still meant, no longer meant (nothing was changed), or
+    // nothing when it could not be made (the outcome's error says why).
+    std::optional<bool> meant = true;
+    // RECORDS.DAT was rewritten: an attempt that erased the records has changed the file, whatever
+    // later attempts do.
+    bool recordsErased = false;
+    // The file that could not be written, when the erase failed.
+    std::string failedFile = kRecordsFile;
+    // The damage a rewrite found in RECORDS.DAT, told the teacher once the erase is over.
+    std::optional<ActivityRecordsDamage> damage;
+};
+
+// Under one hold of the folder's lock: the check (when given), then the records, then what goes
+// with them (when given).
+LockedErase eraseUnderLock(int16_t student, int16_t mode, const LockedRewrite& alongside,
+                           const EraseCheck& stillMeant) {
+    LockedErase erase;
+    erase.outcome = records::RunLocked([&](std::string& error) {
+        erase.failedFile = kRecordsFile;
+        if (stillMeant) {
+            erase.meant = stillMeant(error);
+            // A check that could not be made fails the erase; an erase no longer meant is over, with
+            // nothing changed.
+            if (!erase.meant) return false;
+            if (!*erase.meant) return true;
         }
-        if (!done) showErasedAloneFailure(failedFile, outcome.error);
-    }
-    // Records that were erased no longer count in the status, even when what goes with them failed.
+        const bool erased = mode == 1
+                                ? rewriteRecordsWithoutStudent(student, erase.damage, erase.failedFile, error)
+                                : emptyRecordsFile(error);
+        erase.recordsErased = erase.recordsErased || erased;
+        return erased && (!alongside || alongside(erase.failedFile, error));
+    });
+    return erase;
+}
+
+// Says what the erase found in RECORDS.DAT and what failed. An erase may run inside a larger change
+// that holds the folder's lock: every message waits until this program lets go of it.
+void tellEraseOutcome(const LockedErase& erase) {
+    if (erase.damage) ReportActivityRecordsDamage(*erase.damage);
+    if (erase.outcome.done) return;
+    if (erase.recordsErased)
+        showErasedAloneFailure(erase.failedFile, erase.outcome.error);
+    else if (!erase.meant)
+        records::SayWhenFolderFree(erase.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(erase.failedFile, erase.outcome);
+}
+
+// The logged-in student's lesson status read again and the menu's progress marks redrawn, so that
+// erased records take their marks with them at once.
+void bringMarksUpToDate() {
     if (gRecordKeepingEnabled == 1) {
         const records::LockedOutcome reread = LoadLessonStatus(gClassNum, gStudentNum);
         if (!reread.done)
@@ -611,7 +626,23 @@ EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alo
     }
     SummarizeUnitStatus();
     if (auto refresh = recordsLinks().refreshLessonDisplay) refresh();
-    return done ? EraseResult::Erased : EraseResult::Failed;
+}
+
+// Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
+// of the lock, that the erase is still meant.
+EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alongside,
+                         const EraseCheck& stillMeant) {
+    // Any other mode erases nothing, and the marks are brought up to date all the same.
+    if (mode != 1 && mode != 2) {
+        bringMarksUpToDate();
+        return EraseResult::Erased;
+    }
+    const LockedErase erase = eraseUnderLock(student, mode, alongside, stillMeant);
+    if (erase.meant == false) return EraseResult::NotMeant;
+    tellEraseOutcome(erase);
+    // Records that were erased no longer count in the status, even when what goes with them failed.
+    if (erase.outcome.done || erase.recordsErased) bringMarksUpToDate();
+    return erase.outcome.done ? EraseResult::Erased : EraseResult::Failed;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "records/diagfile.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
@@ -270,9 +271,9 @@ AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* 
     return result;
 }
 
-NameChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName,
-                             records::LockedOutcome* outcome) {
-    if (deletecase != 1 && deletecase != 2) return NameChange::Done;
+StudentFileChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName,
+                                    records::LockedOutcome* outcome) {
+    if (deletecase != 1 && deletecase != 2) return StudentFileChange::Done;
     bool changed = false;
     const bool done = changeLocked(
         [&](std::string& failure) {
@@ -291,11 +292,13 @@ NameChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::
                    records::ReplaceFile(studentsPath(), kept, kStudentRecordLength, &failure);
         },
         outcome);
-    return !done ? NameChange::Failed : changed ? NameChange::ListChanged : NameChange::Done;
+    return !done     ? StudentFileChange::Failed
+           : changed ? StudentFileChange::ListChanged
+                     : StudentFileChange::Done;
 }
 
-NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam, const std::string& seenName,
-                           records::LockedOutcome* outcome) {
+StudentFileChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
+                                  const std::string& seenName, records::LockedOutcome* outcome) {
     bool changed = false;
     const bool done = changeLocked(
         [&](std::string& failure) {
@@ -318,7 +321,54 @@ NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
             return false;
         },
         outcome);
-    return !done ? NameChange::Failed : changed ? NameChange::ListChanged : NameChange::Done;
+    return !done     ? StudentFileChange::Failed
+           : changed ? StudentFileChange::ListChanged
+                     : StudentFileChange::Done;
+}
+
+namespace {
+
+// Whether a removal is still meant: the row still holds the student the teacher chose (mode 1), or
+// the list can be read (mode 2: a file in another layout is never cleared, nor its records erased).
+// Nothing, with the message in `problem`, when the list cannot be read.
+std::optional<bool> removalMeant(int16_t number, int16_t mode, const std::string& seenName,
+                                 std::string& problem) {
+    if (mode == 1) return StudentStillListed(number, seenName, problem);
+    if (!readStudentFile(problem)) return std::nullopt;
+    return true;
+}
+
+// Under one hold of the folder's lock: the check, then the records, diagnostic results and waiting
+// records of one student (mode 1) or of every student (mode 2), then the names.
+StudentRemoval removeWithData(int16_t number, int16_t mode, const std::string& seenName) {
+    StudentRemoval removal;
+    const records::PendingWritesHeld held;
+    const records::LockedOutcome checked = records::RunLocked([&](std::string& error) {
+        const std::optional<bool> meant = removalMeant(number, mode, seenName, error);
+        if (!meant) return false;
+        if (!*meant)
+            removal.result = Removal::ListChanged;
+        else if (!EraseStudentData(number, mode))
+            removal.result = Removal::DataKept;
+        else
+            removal.result =
+                FileDeleteStudent(number, mode, seenName, &removal.outcome) == StudentFileChange::Done
+                    ? Removal::Done
+                    : Removal::NamesKept;
+        return true;
+    });
+    if (!checked.done) removal = {Removal::NotStarted, checked};
+    return removal;
+}
+
+} // namespace
+
+StudentRemoval RemoveStudentAndData(int16_t number, const std::string& seenName) {
+    return removeWithData(number, 1, seenName);
+}
+
+StudentRemoval RemoveAllStudentsAndData() {
+    return removeWithData(0, 2, {});
 }
 
 std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& error) {

@@ -40,17 +40,48 @@ enum class AddResult { Added, ListFull, WriteFailed };
 // file waits while another program holds the folder; `outcome` receives how a failure came about.
 AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome = nullptr);
 
-// A change for a row the teacher chose acts only while the file's record of that number still
-// holds the name the row showed: another program may have deleted that student and given the
-// number to someone new. `seenName` empty changes the record of that number whatever its name.
-enum class NameChange { Done, ListChanged, Failed };
+// A change of the student file for a row the teacher chose acts only while the file's record of
+// that number still holds the name the row showed: another program may have deleted that student
+// and given the number to someone new. `seenName` empty changes the record of that number whatever
+// its name. What became of the change: made; not made because the row no longer holds that student
+// (ListChanged); or not made because the file could not be rewritten (Failed; it is then unchanged).
+enum class StudentFileChange { Done, ListChanged, Failed };
 // deletecase 1 removes every record with that number, 2 empties the file, any other value does
-// nothing. Failed when the file could not be rewritten (it is then unchanged).
-NameChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName = {},
-                             records::LockedOutcome* outcome = nullptr);
-// Gives every record with that number the new name. Failed when the file could not be rewritten.
-NameChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
-                           const std::string& seenName = {}, records::LockedOutcome* outcome = nullptr);
+// nothing.
+StudentFileChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName = {},
+                                    records::LockedOutcome* outcome = nullptr);
+// Gives every record with that number the new name.
+StudentFileChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
+                                  const std::string& seenName = {},
+                                  records::LockedOutcome* outcome = nullptr);
+
+// What became of taking students off the list together with everything of theirs.
+enum class Removal {
+    // Gone, with their records, diagnostic results and what of theirs waited to be written.
+    Done,
+    // The row no longer holds the student the teacher chose: nothing was changed.
+    ListChanged,
+    // The folder stayed busy, or the list could not be read: nothing was changed.
+    NotStarted,
+    // Their records or results could not be erased, which has been said; the names stay.
+    DataKept,
+    // Everything of theirs was erased, but the student file could not be written; the names stay.
+    NamesKept,
+};
+struct StudentRemoval {
+    Removal result = Removal::NotStarted;
+    // Why nothing was started, or why the student file could not be written.
+    records::LockedOutcome outcome;
+};
+// Deletes the student of that number while the list still holds the name the teacher saw, or
+// clears the whole list, with every record, diagnostic result and waiting record of theirs. All of
+// it is one change under one hold of the folder's lock, the names going last: a number is never
+// free while anything of its last owner remains, and a save by another program on the same folder
+// waits until the names are gone, so it never files a record under a number that is being freed.
+// The pending files are not written first: what of theirs waits there is removed unwritten. What
+// the erase has to say is said once the lock is let go.
+StudentRemoval RemoveStudentAndData(int16_t number, const std::string& seenName);
+StudentRemoval RemoveAllStudentsAndData();
 // Whether the record of that number still holds that name; nothing, with the message that says
 // why in `problem`, when the list cannot be read.
 std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& problem);

@@ -3,16 +3,20 @@
 #include "engine/globals.h"
 #include "platform/form.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/status.h"
 #include "shell/RunLesson.h"
 #include "support/seams.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 class RecordsTest : public testing::Test {
   protected:
@@ -49,6 +53,13 @@ class RecordsTest : public testing::Test {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
     bool exists(const std::string& name) const { return std::ifstream(path(name)).good(); }
+    // Whether another program could take the folder's lock right now.
+    bool folderLockFree() const {
+        const int fd = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return free;
+    }
 
     QTemporaryDir dir_;
 };

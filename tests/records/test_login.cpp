@@ -246,9 +246,9 @@ TEST_F(SingleUserLogin, AStudentListThatCannotBeUsedIsNamedWithItsCauseAndNeverW
         frmStudents.Unload();
 
         EXPECT_EQ(FileAddStudent("Cy"), AddResult::WriteFailed);
-        EXPECT_EQ(FileEditStudent(1, "Anna"), NameChange::Failed);
-        EXPECT_EQ(FileDeleteStudent(1, 1), NameChange::Failed);
-        EXPECT_EQ(FileDeleteStudent(0, 2), NameChange::Failed);
+        EXPECT_EQ(FileEditStudent(1, "Anna"), StudentFileChange::Failed);
+        EXPECT_EQ(FileDeleteStudent(1, 1), StudentFileChange::Failed);
+        EXPECT_EQ(FileDeleteStudent(0, 2), StudentFileChange::Failed);
         if (folder) {
             std::filesystem::remove(path(kStudentsFile));
         } else {

@@ -142,6 +142,36 @@ TEST_F(ManageRecords, AnEraseFromARowWhoseStudentHasGoneErasesNobodyElsesRecords
     EXPECT_EQ(readFile(kRecordsFile), others);
 }
 
+// A check before an erase that cannot be made (the student list cannot be read) erases nothing and
+// says why; inside a larger change that holds the folder's lock, once the lock is let go.
+TEST_F(ManageRecords, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
+    const std::string before = readFile(kRecordsFile);
+    std::vector<std::string> told;
+    std::vector<bool> folderFree;
+    ScriptedStudent s;
+    s.then([&] {
+        const std::optional<platform::OpenBox> box = platform::openBox();
+        if (!box) return false;
+        told.push_back(box->prompt);
+        folderFree.push_back(folderLockFree());
+        platform::answerBox(platform::vbOK);
+        return true;
+    });
+    EraseResult result = EraseResult::Erased;
+    records::RunLocked([&](std::string&) {
+        result = EraseCheckedStudentRecords(1, [](std::string& problem) -> std::optional<bool> {
+            problem = "The student list cannot be read.";
+            return std::nullopt;
+        });
+        return true;
+    });
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(result, EraseResult::Failed);
+    EXPECT_EQ(told, std::vector<std::string>{"The student list cannot be read."});
+    EXPECT_EQ(folderFree, std::vector<bool>{true});
+    EXPECT_EQ(readFile(kRecordsFile), before);
+}
+
 // Displaying or printing from a row whose student another program replaced shows none of the
 // newcomer's records under the old name: the teacher is told, and the list is read again.
 TEST_F(ManageRecords, ARowWhoseStudentHasGoneNeitherDisplaysNorPrintsTheNewcomer) {

@@ -3,6 +3,7 @@
 // at the same time; afterwards every file is counted.
 #include "records_fixture.h"
 
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -11,7 +12,9 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmDisplay.h"
 #include "records/frmRecords.h"
+#include "records/frmStudents.h"
 #include "records/sharedfolder.h"
+#include "records/shelllinks.h"
 #include "records/status.h"
 #include "records/students.h"
 
@@ -50,6 +53,10 @@ constexpr int kAppendedStudent = 50;
 constexpr int kErasedStudent = 60;
 // Diagnostic erasers use a student number no diagnostic writer uses.
 constexpr int kDiagErasedStudent = 98;
+// A saver is logged in from the single-user list as this student, under its id as number.
+const char* const kSavingName = "Ben Baker";
+// Made beside the data when the saver first waits for the folder.
+const char* const kSaverWaitingMark = "saver-waiting.mark";
 
 std::string appendedRecord(int id, int n, int student = kAppendedStudent) {
     return "C1" + ZeroPadded(id, 2) + ZeroPadded(student, 2) + "101409" + "0101" + ZeroPadded(n, 3) + "000" +
@@ -95,10 +102,11 @@ void work(const std::string& role, int id, int count) {
             const int16_t number = numberOfName(addedName(id, n));
             ASSERT_GT(number, 0);
             if (n % 3 == 0) {
-                ASSERT_EQ(FileEditStudent(number, renamedName(id, n), addedName(id, n)), NameChange::Done);
+                ASSERT_EQ(FileEditStudent(number, renamedName(id, n), addedName(id, n)),
+                          StudentFileChange::Done);
             }
             if (n % 4 == 0) {
-                ASSERT_EQ(FileDeleteStudent(number, 1), NameChange::Done);
+                ASSERT_EQ(FileDeleteStudent(number, 1), StudentFileChange::Done);
             }
         }
     } else if (role == "diag") {
@@ -107,6 +115,31 @@ void work(const std::string& role, int id, int count) {
             WriteDiagnosticRecord(diagRecord(id, n, 'E'), -1);
             WriteDiagnosticRecord(diagRecord(id, n, lastDiagLetter(n)), -1);
         }
+    } else if (role == "save") {
+        gversion = 2;
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gStudentNum = int16_t(id);
+        gStudentName = PadField(kSavingName, 21);
+        NoteListedLogIn();
+        testsupport::ScriptedStudent saver;
+        saver
+            .then([] {
+                if (!platform::InputRefused()) return false;
+                std::ofstream(DataFile(kSaverWaitingMark)) << "waiting";
+                return true;
+            })
+            .answer(platform::vbOK);
+        gPracticeAttempted = 1;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+        EXPECT_TRUE(saver.done());
+        ASSERT_FALSE(saver.boxesSeen().empty());
+        EXPECT_EQ(saver.boxesSeen().back().rfind(std::string(kSavingName) +
+                                                     " is no longer on the student list, "
+                                                     "so this work cannot be recorded.",
+                                                 0),
+                  0u);
     } else if (role == "diagerase") {
         for (int n = 1; n <= count; ++n) {
             WriteDiagnosticRecord(diagRecord(id, kDiagErasedStudent, 'C'), -1);
@@ -195,10 +228,10 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
          appendedRecord(1, 1)},
         {"add a student", [] { return FileAddStudent("Cy") == AddResult::Added; }, "STUDENTS.DAT",
          studentRecord("Ann", 1) + studentRecord("Bob", 3) + studentRecord("Cy", 2)},
-        {"rename a student", [] { return FileEditStudent(3, "Bo") == NameChange::Done; }, "STUDENTS.DAT",
-         studentRecord("Ann", 1) + studentRecord("Bo", 3)},
-        {"delete a student", [] { return FileDeleteStudent(1, 1) == NameChange::Done; }, "STUDENTS.DAT",
-         studentRecord("Bob", 3)},
+        {"rename a student", [] { return FileEditStudent(3, "Bo") == StudentFileChange::Done; },
+         "STUDENTS.DAT", studentRecord("Ann", 1) + studentRecord("Bo", 3)},
+        {"delete a student", [] { return FileDeleteStudent(1, 1) == StudentFileChange::Done; },
+         "STUDENTS.DAT", studentRecord("Bob", 3)},
         {"erase a diagnostic result", [] { return EraseDiagnosticData(7) == EraseResult::Erased; },
          "Diag.dat", diagRecord(99, 2, 'A')},
     };
@@ -244,7 +277,7 @@ TEST_F(SharedFolder, ARewrittenFileKeepsItsModeAndNoWorkFileStays) {
     ::chmod(path(kStudentsFile).c_str(), 0640);
     gRecordKeepingEnabled = 0;
     ASSERT_TRUE(EraseStudentRecords(7, 1));
-    ASSERT_EQ(FileEditStudent(1, "Anna"), NameChange::Done);
+    ASSERT_EQ(FileEditStudent(1, "Anna"), StudentFileChange::Done);
     struct stat st {};
     ASSERT_EQ(::stat(path(kRecordsFile).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0664u);
@@ -509,7 +542,7 @@ TEST_F(SharedFolder, AWaitingRecordIsWrittenOnlyWhileItsStudentIsListedUnderItsN
     writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
     ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, bens, 25, "Ben Baker", error));
     records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? EACCES : 0; });
-    EXPECT_EQ(FileEditStudent(2, "Ben Barker", NameField("Ben Baker")), NameChange::Done);
+    EXPECT_EQ(FileEditStudent(2, "Ben Barker", NameField("Ben Baker")), StudentFileChange::Done);
     records::setWriteFault({});
     EXPECT_EQ(readFile(records::kRecordsPendingFile), bens + PadField("Ben Barker", 21) + "\r\n");
     // An earlier version's file: bare records, no names, no line ends.
@@ -730,6 +763,63 @@ TEST_F(SharedFolder, AChosenRowIsCheckedUnderTheSameHoldOfTheFolderAsItsCommand)
 }
 
 // ---- Work files of killed rewrites -------------------------------------------------------------------
+
+// Runs `act` each time the menu is asked to redraw its progress marks, until it goes out of scope.
+class DuringMarksRedraw {
+  public:
+    explicit DuringMarksRedraw(std::function<void()> act) : installed_(recordsLinks().refreshLessonDisplay) {
+        action() = std::move(act);
+        recordsLinks().refreshLessonDisplay = [] { action()(); };
+    }
+    ~DuringMarksRedraw() {
+        recordsLinks().refreshLessonDisplay = installed_;
+        action() = {};
+    }
+    DuringMarksRedraw(const DuringMarksRedraw&) = delete;
+    DuringMarksRedraw& operator=(const DuringMarksRedraw&) = delete;
+
+  private:
+    static std::function<void()>& action() {
+        static std::function<void()> act;
+        return act;
+    }
+    void (*installed_)();
+};
+
+// Ben, logged in on another computer, saves his practice just as the teacher here deletes him or
+// clears the list: at the moment his records are gone and the menu redraws its marks. His program
+// waits for the folder until his name is gone too, then files nothing under the number being freed.
+TEST_F(SharedFolder, ASaveByAnotherProgramNeverLandsUnderANumberBeingFreed) {
+    const std::string annsRecord = appendedRecord(99, 1, 1);
+    for (int command : {3, 4}) {
+        SCOPED_TRACE(command == 3 ? "delete" : "clear");
+        SetUp();
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord(kSavingName, 2));
+        writeFile(kRecordsFile, annsRecord + appendedRecord(99, 1, 2));
+        std::unique_ptr<QProcess> ben;
+        {
+            const DuringMarksRedraw redraw([&] {
+                if (ben) return;
+                ben = start({"save", 2, 1});
+                // Until his program has saved, or waits for the folder.
+                while (!exists(kSaverWaitingMark) && ben->state() != QProcess::NotRunning)
+                    ben->waitForFinished(10);
+            });
+            frmStudents->lstStudents.setListIndex(1);
+            testsupport::ScriptedStudent teacher;
+            teacher.answer(platform::vbYes);
+            frmStudents->cmdStudent(int16_t(command)).click();
+            EXPECT_TRUE(teacher.done());
+        }
+        ASSERT_TRUE(ben);
+        ASSERT_TRUE(ben->state() == QProcess::NotRunning || ben->waitForFinished(120000));
+        EXPECT_EQ(ben->exitCode(), 0);
+        EXPECT_TRUE(exists(kSaverWaitingMark));
+        EXPECT_EQ(readFile(kStudentsFile), command == 3 ? studentRecord("Ann", 1) : "");
+        EXPECT_EQ(readFile(kRecordsFile), command == 3 ? annsRecord : "");
+        frmStudents.Unload();
+    }
+}
 
 // The name a rewrite of that data file gives its work file, read off the folder while it runs.
 QString workFileNameOf(const std::string& dataName) {

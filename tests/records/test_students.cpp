@@ -69,13 +69,6 @@ class StudentNames : public RecordsTest {
         frmDiagnostics.Unload();
         return names;
     }
-    // Whether another program could take the folder's lock right now.
-    bool folderLockFree() const {
-        const int fd = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (fd >= 0) ::close(fd);
-        return free;
-    }
 };
 
 TEST_F(StudentNames, TheFirstNameIsStudentOne) {
@@ -271,32 +264,42 @@ TEST_F(StudentNames, ClearingAllSaysWhatGoesAndEmptiesNamesRecordsAndResults) {
     EXPECT_EQ(diagnosticNamesShown(), std::vector<std::string>{});
 }
 
-// Whichever file cannot be written, the student stays in the list, and the message says what did
-// change.
+// Whichever file cannot be written, a deleted student, or a cleared list, stays in the list, and
+// the message says what did change.
 TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
     const std::string students = studentRecord("Ann", 1) + studentRecord("Bob", 2);
     const std::string recs = "C199011014090304012009005C199021014090304012009005";
     const std::string results = diagResult(1) + diagResult(2);
+    constexpr int kDelete = 3, kClear = 4;
     struct {
+        int command;
         std::string failing;
         const char* message;
         std::string recordsAfter;
         std::string resultsAfter;
     } const cases[] = {
-        {kRecordsFile,
+        {kDelete, kRecordsFile,
          "The file RECORDS.DAT could not be written (Operation not permitted).\r\n\r\nNothing was changed.",
          recs, results},
-        {kDiagFile,
+        {kDelete, kDiagFile,
          "The records in RECORDS.DAT were erased, but the file Diag.dat could not be written (Operation not "
          "permitted), so it is unchanged.",
          recs.substr(0, 25), results},
-        {kStudentsFile,
+        {kDelete, kStudentsFile,
          "The student's records and diagnostic test results were erased, but the file "
-         "STUDENTS.DAT could not be written",
+         "STUDENTS.DAT could not be written (Operation not permitted), so the name stays in the list.",
          recs.substr(0, 25), diagResult(1)},
+        {kClear, kRecordsFile,
+         "The file RECORDS.DAT could not be written (Operation not permitted).\r\n\r\nNothing was changed.",
+         recs, results},
+        {kClear, kStudentsFile,
+         "The records and diagnostic test results of every student were erased, but the file STUDENTS.DAT "
+         "could not be written (Operation not permitted), so the names stay in the list.\r\n\r\n"
+         "Check that the data folder can be written to, then clear the list again.",
+         "", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.failing);
+        SCOPED_TRACE((c.command == kDelete ? "delete, failing " : "clear, failing ") + c.failing);
         writeFile(kStudentsFile, students);
         writeFile(kRecordsFile, recs);
         writeFile(kDiagFile, results);
@@ -305,7 +308,7 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
         select(1);
         ScriptedStudent s;
         s.answer(platform::vbYes).answer(platform::vbOK);
-        frmStudents->cmdStudent(3).click();
+        frmStudents->cmdStudent(int16_t(c.command)).click();
         ASSERT_EQ(s.boxesSeen().size(), 2u);
         EXPECT_EQ(s.boxesSeen()[1].rfind(c.message, 0), 0u) << s.boxesSeen()[1];
         EXPECT_EQ(readFile(kStudentsFile), students);
@@ -315,6 +318,26 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
         for (const QString& f : QDir(QString::fromStdString(gDataPath)).entryList(QDir::Files))
             EXPECT_FALSE(f.contains(".DAT.", Qt::CaseInsensitive)) << "work file left: " << f.toStdString();
     }
+}
+
+// Another program put a class's student list of network mode (31-byte records) in the folder after
+// the list was shown: clearing it changes nothing, and the records and results stay.
+TEST_F(StudentNames, AListThatCannotBeReadIsNeitherClearedNorAreItsRecordsErased) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    ASSERT_EQ(frmStudents->lstStudents.ListCount(), 1);
+    const std::string networkList = "Ann Smith            0101WK^RA Ben Jones            0201      ";
+    const std::string recs = "C101011014090304012009005";
+    writeFile(kStudentsFile, networkList);
+    writeFile(kRecordsFile, recs);
+    writeFile(kDiagFile, diagResult(1));
+    ScriptedStudent s;
+    s.answer(platform::vbYes).answer(platform::vbOK);
+    frmStudents->cmdStudent(4).click();
+    ASSERT_EQ(s.boxesSeen().size(), 2u);
+    EXPECT_EQ(s.boxesSeen()[1].rfind("The file STUDENTS.DAT cannot be used", 0), 0u) << s.boxesSeen()[1];
+    EXPECT_EQ(readFile(kStudentsFile), networkList);
+    EXPECT_EQ(readFile(kRecordsFile), recs);
+    EXPECT_EQ(readFile(kDiagFile), diagResult(1));
 }
 
 // The text of the waiting line at the foot of the window, or "" when none is shown.
