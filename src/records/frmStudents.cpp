@@ -222,8 +222,7 @@ void FrmStudents::DeleteStudent() {
                vbOKOnly | vbExclamation);
     UpdateStudentList();
     if (result == NameChange::Done && wasLoggedIn)
-        EndLogInOfRemovedStudent(Trim(seenName) +
-                                 " was logged in and has been deleted from the student list.");
+        EndLogIn(Trim(seenName) + " was logged in and has been deleted from the student list.");
 }
 
 void FrmStudents::EraseAllStudents() {
@@ -246,6 +245,5 @@ void FrmStudents::EraseAllStudents() {
     lstStudents.Clear();
     SetButtonStates(1, 0, 0, 0);
     if (ListedStudentLoggedIn())
-        EndLogInOfRemovedStudent(Trim(gStudentName) +
-                                 " was logged in, and the student list has been cleared.");
+        EndLogIn(Trim(gStudentName) + " was logged in, and the student list has been cleared.");
 }
