@@ -1,12 +1,13 @@
 #include "records/chosenrow.h"
 
+#include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "records/recordfiles.h"
 #include "records/students.h"
 
 RowCheck RowStillHolds(int16_t number, const std::string& seenName) {
     return [number, seenName](std::string& problem) -> std::optional<bool> {
-        const std::optional<std::string> now = ListedNameOf(number, problem);
+        const std::optional<std::string> now = ListedNameOf(gClassNum, number, problem);
         if (!now) return std::nullopt;
         return SameStudentName(*now, seenName);
     };

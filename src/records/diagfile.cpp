@@ -36,13 +36,6 @@ constexpr const char* kCrLf = "\r\n";
 // Code, class and student: the part of a record that tells whose result it is.
 constexpr size_t kOwnerWidth = 6;
 
-bool diagRecordsKept() {
-    if (gRecordKeepingEnabled != 1) return false;
-    if (gversion == 2) return !gStudentName.empty();
-    if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
-    platform::failWithMessage("Incorrect version number detected!");
-}
-
 bool sameOwner(const std::string& a, const std::string& b) {
     return a.compare(0, kOwnerWidth, b, 0, kOwnerWidth) == 0;
 }
@@ -130,7 +123,7 @@ void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers) {
     const std::string record = MakeDiagnosticRecord(studentAnswers, correctAnswers);
     if (int(record.size()) != kDiagRecordLength) platform::failWithMessage("Incorrect Record Length.");
-    state.gDiagResultKept = diagRecordsKept() && WriteDiagnosticRecord(record, number);
+    state.gDiagResultKept = StudentRecordsKept() && WriteDiagnosticRecord(record, number);
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
 }
@@ -140,26 +133,10 @@ bool DiagnosticResultKept() {
 }
 
 bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
-    using namespace records;
-    const std::string buffer = PadField(record, kDiagRecordLength);
-    for (;;) {
-        std::optional<LogInCheck> check;
-        const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            check = CheckLoggedInStudent(error);
-            if (!check) return false;
-            return check->is != LogInStill::Listed ||
-                   (WritePendingFirst(kDiagPendingFile, error) && placeRecords({buffer}, number, error));
-        });
-        // The person is asked, or told, once the folder is free again.
-        if (outcome.done && check->is != LogInStill::Listed) {
-            if (KeepLogIn(*check, "this result cannot be saved")) continue;
-            return false;
-        }
-        if (outcome.done) return true;
-        if (AskToRetryWrite(SaveFailure(outcome, kDiagFile), kDiagPendingFile, kDiagFile)) continue;
-        const GivenUp given = KeepAfterGivingUp(kDiagPendingFile, kDiagFile, buffer, kDiagRecordLength);
-        if (given != GivenUp::TryAgain) return given == GivenUp::Kept;
-    }
+    return records::SaveStudentRecord(records::kDiagPendingFile, record, "this result cannot be saved",
+                                      [number](const std::string& buffer, std::string& error) {
+                                          return placeRecords({buffer}, number, error);
+                                      }) != records::SaveOutcome::NotSaved;
 }
 
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {

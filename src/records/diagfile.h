@@ -29,13 +29,11 @@ std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::s
 // when number is -1, when the student's records are kept.
 void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
                           const std::string& correctAnswers);
-// Writes the record with the data folder's lock held, in place of the student's earlier record
-// (record `number` when it still holds that student's result, else the one found) or after the
-// last record, waiting up to 45 seconds while another program holds the folder. A failure that
-// waiting cannot cure is said at once; either way the program offers to try again, and when the
-// person gives up, the record waits in Diag.PND and is written with the next change of the folder.
-// Nothing is written for a logged-in student who is no longer on the student list. True when the
-// record was written or kept in Diag.PND.
+// Writes the record of the logged-in student through records::SaveStudentRecord, in place of the
+// student's earlier record (record `number` when it still holds that student's result, else the one
+// found) or after the last record; it waits in Diag.PND when the person gives up on the folder, and
+// goes under no number the student list now gives to someone else. True when the record was
+// written or kept in Diag.PND.
 bool WriteDiagnosticRecord(const std::string& record, int16_t number);
 // Whether the result of the last finished test was written or kept in Diag.PND.
 bool DiagnosticResultKept();

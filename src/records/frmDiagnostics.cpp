@@ -287,8 +287,8 @@ void FrmDiagnostics::EraseDiagnosticDataAll() {
     const std::optional<int> kept = EraseShownDiagnosticData(shown);
     UpdateStudentList();
     if (kept && *kept > 0)
-        MsgBox(Counted(*kept, "result", "results") + (*kept == 1 ? " was" : " were") +
-                   " not erased: " + (*kept == 1 ? "it was" : "they were") +
+        MsgBox(Counted(*kept, "result", "results") + " " + OneOrMany(*kept, "was", "were") +
+                   " not erased: " + OneOrMany(*kept, "it was", "they were") +
                    " saved after the list was shown here." + kCrLf + kCrLf + "The list has been read again.",
                vbOKOnly | vbExclamation);
 }

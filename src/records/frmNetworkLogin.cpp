@@ -155,6 +155,7 @@ void FrmNetworkLogin::cmdLogin_Click() {
         gClassNum = FieldNumber(Right(classRow, 2));
         return;
     }
+    NoteListedLogIn();
     frmNetworkLogin.Unload();
 }
 

@@ -240,8 +240,7 @@ void FrmStudents::DeleteStudent() {
     tellRemovalFailure(removal, false, chosen->seenName);
     UpdateStudentList();
     if (removal.result == Removal::Done && wasLoggedIn)
-        EndLogInOfRemovedStudent(Trim(chosen->seenName) +
-                                 " was logged in and has been deleted from the student list.");
+        EndLogIn(Trim(chosen->seenName) + " was logged in and has been deleted from the student list.");
 }
 
 void FrmStudents::EraseAllStudents() {
@@ -252,6 +251,5 @@ void FrmStudents::EraseAllStudents() {
     lstStudents.Clear();
     SetButtonStates(1, 0, 0, 0);
     if (ListedStudentLoggedIn())
-        EndLogInOfRemovedStudent(Trim(gStudentName) +
-                                 " was logged in, and the student list has been cleared.");
+        EndLogIn(Trim(gStudentName) + " was logged in, and the student list has been cleared.");
 }

@@ -62,15 +62,6 @@ std::string errnoText() {
     return std::strerror(errno);
 }
 
-// Whether the record is for a logged-in student whose records are kept; a mode other than
-// single user or network cannot be right and ends the program.
-bool studentRecordsKept() {
-    if (gRecordKeepingEnabled != 1) return false;
-    if (gversion == 2) return !gStudentName.empty();
-    if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
-    platform::failWithMessage("Incorrect version number detected!");
-}
-
 bool inStatusGrid(int16_t unit, int16_t lesson) {
     return unit >= 1 && unit <= 20 && lesson >= 1 && lesson <= 20;
 }
@@ -85,10 +76,11 @@ int addSessionLine(const std::string& record, char kind) {
 }
 
 // The session line says that its record waits, or was not saved, when it did not reach the file.
-void noteSaveOutcome(int line, SaveOutcome outcome) {
-    if (line == 0 || outcome == SaveOutcome::Written) return;
+void noteSaveOutcome(int line, records::SaveOutcome outcome) {
+    if (line == 0 || outcome == records::SaveOutcome::Written) return;
     gSessionRecords[line].resize(size_t(kSessionLineLength));
-    gSessionRecords[line] += outcome == SaveOutcome::Kept ? kSessionRecordKept : kSessionRecordNotSaved;
+    gSessionRecords[line] +=
+        outcome == records::SaveOutcome::Kept ? kSessionRecordKept : kSessionRecordNotSaved;
 }
 
 // Builds, lists and stores one record; the common steps of both writers.
@@ -99,7 +91,7 @@ void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
                             std::min<int32_t>(gPracticeCorrect, kLargestCount), minutes);
     if (int(record.size()) != kActivityRecordLength) platform::failWithMessage("Incorrect Record Length.");
     const int line = addSessionLine(record, kind);
-    if (studentRecordsKept()) noteSaveOutcome(line, AppendRecord(record));
+    if (StudentRecordsKept()) noteSaveOutcome(line, AppendRecord(record));
 }
 
 bool emptyRecordsFile(std::string& error) {
@@ -155,7 +147,11 @@ std::string RecordDate() {
 }
 
 std::string Counted(int64_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+    return std::to_string(n) + " " + OneOrMany(n, one, many);
+}
+
+std::string OneOrMany(int64_t n, std::string_view one, std::string_view many) {
+    return std::string(n == 1 ? one : many);
 }
 
 int16_t FieldNumber(const std::string& field) {
@@ -424,7 +420,7 @@ std::string RecordsDamageText(const RecordsDamage& damage) {
     const std::string stray = damage.strayBytes == 0
                                   ? ""
                                   : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
-                                        (damage.strayBytes == 1 ? "belongs" : "belong") + " to no record";
+                                        OneOrMany(damage.strayBytes, "belongs", "belong") + " to no record";
     return unreadable.empty() ? stray + ", but every record in it could be read"
            : stray.empty()    ? unreadable
                               : unreadable + ", and " + stray;
@@ -442,6 +438,13 @@ void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
 }
 
 // ---- Activity records ---------------------------------------------------------------------------
+
+bool StudentRecordsKept() {
+    if (gRecordKeepingEnabled != 1) return false;
+    if (gversion == 2) return !gStudentName.empty();
+    if (gversion == 3) return !gClassName.empty() && !gStudentName.empty();
+    platform::failWithMessage("Incorrect version number detected!");
+}
 
 int32_t ElapsedMinutes(double now) {
     // gStartTime is rounded to the second, so a reading up to a second below it is the same day,
@@ -486,33 +489,10 @@ void SaveTestRecord() {
     gPracticeCorrect = 0;
 }
 
-SaveOutcome AppendRecord(const std::string& record) {
-    using namespace records;
-    const std::string buffer = PadField(record, kActivityRecordLength);
-    for (;;) {
-        std::optional<LogInCheck> check;
-        const LockedOutcome outcome = RunLocked([&](std::string& error) {
-            check = CheckLoggedInStudent(error);
-            if (!check) return false;
-            return check->is != LogInStill::Listed ||
-                   (WritePendingFirst(kRecordsPendingFile, error) && AppendActivityRecords({buffer}, error));
-        });
-        // The person is asked, or told, once the folder is free again.
-        if (outcome.done && check->is != LogInStill::Listed) {
-            if (KeepLogIn(*check, "this work cannot be recorded")) continue;
-            return SaveOutcome::NotSaved;
-        }
-        if (outcome.done) return SaveOutcome::Written;
-        if (AskToRetryWrite(SaveFailure(outcome, kRecordsFile), kRecordsPendingFile, kRecordsFile)) continue;
-        switch (KeepAfterGivingUp(kRecordsPendingFile, kRecordsFile, buffer, kActivityRecordLength)) {
-        case GivenUp::Kept:
-            return SaveOutcome::Kept;
-        case GivenUp::Lost:
-            return SaveOutcome::NotSaved;
-        case GivenUp::TryAgain:
-            break;
-        }
-    }
+records::SaveOutcome AppendRecord(const std::string& record) {
+    return records::SaveStudentRecord(
+        records::kRecordsPendingFile, record, "this work cannot be recorded",
+        [](const std::string& buffer, std::string& error) { return AppendActivityRecords({buffer}, error); });
 }
 
 void NoteSessionRecordsWritten(const std::vector<std::string>& records) {

@@ -3,6 +3,8 @@
 // run of fixed-length records, one byte per character, no header and no line ends; other
 // programs read and write the same files, so the layouts here are byte-exact contracts.
 // No widget code: the windows of the records module sit on top of this.
+#include "records/sharedfolder.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,12 +53,20 @@ std::string ZeroPadded(int32_t value, int digits);
 std::string RecordDate();
 // The number followed by the word for one or for many of it ("1 byte", "3 bytes"), for messages.
 std::string Counted(int64_t n, std::string_view one, std::string_view many);
+// The word for one or for many, chosen by the count as Counted chooses it: the verb that agrees
+// with a counted subject ("was", "were"; "its student is", "their students are").
+std::string OneOrMany(int64_t n, std::string_view one, std::string_view many);
 // Numeric value of a fixed field: blanks anywhere are ignored ("07", " 7", "7 " are all 7).
 int16_t FieldNumber(const std::string& field);
 // Whether a fixed field holds a number: digits, blanks around or between them allowed.
 bool IsNumberField(const std::string& field);
 
 // ---- Activity records -----------------------------------------------------------------------
+
+// Whether the records of the logged-in student are kept: record keeping on and a student logged in
+// (in network mode, of a class). A mode other than single user or network cannot be right and ends
+// the program.
+bool StudentRecordsKept();
 
 // Minutes from gStartTime to clock reading `now` (seconds since midnight), 1 to 999.
 int32_t ElapsedMinutes(double now);
@@ -72,15 +82,10 @@ inline constexpr char kSessionRecordNotSaved = 'N';
 // Counts wider than their three-digit fields are stored as 999, so the record keeps its length.
 void SavePracticeRecord();
 void SaveTestRecord();
-// What became of a record handed to AppendRecord.
-enum class SaveOutcome { Written, Kept, NotSaved };
-// Appends the record to RECORDS.DAT with the data folder's lock held, waiting up to 45 seconds
-// while another program holds the folder. A failure that waiting cannot cure is said at once,
-// with its cause; either way the program offers to try again, and when the person gives up, the
-// record waits in RECORDS.PND and is written with the next change of the folder. Nothing is
-// written for a logged-in student who has left the student list, or whose number the list now
-// gives another name that the person at the computer does not take as theirs.
-SaveOutcome AppendRecord(const std::string& record);
+// Appends the record of the logged-in student to RECORDS.DAT through records::SaveStudentRecord:
+// after the waiting records, or into RECORDS.PND when the person gives up on the folder; never
+// under a number the student list now gives to someone else.
+records::SaveOutcome AppendRecord(const std::string& record);
 // The session lines of these records, kept earlier in RECORDS.PND and now written, no longer say
 // that they wait.
 void NoteSessionRecordsWritten(const std::vector<std::string>& records);
@@ -247,7 +252,6 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, bool record)>& drop,
                     std::string& failedFile, std::string& error);
 
-struct LockedOutcome;
 // The first line of the message after a save of a record in `dataName` failed: a folder held
 // through the whole wait, or the cause that waiting could not cure, in words.
 std::string SaveFailure(const LockedOutcome& outcome, const std::string& dataName);

@@ -506,7 +506,8 @@ bool forStudent(const PendingEntry& entry, int16_t student) {
 std::optional<bool> ownerStillListed(const PendingEntry& entry) {
     if (platform::Trim(entry.owner).empty()) return true;
     std::string problem;
-    const auto now = ListedNameOf(FieldNumber(entry.record.substr(4, 2)), problem);
+    const auto now =
+        ListedNameOf(FieldNumber(entry.record.substr(2, 2)), FieldNumber(entry.record.substr(4, 2)), problem);
     if (!now) return std::nullopt;
     return SameStudentName(*now, entry.owner);
 }
@@ -612,8 +613,7 @@ std::string PendingGoesTooText(const PendingCount& count) {
         parts.push_back(Counted(count.results, "diagnostic test result", "diagnostic test results") +
                         " still waiting in " + kDiagPendingFile);
     if (parts.empty()) return {};
-    const bool one = count.records + count.results == 1;
-    return std::string(", and so ") + (one ? "is " : "are ") + parts.front() +
+    return ", and so " + OneOrMany(count.records + count.results, "is", "are") + " " + parts.front() +
            (parts.size() > 1 ? " and " + parts.back() : "") + " to be written";
 }
 
@@ -649,33 +649,77 @@ bool RenamePendingOwner(int16_t student, const std::string& newName, std::string
     return true;
 }
 
-bool AskToRetryWrite(const std::string& failure, const std::string& pendingName,
-                     const std::string& dataName) {
+namespace {
+
+// The message after a write has failed: the failure, and the offer to try again or to keep the
+// record in the pending file. True when the person chose to try again.
+bool askToRetryWrite(const std::string& failure, const PendingKind& kind) {
     const std::string prompt = failure + kCrLf + kCrLf +
-                               "Click Retry to try again, or Cancel to keep the record in " + pendingName +
-                               " next to " + dataName + " until it can be written.";
+                               "Click Retry to try again, or Cancel to keep the record in " +
+                               kind.pendingName + " next to " + kind.dataName + " until it can be written.";
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) == platform::vbRetry;
 }
 
-GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
-                          const std::string& record, int length) {
+enum class GivenUp { Kept, TryAgain, Lost };
+
+// After the person gave up: keeps the record of the logged-in student in the pending file and says
+// where it is, or that it could not be kept, offering another try or going on without it. A record
+// is kept only for a student the list still holds under the number: one kept for a number that has
+// since gone to someone else, or to nobody, would be dropped unwritten, so the person is asked or
+// told now, as a save is. A list that cannot be read now is read again when the record is written.
+GivenUp keepAfterGivingUp(const PendingKind& kind, const std::string& record, const std::string& lost) {
+    std::string problem;
+    const std::optional<LogInCheck> check = CheckLoggedInStudent(problem);
+    if (check && !TakeNewNameOrEndLogIn(*check, lost)) return GivenUp::Lost;
     std::string error;
-    // Named as the writers check it: the student logged in from the single-user list.
+    // Named as the writers check it: the student logged in from a student list.
     const std::string owner = ListedStudentLoggedIn() ? gStudentName : std::string();
-    if (KeepPending(pendingName, record, length, owner, error)) {
-        platform::MsgBox("The record has been kept in " + pendingName + " next to " + dataName + "." + kCrLf +
-                             "It will be written to " + dataName +
+    if (KeepPending(kind.pendingName, record, kind.length, owner, error)) {
+        platform::MsgBox("The record has been kept in " + kind.pendingName + " next to " + kind.dataName +
+                             "." + kCrLf + "It will be written to " + kind.dataName +
                              " the next time this program changes the " + FolderWord() +
                              ", or when the program starts.",
                          platform::vbInformation);
         return GivenUp::Kept;
     }
-    const std::string prompt = "The record could not be kept in " + pendingName + " either (" + error + ")." +
-                               kCrLf + kCrLf +
+    const std::string prompt = "The record could not be kept in " + kind.pendingName + " either (" + error +
+                               ")." + kCrLf + kCrLf +
                                "Click Retry to try saving it again, or Cancel to go on without it.";
     return platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbCritical) == platform::vbRetry
                ? GivenUp::TryAgain
                : GivenUp::Lost;
+}
+
+} // namespace
+
+SaveOutcome SaveStudentRecord(const std::string& pendingName, const std::string& record,
+                              const std::string& lost, const RecordWrite& write) {
+    const PendingKind& kind = pendingKind(pendingName);
+    const std::string buffer = PadField(record, kind.length);
+    for (;;) {
+        std::optional<LogInCheck> check;
+        const LockedOutcome outcome = RunLocked([&](std::string& error) {
+            check = CheckLoggedInStudent(error);
+            if (!check) return false;
+            return check->is != LogInStill::Listed ||
+                   (WritePendingFirst(kind.pendingName, error) && write(buffer, error));
+        });
+        // The person is asked, or told, once the folder is free again.
+        if (outcome.done && check->is != LogInStill::Listed) {
+            if (TakeNewNameOrEndLogIn(*check, lost)) continue;
+            return SaveOutcome::NotSaved;
+        }
+        if (outcome.done) return SaveOutcome::Written;
+        if (askToRetryWrite(SaveFailure(outcome, kind.dataName), kind)) continue;
+        switch (keepAfterGivingUp(kind, buffer, lost)) {
+        case GivenUp::Kept:
+            return SaveOutcome::Kept;
+        case GivenUp::Lost:
+            return SaveOutcome::NotSaved;
+        case GivenUp::TryAgain:
+            break;
+        }
+    }
 }
 
 // ---- What the person is told ------------------------------------------------------------------------
@@ -694,14 +738,15 @@ void ReportPendingWritten() {
         const int count = std::exchange(gPendingWritten[kind.pendingName], 0);
         if (count > 0)
             platform::MsgBox(Counted(count, "record", "records") + " kept earlier in " + kind.pendingName +
-                                 " " + (count == 1 ? "has" : "have") + " now been written to " +
+                                 " " + OneOrMany(count, "has", "have") + " now been written to " +
                                  kind.dataName + ".",
                              platform::vbInformation);
         const int dropped = std::exchange(gPendingDropped[kind.pendingName], 0);
         if (dropped > 0)
             platform::MsgBox(Counted(dropped, "record", "records") + " kept earlier in " + kind.pendingName +
-                                 (dropped == 1 ? " was" : " were") + " not written to " + kind.dataName +
-                                 ": " + (dropped == 1 ? "its student is" : "their students are") +
+                                 " " + OneOrMany(dropped, "was", "were") + " not written to " +
+                                 kind.dataName + ": " +
+                                 OneOrMany(dropped, "its student is", "their students are") +
                                  " no longer on the student list under the same number.",
                              platform::vbInformation);
     }

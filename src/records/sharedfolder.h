@@ -115,10 +115,11 @@ inline const std::string kRecordsPendingFile = "RECORDS.PND";
 inline const std::string kDiagPendingFile = "Diag.PND";
 
 // A pending file holds one line per record: the record, the name field (21 characters) of the
-// student it was made for when that student logged in from the single-user list (blank otherwise),
-// CR LF. At its next writing a named record goes into its data file only while the student list
-// still holds that name under the record's number; otherwise the student was deleted (or the
-// number given to someone new) since, and the record is dropped unwritten. A file kept by an
+// student it was made for when that student logged in from a student list (the single-user list,
+// or the class's list of network mode; blank otherwise), CR LF. At its next writing a named record
+// goes into its data file only while the student list of the mode still holds that name under the
+// record's number (in network mode, in the record's class); otherwise the student was deleted (or
+// the number given to someone new) since, and the record is dropped unwritten. A file kept by an
 // earlier version holds bare records with no line ends and no names: those are written as that
 // version would have written them, and deleting or clearing students removes them too.
 
@@ -166,14 +167,23 @@ class PendingWritesHeld {
     PendingWritesHeld& operator=(const PendingWritesHeld&) = delete;
 };
 
-// The message after a write has failed: the failure, and the offer to try again or to keep the
-// record in the pending file. True when the person chose to try again.
-bool AskToRetryWrite(const std::string& failure, const std::string& pendingName, const std::string& dataName);
-// Keeps the record of the logged-in student in the pending file after the person gave up, and
-// says where it is (or that it could not be kept, offering another try or going on without it).
-enum class GivenUp { Kept, TryAgain, Lost };
-GivenUp KeepAfterGivingUp(const std::string& pendingName, const std::string& dataName,
-                          const std::string& record, int length);
+// ---- Saving a record of the logged-in student ---------------------------------------------------
+
+// What became of a record handed to SaveStudentRecord: written, waiting in the pending file, or not
+// saved at all.
+enum class SaveOutcome { Written, Kept, NotSaved };
+// Writes one record of the logged-in student into its data file with the folder's lock held, as
+// both writers do (RECORDS.DAT through RECORDS.PND, Diag.dat through Diag.PND): under the lock the
+// student list is checked first, then the records waiting in the pending file are written, then
+// `write` writes this one. While another program holds the folder it waits up to 45 seconds; a
+// failure that waiting cannot cure is said at once, with its cause; either way the person may try
+// again, or give up, and the record then waits in the pending file, named for its student.
+// Nothing is written or kept under a number the list now gives to someone else, or to nobody: a
+// renamed student is asked whether the new name is theirs, and otherwise the log-in ends and the
+// person is told that `lost` ("this work cannot be recorded") and why.
+using RecordWrite = std::function<bool(const std::string& record, std::string& error)>;
+SaveOutcome SaveStudentRecord(const std::string& pendingName, const std::string& record,
+                              const std::string& lost, const RecordWrite& write);
 
 // ---- What the person is told about changes made under the folder's lock -------------------------
 

@@ -84,7 +84,7 @@ void reportDamaged(const std::vector<int32_t>& places) {
     const std::string what = Counted(int64_t(places.size()), "damaged record", "damaged records");
     records::SayWhenFolderFree(
         kRecordsFile + " holds " + what + " of this student (record " + list +
-            "), which could not be read and " + (places.size() == 1 ? "was" : "were") +
+            "), which could not be read and " + OneOrMany(int64_t(places.size()), "was", "were") +
             " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",
         platform::vbExclamation);
 }

@@ -24,9 +24,9 @@ struct State {
     std::string gStudentList[100]{};
     std::string gClassList[100]{};
     std::string gStudentPassword{};
-    // The logged-in student was chosen from the single-user list.
+    // The logged-in student was chosen from a student list.
     bool gListedLogIn = false;
-    // The log-in window is to open again: the logged-in student left the list.
+    // The log-in window is to open again: the log-in ended.
     bool gLogInAgain = false;
 };
 State state;
@@ -183,6 +183,15 @@ std::optional<std::vector<std::string>> readStudentFile(std::string& problem) {
               "one, has 31-byte records), so the program neither lists nor changes it." +
               where;
     return std::nullopt;
+}
+
+// The class lists of network mode as the administrator left them.
+std::optional<std::vector<std::string>> readNetworkStudentFile(std::string& problem) {
+    return readPreparedFile(kStudentsFile, kNetworkStudentRecordLength, kMaxClasses * kMaxStudents, problem);
+}
+
+int16_t networkClassNumber(const std::string& record) {
+    return FieldNumber(record.substr(23, 2));
 }
 
 bool allDigits(const std::string& s) {
@@ -389,20 +398,21 @@ void NoteListedLogIn() {
 }
 
 bool ListedStudentLoggedIn() {
-    return state.gListedLogIn && gversion == 2 && gRecordKeepingEnabled == 1;
+    return state.gListedLogIn && (gversion == 2 || gversion == 3) && gRecordKeepingEnabled == 1;
 }
 
-std::optional<std::string> ListedNameOf(int16_t number, std::string& problem) {
-    const auto all = readStudentFile(problem);
+std::optional<std::string> ListedNameOf(int16_t classNum, int16_t number, std::string& problem) {
+    const bool network = gversion == 3;
+    const auto all = network ? readNetworkStudentFile(problem) : readStudentFile(problem);
     if (!all) return std::nullopt;
     for (const std::string& r : *all)
-        if (recordNumber(r) == number) return NameField(r);
+        if (recordNumber(r) == number && (!network || networkClassNumber(r) == classNum)) return NameField(r);
     return std::string();
 }
 
 std::optional<LogInCheck> CheckLoggedInStudent(std::string& problem) {
     if (!ListedStudentLoggedIn()) return LogInCheck{};
-    const auto now = ListedNameOf(gStudentNum, problem);
+    const auto now = ListedNameOf(gClassNum, gStudentNum, problem);
     if (!now) return std::nullopt;
     if (now->empty()) return LogInCheck{LogInStill::Removed, {}};
     if (SameStudentName(*now, gStudentName)) return LogInCheck{};
@@ -427,28 +437,27 @@ std::string soLost(const std::string& lost) {
 
 } // namespace
 
-bool KeepLogIn(const LogInCheck& check, const std::string& lost) {
+bool TakeNewNameOrEndLogIn(const LogInCheck& check, const std::string& lost) {
     const std::string name = platform::Trim(gStudentName);
     switch (check.is) {
     case LogInStill::Listed:
         return true;
     case LogInStill::Removed:
-        EndLogInOfRemovedStudent(name + " is no longer on the student list" + soLost(lost));
+        EndLogIn(name + " is no longer on the student list" + soLost(lost));
         return false;
     case LogInStill::Renamed:
         if (nameNowTheirs(check.nameNow)) {
             gStudentName = NameField(check.nameNow);
             return true;
         }
-        EndLogInOfRemovedStudent("Student number " + std::to_string(gStudentNum) + " is now " +
-                                 platform::Trim(check.nameNow) + " on the student list, not " + name +
-                                 soLost(lost));
+        EndLogIn("Student number " + std::to_string(gStudentNum) + " is now " +
+                 platform::Trim(check.nameNow) + " on the student list, not " + name + soLost(lost));
         return false;
     }
     return false;
 }
 
-void EndLogInOfRemovedStudent(const std::string& why) {
+void EndLogIn(const std::string& why) {
     const std::string name = platform::Trim(gStudentName);
     gRecordKeepingEnabled = 0;
     gClassNum = 0;
@@ -476,12 +485,11 @@ std::optional<std::vector<std::string>> ReadClassRows(std::string& problem) {
 }
 
 std::optional<std::vector<std::string>> ReadNetworkStudentRows(int16_t classNum, std::string& problem) {
-    const auto all =
-        readPreparedFile(kStudentsFile, kNetworkStudentRecordLength, kMaxClasses * kMaxStudents, problem);
+    const auto all = readNetworkStudentFile(problem);
     if (!all) return std::nullopt;
     std::vector<std::string> rows;
     for (const std::string& r : *all) {
-        if (FieldNumber(r.substr(23, 2)) != classNum) continue;
+        if (networkClassNumber(r) != classNum) continue;
         if (rows.size() == size_t(kMaxStudents)) {
             problem = "The file " + kStudentsFile + " cannot be read: class " + std::to_string(classNum) +
                       " has more than " + std::to_string(kMaxStudents) + " students." + kCrLf + kCrLf +

@@ -91,14 +91,16 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
 void ShowStudentListChanged(const std::string& seenName,
                             const std::string& nothingDone = "Nothing was changed.");
 
-// ---- The student logged in from the single-user list ----------------------------------------
-// Notes that the student now logged in (gStudentNum, gStudentName) was chosen from the list.
+// ---- The student logged in from a student list ---------------------------------------------
+// Notes that the student now logged in (gClassNum, gStudentNum, gStudentName) was chosen from the
+// student list of the mode: the single-user list, or the class's list of network mode.
 void NoteListedLogIn();
-// Whether a student chosen from the single-user list is logged in and recorded now.
+// Whether a student chosen from a student list is logged in and recorded now.
 bool ListedStudentLoggedIn();
-// The name field the single-user student list holds under that number now, empty when the number
-// is not on it; nothing, with the message in `problem`, when the list cannot be read.
-std::optional<std::string> ListedNameOf(int16_t number, std::string& problem);
+// The name field the student list of the mode holds now under that number (in network mode, of that
+// class), empty when the number is not on it; nothing, with the message in `problem`, when the list
+// cannot be read. The network list is read as the administrator left it, never written.
+std::optional<std::string> ListedNameOf(int16_t classNum, int16_t number, std::string& problem);
 
 // What the student list says now of the student logged in from it: still there, there under
 // that number with another name (corrected by another program, or a newcomer given the number of
@@ -109,19 +111,21 @@ struct LogInCheck {
     // The name field now listed under the number, when renamed.
     std::string nameNow;
 };
-// With the folder's lock held, before a record of the logged-in student is written: what the list
-// says of that student (deleted, the list cleared, or renamed, by this program or another), so that
-// nothing is filed under a number that may be someone else's now. Listed for any log-in not made
-// from the single-user list; nothing, with the message in `problem`, when the list cannot be read.
+// Before a record of the logged-in student is written or kept: what the list says of that student
+// (deleted, the list cleared, or renamed, by this program or another), so that nothing is filed
+// under a number that may be someone else's now. Listed for any log-in not made from a student
+// list; nothing, with the message in `problem`, when the list cannot be read. Read without the
+// folder's lock too, when a save has given up on the folder: a change replaces the list whole or
+// adds a row at its end, so such a read sees the list before or after it, or one that cannot be read.
 std::optional<LogInCheck> CheckLoggedInStudent(std::string& problem);
 // After the check, with the folder's lock let go: true when recording goes on (the student is
 // listed, or the person says the name now listed under the number is theirs, and the session takes
 // it). Otherwise the log-in ends: the person is told that `lost` (such as "this work cannot be
 // recorded"; empty when nothing is lost), and why.
-bool KeepLogIn(const LogInCheck& check, const std::string& lost);
-// Stops recording for a logged-in student who has left the list: nobody is logged in any more, the
-// person is told `why` and that the log-in window opens when the menu shows again.
-void EndLogInOfRemovedStudent(const std::string& why);
+bool TakeNewNameOrEndLogIn(const LogInCheck& check, const std::string& lost);
+// Stops recording for the logged-in student: nobody is logged in any more, the person is told `why`
+// and that the log-in window opens when the menu shows again.
+void EndLogIn(const std::string& why);
 // Whether the log-in window is to open again; asking clears it.
 bool TakeLogInAgain();
 

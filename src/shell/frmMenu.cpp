@@ -315,8 +315,13 @@ void FrmMenu::LogInAgainIfAsked() {
     if (!TakeLogInAgain()) return;
     // As at start-up: the log-in window turns record keeping off when it is skipped.
     gRecordKeepingEnabled = 1;
-    frmLogin->Show(platform::vbModal);
+    if (gversion == 3)
+        frmNetworkLogin->Show(platform::vbModal);
+    else
+        frmLogin->Show(platform::vbModal);
     showLogIn();
+    // A class chosen at the new log-in brings its passing percent.
+    ShowTestPassingPercent();
     ShowProgressDisplay();
     DisplayLessonData();
 }
@@ -335,7 +340,7 @@ void FrmMenu::CheckLogIn() {
             },
             0);
         // The name shown is the one the session goes on with, also after a save took a new one.
-        if (!check || KeepLogIn(*check, {})) showLogIn();
+        if (!check || TakeNewNameOrEndLogIn(*check, {})) showLogIn();
     }
     LogInAgainIfAsked();
     state.gCheckingLogIn = false;

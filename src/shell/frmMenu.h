@@ -24,8 +24,9 @@ class FrmMenu : public platform::Form {
     void DisplayLessonData();
     // Shows the passing percent that test records are judged by.
     void ShowTestPassingPercent();
-    // Opens the log-in window again when the logged-in student has left the student list, and
-    // shows the menu as the new log-in leaves it.
+    // Opens the log-in window of the mode again when the log-in has ended (the student left the
+    // student list, or said the name now under their number is not theirs), and shows the menu as
+    // the new log-in leaves it.
     void LogInAgainIfAsked();
     // As the menu shows again: checks the student logged in from the list as the record writers
     // do before a save (a student deleted by any program ends the session here, with the same

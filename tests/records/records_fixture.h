@@ -2,6 +2,7 @@
 // A temporary data folder and a clean log-in identity for each records test.
 #include "engine/globals.h"
 #include "platform/form.h"
+#include "records/diagfile.h"
 #include "records/recordfiles.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
@@ -67,4 +68,16 @@ class RecordsTest : public testing::Test {
 // A single-user student record.
 inline std::string studentRecord(const std::string& name, int number) {
     return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
+}
+
+// Saves work of the logged-in student: a practice record of one problem answered correctly, or a
+// diagnostic result.
+inline void saveWork(bool diagnostic) {
+    if (diagnostic) {
+        SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
+    } else {
+        gPracticeAttempted = 1;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/program.h"
+#include "records/diagfile.h"
 #include "records/frmAddStudent.h"
 #include "records/frmLogin.h"
 #include "records/frmNetworkLogin.h"
@@ -679,6 +680,163 @@ TEST_F(NetworkLogin, AStudentListTypedWithLineEndsOrMissingIsNamedWhenAClassIsCh
         EXPECT_EQ(exists(kStudentsFile), students.has_value());
         TearDown();
     }
+}
+
+// ---- Work of a student who leaves the list while it waits or is saved ----
+
+std::string dataFileBytes(const std::string& name) {
+    std::ifstream in(DataFile(name), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Logs in the student of that row of the log-in window of the mode (of class 12 in network mode).
+void logIn(int row) {
+    gStudentName.clear();
+    gStudentNum = 0;
+    ScriptedStudent s;
+    s.then(passLogo());
+    if (gversion == 3) {
+        s.then(whenShowing(frmNetworkLogin, [row] {
+            frmNetworkLogin->lstClasses.setListIndex(0);
+            frmNetworkLogin->lstStudents.setListIndex(row);
+            frmNetworkLogin->cmdLogin.click();
+        }));
+        frmNetworkLogin->Show(platform::vbModal);
+    } else {
+        s.then(whenShowing(frmLogin, [row] {
+            frmLogin->lstStudents.setListIndex(row);
+            frmLogin->cmdLogin.click();
+        }));
+        frmLogin->Show(platform::vbModal);
+    }
+    EXPECT_TRUE(s.done());
+}
+
+// Two practice records and a diagnostic result of the logged-in student, made while RECORDS.DAT and
+// Diag.dat cannot be written: the student gives up on each, and each waits in its pending file
+// under the student's name.
+void giveUpOnEverySave(const std::string& name) {
+    records::setWriteFault([](const std::string& p) {
+        return p.ends_with(kRecordsFile) || p.ends_with(kDiagFile) ? EACCES : 0;
+    });
+    ScriptedStudent s;
+    for (int save = 0; save < 3; ++save)
+        s.answer(platform::vbCancel).answer(platform::vbOK);
+    for (int save = 0; save < 2; ++save) {
+        gPracticeAttempted = 1;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+    }
+    SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
+    records::setWriteFault({});
+    EXPECT_TRUE(s.done());
+    const std::string owner = PadField(name, 21) + "\r\n";
+    const std::string records = dataFileBytes(records::kRecordsPendingFile);
+    ASSERT_EQ(records.size(), 2 * (25 + owner.size()));
+    EXPECT_EQ(records.substr(25, owner.size()), owner);
+    EXPECT_TRUE(records.ends_with(owner));
+    const std::string result = dataFileBytes(records::kDiagPendingFile);
+    EXPECT_EQ(result.size(), 72 + owner.size());
+    EXPECT_TRUE(result.ends_with(owner));
+}
+
+// The start-up after the student was deleted and the number given to a newcomer: what waited is
+// not written, and the teacher is told.
+void startAgainDroppingWhatWaits() {
+    ScriptedStudent teacher;
+    teacher.answer(platform::vbOK).answer(platform::vbOK);
+    records::PrepareDataFolder();
+    EXPECT_EQ(
+        teacher.boxesSeen(),
+        std::vector<std::string>({"2 records kept earlier in RECORDS.PND were not written to RECORDS.DAT: "
+                                  "their students are no longer on the student list under the same number.",
+                                  "1 record kept earlier in Diag.PND was not written to Diag.dat: its "
+                                  "student is no longer on the student list under the same number."}));
+    EXPECT_EQ(dataFileBytes(kRecordsFile), "");
+    EXPECT_EQ(dataFileBytes(kDiagFile), "");
+}
+
+// Ben gives up on saving his work; another program deletes him and gives his number to Zed; at the
+// next start none of Ben's work reaches Zed, who logs in to no progress marks.
+TEST_F(SingleUserLogin, WorkThatWaitedForAStudentReplacedElsewhereNeverReachesTheNewcomer) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+    logIn(1);
+    ASSERT_EQ(gStudentName, PadField("Ben Baker", 21));
+    giveUpOnEverySave("Ben Baker");
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Zed New", 2));
+    startAgainDroppingWhatWaits();
+    logIn(1);
+    EXPECT_EQ(gStudentName, PadField("Zed New", 21));
+    EXPECT_EQ(gLessonStatus[3][4], "");
+}
+
+// The same in a class folder: the administrator replaces Bob by Zed under number 2 of class 12.
+TEST_F(NetworkLogin, WorkThatWaitedForAStudentReplacedByTheAdministratorNeverReachesTheNewcomer) {
+    logIn(1);
+    ASSERT_EQ(gStudentName, PadField("Bob", 21));
+    giveUpOnEverySave("Bob");
+    const std::string list = networkStudent("Ann", 1, 12, "AB12") + networkStudent("Zed", 2, 12, "") +
+                             networkStudent("Ann", 1, 14, "ZZ");
+    writeFile(kStudentsFile, list);
+    startAgainDroppingWhatWaits();
+    logIn(1);
+    EXPECT_EQ(gStudentName, PadField("Zed", 21));
+    EXPECT_EQ(gLessonStatus[3][4], "");
+    EXPECT_EQ(readFile(kStudentsFile), list);
+}
+
+// The administrator corrects Bob's name, gives his number to a newcomer, moves him to another class
+// or deletes him while he works: each save checks his class, number and name against the class's
+// list first. A corrected name is offered to him; otherwise nothing is filed under the number and he
+// is told why. The list is read, never written.
+TEST_F(NetworkLogin, ASaveChecksTheStudentAgainstTheClassListAndFilesNothingUnderAnother) {
+    const std::string others = networkStudent("Ann", 1, 12, "AB12") + networkStudent("Ann", 1, 14, "ZZ");
+    const std::string ended = ".\r\n\r\nNothing more is recorded for Bob. The log-in window opens when the "
+                              "menu shows again.";
+    struct {
+        const char* name;
+        std::string list;
+        std::vector<int> answers;
+        std::string said; // the last message, before what is lost
+    } const cases[] = {
+        {"name corrected",
+         others + networkStudent("Bobby", 2, 12, ""),
+         {platform::vbYes},
+         "The student list now shows the name Bobby for student number 2, where it showed Bob when you "
+         "logged "
+         "in.\r\n\r\nAre you Bobby?"},
+        {"number given to a newcomer",
+         others + networkStudent("Zed", 2, 12, ""),
+         {platform::vbNo, platform::vbOK},
+         "Student number 2 is now Zed on the student list, not Bob, so "},
+        {"moved to another class",
+         others + networkStudent("Bob", 2, 14, ""),
+         {platform::vbOK},
+         "Bob is no longer on the student list, so "},
+        {"deleted", others, {platform::vbOK}, "Bob is no longer on the student list, so "},
+    };
+    for (bool diagnostic : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (diagnostic ? ", diagnostic result" : ", practice"));
+            SetUp();
+            logIn(1);
+            writeFile(kStudentsFile, c.list);
+            ScriptedStudent s;
+            for (int answer : c.answers)
+                s.answer(answer);
+            saveWork(diagnostic);
+            EXPECT_TRUE(s.done());
+            const bool written = c.answers.front() == platform::vbYes;
+            const std::string lost =
+                diagnostic ? "this result cannot be saved" : "this work cannot be recorded";
+            EXPECT_EQ(s.boxesSeen().back(), written ? c.said : c.said + lost + ended);
+            EXPECT_EQ(readFile(diagnostic ? kDiagFile : kRecordsFile).substr(0, 6), written ? "C11202" : "");
+            EXPECT_EQ(gStudentName, written ? PadField("Bobby", 21) : "");
+            EXPECT_EQ(readFile(kStudentsFile), c.list);
+            TearDown();
+        }
 }
 
 } // namespace

@@ -133,6 +133,34 @@ TEST_F(LessonStatus, ADamagedRecordIsSkippedAndReportedAndTheGoodOnesAroundItCou
     }
 }
 
+// The whole message, its verb agreeing with the count: one damaged record "was" left out, two "were".
+TEST_F(LessonStatus, TheStudentsDamagedRecordsAreCountedInAMessageThatAgreesWithTheCount) {
+    const std::string bad = rec("2504", "004002");
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {rec("0304", "004002") + bad,
+         "RECORDS.DAT holds 1 damaged record of this student (record 2), which could not be read and was "
+         "left "
+         "out of the progress marks.\r\n\r\nThe other records are shown as usual."},
+        {rec("0304", "004002") + bad + bad,
+         "RECORDS.DAT holds 2 damaged records of this student (record 2, 3), which could not be read and "
+         "were "
+         "left out of the progress marks.\r\n\r\nThe other records are shown as usual."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        writeFile(kRecordsFile, c.bytes);
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK);
+        LoadLessonStatus(gClassNum, gStudentNum);
+        EXPECT_EQ(student.boxesSeen(), std::vector<std::string>{c.message});
+        EXPECT_EQ(gLessonStatus[3][4], "W");
+    }
+}
+
 TEST_F(LessonStatus, ALoadWaitsForAFolderHeldByAnotherComputerAsLongAsAnAppend) {
     writeFile(kRecordsFile, rec("0304", "004002", "C11207"));
     const int held = ::open(path(records::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);

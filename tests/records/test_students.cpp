@@ -597,13 +597,7 @@ TEST_F(StudentNames, ANameCorrectedElsewhereIsOfferedToTheStudentAndHerWorkKeptU
             ScriptedStudent s;
             s.answer(hers ? platform::vbYes : platform::vbNo);
             if (!hers) s.answer(platform::vbOK);
-            if (diagnostic) {
-                SaveDiagnosticRecord(-1, std::string(30, 'A'), std::string(30, 'B'));
-            } else {
-                gPracticeAttempted = 1;
-                gPracticeCorrect = 1;
-                SavePracticeRecord();
-            }
+            saveWork(diagnostic);
             EXPECT_TRUE(s.done());
             ASSERT_FALSE(s.boxesSeen().empty());
             EXPECT_EQ(s.boxesSeen()[0], question);
@@ -626,6 +620,71 @@ TEST_F(StudentNames, ANameCorrectedElsewhereIsOfferedToTheStudentAndHerWorkKeptU
                               "window opens when the menu shows again.");
                 EXPECT_EQ(gRecordKeepingEnabled, 0);
             }
+            TearDown();
+        }
+}
+
+// Ben's save cannot be written (RECORDS.DAT or Diag.dat read-only), and while he decides, another
+// program gives his number to Kay, deletes him or corrects his name. When he gives up, nothing is
+// kept for a number that is no longer his, nor promised to be written: he is asked about a new name
+// under it and told truly what becomes of his work.
+TEST_F(StudentNames, GivingUpOnASaveKeepsNothingUnderANumberThatIsNoLongerTheStudents) {
+    const std::string ended =
+        ".\r\n\r\nNothing more is recorded for Ben Baker. The log-in window opens when the menu shows again.";
+    struct {
+        const char* name;
+        std::string listThen;
+        std::vector<int> answers; // after Cancel
+        std::string said;         // the last message, before what is lost
+    } const cases[] = {
+        {"number given to Kay",
+         studentRecord("Ann", 1) + studentRecord("Kay Eleven", 2),
+         {platform::vbNo, platform::vbOK},
+         "Student number 2 is now Kay Eleven on the student list, not Ben Baker, so "},
+        {"deleted",
+         studentRecord("Ann", 1),
+         {platform::vbOK},
+         "Ben Baker is no longer on the student list, so "},
+        {"name corrected",
+         studentRecord("Ann", 1) + studentRecord("Ben Barker", 2),
+         {platform::vbYes, platform::vbOK},
+         "The record has been kept in "},
+    };
+    for (bool diagnostic : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (diagnostic ? ", diagnostic result" : ", practice"));
+            SetUp();
+            writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+            gStudentNum = 2;
+            gStudentName = NameField("Ben Baker");
+            NoteListedLogIn();
+            const std::string& data = diagnostic ? kDiagFile : kRecordsFile;
+            const std::string& pending =
+                diagnostic ? records::kDiagPendingFile : records::kRecordsPendingFile;
+            records::setWriteFault([&data](const std::string& p) { return p.ends_with(data) ? EACCES : 0; });
+            ScriptedStudent s;
+            s.then([&] {
+                if (!platform::openBox()) return false;
+                writeFile(kStudentsFile, c.listThen);
+                platform::answerBox(platform::vbCancel);
+                return true;
+            });
+            for (int answer : c.answers)
+                s.answer(answer);
+            saveWork(diagnostic);
+            EXPECT_TRUE(s.done());
+            const bool kept = c.answers.front() == platform::vbYes;
+            const std::string lost =
+                diagnostic ? "this result cannot be saved" : "this work cannot be recorded";
+            EXPECT_EQ(s.boxesSeen().back(), kept ? c.said + pending + " next to " + data +
+                                                       ".\r\nIt will be written to " + data +
+                                                       " the next time this program changes the data "
+                                                       "folder, or when the program starts."
+                                                 : c.said + lost + ended);
+            const std::string waiting = readFile(pending);
+            EXPECT_EQ(waiting.size(), kept ? size_t(diagnostic ? 72 : 25) + 23 : 0u);
+            EXPECT_TRUE(!kept || waiting.ends_with(PadField("Ben Barker", 21) + "\r\n")) << waiting;
+            EXPECT_EQ(gRecordKeepingEnabled, kept ? 1 : 0);
             TearDown();
         }
 }

@@ -9,6 +9,7 @@
 #include "program_support/skip_login.h"
 #include "records/diagfile.h"
 #include "records/frmLogin.h"
+#include "records/frmNetworkLogin.h"
 #include "records/recordfiles.h"
 #include "records/status.h"
 #include "records/students.h"
@@ -287,6 +288,50 @@ TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
     EXPECT_EQ(teacher.boxesSeen()[0],
               "Ben Barker is no longer on the student list.\r\n\r\nNothing more is "
               "recorded for Ben Barker. The log-in window opens when the menu shows again.");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->lblStudent.Visible());
+}
+
+// In network mode the menu checks the log-in against the class's list, and the log-in window that
+// opens again is the class log-in.
+TEST_F(MenuRun, InNetworkModeTheMenuChecksTheLogInAgainstTheClassListAndOpensTheClassLogIn) {
+    QTemporaryDir dir;
+    gDataPath = dir.path().toStdString() + "/";
+    gversion = 3;
+    const auto writeFile = [](const std::string& name, const std::string& bytes) {
+        std::ofstream(gDataPath + name, std::ios::binary) << bytes;
+    };
+    writeFile(kClassesFile, PadField("Room 12", 25) + "xx075" + "12");
+    const std::string ann = PadField("Ann", 21) + "1 12" + std::string(6, ' ');
+    writeFile(kStudentsFile, ann + PadField("Bob", 21) + "2 12" + std::string(6, ' '));
+    gRecordKeepingEnabled = 1;
+    gClassNum = 12;
+    gClassName = PadField("Room 12", 25);
+    gStudentNum = 2;
+    gStudentName = NameField("Bob");
+    NoteListedLogIn();
+    frmMenu->Form_Activate();
+    // The administrator deletes Bob.
+    writeFile(kStudentsFile, ann);
+    bool classLogInShown = false;
+    ScriptedStudent teacher;
+    teacher.answer(platform::vbOK).then([&] {
+        platform::Form* active = platform::activeForm();
+        if (!active) return false;
+        if (frmNetworkLogin.isLoaded() && active == &*frmNetworkLogin && frmNetworkLogin->Visible()) {
+            classLogInShown = frmNetworkLogin->lstClasses.ListCount() == 1;
+            frmNetworkLogin->cmdSkip.click();
+            return true;
+        }
+        platform::Unload(*active);
+        return false;
+    });
+    frmMenu->Form_Activate();
+    EXPECT_TRUE(teacher.done());
+    EXPECT_TRUE(classLogInShown);
+    EXPECT_EQ(teacher.boxesSeen().at(0),
+              "Bob is no longer on the student list.\r\n\r\nNothing more is "
+              "recorded for Bob. The log-in window opens when the menu shows again.");
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_FALSE(frmMenu->lblStudent.Visible());
 }
