@@ -372,6 +372,10 @@ void FrmMenu::Form_Activate() {
         platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
 }
 
+void FrmMenu::Form_Reactivate() {
+    CheckLogIn();
+}
+
 void FrmMenu::Form_KeyPress(int16_t& keyAscii) {
     if (keyAscii != kDocsKey) return;
     gDocsRequested = -1;

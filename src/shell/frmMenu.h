@@ -17,6 +17,10 @@ class FrmMenu : public platform::Form {
 
     void Form_Load() override;
     void Form_Activate() override;
+    // Back from another program's window, or restored after it was minimised: the log-in is
+    // checked as when the menu shows again, since another program may have changed the records
+    // meanwhile.
+    void Form_Reactivate() override;
     void Form_KeyPress(int16_t& keyAscii) override;
     void Form_Unload(int16_t& cancel) override;
 

@@ -17,6 +17,7 @@
 #include "shell/frmDPIAlert.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
+#include "support/appswitch.h"
 #include "support/screens.h"
 #include "support/seams.h"
 
@@ -287,6 +288,50 @@ TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
     EXPECT_EQ(teacher.boxesSeen()[0],
               "Ben Barker is no longer on the student list.\r\n\r\nNothing more is "
               "recorded for Ben Barker. The log-in window opens when the menu shows again.");
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->lblStudent.Visible());
+}
+
+// The student leaves the program for another program's window, or minimises it; meanwhile another
+// program renames, then deletes, her. Coming back to the menu checks the log-in at once.
+TEST_F(MenuRun, TheMenuChecksTheLogInWhenTheStudentComesBackToIt) {
+    QTemporaryDir dir;
+    gDataPath = dir.path().toStdString() + "/";
+    const auto writeList = [](const std::string& records) {
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
+    };
+    writeList(PadField("Ben Baker", 21) + "2 99");
+    gRecordKeepingEnabled = 1;
+    gClassNum = 99;
+    gClassName = "Non-Network";
+    gStudentNum = 2;
+    gStudentName = NameField("Ben Baker");
+    NoteListedLogIn();
+    frmMenu->CheckLogIn();
+    QWidget* menu = frmMenu->window();
+    {
+        testsupport::leaveForAnotherProgram();
+        writeList(PadField("Ben Barker", 21) + "2 99");
+        ScriptedStudent ben;
+        ben.answer(platform::vbYes);
+        testsupport::comeBackTo(menu);
+        EXPECT_TRUE(ben.done());
+        EXPECT_EQ(ben.boxesSeen().at(0).rfind(
+                      "The student list now shows the name Ben Barker for student number 2", 0),
+                  0u);
+        EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rBen Barker");
+    }
+    menu->showMinimized();
+    platform::DoEvents();
+    writeList("");
+    ScriptedStudent teacher;
+    teacher.answer(platform::vbOK).then(testsupport::SkipLogin());
+    menu->showNormal();
+    platform::DoEvents();
+    testsupport::comeBackTo(menu);
+    EXPECT_TRUE(teacher.done());
+    ASSERT_FALSE(teacher.boxesSeen().empty());
+    EXPECT_EQ(teacher.boxesSeen()[0].rfind("Ben Barker is no longer on the student list.", 0), 0u);
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_FALSE(frmMenu->lblStudent.Visible());
 }
