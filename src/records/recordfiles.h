@@ -116,8 +116,10 @@ struct ActivityRecordsDamage {
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
 // Tells the teacher that RECORDS.DAT is damaged and how many records could not be read: once
-// per run for the same damage, again when it changes.
-void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage);
+// per run for the same damage, again when it changes. `alsoFound`, when given, is damage found
+// among the records that could be read ("it holds 2 damaged records of this student ..."), told in
+// the same message as one account. True when the message was given.
+bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound = {});
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
 // not write and why.

@@ -407,14 +407,6 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr size_t kOwnerWidth = size_t(kNameWidth);
 
-// One record waiting in a pending file and the name field of the student it was made for (blank
-// in a file kept by an earlier version, which did not keep names).
-struct PendingEntry {
-    std::string record;
-    std::string owner;
-    bool operator==(const PendingEntry&) const = default;
-};
-
 size_t entryLength(int length) {
     return size_t(length) + kOwnerWidth + 2;
 }
@@ -512,14 +504,10 @@ std::optional<bool> ownerStillListed(const PendingEntry& entry) {
 }
 
 int countFor(const std::string& pendingName, int length, int16_t student) {
-    const int fd = ::open(DataFile(pendingName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    std::string bytes;
-    const bool read = readAll(fd, bytes);
-    ::close(fd);
-    if (!read) return 0;
+    std::string ignored;
     int n = 0;
-    for (const PendingEntry& entry : parseEntries(bytes, length))
+    for (const PendingEntry& entry :
+         ReadPending(pendingName, length, ignored).value_or(std::vector<PendingEntry>()))
         n += forStudent(entry, student) ? 1 : 0;
     return n;
 }
@@ -596,6 +584,18 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
     }
     ::close(fd);
     return count;
+}
+
+std::optional<std::vector<PendingEntry>> ReadPending(const std::string& pendingName, int length,
+                                                     std::string& error) {
+    const int fd = ::open(DataFile(pendingName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::vector<PendingEntry>();
+    std::string bytes;
+    const bool read = fd >= 0 && readAll(fd, bytes);
+    if (!read) error = errnoText();
+    if (fd >= 0) ::close(fd);
+    if (!read) return std::nullopt;
+    return parseEntries(bytes, length);
 }
 
 PendingCount CountPendingOf(int16_t student) {

@@ -145,6 +145,17 @@ struct PendingCount {
     bool any() const { return records > 0 || results > 0; }
 };
 PendingCount CountPendingOf(int16_t student);
+// A record waiting in a pending file and the name field of the student it was made for (blank when
+// it names nobody).
+struct PendingEntry {
+    std::string record;
+    std::string owner;
+    bool operator==(const PendingEntry&) const = default;
+};
+// What waits in the pending file now (nothing in a missing file); nothing, with the cause in
+// `error`, when it cannot be read.
+std::optional<std::vector<PendingEntry>> ReadPending(const std::string& pendingName, int length,
+                                                     std::string& error);
 // The end of the sentence that tells a teacher about to delete students what goes with them: what
 // of theirs still waits to be written (", and so is 1 record still waiting in RECORDS.PND to be
 // written"); empty when nothing waits.

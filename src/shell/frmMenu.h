@@ -34,6 +34,8 @@ class FrmMenu : public platform::Form {
     // As the menu shows again: checks the student logged in from the list as the record writers
     // do before a save (a student deleted by any program ends the session here, with the same
     // message; a renamed one is asked whether the new name is theirs), then LogInAgainIfAsked.
+    // The progress marks are read again from the records when the session went on under another
+    // name, or a record of this session was not saved after all.
     void CheckLogIn();
 
     platform::MenuItem& mnuFile;
@@ -94,6 +96,8 @@ class FrmMenu : public platform::Form {
     void wireHandlers();
     void enableMenusForMode();
     void showLogIn();
+    void noteMarksRead();
+    void rereadMarksIfStale();
     void FillUnitList();
 
     void lstChapter_Click();

@@ -10,6 +10,7 @@
 #include "records/diagfile.h"
 #include "records/frmLogin.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/status.h"
 #include "records/students.h"
 #include "shell/RunLesson.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -325,15 +327,110 @@ TEST_F(MenuRun, TheMenuChecksTheLogInWhenTheStudentComesBackToIt) {
     platform::DoEvents();
     writeList("");
     ScriptedStudent teacher;
-    teacher.answer(platform::vbOK).then(testsupport::SkipLogin());
+    bool nameShownAtTheLogIn = true;
+    teacher.answer(platform::vbOK)
+        .then([&nameShownAtTheLogIn] {
+            // The first window of the log-in is up.
+            const platform::Form* active = platform::activeForm();
+            if (!active || active == &*frmMenu) return false;
+            nameShownAtTheLogIn = frmMenu->lblStudent.Visible();
+            return true;
+        })
+        .then(testsupport::SkipLogin());
     menu->showNormal();
     platform::DoEvents();
     testsupport::comeBackTo(menu);
     EXPECT_TRUE(teacher.done());
     ASSERT_FALSE(teacher.boxesSeen().empty());
     EXPECT_EQ(teacher.boxesSeen()[0].rfind("Ben Barker is no longer on the student list.", 0), 0u);
+    EXPECT_FALSE(nameShownAtTheLogIn);
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_FALSE(frmMenu->lblStudent.Visible());
+}
+
+// The lesson rows of the menu's progress column that hold a mark, as the student sees them.
+std::vector<int> markedLessonRows() {
+    const int row = frmMenu->lstLesson.RowHeightPx();
+    const int firstTop = frmMenu->lstLesson.FirstRowTopPx(frmMenu->picProgress2);
+    const QImage img = frmMenu->picProgress2.image();
+    std::vector<int> rows;
+    for (int y = firstTop; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != Qt::white) {
+                const int r = (y - firstTop) / row + 1;
+                if (rows.empty() || rows.back() != r) rows.push_back(r);
+                break;
+            }
+    return rows;
+}
+
+// Dee Rae's practice of lesson 1 waits in RECORDS.PND (RECORDS.DAT cannot be written) when another
+// program lists number 1 as Dee Ray and drops the waiting record, which is no longer Dee Rae's.
+// Dee says yes, Dee Ray is she: her marks are read again from the records, which hold nothing.
+// Then her practice of lesson 2 waits in RECORDS.PND, while her practice of lesson 3 and her lesson
+// test of lesson 4 cannot be kept there either and are given up: only lesson 2 keeps a mark.
+TEST_F(MenuRun, TheProgressMarksShowOnlyWhatTheRecordsHold) {
+    QTemporaryDir dir;
+    gDataPath = dir.path().toStdString() + "/";
+    const auto writeList = [](const std::string& name) {
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << PadField(name, 21) + "1 99";
+    };
+    writeList("Dee Rae");
+    gRecordKeepingEnabled = 1;
+    gClassNum = 99;
+    gClassName = "Non-Network";
+    gStudentNum = 1;
+    gStudentName = NameField("Dee Rae");
+    NoteListedLogIn();
+    frmMenu->CheckLogIn();
+    frmMenu->lstChapter.setListIndex(0);
+    std::string failing = kRecordsFile;
+    records::setWriteFault([&failing](const std::string& p) {
+        return failing.find(p.substr(p.find_last_of('/') + 1)) != std::string::npos ? EACCES : 0;
+    });
+    const auto save = [](int16_t lesson, bool test, std::vector<int> answers) {
+        ScriptedStudent student;
+        for (int answer : answers)
+            student.answer(answer);
+        gUnit = 1;
+        gLesson = lesson;
+        gLessonTest = test ? 1 : 0;
+        gPracticeAttempted = 5;
+        gPracticeCorrect = 5;
+        if (test)
+            SaveTestRecord();
+        else
+            SavePracticeRecord();
+        gLessonTest = 0;
+        EXPECT_TRUE(student.done());
+        DrawProgressMarks(1);
+    };
+    const std::vector<int> keep = {platform::vbCancel, platform::vbOK};
+    const std::vector<int> giveUp = {platform::vbCancel, platform::vbCancel};
+
+    save(1, false, keep);
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{1});
+    writeList("Dee Ray");
+    std::ofstream(gDataPath + records::kRecordsPendingFile, std::ios::trunc);
+    {
+        ScriptedStudent dee;
+        dee.answer(platform::vbYes);
+        frmMenu->CheckLogIn();
+        EXPECT_TRUE(dee.done());
+    }
+    EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rDee Ray");
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{});
+
+    save(2, false, keep);
+    failing = kRecordsFile + " " + records::kRecordsPendingFile;
+    save(3, false, giveUp);
+    save(4, true, giveUp);
+    EXPECT_EQ(markedLessonRows(), (std::vector<int>{2, 3, 4}));
+    frmMenu->CheckLogIn();
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{2});
+    EXPECT_EQ(gLessonStatus[1][2], "W");
+    records::setWriteFault({});
+    gRecordKeepingEnabled = 0;
 }
 
 // While a change waits for the folder, its line stands in the window the person looks at without
