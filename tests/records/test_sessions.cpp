@@ -37,6 +37,13 @@ class SessionRecords : public RecordsTest {
         SetRecordsCurriculum({});
         RecordsTest::TearDown();
     }
+    // Ben Baker, student 2, logs in from the list.
+    void logInBen() {
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+        gStudentNum = 2;
+        gStudentName = NameField("Ben Baker");
+        NoteListedLogIn();
+    }
     static std::vector<std::string> shownRows() {
         std::vector<std::string> shown;
         for (int i = 0; i < frmDisplaySession->lstRecords.ListCount(); ++i)
@@ -123,10 +130,7 @@ TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
-        gStudentNum = 2;
-        gStudentName = NameField("Ben Baker");
-        NoteListedLogIn();
+        logInBen();
         if (std::string(c.name).starts_with("refused")) writeFile(kStudentsFile, studentRecord("Ann", 1));
         const std::string failing = c.failing;
         records::setWriteFault([failing](const std::string& p) {
@@ -198,10 +202,7 @@ TEST_F(SessionRecords, AKeptRecordIsShownAsTheFilesTellWhatBecameOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
-        gStudentNum = 2;
-        gStudentName = NameField("Ben Baker");
-        NoteListedLogIn();
+        logInBen();
         // RECORDS.DAT stays unwritable, so this program writes nothing that waits.
         records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? EACCES : 0; });
         testsupport::ScriptedStudent student;

@@ -249,25 +249,41 @@ TEST_F(MenuRun, ErasedRecordsTakeTheirProgressMarksOffTheMenuAtOnce) {
     gRecordKeepingEnabled = 0;
 }
 
+// The menu with a student logged in from the single-user list of a data folder of the test's own.
+class MenuLogIn : public MenuRun {
+  protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        gDataPath = dir_.path().toStdString() + "/";
+    }
+    void TearDown() override {
+        records::setWriteFault({});
+        gRecordKeepingEnabled = 0;
+        MenuRun::TearDown();
+    }
+    static std::string row(const std::string& name, int number) {
+        return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
+    }
+    static void writeList(const std::string& records) {
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
+    }
+    static void logIn(const std::string& name, int16_t number) {
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gClassName = "Non-Network";
+        gStudentNum = number;
+        gStudentName = NameField(name);
+        NoteListedLogIn();
+    }
+    QTemporaryDir dir_;
+};
+
 // Another program renames, then deletes, the student logged in here. When the menu shows again it
 // checks the log-in as a save would: the new name is offered (and shown once taken); a deleted
 // student's session ends with the message a save gives, and the log-in window opens.
-TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
-    QTemporaryDir dir;
-    gDataPath = dir.path().toStdString() + "/";
-    const auto writeList = [](const std::string& records) {
-        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
-    };
-    const auto row = [](const std::string& name, int number) {
-        return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
-    };
+TEST_F(MenuLogIn, TheMenuChecksTheLogInWhenItShowsAgain) {
     writeList(row("Ann", 1) + row("Ben Baker", 2));
-    gRecordKeepingEnabled = 1;
-    gClassNum = 99;
-    gClassName = "Non-Network";
-    gStudentNum = 2;
-    gStudentName = NameField("Ben Baker");
-    NoteListedLogIn();
+    logIn("Ben Baker", 2);
     frmMenu->Form_Activate();
     {
         writeList(row("Ann", 1) + row("Ben Barker", 2));
@@ -296,24 +312,14 @@ TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
 
 // The student leaves the program for another program's window, or minimises it; meanwhile another
 // program renames, then deletes, her. Coming back to the menu checks the log-in at once.
-TEST_F(MenuRun, TheMenuChecksTheLogInWhenTheStudentComesBackToIt) {
-    QTemporaryDir dir;
-    gDataPath = dir.path().toStdString() + "/";
-    const auto writeList = [](const std::string& records) {
-        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
-    };
-    writeList(PadField("Ben Baker", 21) + "2 99");
-    gRecordKeepingEnabled = 1;
-    gClassNum = 99;
-    gClassName = "Non-Network";
-    gStudentNum = 2;
-    gStudentName = NameField("Ben Baker");
-    NoteListedLogIn();
+TEST_F(MenuLogIn, TheMenuChecksTheLogInWhenTheStudentComesBackToIt) {
+    writeList(row("Ben Baker", 2));
+    logIn("Ben Baker", 2);
     frmMenu->CheckLogIn();
     QWidget* menu = frmMenu->window();
     {
         testsupport::leaveForAnotherProgram();
-        writeList(PadField("Ben Barker", 21) + "2 99");
+        writeList(row("Ben Barker", 2));
         ScriptedStudent ben;
         ben.answer(platform::vbYes);
         testsupport::comeBackTo(menu);
@@ -369,19 +375,9 @@ std::vector<int> markedLessonRows() {
 // Dee says yes, Dee Ray is she: her marks are read again from the records, which hold nothing.
 // Then her practice of lesson 2 waits in RECORDS.PND, while her practice of lesson 3 and her lesson
 // test of lesson 4 cannot be kept there either and are given up: only lesson 2 keeps a mark.
-TEST_F(MenuRun, TheProgressMarksShowOnlyWhatTheRecordsHold) {
-    QTemporaryDir dir;
-    gDataPath = dir.path().toStdString() + "/";
-    const auto writeList = [](const std::string& name) {
-        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << PadField(name, 21) + "1 99";
-    };
-    writeList("Dee Rae");
-    gRecordKeepingEnabled = 1;
-    gClassNum = 99;
-    gClassName = "Non-Network";
-    gStudentNum = 1;
-    gStudentName = NameField("Dee Rae");
-    NoteListedLogIn();
+TEST_F(MenuLogIn, TheProgressMarksShowOnlyWhatTheRecordsHold) {
+    writeList(row("Dee Rae", 1));
+    logIn("Dee Rae", 1);
     frmMenu->CheckLogIn();
     frmMenu->lstChapter.setListIndex(0);
     std::string failing = kRecordsFile;
@@ -410,7 +406,7 @@ TEST_F(MenuRun, TheProgressMarksShowOnlyWhatTheRecordsHold) {
 
     save(1, false, keep);
     EXPECT_EQ(markedLessonRows(), std::vector<int>{1});
-    writeList("Dee Ray");
+    writeList(row("Dee Ray", 1));
     std::ofstream(gDataPath + records::kRecordsPendingFile, std::ios::trunc);
     {
         ScriptedStudent dee;
@@ -429,8 +425,6 @@ TEST_F(MenuRun, TheProgressMarksShowOnlyWhatTheRecordsHold) {
     frmMenu->CheckLogIn();
     EXPECT_EQ(markedLessonRows(), std::vector<int>{2});
     EXPECT_EQ(gLessonStatus[1][2], "W");
-    records::setWriteFault({});
-    gRecordKeepingEnabled = 0;
 }
 
 // While a change waits for the folder, its line stands in the window the person looks at without
