@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -92,7 +93,8 @@ void discardAllForms() {
 }
 
 // The top-level window: turns the close box into an unload request, activation into the
-// form's Activate event, and (with key preview) keys into the form's key handler.
+// form's Activate event (or its Reactivate event when the person comes back to the program
+// here), and (with key preview) keys into the form's key handler.
 class Form::Window : public QWidget {
   public:
     explicit Window(Form* f) : form_(f) { qApp->installEventFilter(this); }
@@ -104,10 +106,30 @@ class Form::Window : public QWidget {
         form_->requestUnload();
     }
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate) form_->activated();
+        if (e->type() == QEvent::WindowActivate) form_->activatedBySystem(std::exchange(away_, false));
+        if (e->type() == QEvent::WindowStateChange) {
+            // Restored while it kept the activation (a window system that leaves the focus on a
+            // minimised window): the person is back all the same.
+            if (isMinimized())
+                away_ = true;
+            else if (away_ && isActiveWindow())
+                form_->activatedBySystem(std::exchange(away_, false));
+        }
         return QWidget::event(e);
     }
+    // Notes when the person leaves the program with this window on screen, and when they come back
+    // to another of its windows instead (a message box over this one, say).
+    void noteAway(QObject* target, QEvent* e) {
+        if (e->type() == QEvent::ApplicationStateChange && target == qApp) {
+            const auto state = static_cast<QApplicationStateChangeEvent*>(e)->applicationState();
+            if (state != Qt::ApplicationActive && isVisible()) away_ = true;
+        } else if (e->type() == QEvent::WindowActivate && target != this && target->isWidgetType() &&
+                   static_cast<QWidget*>(target)->isWindow()) {
+            away_ = false;
+        }
+    }
     bool eventFilter(QObject* target, QEvent* e) override {
+        noteAway(target, e);
         if (e->type() != QEvent::KeyPress) return false;
         auto* w = qobject_cast<QWidget*>(target);
         if (!w || w->window() != this) return false;
@@ -150,6 +172,8 @@ class Form::Window : public QWidget {
 
   private:
     Form* form_;
+    // The program went to the background (or this window was minimised) while it was on screen.
+    bool away_ = false;
 };
 
 Form::Form(MenuBarMade made)
@@ -314,6 +338,13 @@ void Form::activated() {
     st.erase(std::remove(st.begin(), st.end(), this), st.end());
     st.push_back(this);
     Form_Activate();
+}
+
+void Form::activatedBySystem(bool returned) {
+    if (returned && *alive_ && activeForm() == this)
+        Form_Reactivate();
+    else
+        activated();
 }
 
 void Form::Show(int modal) {

@@ -82,6 +82,10 @@ class Form : public Container {
     // Events of the window; forms override the ones they handle.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // The person came back to the program at this window, which stayed its active window: from
+    // another program's window, or by restoring the window after minimising it. Form_Activate
+    // does not run then, since the program's active window did not change.
+    virtual void Form_Reactivate() {}
     virtual void Form_Deactivate() {}
     // Setting cancel keeps the form loaded.
     virtual void Form_QueryUnload(int16_t& /*cancel*/) {}
@@ -158,6 +162,9 @@ class Form : public Container {
 
     void handleKeyPress(int16_t& key);
     void activated();
+    // The window system made this window active: `returned` when the person comes back to the
+    // program here after working elsewhere or minimising it.
+    void activatedBySystem(bool returned);
 
   private:
     void applyWindowSize();

@@ -3,6 +3,7 @@
 #include "engine/course.h"
 #include "platform/desktop.h"
 #include "records/sessions.h"
+#include "records/sharedfolder.h"
 #include "records/testwindows.h"
 
 using namespace platform;
@@ -48,10 +49,19 @@ void FrmDisplaySession::Form_Load() {
     platform::CenterForm(*this);
 }
 
+// Each row says what became of its record as the files tell it now: another program may have
+// written, dropped or removed a record kept waiting.
 void FrmDisplaySession::Form_Activate() {
+    bool keptKnown = true;
+    {
+        // Told over the list, once it is filled.
+        const records::DeferFolderNews later;
+        keptKnown = SettleKeptSessionRecords();
+    }
     lstRecords.Clear();
-    for (const std::string& line : SessionRecordLines())
+    for (const std::string& line : SessionRecordLines(keptKnown))
         lstRecords.AddItem(line);
+    records::ReportPendingWritten();
 }
 
 void FrmDisplaySession::cmdOK_Click() {

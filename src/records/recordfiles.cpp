@@ -414,27 +414,35 @@ bool ReadActivityRecords(const std::function<void(const std::string& record)>& v
                                 error);
 }
 
-std::string RecordsDamageText(const RecordsDamage& damage) {
+std::string RecordsDamageText(const RecordsDamage& damage, const std::string& alsoFound) {
     const std::string unreadable =
         damage.records == 0 ? "" : Counted(damage.records, "record", "records") + " in it could not be read";
     const std::string stray = damage.strayBytes == 0
                                   ? ""
                                   : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
                                         OneOrMany(damage.strayBytes, "belongs", "belong") + " to no record";
-    return unreadable.empty() ? stray + ", but every record in it could be read"
-           : stray.empty()    ? unreadable
-                              : unreadable + ", and " + stray;
+    std::vector<std::string> parts;
+    for (const std::string& part : {unreadable, stray, alsoFound})
+        if (!part.empty()) parts.push_back(part);
+    if (parts.empty()) return {};
+    std::string what = parts.front();
+    for (size_t i = 1; i < parts.size(); ++i)
+        what += (i + 1 == parts.size() ? ", and " : ", ") + parts[i];
+    if (unreadable.empty() && alsoFound.empty()) what += ", but every record in it could be read";
+    return what;
 }
 
-void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage) {
-    if (damage == gDamageSaid) return;
+bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound) {
+    if (damage == gDamageSaid) return false;
     gDamageSaid = damage;
-    if (!damage.any()) return;
+    if (!damage.any()) return false;
     records::SayWhenFolderFree(
-        "The file " + kRecordsFile + " is damaged: " + RecordsDamageText(damage) + "." + kCrLf + kCrLf +
+        "The file " + kRecordsFile + " is damaged: " + RecordsDamageText(damage, alsoFound) + "." + kCrLf +
+            kCrLf +
             "The records that could be read are shown as usual, and new records are still saved "
             "after them.",
         platform::vbOKOnly | platform::vbExclamation);
+    return true;
 }
 
 // ---- Activity records ---------------------------------------------------------------------------

@@ -119,8 +119,8 @@ struct RecordsDamage {
 // What a reading of RECORDS.DAT found that does not read as records.
 using ActivityRecordsDamage = RecordsDamage;
 // The damage in words that agree with its counts: "1 record in it could not be read, and 3 bytes
-// in it belong to no record".
-std::string RecordsDamageText(const RecordsDamage& damage);
+// in it belong to no record". `alsoFound`, when given, is told as one more part of the same account.
+std::string RecordsDamageText(const RecordsDamage& damage, const std::string& alsoFound = {});
 
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
@@ -130,8 +130,10 @@ std::string RecordsDamageText(const RecordsDamage& damage);
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
 // Tells the teacher that RECORDS.DAT is damaged and how many records could not be read: once
-// per run for the same damage, again when it changes.
-void ReportActivityRecordsDamage(const ActivityRecordsDamage& damage);
+// per run for the same damage, again when it changes. `alsoFound`, when given, is damage found
+// among the records that could be read ("it holds 2 damaged records of this student ..."), told in
+// the same message as one account. True when the message was given.
+bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound = {});
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
 // not write and why.

@@ -3,6 +3,11 @@
 #include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -31,15 +36,80 @@ std::string activityName(char kind) {
     return "Practice";
 }
 
+bool marked(const std::string& sessionLine, char mark) {
+    return sessionLine.size() > size_t(kSessionLineLength) && sessionLine[size_t(kSessionLineLength)] == mark;
+}
+
 // The row under a session line whose record did not reach the records file; empty for one that did.
-std::string unsavedNote(const std::string& sessionLine) {
+std::string unsavedNote(const std::string& sessionLine, bool keptKnown) {
     if (sessionLine.size() <= size_t(kSessionLineLength)) return {};
-    if (sessionLine[size_t(kSessionLineLength)] == kSessionRecordKept)
-        return "   (not saved yet: waiting in RECORDS.PND to be written)";
-    return "   (not saved in the student's records)";
+    if (!marked(sessionLine, kSessionRecordKept)) return "   (not saved in the student's records)";
+    if (!keptKnown) return "   (kept in RECORDS.PND; not known whether written since)";
+    return "   (not saved yet: waiting in RECORDS.PND to be written)";
+}
+
+// Takes one of the record's copies counted in `copies`; false when none is left.
+bool takeCopy(std::map<std::string, int>& copies, const std::string& record) {
+    const auto it = copies.find(record);
+    if (it == copies.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+}
+
+int sessionLineCount() {
+    return std::min<int>(gSessionRecordCount, kMaxSessionRecords);
+}
+
+std::string recordOf(const std::string& sessionLine) {
+    return PadField(sessionLine, kActivityRecordLength);
 }
 
 } // namespace
+
+bool SettleKeptSessionRecords() {
+    std::set<std::string> ofThisRun;
+    bool anyKept = false;
+    for (int i = 1; i <= sessionLineCount(); ++i) {
+        ofThisRun.insert(recordOf(gSessionRecords[i]));
+        anyKept = anyKept || marked(gSessionRecords[i], kSessionRecordKept);
+    }
+    if (!anyKept) return true;
+    // Copies of this run's records in each file: the same record can be made twice.
+    std::map<std::string, int> waiting, written;
+    ActivityRecordsDamage damage;
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        waiting.clear();
+        written.clear();
+        const auto pending = records::ReadPending(records::kRecordsPendingFile, kActivityRecordLength, error);
+        if (!pending) return false;
+        for (const records::PendingEntry& entry : *pending)
+            ++waiting[recordOf(entry.record)];
+        return ReadActivityRecords(
+            [&](const std::string& record) {
+                if (ofThisRun.count(record)) ++written[record];
+            },
+            damage, error);
+    });
+    if (!outcome.done) return false;
+    ReportActivityRecordsDamage(damage);
+    for (int i = 1; i <= sessionLineCount(); ++i) {
+        std::string& line = gSessionRecords[i];
+        const std::string record = recordOf(line);
+        // A record written when it was made holds its own copy in the file.
+        if (line.size() == size_t(kSessionLineLength)) takeCopy(written, record);
+        if (!marked(line, kSessionRecordKept) || takeCopy(waiting, record)) continue;
+        line.resize(size_t(kSessionLineLength));
+        if (!takeCopy(written, record)) line += kSessionRecordNotSaved;
+    }
+    return true;
+}
+
+int SessionRecordsNotSaved() {
+    int n = 0;
+    for (int i = 1; i <= sessionLineCount(); ++i)
+        n += marked(gSessionRecords[i], kSessionRecordNotSaved) ? 1 : 0;
+    return n;
+}
 
 std::string SessionItem(const std::string& sessionLine) {
     std::string record = PadField(sessionLine, kActivityRecordLength);
@@ -59,16 +129,17 @@ std::string SessionItem(const std::string& sessionLine) {
     return std::string(27, ' ') + record.substr(0, 2) + unit + lesson + record.substr(16, 9) + kind;
 }
 
-std::vector<std::string> SessionRecordLines() {
+std::vector<std::string> SessionRecordLines(bool keptKnown) {
     int16_t n = 0;
-    for (int i = 1; i <= gSessionRecordCount && i <= kMaxSessionRecords; ++i)
+    for (int i = 1; i <= sessionLineCount(); ++i)
         gRecordListItems[++n] = SessionItem(gSessionRecords[i].substr(0, kActivityRecordLength));
     gRecordListCount = n;
     std::vector<std::string> lines;
     if (n == 0) lines.push_back("No records found");
     for (int i = 1; i <= n; ++i) {
         lines.push_back(FormatSessionLine(gRecordListItems[i]));
-        if (const std::string note = unsavedNote(gSessionRecords[i]); !note.empty()) lines.push_back(note);
+        if (const std::string note = unsavedNote(gSessionRecords[i], keptKnown); !note.empty())
+            lines.push_back(note);
     }
     return lines;
 }

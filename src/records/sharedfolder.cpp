@@ -407,14 +407,6 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr size_t kOwnerWidth = size_t(kNameWidth);
 
-// One record waiting in a pending file and the name field of the student it was made for (blank
-// in a file kept by an earlier version, which did not keep names).
-struct PendingEntry {
-    std::string record;
-    std::string owner;
-    bool operator==(const PendingEntry&) const = default;
-};
-
 size_t entryLength(int length) {
     return size_t(length) + kOwnerWidth + 2;
 }
@@ -501,9 +493,18 @@ bool forStudent(const PendingEntry& entry, int16_t student) {
     return student == -1 || FieldNumber(entry.record.substr(4, 2)) == student;
 }
 
-// Whether the student list still holds the entry's student under its number; nothing when the list
-// cannot be read. A record kept by an earlier version names nobody and is taken as it stands.
-std::optional<bool> ownerStillListed(const PendingEntry& entry) {
+int countFor(const std::string& pendingName, int length, int16_t student) {
+    std::string ignored;
+    int n = 0;
+    for (const PendingEntry& entry :
+         ReadPending(pendingName, length, ignored).value_or(std::vector<PendingEntry>()))
+        n += forStudent(entry, student) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+std::optional<bool> PendingOwnerStillListed(const PendingEntry& entry) {
     if (platform::Trim(entry.owner).empty()) return true;
     std::string problem;
     const auto now =
@@ -511,21 +512,6 @@ std::optional<bool> ownerStillListed(const PendingEntry& entry) {
     if (!now) return std::nullopt;
     return SameStudentName(*now, entry.owner);
 }
-
-int countFor(const std::string& pendingName, int length, int16_t student) {
-    const int fd = ::open(DataFile(pendingName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    std::string bytes;
-    const bool read = readAll(fd, bytes);
-    ::close(fd);
-    if (!read) return 0;
-    int n = 0;
-    for (const PendingEntry& entry : parseEntries(bytes, length))
-        n += forStudent(entry, student) ? 1 : 0;
-    return n;
-}
-
-} // namespace
 
 bool KeepPending(const std::string& pendingName, const std::string& record, int length,
                  const std::string& owner, std::string& error) {
@@ -572,7 +558,7 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
         std::vector<std::string> kept;
         bool listRead = true;
         for (const PendingEntry& entry : parseEntries(bytes, length)) {
-            const auto listed = ownerStillListed(entry);
+            const auto listed = PendingOwnerStillListed(entry);
             listRead = listRead && listed.has_value();
             if (!listRead) break;
             if (*listed)
@@ -597,6 +583,18 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
     }
     ::close(fd);
     return count;
+}
+
+std::optional<std::vector<PendingEntry>> ReadPending(const std::string& pendingName, int length,
+                                                     std::string& error) {
+    const int fd = ::open(DataFile(pendingName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::vector<PendingEntry>();
+    std::string bytes;
+    const bool read = fd >= 0 && readAll(fd, bytes);
+    if (!read) error = errnoText();
+    if (fd >= 0) ::close(fd);
+    if (!read) return std::nullopt;
+    return parseEntries(bytes, length);
 }
 
 PendingCount CountPendingOf(int16_t student) {

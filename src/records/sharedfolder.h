@@ -146,6 +146,21 @@ struct PendingCount {
     bool any() const { return records > 0 || results > 0; }
 };
 PendingCount CountPendingOf(int16_t student);
+// A record waiting in a pending file and the name field of the student it was made for (blank when
+// it names nobody).
+struct PendingEntry {
+    std::string record;
+    std::string owner;
+    bool operator==(const PendingEntry&) const = default;
+};
+// What waits in the pending file now (nothing in a missing file); nothing, with the cause in
+// `error`, when it cannot be read.
+std::optional<std::vector<PendingEntry>> ReadPending(const std::string& pendingName, int length,
+                                                     std::string& error);
+// Whether the student list still holds the waiting record's student under its number (in network
+// mode, in its class); nothing when the list cannot be read. A record kept by an earlier version
+// names nobody and is taken as it stands.
+std::optional<bool> PendingOwnerStillListed(const PendingEntry& entry);
 // The end of the sentence that tells a teacher about to delete students what goes with them: what
 // of theirs still waits to be written (", and so is 1 record still waiting in RECORDS.PND to be
 // written"); empty when nothing waits.

@@ -2,11 +2,16 @@
 
 #include "engine/globals.h"
 #include "platform/msgbox.h"
+#include "platform/runtime.h"
 #include "records/curriculumview.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
+#include "records/students.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +22,8 @@ struct State {
     // one here.
     std::string gLessonStatus[21][21];
     RecordsCurriculum gCurriculum{};
+    // The student and the damaged records of theirs the person was told of last.
+    std::string gDamagedSaid;
 };
 State state;
 
@@ -27,6 +34,7 @@ std::string (&gLessonStatus)[21][21] = state.gLessonStatus;
 namespace {
 
 auto& gCurriculum = state.gCurriculum;
+auto& gDamagedSaid = state.gDamagedSaid;
 
 constexpr const char* kCrLf = "\r\n";
 
@@ -69,24 +77,50 @@ bool applyRecord(const std::string& record) {
     return true;
 }
 
+// With the folder's lock held, after the records file: the student's records still waiting in
+// RECORDS.PND, which are written after those. A record kept under another name than the list now
+// holds for its number is not this student's: it is dropped, not written.
+void applyWaitingRecords(int16_t classNum, int16_t studentNum) {
+    std::string ignored;
+    const auto waiting = records::ReadPending(records::kRecordsPendingFile, kActivityRecordLength, ignored);
+    if (!waiting) return;
+    for (const records::PendingEntry& entry : *waiting)
+        if (belongsToStudent(entry.record, classNum, studentNum) &&
+            records::PendingOwnerStillListed(entry).value_or(false))
+            applyRecord(entry.record);
+}
+
 void clearGrid() {
     for (int u = 1; u <= 20; ++u)
         for (int l = 1; l <= 20; ++l)
             gLessonStatus[u][l].clear();
 }
 
-// The student's damaged records were left out; the marks of the others stand.
-void reportDamaged(const std::vector<int32_t>& places) {
-    std::string list;
-    for (size_t i = 0; i < places.size() && i < kMaxListedDamaged; ++i)
-        list += (i ? ", " : "") + std::to_string(places[i]);
-    if (places.size() > kMaxListedDamaged) list += ", ...";
+// "record 2", "records 2 and 4", "records 2, 4 and 7"; past ten, the first ten and how many more.
+std::string recordPlaces(const std::vector<int32_t>& places) {
+    const size_t listed = std::min(places.size(), kMaxListedDamaged);
+    std::string list = places.size() == 1 ? "record " : "records ";
+    for (size_t i = 0; i < listed; ++i) {
+        const bool last = i + 1 == places.size();
+        list += (i == 0 ? "" : last ? " and " : ", ") + std::to_string(places[i]);
+    }
+    if (places.size() > listed) list += " and " + std::to_string(places.size() - listed) + " more";
+    return list;
+}
+
+// The student's damaged records were left out; the marks of the others stand. Told with the damage
+// of the file when that is news, as one account of both; otherwise once a run for the same records.
+void reportDamaged(const std::vector<int32_t>& places, const ActivityRecordsDamage& fileDamage,
+                   const std::string& student) {
     const std::string what = Counted(int64_t(places.size()), "damaged record", "damaged records");
-    records::SayWhenFolderFree(
-        kRecordsFile + " holds " + what + " of this student (record " + list +
-            "), which could not be read and " + OneOrMany(int64_t(places.size()), "was", "were") +
-            " left out of the progress marks.\r\n\r\nThe other records are shown as usual.",
-        platform::vbExclamation);
+    const std::string holds =
+        "holds " + what + " of this student (" + recordPlaces(places) + "), which could not be read and " +
+        OneOrMany(int64_t(places.size()), "was", "were") + " left out of the progress marks";
+    const bool toldWithTheFile = ReportActivityRecordsDamage(fileDamage, "it " + holds);
+    const std::string said = student + ": " + holds;
+    if (std::exchange(gDamagedSaid, said) == said || toldWithTheFile) return;
+    records::SayWhenFolderFree(kRecordsFile + " " + holds + ".\r\n\r\nThe other records are shown as usual.",
+                               platform::vbExclamation);
 }
 
 } // namespace
@@ -111,20 +145,24 @@ records::LockedOutcome LoadLessonStatus(int16_t& classNum, int16_t& studentNum) 
         clearGrid();
         damaged.clear();
         int32_t n = 0;
-        return ReadActivityRecords(
+        const bool read = ReadActivityRecords(
             [&](const std::string& record) {
                 ++n;
                 if (belongsToStudent(record, classNum, studentNum) && !applyRecord(record))
                     damaged.push_back(n);
             },
             fileDamage, error);
+        if (read) applyWaitingRecords(classNum, studentNum);
+        return read;
     });
     if (!outcome.done) {
         clearGrid();
         return outcome;
     }
-    ReportActivityRecordsDamage(fileDamage);
-    if (!damaged.empty()) reportDamaged(damaged);
+    if (damaged.empty())
+        ReportActivityRecordsDamage(fileDamage);
+    else
+        reportDamaged(damaged, fileDamage, std::to_string(classNum) + "/" + std::to_string(studentNum));
     SummarizeUnitStatus();
     return outcome;
 }

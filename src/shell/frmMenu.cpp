@@ -22,6 +22,7 @@
 #include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "records/recordfiles.h"
+#include "records/sessions.h"
 #include "records/sharedfolder.h"
 #include "records/shelllinks.h"
 #include "records/status.h"
@@ -40,6 +41,8 @@
 #include "shell/progress.h"
 #include "shell/reset.h"
 
+#include <algorithm>
+
 namespace {
 
 // The module's variables with their start values; its reset puts back a fresh State.
@@ -49,6 +52,10 @@ struct State {
     int16_t gMenuActivated = 0;
     // A check of the log-in is under way: the boxes it shows activate the menu again.
     bool gCheckingLogIn = false;
+    // The name the progress marks were last read from the records for, and how many records of
+    // this session were known then not to have been saved.
+    std::string gMarksReadFor;
+    int gNotSavedSeen = 0;
 };
 State state;
 
@@ -284,6 +291,7 @@ void FrmMenu::Form_Load() {
     InitPackageData();
 
     showLogIn();
+    noteMarksRead();
 
     mnuHelpProgramTour.setVisible(false);
     mnuHelpSeparator2.setVisible(false);
@@ -313,6 +321,8 @@ void FrmMenu::showLogIn() {
 
 void FrmMenu::LogInAgainIfAsked() {
     if (!TakeLogInAgain()) return;
+    // Nobody is logged in while the log-in window is up.
+    lblStudent.setVisible(false);
     // As at start-up: the log-in window turns record keeping off when it is skipped.
     gRecordKeepingEnabled = 1;
     if (gversion == 3)
@@ -322,8 +332,29 @@ void FrmMenu::LogInAgainIfAsked() {
     showLogIn();
     // A class chosen at the new log-in brings its passing percent.
     ShowTestPassingPercent();
+    noteMarksRead();
     ShowProgressDisplay();
     DisplayLessonData();
+}
+
+// The marks were read from the records for the student logged in now.
+void FrmMenu::noteMarksRead() {
+    state.gMarksReadFor = gStudentName;
+    state.gNotSavedSeen = SessionRecordsNotSaved();
+}
+
+// What the marks show is what the records hold for the student the session goes on under: a
+// corrected name taken as hers may head another student's number now, and a record kept in the
+// marks when it was made may not have been saved after all.
+void FrmMenu::rereadMarksIfStale() {
+    if (gRecordKeepingEnabled != 1) return;
+    const int notSaved = SessionRecordsNotSaved();
+    // Fewer after Clear Session Records.
+    state.gNotSavedSeen = std::min(state.gNotSavedSeen, notSaved);
+    if (gStudentName == state.gMarksReadFor && notSaved == state.gNotSavedSeen) return;
+    // Marks that cannot be read now are cleared, and read again at the next check.
+    if (LoadLessonStatus(gClassNum, gStudentNum).done) noteMarksRead();
+    DrawProgressMarks(int16_t(lstChapter.ListIndex() + 1));
 }
 
 void FrmMenu::CheckLogIn() {
@@ -343,6 +374,7 @@ void FrmMenu::CheckLogIn() {
         if (!check || TakeNewNameOrEndLogIn(*check, {})) showLogIn();
     }
     LogInAgainIfAsked();
+    rereadMarksIfStale();
     state.gCheckingLogIn = false;
 }
 
@@ -375,6 +407,10 @@ void FrmMenu::Form_Activate() {
     if (platform::gScreenDPI > 100) frmDPIAlert->Show(platform::vbModal);
     if (platform::GetScreenWidth() < 801)
         platform::MsgBox(ScreenResolutionMessage(), platform::vbOKOnly, kScreenResolutionTitle);
+}
+
+void FrmMenu::Form_Reactivate() {
+    CheckLogIn();
 }
 
 void FrmMenu::Form_KeyPress(int16_t& keyAscii) {

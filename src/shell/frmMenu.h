@@ -17,6 +17,10 @@ class FrmMenu : public platform::Form {
 
     void Form_Load() override;
     void Form_Activate() override;
+    // Back from another program's window, or restored after it was minimised: the log-in is
+    // checked as when the menu shows again, since another program may have changed the records
+    // meanwhile.
+    void Form_Reactivate() override;
     void Form_KeyPress(int16_t& keyAscii) override;
     void Form_Unload(int16_t& cancel) override;
 
@@ -31,6 +35,8 @@ class FrmMenu : public platform::Form {
     // As the menu shows again: checks the student logged in from the list as the record writers
     // do before a save (a student deleted by any program ends the session here, with the same
     // message; a renamed one is asked whether the new name is theirs), then LogInAgainIfAsked.
+    // The progress marks are read again from the records when the session went on under another
+    // name, or a record of this session was not saved after all.
     void CheckLogIn();
 
     platform::MenuItem& mnuFile;
@@ -91,6 +97,8 @@ class FrmMenu : public platform::Form {
     void wireHandlers();
     void enableMenusForMode();
     void showLogIn();
+    void noteMarksRead();
+    void rereadMarksIfStale();
     void FillUnitList();
 
     void lstChapter_Click();

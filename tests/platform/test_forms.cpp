@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "support/appswitch.h"
 #include "support/keyboard.h"
 #include "support/screens.h"
 #include "support/seams.h"
@@ -43,6 +44,7 @@ class SampleForm : public Form {
         opts(1).setValue(true);
     }
     void Form_Activate() override { ++gActivations; }
+    void Form_Reactivate() override { ++reactivations; }
     void Form_KeyPress(int16_t& key) override {
         if (key == 27) {
             escapes++;
@@ -54,6 +56,7 @@ class SampleForm : public Form {
     CommandButton ok;
     int speed;
     int escapes = 0;
+    int reactivations = 0;
 };
 
 FormRef<SampleForm> frmSample;
@@ -111,6 +114,49 @@ TEST_F(FormsTest, KeyPreviewSeesEscBeforeTheControls) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frmSample->window();
     QApplication::sendEvent(target, &esc);
     EXPECT_EQ(frmSample->escapes, 1);
+}
+
+// Coming back to the program from another program's window, or restoring its window after
+// minimising it, is a Reactivate of the window that stayed the program's active one, not an
+// Activate. Moving between the program's own windows is neither, and coming back to a message box
+// over the window is not coming back to the window.
+TEST_F(FormsTest, ComingBackToTheProgramReactivatesTheWindowThatStayedActive) {
+    frmSample->Show();
+    DoEvents();
+    QWidget* window = frmSample->window();
+    const int activations = gActivations;
+    testsupport::leaveForAnotherProgram();
+    EXPECT_EQ(frmSample->reactivations, 0);
+    testsupport::comeBackTo(window);
+    EXPECT_EQ(frmSample->reactivations, 1);
+
+    window->showMinimized();
+    DoEvents();
+    window->showNormal();
+    DoEvents();
+    EXPECT_EQ(frmSample->reactivations, 2);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(frmSample->reactivations, 2);
+
+    testsupport::ScriptedStudent student;
+    student
+        .then([window] {
+            QWidget* box = QApplication::activeWindow();
+            if (!box || box == window) return false;
+            testsupport::leaveForAnotherProgram();
+            testsupport::comeBackTo(box);
+            return true;
+        })
+        .answer(vbOK);
+    MsgBox("Saved.", vbOKOnly);
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(student.done());
+    EXPECT_EQ(frmSample->reactivations, 2);
+    EXPECT_EQ(gActivations, activations);
 }
 
 // A window that previews the keys typed into its text box, as both see them.

@@ -3,8 +3,10 @@
 #include "records_fixture.h"
 #include "test_unit_test_menu.h"
 
+#include "platform/runtime.h"
 #include "records/frmLessonTestResults.h"
 #include "records/frmTestProbReview.h"
+#include "records/students.h"
 #include "shell/frmPR.h"
 #include "support/screens.h"
 
@@ -103,6 +105,51 @@ TEST_F(LessonTestRun, ResultsReviewAndBackToTheConcept) {
     const std::string records = readFile(kRecordsFile);
     ASSERT_EQ(records.size(), size_t(kActivityRecordLength));
     EXPECT_EQ(records.substr(12, 10), "0151005" + ZeroPadded(right, 3));
+}
+
+// Another program corrects Ann's name to Ann Lee while she takes a lesson test; asked as her test is
+// saved, she says the new name is hers. The menu shows it as soon as it shows again, with the mark of
+// the test saved under it.
+TEST_F(LessonTestRun, ANameTakenAsATestIsSavedShowsOnTheMenuAsItShowsAgain) {
+    writeFile(kStudentsFile, studentRecord("Ann", 7));
+    NoteListedLogIn();
+    frmMenu->CheckLogIn();
+    ASSERT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rAnn");
+    ScriptedStudent s;
+    std::vector<std::string> asked;
+    s.then([this] {
+         if (!lessonPauses()) return false;
+         writeFile(kStudentsFile, studentRecord("Ann Lee", 7));
+         frmPR->picNav_Click(kActivityLessonTest);
+         return gLessonTest == 1;
+     })
+        .then([&asked] {
+            if (const auto box = platform::openBox()) {
+                asked.push_back(box->prompt);
+                platform::answerBox(platform::vbYes);
+                return false;
+            }
+            if (showing(frmLessonTestResults)) {
+                frmLessonTestResults->cmdContinue.click();
+                return true;
+            }
+            if (gLessonTest == 1 && frmPR->lblSelect.Visible() && gAnswerChoice == 0) gAnswerChoice = 1;
+            return false;
+        })
+        .then([] {
+            if (!lessonPauses() || gActivity != kActivityConcept) return false;
+            frmPR->cmdNavigate_Click(kNavReturnToMenu);
+            return gReturnToMenu == 1;
+        });
+    RunLesson();
+
+    EXPECT_TRUE(s.done());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("The student list now shows the name Ann Lee for student number 7", 0), 0u);
+    EXPECT_TRUE(frmMenu->Visible());
+    EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rAnn Lee");
+    EXPECT_EQ(readFile(kRecordsFile).substr(4, 2), "07");
+    EXPECT_NE(gLessonStatus[1][1], "");
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include "support/screens.h"
 #include <cerrno>
+#include <functional>
 
+#include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -35,7 +37,24 @@ class SessionRecords : public RecordsTest {
         SetRecordsCurriculum({});
         RecordsTest::TearDown();
     }
+    // Ben Baker, student 2, logs in from the list.
+    void logInBen() {
+        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
+        gStudentNum = 2;
+        gStudentName = NameField("Ben Baker");
+        NoteListedLogIn();
+    }
+    static std::vector<std::string> shownRows() {
+        std::vector<std::string> shown;
+        for (int i = 0; i < frmDisplaySession->lstRecords.ListCount(); ++i)
+            shown.push_back(frmDisplaySession->lstRecords.List(i));
+        return shown;
+    }
 };
+
+const std::string kPracticeLine = "Lesson 3.4                   Practice       1        1      100";
+const std::string kWaiting = "   (not saved yet: waiting in RECORDS.PND to be written)";
+const std::string kNotSaved = "   (not saved in the student's records)";
 
 TEST_F(SessionRecords, AnEmptySessionSaysSo) {
     frmDisplaySession->Show();
@@ -93,9 +112,9 @@ TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
 // under it says whether it waits in RECORDS.PND or was not saved at all. Once the waiting record
 // is written, the row goes.
 TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
-    const std::string line = "Lesson 3.4                   Practice       1        1      100";
-    const std::string waiting = "   (not saved yet: waiting in RECORDS.PND to be written)";
-    const std::string notSaved = "   (not saved in the student's records)";
+    const std::string& line = kPracticeLine;
+    const std::string& waiting = kWaiting;
+    const std::string& notSaved = kNotSaved;
     struct Case {
         const char* name;
         const char* failing; // the files that cannot be written
@@ -111,10 +130,7 @@ TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Ben Baker", 2));
-        gStudentNum = 2;
-        gStudentName = NameField("Ben Baker");
-        NoteListedLogIn();
+        logInBen();
         if (std::string(c.name).starts_with("refused")) writeFile(kStudentsFile, studentRecord("Ann", 1));
         const std::string failing = c.failing;
         records::setWriteFault([failing](const std::string& p) {
@@ -128,12 +144,9 @@ TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
         gPracticeCorrect = 1;
         SavePracticeRecord();
         EXPECT_TRUE(student.done());
-        records::setWriteFault({});
         frmDisplaySession->Show();
-        std::vector<std::string> shown;
-        for (int i = 0; i < frmDisplaySession->lstRecords.ListCount(); ++i)
-            shown.push_back(frmDisplaySession->lstRecords.List(i));
-        EXPECT_EQ(shown, c.shown);
+        records::setWriteFault({});
+        EXPECT_EQ(shownRows(), c.shown);
         EXPECT_EQ(readFile(kRecordsFile).size(), c.shown.size() == 1 ? 25u : 0u);
         if (c.shown.back() == waiting) {
             testsupport::ScriptedStudent later;
@@ -143,6 +156,65 @@ TEST_F(SessionRecords, APracticeWhoseRecordWasNotWrittenSaysSo) {
             frmDisplaySession->Form_Activate();
             EXPECT_EQ(frmDisplaySession->lstRecords.ListCount(), 1);
         }
+        frmDisplaySession.Unload();
+        TearDown();
+    }
+}
+
+// Ben's practice was kept in RECORDS.PND (RECORDS.DAT could not be written). Before See Session
+// Records opens, another program writes it (its Display writes what waits), drops it (Ben's number
+// now lists Kay), or removes it with Ben, deleted: each row says what became of the record as the
+// files tell it when the window opens, and that it cannot be told when they cannot be read.
+TEST_F(SessionRecords, AKeptRecordIsShownAsTheFilesTellWhatBecameOfIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& kept)> elsewhere;
+        std::vector<std::string> shown;
+    };
+    const std::string pending = path(records::kRecordsPendingFile);
+    const Case cases[] = {
+        {"still waiting", [](const std::string&) {}, {kPracticeLine, kWaiting}},
+        {"written by another program",
+         [&](const std::string& kept) {
+             writeFile(kRecordsFile, kept);
+             writeFile(records::kRecordsPendingFile, "");
+         },
+         {kPracticeLine}},
+        {"dropped: the number now lists Kay",
+         [&](const std::string&) {
+             writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Kay Eleven", 2));
+             writeFile(records::kRecordsPendingFile, "");
+         },
+         {kPracticeLine, kNotSaved}},
+        {"removed with Ben, deleted",
+         [&](const std::string&) {
+             writeFile(kStudentsFile, studentRecord("Ann", 1));
+             writeFile(records::kRecordsPendingFile, "");
+         },
+         {kPracticeLine, kNotSaved}},
+        {"the pending file cannot be read",
+         [&](const std::string&) {
+             ASSERT_TRUE(QDir().remove(QString::fromStdString(pending)));
+             ASSERT_TRUE(QDir().mkdir(QString::fromStdString(pending)));
+         },
+         {kPracticeLine, "   (kept in RECORDS.PND; not known whether written since)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        logInBen();
+        // RECORDS.DAT stays unwritable, so this program writes nothing that waits.
+        records::setWriteFault([](const std::string& p) { return p.ends_with(kRecordsFile) ? EACCES : 0; });
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbCancel).answer(platform::vbOK);
+        gPracticeAttempted = 1;
+        gPracticeCorrect = 1;
+        SavePracticeRecord();
+        ASSERT_TRUE(student.done());
+        const std::string kept = readFile(records::kRecordsPendingFile).substr(0, 25);
+        c.elsewhere(kept);
+        frmDisplaySession->Show();
+        EXPECT_EQ(shownRows(), c.shown);
         frmDisplaySession.Unload();
         TearDown();
     }

@@ -145,7 +145,7 @@ TEST_F(LessonStatus, TheStudentsDamagedRecordsAreCountedInAMessageThatAgreesWith
          "left "
          "out of the progress marks.\r\n\r\nThe other records are shown as usual."},
         {rec("0304", "004002") + bad + bad,
-         "RECORDS.DAT holds 2 damaged records of this student (record 2, 3), which could not be read and "
+         "RECORDS.DAT holds 2 damaged records of this student (records 2 and 3), which could not be read and "
          "were "
          "left out of the progress marks.\r\n\r\nThe other records are shown as usual."},
     };
@@ -158,6 +158,62 @@ TEST_F(LessonStatus, TheStudentsDamagedRecordsAreCountedInAMessageThatAgreesWith
         LoadLessonStatus(gClassNum, gStudentNum);
         EXPECT_EQ(student.boxesSeen(), std::vector<std::string>{c.message});
         EXPECT_EQ(gLessonStatus[3][4], "W");
+    }
+}
+
+// What the log-in says of damage in RECORDS.DAT, whole: the student's damaged records are named in
+// a list that reads as English, and damage of the file found by the same reading is told in the
+// same message, as one account. The same damage is not told again at the next reading.
+TEST_F(LessonStatus, TheDamageFoundAtLogInIsToldOnceAsOneAccount) {
+    const std::string good = rec("0304", "004002");
+    const std::string bad = rec("2504", "004002");
+    const std::string unreadable = rec("x304", "004002");
+    const auto student = [](const std::string& records, bool one) {
+        return "RECORDS.DAT holds " + records + ", which could not be read and " + (one ? "was" : "were") +
+               " left out of the progress marks.\r\n\r\nThe other records are shown as usual.";
+    };
+    const auto file = [](const std::string& damage) {
+        return "The file RECORDS.DAT is damaged: " + damage +
+               ".\r\n\r\nThe records that could be read are shown as usual, and new records are "
+               "still saved "
+               "after them.";
+    };
+    std::string twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve += bad;
+    struct {
+        const char* name;
+        std::string bytes;
+        std::string told;
+    } const cases[] = {
+        {"one", good + bad, student("1 damaged record of this student (record 2)", true)},
+        {"two", good + bad + good + bad,
+         student("2 damaged records of this student (records 2 and 4)", false)},
+        {"three", good + bad + good + bad + bad,
+         student("3 damaged records of this student (records 2, 4 and 5)", false)},
+        {"more than ten", twelve,
+         student("12 damaged records of this student (records 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more)",
+                 false)},
+        {"with a stray byte", good + bad + "Q" + good + bad,
+         file("1 byte in it belongs to no record, and it holds 2 damaged records of this student "
+              "(records 2 "
+              "and 4), which could not be read and were left out of the progress marks")},
+        {"with a record that could not be read and stray bytes", good + unreadable + "QQQ" + bad,
+         file("1 record in it could not be read, 3 bytes in it belong to no record, and it holds 1 "
+              "damaged "
+              "record of this student (record 2), which could not be read and was left out of the "
+              "progress "
+              "marks")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        testsupport::ScriptedStudent student;
+        student.answer(platform::vbOK);
+        load(99, 7, {c.bytes});
+        load(99, 7, {c.bytes});
+        EXPECT_TRUE(student.done());
+        EXPECT_EQ(student.boxesSeen(), std::vector<std::string>{c.told});
     }
 }
 

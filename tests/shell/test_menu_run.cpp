@@ -11,6 +11,7 @@
 #include "records/frmLogin.h"
 #include "records/frmNetworkLogin.h"
 #include "records/recordfiles.h"
+#include "records/sharedfolder.h"
 #include "records/status.h"
 #include "records/students.h"
 #include "shell/RunLesson.h"
@@ -18,12 +19,14 @@
 #include "shell/frmDPIAlert.h"
 #include "shell/frmMenu.h"
 #include "shell/frmPR.h"
+#include "support/appswitch.h"
 #include "support/screens.h"
 #include "support/seams.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -247,25 +250,41 @@ TEST_F(MenuRun, ErasedRecordsTakeTheirProgressMarksOffTheMenuAtOnce) {
     gRecordKeepingEnabled = 0;
 }
 
+// The menu with a student logged in from the single-user list of a data folder of the test's own.
+class MenuLogIn : public MenuRun {
+  protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        gDataPath = dir_.path().toStdString() + "/";
+    }
+    void TearDown() override {
+        records::setWriteFault({});
+        gRecordKeepingEnabled = 0;
+        MenuRun::TearDown();
+    }
+    static std::string row(const std::string& name, int number) {
+        return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
+    }
+    static void writeList(const std::string& records) {
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
+    }
+    static void logIn(const std::string& name, int16_t number) {
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gClassName = "Non-Network";
+        gStudentNum = number;
+        gStudentName = NameField(name);
+        NoteListedLogIn();
+    }
+    QTemporaryDir dir_;
+};
+
 // Another program renames, then deletes, the student logged in here. When the menu shows again it
 // checks the log-in as a save would: the new name is offered (and shown once taken); a deleted
 // student's session ends with the message a save gives, and the log-in window opens.
-TEST_F(MenuRun, TheMenuChecksTheLogInWhenItShowsAgain) {
-    QTemporaryDir dir;
-    gDataPath = dir.path().toStdString() + "/";
-    const auto writeList = [](const std::string& records) {
-        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << records;
-    };
-    const auto row = [](const std::string& name, int number) {
-        return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
-    };
+TEST_F(MenuLogIn, TheMenuChecksTheLogInWhenItShowsAgain) {
     writeList(row("Ann", 1) + row("Ben Baker", 2));
-    gRecordKeepingEnabled = 1;
-    gClassNum = 99;
-    gClassName = "Non-Network";
-    gStudentNum = 2;
-    gStudentName = NameField("Ben Baker");
-    NoteListedLogIn();
+    logIn("Ben Baker", 2);
     frmMenu->Form_Activate();
     {
         writeList(row("Ann", 1) + row("Ben Barker", 2));
@@ -334,6 +353,123 @@ TEST_F(MenuRun, InNetworkModeTheMenuChecksTheLogInAgainstTheClassListAndOpensThe
               "recorded for Bob. The log-in window opens when the menu shows again.");
     EXPECT_EQ(gRecordKeepingEnabled, 0);
     EXPECT_FALSE(frmMenu->lblStudent.Visible());
+}
+
+// The student leaves the program for another program's window, or minimises it; meanwhile another
+// program renames, then deletes, her. Coming back to the menu checks the log-in at once.
+TEST_F(MenuLogIn, TheMenuChecksTheLogInWhenTheStudentComesBackToIt) {
+    writeList(row("Ben Baker", 2));
+    logIn("Ben Baker", 2);
+    frmMenu->CheckLogIn();
+    QWidget* menu = frmMenu->window();
+    {
+        testsupport::leaveForAnotherProgram();
+        writeList(row("Ben Barker", 2));
+        ScriptedStudent ben;
+        ben.answer(platform::vbYes);
+        testsupport::comeBackTo(menu);
+        EXPECT_TRUE(ben.done());
+        EXPECT_EQ(ben.boxesSeen().at(0).rfind(
+                      "The student list now shows the name Ben Barker for student number 2", 0),
+                  0u);
+        EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rBen Barker");
+    }
+    menu->showMinimized();
+    platform::DoEvents();
+    writeList("");
+    ScriptedStudent teacher;
+    bool nameShownAtTheLogIn = true;
+    teacher.answer(platform::vbOK)
+        .then([&nameShownAtTheLogIn] {
+            // The first window of the log-in is up.
+            const platform::Form* active = platform::activeForm();
+            if (!active || active == &*frmMenu) return false;
+            nameShownAtTheLogIn = frmMenu->lblStudent.Visible();
+            return true;
+        })
+        .then(testsupport::SkipLogin());
+    menu->showNormal();
+    platform::DoEvents();
+    testsupport::comeBackTo(menu);
+    EXPECT_TRUE(teacher.done());
+    ASSERT_FALSE(teacher.boxesSeen().empty());
+    EXPECT_EQ(teacher.boxesSeen()[0].rfind("Ben Barker is no longer on the student list.", 0), 0u);
+    EXPECT_FALSE(nameShownAtTheLogIn);
+    EXPECT_EQ(gRecordKeepingEnabled, 0);
+    EXPECT_FALSE(frmMenu->lblStudent.Visible());
+}
+
+// The lesson rows of the menu's progress column that hold a mark, as the student sees them.
+std::vector<int> markedLessonRows() {
+    const int row = frmMenu->lstLesson.RowHeightPx();
+    const int firstTop = frmMenu->lstLesson.FirstRowTopPx(frmMenu->picProgress2);
+    const QImage img = frmMenu->picProgress2.image();
+    std::vector<int> rows;
+    for (int y = firstTop; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != Qt::white) {
+                const int r = (y - firstTop) / row + 1;
+                if (rows.empty() || rows.back() != r) rows.push_back(r);
+                break;
+            }
+    return rows;
+}
+
+// Dee Rae's practice of lesson 1 waits in RECORDS.PND (RECORDS.DAT cannot be written) when another
+// program lists number 1 as Dee Ray and drops the waiting record, which is no longer Dee Rae's.
+// Dee says yes, Dee Ray is she: her marks are read again from the records, which hold nothing.
+// Then her practice of lesson 2 waits in RECORDS.PND, while her practice of lesson 3 and her lesson
+// test of lesson 4 cannot be kept there either and are given up: only lesson 2 keeps a mark.
+TEST_F(MenuLogIn, TheProgressMarksShowOnlyWhatTheRecordsHold) {
+    writeList(row("Dee Rae", 1));
+    logIn("Dee Rae", 1);
+    frmMenu->CheckLogIn();
+    frmMenu->lstChapter.setListIndex(0);
+    std::string failing = kRecordsFile;
+    records::setWriteFault([&failing](const std::string& p) {
+        return failing.find(p.substr(p.find_last_of('/') + 1)) != std::string::npos ? EACCES : 0;
+    });
+    const auto save = [](int16_t lesson, bool test, std::vector<int> answers) {
+        ScriptedStudent student;
+        for (int answer : answers)
+            student.answer(answer);
+        gUnit = 1;
+        gLesson = lesson;
+        gLessonTest = test ? 1 : 0;
+        gPracticeAttempted = 5;
+        gPracticeCorrect = 5;
+        if (test)
+            SaveTestRecord();
+        else
+            SavePracticeRecord();
+        gLessonTest = 0;
+        EXPECT_TRUE(student.done());
+        DrawProgressMarks(1);
+    };
+    const std::vector<int> keep = {platform::vbCancel, platform::vbOK};
+    const std::vector<int> giveUp = {platform::vbCancel, platform::vbCancel};
+
+    save(1, false, keep);
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{1});
+    writeList(row("Dee Ray", 1));
+    std::ofstream(gDataPath + records::kRecordsPendingFile, std::ios::trunc);
+    {
+        ScriptedStudent dee;
+        dee.answer(platform::vbYes);
+        frmMenu->CheckLogIn();
+        EXPECT_TRUE(dee.done());
+    }
+    EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rDee Ray");
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{});
+
+    save(2, false, keep);
+    failing = kRecordsFile + " " + records::kRecordsPendingFile;
+    save(3, false, giveUp);
+    save(4, true, giveUp);
+    EXPECT_EQ(markedLessonRows(), (std::vector<int>{2, 3, 4}));
+    frmMenu->CheckLogIn();
+    EXPECT_EQ(markedLessonRows(), std::vector<int>{2});
+    EXPECT_EQ(gLessonStatus[1][2], "W");
 }
 
 // While a change waits for the folder, its line stands in the window the person looks at without
