@@ -493,6 +493,14 @@ bool forStudent(const PendingEntry& entry, int16_t student) {
     return student == -1 || FieldNumber(entry.record.substr(4, 2)) == student;
 }
 
+// A waiting record kept by the student logged in here, under the name she logged in with, whose
+// name another program has since corrected: it waits until she says whether the name now listed is
+// hers (her records then follow her to it) or is not (they are dropped with the rest).
+bool keptByStudentLoggedIn(const PendingEntry& entry) {
+    return ListedStudentLoggedIn() && forStudent(entry, gStudentNum) &&
+           FieldNumber(entry.record.substr(2, 2)) == gClassNum && SameStudentName(entry.owner, gStudentName);
+}
+
 int countFor(const std::string& pendingName, int length, int16_t student) {
     std::string ignored;
     int n = 0;
@@ -556,6 +564,7 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
     std::string bytes;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && readAll(fd, bytes) && !bytes.empty()) {
         std::vector<std::string> kept;
+        std::vector<PendingEntry> aside;
         bool listRead = true;
         for (const PendingEntry& entry : parseEntries(bytes, length)) {
             const auto listed = PendingOwnerStillListed(entry);
@@ -563,6 +572,8 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
             if (!listRead) break;
             if (*listed)
                 kept.push_back(entry.record);
+            else if (keptByStudentLoggedIn(entry))
+                aside.push_back(entry);
             else
                 ++dropped;
         }
@@ -578,7 +589,11 @@ std::optional<int> FlushPending(const std::string& pendingName, int length, cons
             ::close(fd);
             return std::nullopt;
         }
-        if (::ftruncate(fd, 0) == 0) ::fdatasync(fd);
+        std::string ignored;
+        if (!aside.empty())
+            writeEntries(fd, pendingName, aside, length, ignored);
+        else if (::ftruncate(fd, 0) == 0)
+            ::fdatasync(fd);
         count = int(kept.size());
     }
     ::close(fd);
@@ -631,13 +646,15 @@ bool RemovePendingOf(int16_t student, std::string& failedFile, std::string& erro
     return true;
 }
 
-bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error) {
+bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error,
+                        const std::string& onlyOwner) {
     for (const PendingKind& kind : pendingKinds())
         if (!changeEntries(
                 kind.pendingName, kind.length,
                 [&](std::vector<PendingEntry>& entries) {
                     for (PendingEntry& e : entries)
-                        if (forStudent(e, student) && !platform::Trim(e.owner).empty())
+                        if (forStudent(e, student) && !platform::Trim(e.owner).empty() &&
+                            (onlyOwner.empty() || SameStudentName(e.owner, onlyOwner)))
                             e.owner = NameField(newName);
                 },
                 error)) {

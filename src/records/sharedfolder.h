@@ -168,9 +168,11 @@ std::string PendingGoesTooText(const PendingCount& count);
 // With the folder's lock held: removes from both pending files what waits for that student number
 // (-1: everything). False with the file that could not be rewritten in `failedFile` and why.
 bool RemovePendingOf(int16_t student, std::string& failedFile, std::string& error);
-// With the folder's lock held: the records waiting for that student number are now the new name's,
-// so a renamed student's work is still written.
-bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error);
+// With the folder's lock held: the records waiting for that student number (when `onlyOwner` is
+// given, those kept under that name alone) are now the new name's, so a renamed student's work is
+// still written.
+bool RenamePendingOwner(int16_t student, const std::string& newName, std::string& error,
+                        const std::string& onlyOwner = {});
 
 // While one lives, the pending files are not written when the folder's lock is taken: deleting
 // students removes what of theirs waits there, rather than writing it first and erasing it after.

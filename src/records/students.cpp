@@ -431,6 +431,17 @@ bool nameNowTheirs(const std::string& nameNow) {
     return platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 
+// The session goes on under the name now listed. What of hers still waits under the name she
+// logged in with is hers too: it is written under the name she took, not dropped as another's.
+void takeListedName(const std::string& nameNow) {
+    const std::string was = gStudentName;
+    gStudentName = NameField(nameNow);
+    const records::PendingWritesHeld held;
+    records::RunLocked([&was](std::string& error) {
+        return records::RenamePendingOwner(gStudentNum, gStudentName, error, was);
+    });
+}
+
 std::string soLost(const std::string& lost) {
     return lost.empty() ? "." : ", so " + lost + ".";
 }
@@ -447,7 +458,7 @@ bool TakeNewNameOrEndLogIn(const LogInCheck& check, const std::string& lost) {
         return false;
     case LogInStill::Renamed:
         if (nameNowTheirs(check.nameNow)) {
-            gStudentName = NameField(check.nameNow);
+            takeListedName(check.nameNow);
             return true;
         }
         EndLogIn("Student number " + std::to_string(gStudentNum) + " is now " +

@@ -624,6 +624,40 @@ TEST_F(StudentNames, ANameCorrectedElsewhereIsOfferedToTheStudentAndHerWorkKeptU
         }
 }
 
+// Bella's practice and diagnostic result wait in RECORDS.PND and Diag.PND under the name she logged
+// in with when another program corrects her name. She says the new name is hers: what waited is
+// hers, and is written under her number with her new work, not dropped as someone else's.
+TEST_F(StudentNames, WorkWaitingUnderTheNameSheLoggedInWithIsWrittenOnceSheTakesTheCorrectedOne) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jonse", 3));
+    gStudentNum = 3;
+    gStudentName = NameField("Bella Jonse");
+    NoteListedLogIn();
+    const std::string waiting = "C199031014090304001001005";
+    std::string error;
+    ASSERT_TRUE(records::KeepPending(records::kRecordsPendingFile, waiting, 25, "Bella Jonse", error));
+    ASSERT_TRUE(records::KeepPending(records::kDiagPendingFile, diagResult(3), 72, "Bella Jonse", error));
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jones", 3));
+    ScriptedStudent s;
+    s.answer(platform::vbYes);
+    s.answer(platform::vbOK);
+    s.answer(platform::vbOK);
+    saveWork(false);
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(),
+              (std::vector<std::string>{
+                  "The student list now shows the name Bella Jones for student number 3, where it showed "
+                  "Bella Jonse when you logged in.\r\n\r\nAre you Bella Jones?",
+                  "1 record kept earlier in RECORDS.PND has now been written to RECORDS.DAT.",
+                  "1 record kept earlier in Diag.PND has now been written to Diag.dat."}));
+    const std::string records = readFile(kRecordsFile);
+    ASSERT_EQ(records.size(), 50u) << records;
+    EXPECT_EQ(records.substr(0, 25), waiting);
+    EXPECT_EQ(records.substr(25, 6), "C19903");
+    EXPECT_EQ(readFile(kDiagFile), diagResult(3));
+    EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
+    EXPECT_EQ(readFile(records::kDiagPendingFile), "");
+}
+
 // Ben's save cannot be written (RECORDS.DAT or Diag.dat read-only), and while he decides, another
 // program gives his number to Kay, deletes him or corrects his name. When he gives up, nothing is
 // kept for a number that is no longer his, nor promised to be written: he is asked about a new name
