@@ -622,11 +622,21 @@ class PlainListWidget : public QListWidget {
     // a dotted frame along its edge shows the student where the arrow keys will act.
     void paintEvent(QPaintEvent* e) override {
         QListWidget::paintEvent(e);
-        if (!hasFocus() || currentRow() >= 0) return;
+        if (!showsEdgeMark()) return;
         QPainter painter(viewport());
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
         painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
     }
+
+    // A scroll moves the pixels already drawn and paints only the rows it uncovers; the edge mark
+    // would move with the rows and stay across them, so the whole list is drawn afresh instead.
+    void scrollContentsBy(int dx, int dy) override {
+        QListWidget::scrollContentsBy(dx, dy);
+        if (showsEdgeMark()) viewport()->update();
+    }
+
+  private:
+    bool showsEdgeMark() const { return hasFocus() && currentRow() < 0; }
 };
 
 } // namespace
@@ -640,6 +650,9 @@ ListBox::ListBox(Container& parent) : TextControl(parent, new PlainListWidget) {
     QObject::connect(list(), &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
         if (onDblClick) onDblClick();
     });
+    // Rows wider than the list bring the sideways scroll bar, which takes room from the rows.
+    QObject::connect(list()->horizontalScrollBar(), &QScrollBar::rangeChanged, list(),
+                     [this](int, int) { fitWholeRows(); });
     applyStyle();
 }
 
@@ -770,7 +783,12 @@ void ListBox::fitWholeRows() {
     if (!wholeRowsOnly_ || !widget_) return;
     const QRect designed = pixelRect();
     widget_->setGeometry(designed);
-    const int frame = designed.height() - list()->contentsRect().height();
+    // The rows show above the sideways scroll bar, when rows wider than the list bring it.
+    const QScrollBar* sideways = list()->horizontalScrollBar();
+    const bool barShown =
+        list()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (list()->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && sideways->maximum() > 0);
+    const int frame = 2 * list()->frameWidth() + (barShown ? sideways->sizeHint().height() : 0);
     const int row = std::max(1, RowHeightPx());
     const int rows = std::max(1, (designed.height() - frame) / row);
     widget_->resize(designed.width(), rows * row + frame);
