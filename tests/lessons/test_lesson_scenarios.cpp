@@ -2,8 +2,10 @@
 // registry: practice answered right, the same problem again answered wrong, its explanation; a
 // lesson test with a review and the explanation of a problem; and a sweep of problem seeds, each
 // posed in practice and explained. Every explanation and worked example shows the captions of its
-// notes and of the lesson window whole, clear of the edges of their boxes. A new lesson gets them
-// all by its row in the registry; its own file tests what is particular to it.
+// notes and of the lesson window whole, clear of the edges of their boxes, and at every pause of
+// the concept screens, the examples and the explanations each line of the wiper box stands wholly
+// inside the box. A new lesson gets them all by its row in the registry; its own file tests what
+// is particular to it.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
