@@ -2,7 +2,6 @@
 
 #include "engine/reset.h"
 #include "lessons/frame/frame.h"
-#include "lessons/frame/steps.h"
 #include "lessons/registry.h"
 #include "platform/program.h"
 #include "records/reset.h"
@@ -10,7 +9,6 @@
 
 void ResetLessonsState() {
     ResetFrameState();
-    ResetStepsState();
     for (const LessonEntry& lesson : LessonRegistry())
         if (lesson.reset) lesson.reset();
 }

@@ -17,11 +17,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -430,7 +434,53 @@ void Label::geometryApplied() {
 
 // ---- CommandButton -------------------------------------------------------------------
 
-CommandButton::CommandButton(Container& parent) : TextControl(parent, new QPushButton) {
+namespace {
+
+// A caption of several lines stands three clear pixels inside the face of its button, where the
+// font's own line height would bring the first line's capitals or the last line's descenders
+// nearer to the border: its lines then close up, though never so far that the letters of one
+// line come within two pixels of the next. The caption's ink is centred on the face.
+class CaptionButton : public QPushButton {
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QStringList lines = text().split('\n');
+        if (lines.size() < 2 || !icon().isNull()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+
+        constexpr int kBorder = 2, kMargin = 3, kLineGap = 2;
+        const QFontMetrics fm = fontMetrics();
+        std::vector<QRect> ink; // each line's ink, from the top of its line
+        for (const QString& line : lines)
+            ink.push_back(fm.tightBoundingRect(QString(line).remove(QRegularExpression("&(?!&)")))
+                              .translated(0, fm.ascent()));
+        const int n = int(lines.size());
+        const auto inkHeight = [&](int pitch) {
+            return (n - 1) * pitch + ink.back().bottom() - ink.front().top() + 1;
+        };
+        int closest = 0;
+        for (int i = 0; i + 1 < n; ++i)
+            closest = std::max(closest, ink[size_t(i)].bottom() - ink[size_t(i) + 1].top() + 1 + kLineGap);
+        const QRect face = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        const int excess = inkHeight(fm.height()) - (face.height() - 2 * kMargin);
+        const int pitch = std::max(closest, fm.height() - std::max(0, (excess + n - 2) / (n - 1)));
+        const int top = face.top() + (face.height() - inkHeight(pitch)) / 2 - ink.front().top();
+        for (int i = 0; i < n; ++i)
+            style()->drawItemText(&painter, QRect(face.left(), top + i * pitch, face.width(), fm.height()),
+                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, option.palette,
+                                  isEnabled(), lines[i], QPalette::ButtonText);
+    }
+};
+
+} // namespace
+
+CommandButton::CommandButton(Container& parent) : TextControl(parent, new CaptionButton) {
     font_ = {"MS Sans Serif", 8.25, false};
     QObject::connect(button(), &QPushButton::clicked, [this] { click(); });
     button()->setFocusPolicy(Qt::StrongFocus);
@@ -603,10 +653,24 @@ void Frame::applyStyle() {
 
 namespace {
 
-// Qt makes the first row current when a list without one takes the focus; a list must stay
-// unselected until the student picks a row, and a click handler must not run.
+// Room between the list's inner edge, where its edge mark runs, and its rows, so that the rows'
+// text stands three clear pixels inside the mark: the rows' own margin keeps the text two pixels
+// from the sides of the rows and the tallest letters one from their tops; descenders reach their
+// bottoms.
+constexpr int kRowsInsetSide = 2;
+constexpr int kRowsInsetTop = 3;
+constexpr int kRowsInsetBottom = 4;
+
 class PlainListWidget : public QListWidget {
+  public:
+    PlainListWidget() {
+        setViewportMargins(kRowsInsetSide, kRowsInsetTop, kRowsInsetSide, kRowsInsetBottom);
+        connect(this, &QListWidget::currentRowChanged, this, [this](int) { update(); });
+    }
+
   protected:
+    // Qt makes the first row current when a list without one takes the focus; a list must stay
+    // unselected until the student picks a row, and a click handler must not run.
     void focusInEvent(QFocusEvent* e) override {
         const bool hadCurrent = currentRow() >= 0;
         blockSignals(!hadCurrent);
@@ -616,16 +680,24 @@ class PlainListWidget : public QListWidget {
             clearSelection();
         }
         blockSignals(false);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QListWidget::focusOutEvent(e);
+        update();
     }
 
     // A list reached by Tab before any row is chosen has no current row to carry the focus mark;
-    // a dotted frame along its edge shows the student where the arrow keys will act.
-    void paintEvent(QPaintEvent* e) override {
-        QListWidget::paintEvent(e);
-        if (!hasFocus() || currentRow() >= 0) return;
-        QPainter painter(viewport());
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    // a dotted frame along its inner edge shows the student where the arrow keys will act. It is
+    // drawn around the rows, not among them, so a scroll does not carry it along.
+    bool event(QEvent* e) override {
+        const bool handled = QListWidget::event(e);
+        if (e->type() == QEvent::Paint && hasFocus() && currentRow() < 0) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+            painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+        }
+        return handled;
     }
 };
 
@@ -640,6 +712,9 @@ ListBox::ListBox(Container& parent) : TextControl(parent, new PlainListWidget) {
     QObject::connect(list(), &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
         if (onDblClick) onDblClick();
     });
+    // Rows wider than the list bring the sideways scroll bar, which takes room from the rows.
+    QObject::connect(list()->horizontalScrollBar(), &QScrollBar::rangeChanged, list(),
+                     [this](int, int) { fitWholeRows(); });
     applyStyle();
 }
 
@@ -770,7 +845,13 @@ void ListBox::fitWholeRows() {
     if (!wholeRowsOnly_ || !widget_) return;
     const QRect designed = pixelRect();
     widget_->setGeometry(designed);
-    const int frame = designed.height() - list()->contentsRect().height();
+    // The rows show above the sideways scroll bar, when rows wider than the list bring it.
+    const QScrollBar* sideways = list()->horizontalScrollBar();
+    const bool barShown =
+        list()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (list()->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && sideways->maximum() > 0);
+    const int frame = 2 * list()->frameWidth() + kRowsInsetTop + kRowsInsetBottom +
+                      (barShown ? sideways->sizeHint().height() : 0);
     const int row = std::max(1, RowHeightPx());
     const int rows = std::max(1, (designed.height() - frame) / row);
     widget_->resize(designed.width(), rows * row + frame);

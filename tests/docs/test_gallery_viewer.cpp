@@ -182,9 +182,10 @@ TEST_F(GalleryViewer, OpensCentredOnTheScreenWithItsControlsClearOfThePicture) {
     EXPECT_EQ(QColor(shot.pixel(lastLine)), QColor(0xFF, 0xFF, 0xC0));
 }
 
-// The glyph sheet's coloured bands are whole around pi, whose cell stands a pixel lower than its
-// row: no line of the page shows through above it.
-TEST_F(GalleryViewer, TheGlyphSheetHasNoStrayLineAbovePi) {
+// The glyph sheet's coloured bands are whole rectangles around pi, whose cell stands a pixel lower
+// than its row: no line of the page shows through above it, and nothing of its cell hangs below
+// the band that the cells beside it do not share.
+TEST_F(GalleryViewer, TheGlyphSheetsBandsAreWholeAroundPi) {
     const QImage sheet = frmHoldPictures->picGallery(kGlyphSheetPicture).Picture();
     const int piCell = (249 - 127) % 43, piRow = (249 - 127) / 43;
     const int x = 20 + 16 * piCell;
@@ -195,10 +196,18 @@ TEST_F(GalleryViewer, TheGlyphSheetHasNoStrayLineAbovePi) {
     for (const auto& band : bands) {
         const int y = band.top + 25 * piRow;
         for (int dx = 0; dx < 16; ++dx) {
-            EXPECT_EQ(QColor(sheet.pixel(x + dx, y)), band.back)
-                << "band at " << band.top << ", x " << x + dx;
-            EXPECT_EQ(QColor(sheet.pixel(x + dx, y - 1)), band.back)
-                << "band at " << band.top << ", x " << x + dx;
+            SCOPED_TRACE(testing::Message() << "band at " << band.top << ", x " << x + dx);
+            EXPECT_EQ(QColor(sheet.pixel(x + dx, y)), band.back);
+            EXPECT_EQ(QColor(sheet.pixel(x + dx, y - 1)), band.back);
+            // The copy of pi, taken a pixel lower, ends on the band's ground.
+            EXPECT_EQ(QColor(sheet.pixel(x + dx, y + 25)), band.back);
+            // Below the band, under pi as under its neighbours on either side.
+            for (int below : {y + 25, y + 26}) {
+                EXPECT_EQ(sheet.pixel(x + dx, below), sheet.pixel(x + dx - 16, below)) << "row " << below;
+                EXPECT_EQ(sheet.pixel(x + dx, below), sheet.pixel(x + dx + 16, below)) << "row " << below;
+            }
         }
     }
+    display(1, "19");
+    testsupport::saveScreen(frmViewpicGalleryImages->pic1.image(), "docs_gallery_glyph_sheet.png");
 }

@@ -7,6 +7,7 @@
 #include "engine/text/strings.h"
 #include "lessons/frame/lesson_student.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "shell/frmPR.h"
 #include "support/cells.h"
 #include "support/ink.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace lessontest {
 
@@ -215,6 +217,42 @@ inline std::string Flat(const platform::PictureBox& surface) {
 
 inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// ---- Wiper-box messages at a pause -----------------------------------------------------------
+
+// The rows of pixels a text run may ink on a surface: the lesson font, taller than its cell, is
+// kept to its line's band (from one row above the band, which starts 4 pixels below the run's
+// top, to the band's bottom); a smaller font inks its own height from the run's top.
+struct RunExtent {
+    int left, right, top, bottom; // right and bottom exclusive
+};
+inline RunExtent Extent(const platform::TextRun& run) {
+    constexpr int kCellHeight = 25;
+    const int height = platform::textHeightPx(run.font);
+    const bool banded = height > kCellHeight;
+    return {run.x, run.x + platform::textWidthPx(run.text, run.font), banded ? run.y + 3 : run.y,
+            banded ? run.y + 4 + kCellHeight : run.y + height};
+}
+
+// The lines of the wiper boxes shown now that the student sees only in part: a run of text that
+// reaches past an edge of its box, one description per run.
+inline std::vector<std::string> WiperLinesCut() {
+    std::vector<std::string> cut;
+    for (const platform::PictureBox* box : {&frmPR->picWiperBox, &frmPR->picWiperBox2}) {
+        if (!box->Visible()) continue;
+        for (const auto& run : box->transcript()) {
+            if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+            const RunExtent e = Extent(run);
+            if (e.left >= 0 && e.top >= 0 && e.right <= box->pixelWidth() && e.bottom <= box->pixelHeight())
+                continue;
+            cut.push_back("\"" + run.text + "\" inks rows " + std::to_string(e.top) + " to " +
+                          std::to_string(e.bottom - 1) + ", columns " + std::to_string(e.left) + " to " +
+                          std::to_string(e.right - 1) + " of a box of " + std::to_string(box->pixelWidth()) +
+                          " x " + std::to_string(box->pixelHeight()));
+        }
+    }
+    return cut;
 }
 
 // Clicks CONTINUE at every pause until done(); what the wiper box showed at each pause is

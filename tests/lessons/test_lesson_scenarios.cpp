@@ -2,8 +2,10 @@
 // registry: practice answered right, the same problem again answered wrong, its explanation; a
 // lesson test with a review and the explanation of a problem; and a sweep of problem seeds, each
 // posed in practice and explained. Every explanation and worked example shows the captions of its
-// notes and of the lesson window whole, clear of the edges of their boxes. A new lesson gets them
-// all by its row in the registry; its own file tests what is particular to it.
+// notes and of the lesson window whole, clear of the edges of their boxes, and at every pause of
+// the concept screens, the examples and the explanations each line of the wiper box stands wholly
+// inside the box. A new lesson gets them all by its row in the registry; its own file tests what
+// is particular to it.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -98,6 +101,12 @@ bool Seen(const std::vector<std::string>& seen, const std::string& wanted) {
 void NoteCaptionFaults(std::set<std::string>& faults, const QWidget* window = nullptr) {
     for (const std::string& c : testsupport::clippedCaptions(window ? window : frmPR->window()))
         faults.insert(c);
+}
+
+// Adds the wiper-box lines that stand partly outside their box now, with where they were met.
+void NoteWiperCuts(std::set<std::string>& faults, const std::string& where) {
+    for (const std::string& c : WiperLinesCut())
+        faults.insert(where + ": " + c);
 }
 
 std::string Listing(const std::set<std::string>& faults) {
@@ -311,7 +320,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     for (int16_t seed : {1, 77, 1234, 9999, 20000, 32766}) {
         std::string posed;
         std::vector<std::string> boxes, explained, traces;
-        std::set<std::string> captionFaults;
+        std::set<std::string> captionFaults, wiperCuts;
         int16_t correctBox = 0;
         EXPECT_TRUE(lessontest::RunPracticeProblem(row.lesson(), seed, [&] {
             posed = row.problem();
@@ -331,6 +340,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 explained.push_back(row.problem());
                 if (const std::string trace = TraceOnPanel(); !trace.empty()) traces.push_back(trace);
                 NoteCaptionFaults(captionFaults);
+                NoteWiperCuts(wiperCuts, "explanation");
                 frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
                 return false;
             });
@@ -343,6 +353,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         EXPECT_TRUE(Seen(explained, posed)) << seed << ": " << posed;
         EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
         EXPECT_TRUE(captionFaults.empty()) << seed << ":\n" << Listing(captionFaults);
+        EXPECT_TRUE(wiperCuts.empty()) << seed << ":\n" << Listing(wiperCuts);
     }
     EXPECT_GT(correctBoxes.size(), 1u)
         << "the right answer is in box " << *correctBoxes.begin() << " for every seed";
@@ -371,10 +382,11 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
     const LessonRow& row = GetParam();
     for (int16_t seed : {1, 1234, 32766}) {
         std::vector<std::string> traces;
-        std::set<std::string> captionFaults;
+        std::set<std::string> captionFaults, wiperCuts;
         int pause = 0;
         RunWorkedExample(row.lesson(), seed, [&] {
             NoteCaptionFaults(captionFaults);
+            NoteWiperCuts(wiperCuts, "pause " + std::to_string(pause + 1));
             const std::string trace = TraceOnPanel();
             ++pause;
             if (trace.empty()) return;
@@ -384,8 +396,23 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
         });
         EXPECT_TRUE(traces.empty()) << "seed " << seed << ": " << (traces.empty() ? "" : traces.front());
         EXPECT_TRUE(captionFaults.empty()) << "seed " << seed << ":\n" << Listing(captionFaults);
+        EXPECT_TRUE(wiperCuts.empty()) << "seed " << seed << ":\n" << Listing(wiperCuts);
         ResetWorld();
     }
+}
+
+// The concept screens, read at every pause until the examples begin: every remark in the wiper
+// box stands wholly inside it, so that each one the student is to read can be read.
+TEST_P(LessonScenario, ConceptScreensShowEachWiperRemarkWhole) {
+    const LessonRow& row = GetParam();
+    std::set<std::string> wiperCuts;
+    std::map<int, int> pauses;
+    EXPECT_TRUE(RunConceptScreensIntoTheExamples(row.lesson(), [&] {
+        const int pause = ++pauses[gScreenNumber];
+        NoteWiperCuts(wiperCuts,
+                      "screen " + std::to_string(gScreenNumber) + ", pause " + std::to_string(pause));
+    }));
+    EXPECT_TRUE(wiperCuts.empty()) << Listing(wiperCuts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonScenario, testing::ValuesIn(ScenarioRows()),

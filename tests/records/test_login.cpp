@@ -13,6 +13,7 @@
 #include "records/sharedfolder.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
+#include "support/captions.h"
 #include "support/keyboard.h"
 #include "support/screens.h"
 
@@ -116,6 +117,9 @@ TEST_F(SingleUserLogin, TheKeyboardAloneLogsIn) {
         auto& f = *frmLogin;
         ASSERT_TRUE(tabTo(f.lstStudents));
         EXPECT_EQ(f.lstStudents.ListIndex(), -1);
+        // The names stand clear of the dotted mark that shows the list has the focus.
+        for (const std::string& c : testsupport::clippedCaptions(f.window()))
+            ADD_FAILURE() << c;
         // Login waits for a name, so the round holds the list and Skip Login.
         const std::vector<const platform::Control*> round = {&f.cmdSkip, &f.lstStudents};
         EXPECT_EQ(tabRound({&f.lstStudents, &f.cmdLogin, &f.cmdSkip}), round);

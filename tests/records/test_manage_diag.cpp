@@ -2,6 +2,7 @@
 // erasing them.
 #include "records_fixture.h"
 
+#include "list_on_screen.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -100,6 +101,10 @@ TEST_F(ManageDiag, DisplayingAllSeparatesTheReports) {
         for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
             items.push_back(frmDisplayDiagnostics->lstRecords.List(i));
         snapshot(*frmDisplayDiagnostics, "frmDisplayDiagnostics.png");
+        // The separators are wider than the list, which then scrolls sideways too.
+        recordstest::ExpectWholeRowsOnly(
+            qobject_cast<QListWidget*>(frmDisplayDiagnostics->lstRecords.widget()),
+            "beside the scroll bar below the rows");
         frmDisplayDiagnostics->cmdOK.click();
         return true;
     });
@@ -135,6 +140,27 @@ TEST_F(ManageDiag, DisplayingOneStudentNamesThemInTheCaption) {
     EXPECT_EQ(caption, "STUDENT DIAGNOSTICS: Zoe");
     EXPECT_EQ(student, "Student: Zoe                  ");
     EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+}
+
+// The report opens with whole rows only, its last one too, and a turn of the wheel over the focused
+// list leaves nothing behind on the screen: no dotted frame line across the rows.
+TEST_F(ManageDiag, TheReportShowsWholeRowsAndScrollsCleanly) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5, 'B'));
+    choose("Zoe");
+    ScriptedStudent s;
+    s.then([&] {
+        if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
+        auto* list = qobject_cast<QListWidget*>(frmDisplayDiagnostics->lstRecords.widget());
+        recordstest::ExpectWholeRowsOnly(list, "on opening");
+        snapshot(*frmDisplayDiagnostics, "frmDisplayDiagnostics_student.png");
+        recordstest::ExpectWheelLeavesNothingBehind(list);
+        testsupport::saveScreen(recordstest::OnScreen(frmDisplayDiagnostics->window()),
+                                "frmDisplayDiagnostics_scrolled.png");
+        frmDisplayDiagnostics->cmdOK.click();
+        return true;
+    });
+    frmDiagnostics->cmdSelected[0].click();
+    EXPECT_TRUE(s.done());
 }
 
 TEST_F(ManageDiag, ErasingTheSelectedStudentRemovesEveryRecordOfTheirNumber) {

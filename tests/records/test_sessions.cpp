@@ -1,5 +1,6 @@
 #include "records_fixture.h"
 
+#include "list_on_screen.h"
 #include "records/curriculumview.h"
 #include "records/frmDisplaySession.h"
 #include "records/sessions.h"
@@ -81,8 +82,9 @@ TEST_F(SessionRecords, RecordsAreListedInTheOrderMade) {
     EXPECT_EQ(gRecordListItems[3], std::string(27, ' ') + "C10304005003005T");
 }
 
-// However far the list is scrolled, every row it shows stands whole: none is cut at the bottom.
-TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
+// However far the list is scrolled, every row it shows stands whole: none is cut at the bottom. A
+// turn of the wheel over the focused list leaves nothing of the rows' old places on the screen.
+TEST_F(SessionRecords, TheListShowsWholeRowsOnlyAndScrollsCleanly) {
     gSessionRecordCount = 30;
     for (int i = 1; i <= gSessionRecordCount; ++i)
         gSessionRecords[i] = "C199071014090304012009005P32460";
@@ -91,21 +93,16 @@ TEST_F(SessionRecords, TheListShowsWholeRowsOnly) {
     auto* list = qobject_cast<QListWidget*>(records.widget());
     ASSERT_NE(list, nullptr);
     const int row = records.RowHeightPx();
-    const QRect shown = list->viewport()->rect();
-    EXPECT_EQ(shown.height() % row, 0) << shown.height() << " px for rows of " << row;
     // The list gives up less than a row of the place the window gives it, and keeps within it.
     EXPECT_LT(records.pixelRect().height() - records.widget()->height(), row);
     EXPECT_LE(records.widget()->geometry().bottom(), records.pixelRect().bottom());
     for (const int scrolled : {0, 7, list->verticalScrollBar()->maximum()}) {
         list->verticalScrollBar()->setValue(scrolled);
-        for (int i = 0; i < list->count(); ++i) {
-            const QRect r = list->visualItemRect(list->item(i));
-            if (r.intersects(shown)) {
-                EXPECT_TRUE(shown.contains(r)) << "row " << i << " scrolled " << scrolled;
-            }
-        }
+        recordstest::ExpectWholeRowsOnly(list, "scrolled to " + std::to_string(scrolled));
     }
-    testsupport::saveScreen(frmDisplaySession->window()->grab().toImage(), "frmDisplaySession_full.png");
+    list->verticalScrollBar()->setValue(0);
+    recordstest::ExpectWheelLeavesNothingBehind(list);
+    testsupport::saveScreen(recordstest::OnScreen(frmDisplaySession->window()), "frmDisplaySession_full.png");
 }
 
 // A practice whose record did not reach RECORDS.DAT is not listed as if it had been saved: the row

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "program_support/skip_login.h"
+#include "records/diagfile.h"
 #include "records/frmAddStudent.h"
 #include "records/frmChapterTestResults.h"
 #include "records/frmChapterTestStart.h"
@@ -48,6 +49,11 @@ class Captions : public testing::Test {
         testsupport::resetSeams();
         gDataPath = dir_.path().toStdString() + "/";
         InitPackageData();
+        // Students with a diagnostic result, so that the lists of names and results show rows.
+        std::ofstream(gDataPath + kStudentsFile, std::ios::binary) << "Ann                  0199"
+                                                                      "Bob                  0299";
+        std::ofstream(gDataPath + kDiagFile, std::ios::binary)
+            << "C19901050310" + std::string(30, 'A') + std::string(30, 'B');
     }
     void TearDown() override { platform::collectUnloadedForms(); }
     QTemporaryDir dir_;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -106,6 +107,59 @@ std::string labelTextPlacement(const QLabel* label) {
     return *known;
 }
 
+// The colour most of an area shows: the ground its ink stands on.
+QRgb groundOf(const QImage& img, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[img.pixel(x, y)];
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    return ground;
+}
+
+// The rows of a list whose text stands fewer than kMinMargin clear pixels inside the list's inner
+// edge, along which the list draws its dotted focus mark, at the top, the bottom or the left
+// (rows wider than the list are cut at its right edge by design and scroll sideways).
+std::vector<std::string> listRowPlacement(const QListWidget* list) {
+    const QImage img = const_cast<QListWidget*>(list)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect viewport = list->viewport()->geometry();
+    const QRect inner = list->contentsRect();
+    std::vector<std::string> faults;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i)).translated(viewport.topLeft());
+        const QRect area = row & viewport;
+        if (area.height() < row.height()) continue;
+        const QRect ink = inkBounds(img, area, groundOf(img, area));
+        if (ink.isEmpty()) continue;
+        std::string near;
+        for (const auto& [gap, name] : {std::pair{ink.left() - inner.left() - 1, "left"},
+                                        {ink.top() - inner.top() - 1, "top"},
+                                        {inner.bottom() - ink.bottom() - 1, "bottom"}})
+            if (gap < kMinMargin)
+                near += std::string(near.empty() ? "" : ", ") + std::to_string(gap) + " px from the " + name;
+        if (!near.empty())
+            faults.push_back("list row \"" + list->item(i)->text().simplified().toStdString() + "\" stands " +
+                             near + " edge of its list");
+    }
+    return faults;
+}
+
+// Where a button's caption stands too near an edge of its face, the part inside its raised border.
+std::string buttonCaptionPlacement(const QPushButton* button) {
+    constexpr int kBorder = 2;
+    const QImage img =
+        const_cast<QPushButton*>(button)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect face = button->rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    const QRect ink = inkBounds(img, face, button->palette().color(QPalette::Button).rgb());
+    return inkPlacement(ink, face, false);
+}
+
 } // namespace
 
 std::vector<std::string> clippedCaptions(const QWidget* window) {
@@ -138,12 +192,18 @@ std::vector<std::string> clippedCaptions(const QWidget* window) {
                 out.push_back(describe("label", text, need, room));
             else if (const std::string fault = labelTextPlacement(label); !fault.empty())
                 out.push_back("label \"" + text.simplified().toStdString() + "\" " + fault);
+        } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (const std::string& fault : listRowPlacement(list))
+                out.push_back(fault);
         } else if (const auto* push = qobject_cast<const QPushButton*>(w)) {
             if (push->text().isEmpty()) continue;
             // The face inside the two-pixel raised border.
             const QSize room = push->size() - QSize(4, 4);
             const QSize need = textSize(push->fontMetrics(), push->text(), room, false);
-            if (!fits(need, room)) out.push_back(describe("button", push->text(), need, room));
+            if (!fits(need, room))
+                out.push_back(describe("button", push->text(), need, room));
+            else if (const std::string fault = buttonCaptionPlacement(push); !fault.empty())
+                out.push_back("button \"" + push->text().simplified().toStdString() + "\" " + fault);
         } else if (const auto* choice = qobject_cast<const QAbstractButton*>(w)) {
             if (choice->text().isEmpty()) continue;
             QStyleOptionButton opt;

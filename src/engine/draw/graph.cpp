@@ -3,8 +3,11 @@
 #include "engine/math/mathutil.h"
 #include "engine/surfaces.h"
 #include "engine/text/panel.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
+
+#include <cmath>
 
 namespace {
 
@@ -17,6 +20,21 @@ void printAt(platform::PictureBox& box, double x, double y, const std::string& t
     box.setCurrentX(x);
     box.setCurrentY(y);
     box.Print(text);
+}
+
+// The font sets a minus flush against the digit after it; a negative label's digits stand this
+// many pixels further right, so the sign reads apart from the number, as the lessons' own
+// raised minus does.
+constexpr int kMinusGapPx = 1;
+
+// The label of value, its sign included, centred on the tick at x.
+void printLabel(platform::PictureBox& box, double x, double y, double value) {
+    const std::string digits = StrNoBlank(std::abs(value));
+    const int signPx = value < 0 ? platform::textWidthPx("-", box.Font()) + kMinusGapPx : 0;
+    const int widthPx = signPx + platform::textWidthPx(digits, box.Font());
+    const int left = box.xToPixels(x) - widthPx / 2;
+    if (value < 0) printAt(box, box.pixelsToX(left), y, "-");
+    printAt(box, box.pixelsToX(left + signPx), y, digits);
 }
 
 } // namespace
@@ -46,11 +64,8 @@ void picGraph2DDrawAxes(int16_t indx, const std::string& arrowStyle, double labe
     box.Line(-reach, 0, reach, 0);
     for (double x = -3.5 * u; x <= 3.5 * u; x += 0.5 * u)
         box.Line(x, 0.5, x, -0.5);
-    // Each label, its sign included, is centred on its tick.
-    for (double x = -3 * u; x <= 3 * u; x += u) {
-        const std::string label = StrNoBlank(x);
-        printAt(box, x - box.TextWidth(label) / 2, -0.7, label);
-    }
+    for (double x = -3 * u; x <= 3 * u; x += u)
+        printLabel(box, x, -0.7, x);
     if (arrows) {
         box.setFontSize(14);
         printAt(box, 3.8 * u, 0.98, ">");

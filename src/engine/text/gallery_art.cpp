@@ -404,11 +404,9 @@ void drawLetter(QImage& img, int x, int y, platform::Color ink, char16_t letter)
 void drawGlyphCell(QImage& img, int band, int code) {
     const int row = (code - 127) / 43, cell = (code - 127) % 43;
     const int x = kSheetLeft + 16 * cell, y = kBandTops[band] + 25 * row;
-    // Pi is taken one pixel lower than its row; its cell is drawn there so the copy is whole,
-    // and its back colour reaches up to its row's top too, so no line of the page shows above it.
+    // Pi is taken one pixel lower than its row, so its glyph is drawn there.
     const int dy = code == 249 ? 1 : 0;
     const Band& b = kBands[band];
-    QPainter(&img).fillRect(QRect(x, y, 16, 25 + dy), platform::toQColor(b.back));
     if (code == 135 || code == 136) {
         drawArrow(img, x, y + dy, b.ink, code == 135);
         return;
@@ -431,6 +429,10 @@ QImage glyphSheet() {
     static const char* kBandNames[3] = {"Lesson panel", "Wiper box", "Answer boxes"};
     for (int band = 0; band < 3; ++band) {
         platform::drawText(img, 720, kBandTops[band] + 25, kBandNames[band], caption, 0);
+        // The band's ground reaches a row below its last row of cells, all along it: the copy of
+        // pi, taken a pixel lower than its row, stays whole, and no part of the band juts out.
+        QPainter(&img).fillRect(QRect(kSheetLeft, kBandTops[band], 43 * 16, 3 * 25 + 1),
+                                platform::toQColor(kBands[band].back));
         for (int code = 255; code >= 127; --code)
             drawGlyphCell(img, band, code);
     }

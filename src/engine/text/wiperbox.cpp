@@ -24,6 +24,8 @@ struct State {
     int16_t gwbRows = 4;
     platform::Color gwbForeColor = platform::vbBlack;
     platform::Color gwbBackColor = platform::vbWhite;
+    // Whether anything was printed into the box since it was last cleared.
+    bool holdsText = false;
 };
 State state;
 
@@ -55,6 +57,12 @@ void newLine() {
     gwbCurY = int16_t(gwbCurY + gCellHeight);
 }
 
+void clearBox() {
+    box().Cls();
+    state.holdsText = false;
+    wbLocate(1, 1);
+}
+
 // The box placed with its left edge leftPx pixels right of the panel's left edge.
 void place(float row, double leftPx, int16_t cols, float rows, platform::Color back, platform::Color fore) {
     gwbCols = cols;
@@ -66,8 +74,7 @@ void place(float row, double leftPx, int16_t cols, float rows, platform::Color b
     box().setScaleMode(platform::vbPixels);
     wbSetBackColor(back);
     wbSetColor(fore);
-    box().Cls();
-    wbLocate(1, 1);
+    clearBox();
 }
 
 GlyphTarget wiperGlyphs() {
@@ -141,9 +148,12 @@ void wbPrepare2(float row, float col, int16_t cols, float rows, platform::Color 
 }
 
 void wbShow() {
-    box().Cls();
+    clearBox();
     box().setVisible(true);
-    wbLocate(1, 1);
+}
+
+bool wbHoldsText() {
+    return state.holdsText;
 }
 
 void wbHide() {
@@ -198,8 +208,7 @@ void wbWipe(int16_t speed) {
     auto& p = box();
     p.Line(6, 3, p.innerWidthPx() - 5, 5, platform::vbBlack, platform::LineKind::FilledBox);
     wbAnimCore(0.7f, 0, float(gwbCols + 2), 0.2f, kDown, float(gwbRows + 0.5), kErase, speed);
-    p.Cls();
-    wbLocate(1, 1);
+    clearBox();
     gAnimBusy = 0;
     EnableAnimSpeed();
 }
@@ -251,6 +260,7 @@ void wbisTextOut(const std::string& s) {
     if (gwbDontEraseBackground != 1) {
         EraseCellBand(p, x, y + kBandOffset, x + int(s.size()) * gCellWidth, gwbBackColor);
     }
+    if (s.find_first_not_of(" ") != std::string::npos) state.holdsText = true;
     const GlyphTarget glyphs = wiperGlyphs();
     for (const GlyphRun& run : SplitGlyphRuns(s)) {
         if (run.code == 0) {

@@ -20,6 +20,8 @@ void wbPrepare(float row, int16_t cols, float rows, platform::Color back, platfo
 void wbPrepare2(float row, float col, int16_t cols, float rows, platform::Color back, platform::Color fore);
 void wbShow();
 void wbHide();
+// Whether anything was printed into the box since it was last prepared, shown or wiped.
+bool wbHoldsText();
 // Resets of the second wiper box at the start of every screen.
 void wb2Hide();
 void wb2RestoreFont();

@@ -13,18 +13,6 @@
 #include "engine/timing.h"
 #include "lessons/frame/frame.h"
 
-namespace {
-
-// The module's variables with their start values; its reset puts back a fresh State.
-struct State {
-    bool gFirstBoxMessage = true;
-};
-State state;
-
-auto& gFirstBoxMessage = state.gFirstBoxMessage;
-
-} // namespace
-
 void Say(const std::string& text) {
     WordWrap(text);
     StepPause();
@@ -53,12 +41,10 @@ void SayInBox(const std::string& text) {
 void OpenMessageBox(float row, int16_t cols, float rows, platform::Color back) {
     wbPrepare(row, cols, rows, back, platform::vbBlack);
     wbShow();
-    gFirstBoxMessage = true;
 }
 
 void BoxMessage(const std::string& text) {
-    if (!gFirstBoxMessage) wbWipe();
-    gFirstBoxMessage = false;
+    if (wbHoldsText()) wbWipe();
     wbWordWrap(text);
 }
 
@@ -196,11 +182,6 @@ void MarkSolutionLine(double lineRow, int rightRestLen) {
     SetColor(platform::vbCyan);
     PrintAt(lineRow, col + 3.5, " SOLUTION");
     SetColor(platform::vbWhite);
-}
-
-// Puts this module's globals back to their values at start-up.
-void ResetStepsState() {
-    state = State();
 }
 
 std::string DescribeValues(std::initializer_list<double> values) {

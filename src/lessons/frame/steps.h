@@ -26,8 +26,7 @@ void WipeAndWrap(const std::string& text, int16_t speed = 50);
 void WipeAndSay(const std::string& text, int16_t speed = 50);
 // Wraps text into the wiper box after what it already holds, then the step pause.
 void SayInBox(const std::string& text);
-// The next message of the example: the box is wiped first, except for the first one since
-// OpenMessageBox.
+// The next message of the example: the box is wiped first when it holds an earlier one.
 void BoxMessage(const std::string& text);
 // BoxMessage, then the step pause.
 void BoxSay(const std::string& text);
@@ -118,6 +117,3 @@ void ShowPropertyBox(const PropertyBox& box);
 // The values, each followed by a blank: how a lesson describes the numbers of the problem it
 // poses.
 std::string DescribeValues(std::initializer_list<double> values);
-
-// Puts this module's own variables back to their start values.
-void ResetStepsState();

@@ -394,7 +394,7 @@ void ScreenUsingTheRules() {
 }
 
 void LookAtTwoEquations(const char* first, const char* second) {
-    wbWordWrap("Look at the two equations above.  We will try to determine if they are equivalent.");
+    BoxMessage("Look at the two equations above.  We will try to determine if they are equivalent.");
     LinesPause(8, 1, {first, second});
     BoxSay("Let's alter equation #2 using the basic rules to obtain an equivalent equation.");
 }

@@ -15,6 +15,7 @@
 #include "support/ink.h"
 #include "support/screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -222,17 +223,31 @@ TEST_F(DrawTest, NumberLineOnAGraphBox) {
     std::vector<std::string> texts;
     for (const auto& run : box.transcript())
         texts.push_back(run.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"-6", "-4", "-2", "0", "2", "4", "6", ">", "<"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"-", "6", "-", "4", "-", "2", "0", "2", "4", "6", ">", "<"}));
     EXPECT_EQ(pixel(box.image(), 320, 85), platform::vbBlack); // axis through the middle
     EXPECT_EQ(pixel(box.image(), 40, 98), platform::vbBlack);  // tick at -7
     EXPECT_THROW(picGraph2DDrawAxes(1, "Arrows", 2), platform::ProgramEnded);
     EXPECT_THROW(picGraph2DShow(6), platform::ProgramEnded);
 }
 
+// The rows of an area's columns first to last that hold ink: how tall the mark there is.
+int InkHeight(const QImage& image, int first, int last, int top, QRgb ground) {
+    int high = image.height(), low = -1;
+    for (int x = first; x <= last; ++x)
+        for (int y = top; y < image.height(); ++y)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (ground & 0xFFFFFF)) {
+                high = std::min(high, y);
+                low = std::max(low, y);
+            }
+    return low - high + 1;
+}
+
 // Each label, a negative one's sign and digits together, stands centred on its tick: its ink
 // reaches as far left of the tick as right of it, give or take the pixel a glyph's bearing adds.
+// A negative label's minus stands apart from its digits: the first mark of its ink is a bar no
+// more than two pixels high, with a clear column before the first digit.
 TEST_F(DrawTest, NumberLineLabelsStandCentredOnTheirTicks) {
-    for (double step : {2.0, 8.0}) {
+    for (double step : {2.0, 4.0, 6.0, 8.0}) {
         SCOPED_TRACE(step);
         picGraph2DPrepare(1, 3, 0.5, 38.5, 2.9);
         picGraph2DDrawAxes(1, "arrows", step);
@@ -252,6 +267,13 @@ TEST_F(DrawTest, NumberLineLabelsStandCentredOnTheirTicks) {
             const int leftReach = tick - labels[i].first, rightReach = labels[i].second - tick;
             EXPECT_LE(std::abs(leftReach - rightReach), 2) << "label " << i << " from " << labels[i].first
                                                            << " to " << labels[i].second << ", tick " << tick;
+            if (i >= 3) continue;
+            const int top = axis + sixth + 1;
+            const auto parts = testsupport::InkMarks(
+                image, QRect(labels[i].first, top, labels[i].second - labels[i].first + 1, image.height()),
+                0xFFFFFF, 0);
+            ASSERT_GE(parts.size(), 2u) << "label " << i;
+            EXPECT_LE(InkHeight(image, parts[0].first, parts[0].second, top, 0xFFFFFF), 2) << "label " << i;
         }
         testsupport::saveScreen(image, QString("numberline_labels_%1.png").arg(step));
     }

@@ -129,7 +129,8 @@ TEST_F(NumberLineRun, ConceptScreensDrawTheLineThenTheExamplesFollow) {
     EXPECT_EQ(gScreenCount, 3);
     EXPECT_EQ(gActivity, kActivityExamples);
     EXPECT_EQ(pauses, (std::map<int, int>{{1, 5}, {2, 4}, {3, 1}}));
-    const std::vector<std::string> axis = {"-6", "-4", "-2", "0", "2", "4", "6", ">", "<", "<", ">"};
+    const std::vector<std::string> axis = {"-", "6", "-", "4", "-", "2", "0",
+                                           "2", "4", "6", ">", "<", "<", ">"};
     EXPECT_EQ(labels, axis);
     EXPECT_TRUE(dotted);
     EXPECT_TRUE(Has(screen1, "-6istheoppositeof6.")) << screen1;

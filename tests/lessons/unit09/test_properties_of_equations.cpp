@@ -19,7 +19,9 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace frametest;
 using namespace lessontest;
@@ -222,6 +224,8 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
     bool noteShown = false, noteHiddenAfter = false;
     std::pair<int, int> noteMargins{-1, -1};
     QImage falseTrial;
+    std::vector<std::string> remarks;
+    std::set<int> remarkTops;
     testsupport::ScriptedStudent student;
     student.then([&] {
         if (!AtPause()) return false;
@@ -244,6 +248,12 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
             }
             // The not-equal sign stands over the equals sign at the last pause of the trial x = 3.
             if (pauses[2] == 15) falseTrial = shown.copy();
+        }
+        if (gScreenNumber == 6 && frmPR->picWiperBox.Visible()) {
+            remarks.push_back(Message());
+            if (!frmPR->picWiperBox.transcript().empty())
+                remarkTops.insert(frmPR->picWiperBox.transcript().front().y);
+            if (pauses[6] == 3) SaveWindow("equations_screen6_alter");
         }
         if (gScreenNumber == 6 && pauses[6] == 12) {
             SaveWindow("equations_screen6_identical");
@@ -274,6 +284,12 @@ TEST_F(PropertiesOfEquationsRun, ConceptScreensRunInOrderAndTheLastLineIsRead) {
     EXPECT_TRUE(Has(words[4], "multipliedbythesamenonzerovaluewithoutalteringitssolutionset.")) << words[4];
     EXPECT_TRUE(Has(words[4], "dividedbythesamenonzerovaluewithoutalteringitssolutionset.")) << words[4];
     EXPECT_TRUE(Has(words[7], "Nextwe'lllookatsomemoreexamples."));
+    // Each remark of both comparisons stands alone in the wiper box at its pause, from its first
+    // line: the remark after the opening one of the first comparison too.
+    const std::string alter =
+        "Let's alter equation #2 using the basic rules to obtain an equivalent equation.";
+    EXPECT_EQ(std::count(remarks.begin(), remarks.end(), alter), 2);
+    EXPECT_EQ(remarkTops, std::set<int>{5});
 }
 
 TEST_F(PropertiesOfEquationsRun, WorkedExampleProvesAllFiveBoxes) {
