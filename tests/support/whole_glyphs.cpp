@@ -198,7 +198,7 @@ bool OnAStrokeAcross(const QImage& shown, const Glyph& g, QPoint p) {
 // ink of other characters; a stroke across it; or the inside of a box of its own colour.
 bool NoLongerShowing(const QImage& shown, const InkMap& map, const Glyph& g,
                      const std::vector<QPoint>& kept) {
-    const auto all = [&](auto left) { return std::all_of(kept.begin(), kept.end(), left); };
+    const auto all = [&](auto holds) { return std::all_of(kept.begin(), kept.end(), holds); };
     const int bandTop = g.run->y + 4;
     return all([&](QPoint p) { return p.y() < bandTop; }) ||
            all([&](QPoint p) { return map.showing(p) > 1; }) ||
@@ -206,11 +206,11 @@ bool NoLongerShowing(const QImage& shown, const InkMap& map, const Glyph& g,
 }
 
 // The glyph's ink that an erase took: pixels that no longer hold its colour, that no other
-// character inks (a bracket's lowest row and the top of the bracket under it share one row of
-// pixels, which a highlight of either line colours for its own), filling a box that shows nothing
-// but the ground around the glyph (a figure drawn across a character leaves its own colour, or the
-// character's ink, inside that box). Empty when the glyph is whole, drawn over, or no longer
-// showing.
+// character inks (the lowest row of a bracket and the top row of the bracket under it share one
+// row of pixels, which a highlight of either line colours for its own), filling a box that shows
+// nothing but the ground around the glyph (a figure drawn across a character leaves its own
+// colour, or the character's ink, inside that box). Empty when the glyph is whole, drawn over, or
+// no longer showing.
 std::vector<QPoint> ErasedInk(const QImage& shown, const InkMap& map, const std::vector<Glyph>& glyphs,
                               size_t k) {
     const Glyph& g = glyphs[k];
