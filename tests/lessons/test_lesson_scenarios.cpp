@@ -2,16 +2,18 @@
 // registry: practice answered right, the same problem again answered wrong, its explanation; a
 // lesson test with a review and the explanation of a problem; and a sweep of problem seeds, each
 // posed in practice and explained. Every explanation and worked example shows the captions of its
-// notes and of the lesson window whole, clear of the edges of their boxes, and at every pause of
-// the concept screens, the examples and the explanations each line of the wiper box stands wholly
-// inside the box. A new lesson gets them all by its row in the registry; its own file tests what
-// is particular to it.
+// notes and of the lesson window whole, clear of the edges of their boxes, every character the
+// panel shows whole, as it prints alone (support/whole_glyphs.h), and at every pause of the concept
+// screens, the examples and the explanations each line of the wiper box stands wholly inside the
+// box. A new lesson gets them all by its row in the registry; its own file tests what is particular
+// to it.
 #include "lessons/frame/lesson_student.h"
 #include "lessons/lesson_panel.h"
 #include "lessons/registry.h"
 #include "lessons/registry_rows.h"
 #include "lessons/scripted_passes.h"
 #include "support/captions.h"
+#include "support/whole_glyphs.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -312,8 +314,9 @@ std::string TraceOnPanel() {
     return "";
 }
 
-// Each seed's problem is posed in practice with sound boxes, and its explanation explains it and
-// leaves no trace at any pause. The right answer does not stand in the same box for every seed.
+// Each seed's problem is posed in practice with sound boxes and every character whole, and its
+// explanation explains it and leaves no trace at any pause, nor a character cut. The right answer
+// does not stand in the same box for every seed.
 TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
     const LessonRow& row = GetParam();
     std::set<int16_t> correctBoxes;
@@ -321,11 +324,13 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         std::string posed;
         std::vector<std::string> boxes, explained, traces;
         std::set<std::string> captionFaults, wiperCuts;
+        std::string cutGlyphs;
         int16_t correctBox = 0;
         EXPECT_TRUE(lessontest::RunPracticeProblem(row.lesson(), seed, [&] {
             posed = row.problem();
             boxes = BoxWords(row.boxesByInk);
             correctBox = CorrectBox();
+            cutGlyphs += testsupport::CutGlyphListing(testsupport::CutGlyphs(frmPR->pnlLesson));
         })) << seed;
         ResetWorld();
         {
@@ -339,6 +344,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
                 if (!AtPause()) return false;
                 explained.push_back(row.problem());
                 if (const std::string trace = TraceOnPanel(); !trace.empty()) traces.push_back(trace);
+                cutGlyphs += testsupport::CutGlyphListing(testsupport::CutGlyphs(frmPR->pnlLesson));
                 NoteCaptionFaults(captionFaults);
                 NoteWiperCuts(wiperCuts, "explanation");
                 frmPR->cmdNavigate[Seen(explained, posed) ? 3 : 2].click();
@@ -354,6 +360,7 @@ TEST_P(LessonScenario, SeedSweepPosesAndExplainsEachSeedsProblem) {
         EXPECT_TRUE(traces.empty()) << seed << ": a trace of " << (traces.empty() ? "" : traces.front());
         EXPECT_TRUE(captionFaults.empty()) << seed << ":\n" << Listing(captionFaults);
         EXPECT_TRUE(wiperCuts.empty()) << seed << ":\n" << Listing(wiperCuts);
+        EXPECT_EQ(cutGlyphs, "") << seed;
     }
     EXPECT_GT(correctBoxes.size(), 1u)
         << "the right answer is in box " << *correctBoxes.begin() << " for every seed";
@@ -377,16 +384,18 @@ TEST_P(LessonScenario, TheResetInItsRowPutsBackTheLessonsOwnProblem) {
 }
 
 // The worked examples of a few seeds, read at every pause: no trace of what moved, slid or was
-// erased stands anywhere on the panel.
+// erased stands anywhere on the panel, and no character showing was cut by it.
 TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
     const LessonRow& row = GetParam();
     for (int16_t seed : {1, 1234, 32766}) {
         std::vector<std::string> traces;
         std::set<std::string> captionFaults, wiperCuts;
+        std::string cutGlyphs;
         int pause = 0;
         RunWorkedExample(row.lesson(), seed, [&] {
             NoteCaptionFaults(captionFaults);
             NoteWiperCuts(wiperCuts, "pause " + std::to_string(pause + 1));
+            cutGlyphs += testsupport::CutGlyphListing(testsupport::CutGlyphs(frmPR->pnlLesson));
             const std::string trace = TraceOnPanel();
             ++pause;
             if (trace.empty()) return;
@@ -397,6 +406,7 @@ TEST_P(LessonScenario, WorkedExamplesLeaveNoTrace) {
         EXPECT_TRUE(traces.empty()) << "seed " << seed << ": " << (traces.empty() ? "" : traces.front());
         EXPECT_TRUE(captionFaults.empty()) << "seed " << seed << ":\n" << Listing(captionFaults);
         EXPECT_TRUE(wiperCuts.empty()) << "seed " << seed << ":\n" << Listing(wiperCuts);
+        EXPECT_EQ(cutGlyphs, "") << "seed " << seed;
         ResetWorld();
     }
 }

@@ -44,20 +44,22 @@ bool startsBand(const Block& b, int y) {
 // The lesson font's tall letters ink the row above their band (TallTopsAbove). A block of text
 // lines takes the tops of its first line along, and those of the lines it comes to cover go; the
 // tops of the line under it, which stand in its last row, stay where they are unless the block
-// goes down over their line.
+// goes down over their line, and so do those of the line under its way sideways and under the
+// place it goes down to.
 class TallTopsOfBlock {
   public:
     // The block as it starts, the way it goes and how many steps it makes.
-    TallTopsOfBlock(const Block& b, Color ground, int steps)
-        : from_(b), own_(tops(b, 0, ground)), below_(tops(b, b.h, ground)) {
-        if (b.mode != Mode::Copy) LiftTallTops(*b.surface, own_);
-        LiftTallTops(*b.surface, below_);
+    TallTopsOfBlock(const Block& b, Color ground, int steps) : from_(b), own_(tops(b, 0, ground)) {
         const int dx = b.dr == kLeft ? -steps : b.dr == kRight ? steps : 0;
         const int dy = b.dr == kUp ? -steps : b.dr == kDown ? steps : 0;
         // A block that goes sideways passes over every cell between its start and its end.
         Block swept = b;
         swept.x = std::min(b.x, b.x + dx);
         swept.w = b.w + std::abs(dx);
+        below_ = tops(swept, b.h, ground);
+        if (dy > 0) under_ = tops(b, b.h + dy, ground);
+        if (b.mode != Mode::Copy) LiftTallTops(*b.surface, own_);
+        LiftTallTops(*b.surface, below_);
         covered_ = tops(swept, dy, ground);
     }
     void settle(const Block& moved) const {
@@ -67,6 +69,7 @@ class TallTopsOfBlock {
         // A block that went down passed over the line under it, tops and all; otherwise those
         // tops stay.
         if (moved.y <= from_.y) PutTallTops(*moved.surface, below_, 0, 0);
+        PutTallTops(*moved.surface, under_, 0, 0);
         moved.surface->Refresh(QRect(std::min(from_.x, moved.x), std::min(from_.y, moved.y) - 1,
                                      from_.w + std::abs(moved.x - from_.x),
                                      from_.h + std::abs(moved.y - from_.y) + 2));
@@ -80,7 +83,7 @@ class TallTopsOfBlock {
         return TallTopsAbove(*b.surface, b.y + dy, b.x, b.x + b.w, ground);
     }
     Block from_;
-    std::vector<TallTop> own_, below_, covered_;
+    std::vector<TallTop> own_, below_, under_, covered_;
 };
 
 class HourglassPointer {

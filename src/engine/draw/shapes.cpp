@@ -367,13 +367,19 @@ void isDrawBullet(double rp, double cp, Color colr, std::optional<double> radius
 
 void isDrawLongDivisionBracket(double curveRow, double barRow, double dividendCol, double barEnd) {
     // The curve's cell starts 1.3 columns before the dividend's, so that its ink ends 6 pixels
-    // before the dividend's cell; the bar sets off from the curve's top, 0.3 columns on.
+    // before the dividend's cell; the bar sets off from the curve's top, 0.3 columns on. That cell
+    // starts in the last cell of a divisor ending in the column before the bracket's, and the
+    // glyph is taller than a text line: it is drawn whole, top and bottom curve alike, over a
+    // background left as it is, so every digit of the divisor keeps all its ink.
     const double curveCol = dividendCol - 1.3;
     platform::PictureBox& p = panel();
     SetFontSize(28);
     p.setFontBold(false);
     Locate(curveRow, curveCol);
-    isPrint(")");
+    {
+        auto dc = p.hDC();
+        platform::gdi::TextOutA(dc, gCurX, gCurY, ")", 1);
+    }
     p.setFontBold(true);
     RestoreFontSize();
     isDrawHorizLine(float(barRow), float(curveCol + 0.3), float(barEnd), 2);

@@ -270,7 +270,9 @@ void AddPartialProducts() {
     StepPause();
     const int top = std::stoi(gProblem.t);
     const std::string second = StrNoBlank(top * (gProblem.b[0] - '0') * 10);
-    std::string first = "000" + StrNoBlank(top * (gProblem.b[1] - '0'));
+    // The ones row padded with zeros to the tens row's length: a bottom ones digit of 0 makes it
+    // a lone 0 under a tens row of up to five digits.
+    std::string first = std::string(second.size(), '0') + StrNoBlank(top * (gProblem.b[1] - '0'));
     first = first.substr(first.size() - second.size());
     const int start = 20 - 2 * int(second.size());
     int carry = 0;

@@ -188,3 +188,25 @@ TEST_F(DrawTest, DigitsSwappedByAnim3ArriveWholeAndLeaveNoInkBehind) {
         for (int y = 80; y < 105; ++y)
             ASSERT_EQ(px(x, y), blue) << x << "," << y;
 }
+
+// A block slid along a line, or moved down onto one, leaves the line under it whole: the tops of
+// that line's tall letters stand in the block's last row of pixels.
+TEST_F(DrawTest, BlockMovesLeaveTheTallLettersOfTheLineUnderThemWhole) {
+    const struct {
+        const char* way;
+        double row;
+        MoveDirection dr;
+        double distance;
+    } cases[] = {{"sideways", 16, kRight, 6}, {"down", 15, kDown, 1}};
+    const auto lineUnder = [] { return panel().image().copy(16, 5 + 25 * 15 + 3, 160, 26); };
+    for (const auto& c : cases) {
+        panel().Cls();
+        Locate(17, 1);
+        isPrint("hhhhhhhhhh");
+        const QImage whole = lineUnder();
+        Locate(c.row, 1);
+        isPrint("ab");
+        Anim(c.row, 1, 2, 1, c.dr, c.distance, 100, kErase);
+        EXPECT_EQ(lineUnder(), whole) << c.way;
+    }
+}

@@ -208,4 +208,48 @@ TEST_F(DrawTest, FilledBarSlidesDownAndVanishes) {
     EXPECT_EQ(countAll(platform::vbBlack), 0);
 }
 
+// The long-division bracket before a dividend in column 20, beside a divisor ending in column 18
+// (6.6 into 6.2898): the divisor keeps every pixel it has printed alone, and the curve is whole,
+// its lower half the mirror image of its upper half, reaching below the digits' lowest ink.
+TEST_F(DrawTest, LongDivisionBracketKeepsTheDivisorWholeAndCurvesAtBothEnds) {
+    using testsupport::cellLeft;
+    using testsupport::cellTop;
+    const auto divisor = [] { return panel().image().copy(cellLeft(16), cellTop(8), 3 * 16, 30); };
+    Locate(8, 16);
+    isPrint("6.6");
+    const QImage alone = divisor();
+    Locate(8, 20);
+    isPrint("6.2898");
+    isDrawLongDivisionBracket(7.65, 7.35, 20, 25.2);
+    EXPECT_EQ(divisor(), alone);
+
+    // The curve stands between the divisor's cells and the dividend's; the bar's rows go on over
+    // the dividend.
+    const auto inkOf = [](int y, int from, int to) {
+        std::vector<int> xs;
+        for (int x = from; x < to; ++x)
+            if (px(x, y) != vbBlue) xs.push_back(x);
+        return xs;
+    };
+    const auto curve = [&](int y) { return inkOf(y, cellLeft(19), cellLeft(20)); };
+    const auto onBar = [&](int y) { return px(cellLeft(21), y) != vbBlue; };
+    int top = -1, bottom = -1, digitsBottom = -1;
+    for (int y = cellTop(6); y < cellTop(10); ++y) {
+        if (!curve(y).empty()) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        if (!inkOf(y, cellLeft(20), cellLeft(21)).empty()) digitsBottom = y;
+    }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(bottom, digitsBottom);
+    int mirrored = 0;
+    for (int y = top; y <= bottom; ++y) {
+        if (onBar(y) || onBar(top + bottom - y)) continue;
+        EXPECT_EQ(curve(y), curve(top + bottom - y)) << "rows " << y << " and " << top + bottom - y;
+        ++mirrored;
+    }
+    EXPECT_GT(mirrored, 25);
+}
+
 } // namespace

@@ -102,17 +102,29 @@ TEST_F(DividingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) {
 }
 
 // The bracket of every division the lesson draws stands the gap the whole-number lessons leave
-// before the dividend's first digit: 8 and 17.6 of screen 1, .4 and 9.24 of screen 2 (its points
-// moved by the end), the worked example and the practice problem.
-TEST_F(DividingDecimalNumbersRun, EveryDivisionBracketStandsClearOfTheDividend) {
+// before the dividend's first digit, and leaves the divisor that ends in the column before it whole:
+// 8 and 17.6 of screen 1, .4 and 9.24 of screen 2 (its points moved by the end), the worked example
+// (the divisor's point moved behind its digits) and the practice problem.
+TEST_F(DividingDecimalNumbersRun, EveryDivisionBracketStandsClearOfDivisorAndDividend) {
     const int16_t seed = SeedWhere(dv::MakeProblem, [] { return dv::gDividendIntDigits > 0; });
     ASSERT_GE(seed, 0);
+    const auto divisorOf = [](int16_t problem) {
+        SeedRandom(problem);
+        dv::MakeProblem();
+        return std::pair(dv::gDivisorDigits,
+                         dv::InsertDecimalPoint(dv::gDivisorDigits, dv::gDivisorIntDigits));
+    };
     const StudentRun run = TakeLesson(DividingDecimalNumbersLesson, seed, "decimal_dividing_brackets");
     ASSERT_TRUE(run.done);
+    const std::string digits = divisorOf(seed).first, posed = divisorOf(run.seed).second;
     ExpectDivisionCurveGap(run.screenImage[1], 13, 17);
     ExpectDivisionCurveGap(run.screenImage[2], 21, 17);
     ExpectDivisionCurveGap(run.exampleImage, 8, 20);
     ExpectDivisionCurveGap(run.problemImage, 8, 20);
+    EXPECT_TRUE(CellsShow(run.screenImage[1], 13, 15, "8"));
+    EXPECT_TRUE(CellsShow(run.screenImage[2], 21, 14, "4."));
+    EXPECT_TRUE(CellsShow(run.exampleImage, 8, 18 - double(digits.size()), digits + ".")) << digits;
+    EXPECT_TRUE(CellsShow(run.problemImage, 8, 19 - double(posed.size()), posed)) << posed;
 }
 
 } // namespace

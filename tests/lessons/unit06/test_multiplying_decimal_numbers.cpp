@@ -3,6 +3,7 @@
 #include "lessons/unit06/Multiplying_Decimal_Numbers.h"
 
 #include "decimal_lessons.h"
+#include "lessons/scripted_passes.h"
 
 namespace mul = multiplying_decimal_numbers;
 using namespace unit06test;
@@ -129,6 +130,21 @@ TEST_F(MultiplyingDecimalNumbersRun, ConceptExamplePracticeRetryAndExplanation) 
         EXPECT_EQ(run.explanationLog.back(),
                   "So our final answer is " + decimals::Text(Value(run.choices[1])) + ".");
     }
+}
+
+// A bottom factor ending in 0 under a top factor whose tens row has five digits: the ones row of
+// zeros is padded to the tens row's length, and the worked example adds the rows to the product.
+TEST_F(MultiplyingDecimalNumbersRun, AZeroOnesRowAddsUpUnderAFiveDigitTensRow) {
+    const int16_t seed = SeedWhere(mul::MakeProblem, [](const mul::Problem& p) {
+        return p.b[1] == '0' && std::stoll(p.t) * (p.b[0] - '0') * 10 >= 10000;
+    });
+    ASSERT_GE(seed, 0);
+    SeedRandom(seed);
+    const mul::Problem p = mul::MakeProblem();
+    QImage finished;
+    EXPECT_TRUE(RunWorkedExample(
+        MultiplyingDecimalNumbersLesson, seed, [] {}, [&] { finished = frmPR->pnlLesson.image().copy(); }));
+    EXPECT_TRUE(CellsShow(finished, 18, 11, SumRow(p), 6)) << SumRow(p);
 }
 
 } // namespace
