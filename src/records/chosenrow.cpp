@@ -29,14 +29,17 @@ RowWorkOutcome RunLockedForRow(const RowCheck& check, const std::function<bool(s
     return result;
 }
 
-std::optional<bool> CheckRowNow(const RowCheck& check) {
-    const RowWorkOutcome result = RunLockedForRow(check, [](std::string&) { return true; });
+std::optional<bool> CheckRowNow(const RowCheck& check, const std::function<void()>& whileHeld) {
+    const RowWorkOutcome result = RunLockedForRow(check, [&](std::string&) {
+        if (whileHeld) whileHeld();
+        return true;
+    });
     if (result.outcome.done) return !result.studentGone;
     // The student list's own message says what is wrong with it; a folder that could not be taken
     // is named with its cause.
-    platform::MsgBox(result.checkFailed ? result.outcome.error
-                                        : "Failed in attempt to read file " + kStudentsFile + " (" +
-                                              result.outcome.error + ").",
-                     platform::vbOKOnly | platform::vbExclamation);
+    records::SayWhenFolderFree(result.checkFailed ? result.outcome.error
+                                                  : "Failed in attempt to read file " + kStudentsFile + " (" +
+                                                        result.outcome.error + ").",
+                               platform::vbOKOnly | platform::vbExclamation);
     return std::nullopt;
 }

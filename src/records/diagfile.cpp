@@ -21,8 +21,6 @@ struct State {
     std::string gDiagRecord = std::string(size_t(kDiagRecordLength), ' ');
     // The last finished test's result was written or kept in Diag.PND.
     bool gDiagResultKept = false;
-    // The damage of Diag.dat the teacher was told of last, so the same is said once a run.
-    RecordsDamage gDamageSaid{};
 };
 State state;
 
@@ -33,46 +31,11 @@ std::string& gDiagRecord = state.gDiagRecord;
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-// Code, class and student: the part of a record that tells whose result it is.
-constexpr size_t kOwnerWidth = 6;
-
-bool sameOwner(const std::string& a, const std::string& b) {
-    return a.compare(0, kOwnerWidth, b, 0, kOwnerWidth) == 0;
-}
-
-// With the folder's lock held: the record over the owner's earlier one, or after the last.
-bool placeRecords(const std::vector<std::string>& list, int16_t number, std::string& error) {
-    records::RecordFile file;
-    if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
-        error = file.error();
-        return false;
-    }
-    for (const std::string& record : list) {
-        int32_t target = 0;
-        if (number >= 1) {
-            const auto there = file.read(number);
-            if (there && sameOwner(*there, record)) target = number;
-        }
-        int32_t n = 0;
-        if (target == 0 && !file.forEach([&](const std::string& r) {
-                ++n;
-                if (sameOwner(r, record)) target = n;
-                return target == 0;
-            })) {
-            error = file.error();
-            return false;
-        }
-        if (target == 0) target = file.count() + 1;
-        if (!file.write(target, record)) {
-            error = file.error();
-            return false;
-        }
-    }
-    if (!file.flush()) {
-        error = file.error();
-        return false;
-    }
-    return true;
+// Whose result a record is: its product code, class number and student number, the numbers read as
+// numbers ("07", " 7" and "7 " alike).
+std::string ownerOf(const std::string& record) {
+    return record.substr(0, 2) + ZeroPadded(FieldNumber(record.substr(2, 2)), 2) +
+           ZeroPadded(FieldNumber(record.substr(4, 2)), 2);
 }
 
 records::RecordLayout diagLayout() {
@@ -119,11 +82,10 @@ std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::s
     return record;
 }
 
-void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
-                          const std::string& correctAnswers) {
+void SaveDiagnosticRecord(int16_t, const std::string& studentAnswers, const std::string& correctAnswers) {
     const std::string record = MakeDiagnosticRecord(studentAnswers, correctAnswers);
     if (int(record.size()) != kDiagRecordLength) platform::failWithMessage("Incorrect Record Length.");
-    state.gDiagResultKept = StudentRecordsKept() && WriteDiagnosticRecord(record, number);
+    state.gDiagResultKept = StudentRecordsKept() && WriteDiagnosticRecord(record);
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
 }
@@ -132,15 +94,39 @@ bool DiagnosticResultKept() {
     return state.gDiagResultKept;
 }
 
-bool WriteDiagnosticRecord(const std::string& record, int16_t number) {
+bool WriteDiagnosticRecord(const std::string& record) {
     return records::SaveStudentRecord(records::kDiagPendingFile, record, "this result cannot be saved",
-                                      [number](const std::string& buffer, std::string& error) {
-                                          return placeRecords({buffer}, number, error);
+                                      [](const std::string& buffer, std::string& error) {
+                                          return PlaceDiagnosticRecords({buffer}, error);
                                       }) != records::SaveOutcome::NotSaved;
 }
 
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {
-    return placeRecords(list, -1, error);
+    records::RecordFile file;
+    if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
+        error = file.error();
+        return false;
+    }
+    // Where each owner's first result starts.
+    std::map<std::string, int64_t> resultAt;
+    int64_t appendAt = 0;
+    if (!records::LocateRecords(
+            diagLayout(), [&](int64_t at, const std::string& r) { resultAt.emplace(ownerOf(r), at); },
+            appendAt, error))
+        return false;
+    for (const std::string& record : list) {
+        const auto [earlier, added] = resultAt.emplace(ownerOf(record), appendAt);
+        if (added) appendAt += kDiagRecordLength;
+        if (!file.writeAt(earlier->second, PadField(record, kDiagRecordLength))) {
+            error = file.error();
+            return false;
+        }
+    }
+    if (!file.flush()) {
+        error = file.error();
+        return false;
+    }
+    return true;
 }
 
 bool IsDiagRecord(std::string_view bytes) {
@@ -154,12 +140,9 @@ bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>&
 }
 
 void ReportDiagnosticRecordsDamage(const RecordsDamage& damage) {
-    if (damage == state.gDamageSaid) return;
-    state.gDamageSaid = damage;
-    if (!damage.any()) return;
-    records::SayWhenFolderFree("The file " + kDiagFile + " is damaged: " + RecordsDamageText(damage) + "." +
-                                   kCrLf + kCrLf + "The results that could be read are listed as usual.",
-                               platform::vbOKOnly | platform::vbExclamation);
+    ReportRecordsDamage(kDiagFile, damage,
+                        "The results that could be read are listed as usual, and new results are still saved "
+                        "after them; a retake replaces the student's earlier result.");
 }
 
 EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen) {
@@ -171,7 +154,7 @@ EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen) {
     if (result.studentGone) return EraseResult::NotMeant;
     if (result.outcome.done) return EraseResult::Erased;
     if (result.checkFailed)
-        platform::MsgBox(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
     else
         records::ShowRewriteFailure(failedFile, result.outcome);
     return EraseResult::Failed;
@@ -207,7 +190,7 @@ std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& show
     });
     if (outcome.done) return kept;
     if (namesFailed)
-        platform::MsgBox(outcome.error, platform::vbOKOnly | platform::vbExclamation);
+        records::SayWhenFolderFree(outcome.error, platform::vbOKOnly | platform::vbExclamation);
     else
         records::ShowRewriteFailure(failedFile, outcome);
     return std::nullopt;
@@ -224,28 +207,23 @@ bool EraseStudentData(int16_t student, int16_t mode) {
 }
 
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {
+    const std::string owner = "C1" + ZeroPadded(classNum, 2) + ZeroPadded(studentNum, 2);
     for (;;) {
         int16_t found = -1;
         std::string error;
         const bool read = records::RetryLocked(
             [&](std::string& failure) {
-                records::RecordFile file;
-                if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
-                    failure = file.error();
-                    return false;
-                }
                 int16_t n = 0;
                 found = -1;
-                const bool whole = file.forEach([&](const std::string& r) {
-                    ++n;
-                    gDiagRecord = r;
-                    if (r.substr(0, 2) == "C1" && FieldNumber(r.substr(2, 2)) == classNum &&
-                        FieldNumber(r.substr(4, 2)) == studentNum)
-                        found = n;
-                    return found == -1;
-                });
-                if (!whole) failure = file.error();
-                return whole;
+                RecordsDamage damage;
+                return ReadDiagnosticRecords(
+                    [&](const std::string& r) {
+                        ++n;
+                        if (found != -1) return;
+                        gDiagRecord = r;
+                        if (ownerOf(r) == owner) found = n;
+                    },
+                    damage, failure);
             },
             &error);
         if (read) return found;

@@ -1,7 +1,9 @@
 #pragma once
 // The diagnostic results file Diag.dat: one 72-character record per student (who, when, the
 // 30 letters chosen and the 30 correct letters). A retake replaces the student's record in
-// place; erasing rewrites the file through Diag.TMP.
+// place; erasing rewrites the file through Diag.TMP. Every reader and writer finds the results by
+// one sweep (records::ReadRecords, records::LocateRecords), also after bytes that do not read as
+// results.
 #include "engine/dispatch.h"
 #include "records/chosenrow.h"
 #include "records/recordfiles.h"
@@ -25,19 +27,22 @@ extern std::string& gDiagRecord;
 std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::string& correctAnswers);
 
 // Makes the record from the letters of the finished test (columns 3 and 4 of the diagnostic
-// plan, joined in problem order) and writes it as record `number`, or after the last record
-// when number is -1, when the student's records are kept.
-void SaveDiagnosticRecord(int16_t number, const std::string& studentAnswers,
+// plan, joined in problem order) and writes it, when the student's records are kept. The place of
+// the earlier result that the test began with (gDiagRecordNum) is not relied on: the file may have
+// changed since, so the writer finds the student's result again.
+void SaveDiagnosticRecord(int16_t earlierResult, const std::string& studentAnswers,
                           const std::string& correctAnswers);
-// Writes the record of the logged-in student through records::SaveStudentRecord, in place of the
-// student's earlier record (record `number` when it still holds that student's result, else the one
-// found) or after the last record; it waits in Diag.PND when the person gives up on the folder, and
-// goes under no number the student list now gives to someone else. True when the record was
+// Writes the record of the logged-in student through records::SaveStudentRecord, as
+// PlaceDiagnosticRecords places it; it waits in Diag.PND when the person gives up on the folder,
+// and goes under no number the student list now gives to someone else. True when the record was
 // written or kept in Diag.PND.
-bool WriteDiagnosticRecord(const std::string& record, int16_t number);
+bool WriteDiagnosticRecord(const std::string& record);
 // Whether the result of the last finished test was written or kept in Diag.PND.
 bool DiagnosticResultKept();
-// With the folder's lock held: each record over its owner's earlier one, or after the last.
+// With the folder's lock held: each record in place of its owner's earlier result (same code, class
+// and student), wherever that lies among bytes that do not read as results, or else after the last
+// result that can be read (over part of a result cut short at the very end); never over bytes that
+// read as another result, or that could be one.
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
 // Whether 72 bytes read as a diagnostic record: the head every record begins with (code, class,
 // student, date), then the student's 30 letters and the 30 correct letters, each "A" to "E".
@@ -74,7 +79,7 @@ std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& show
 // folder's lock, for deleting students: the next student given a freed number starts with none. False when a
 // file could not be rewritten (a message has been shown).
 bool EraseStudentData(int16_t student, int16_t mode);
-// The record number of the student's earlier result (code "C1", that class and student), -1
-// when there is none, read with the folder's lock held and tried again while it is held
-// elsewhere. Nothing when the file could not be read and the student gave up.
+// The place of the student's earlier result (code "C1", that class and student) among the results
+// that can be read, from 1; -1 when there is none. Read with the folder's lock held and tried again
+// while it is held elsewhere. Nothing when the file could not be read and the student gave up.
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum);

@@ -67,21 +67,48 @@ void SetButtonState(CommandButton& button, int16_t state) {
     if (state == 0 || state == 1) button.setEnabled(state == 1);
 }
 
-// The records a report covers: the one given, or every row of the student list.
+// The rows a report covers: the chosen one, or every row of the student list.
+std::vector<std::string> ReportedRows(const std::string& record) {
+    const ListBox& list = frmDiagnostics->lstStudents;
+    if (record != kAllDiagRecords) return {list.List(list.ListIndex())};
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.ListCount(); ++i)
+        rows.push_back(list.List(i));
+    return rows;
+}
+
+// The records a report covers: the one given, or every row's.
 std::vector<std::string> ReportedRecords(const std::string& record) {
     if (record != kAllDiagRecords) return {record};
     std::vector<std::string> records;
-    for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
-        records.push_back(DiagRowRecord(frmDiagnostics->lstStudents.List(i)));
+    for (const std::string& row : ReportedRows(record))
+        records.push_back(DiagRowRecord(row));
     return records;
 }
 
-void ShowReport(const std::string& caption, const std::string& record) {
+int16_t RowStudentNumber(const std::string& row) {
+    return row.size() < kStudentField + 2 ? 0 : FieldNumber(row.substr(kStudentField, 2));
+}
+
+// The check that each of the rows still holds the student it showed; `gone` receives the name the
+// first that does not showed.
+RowCheck RowsStillHold(const std::vector<std::string>& rows, std::string& gone) {
+    return [rows, &gone](std::string& problem) -> std::optional<bool> {
+        for (const std::string& row : rows) {
+            const std::optional<bool> holds = RowStillHolds(RowStudentNumber(row), NameField(row))(problem);
+            if (holds && !*holds) gone = NameField(row);
+            if (!holds || !*holds) return holds;
+        }
+        return true;
+    };
+}
+
+void ShowReportLines(const std::string& caption, const std::vector<std::string>& lines) {
     FrmDisplayDiagnostics& display = *frmDisplayDiagnostics;
     display.setCaption(caption);
     display.lblHeading.setCaption("Diagnostic Test Results");
     display.lstRecords.Clear();
-    for (const std::string& line : DiagnosticResultsLines(ReportedRecords(record)))
+    for (const std::string& line : lines)
         display.lstRecords.AddItem(line);
     display.Show(vbModal);
 }
@@ -191,8 +218,7 @@ std::string FrmDiagnostics::selectedRow() {
 }
 
 int16_t FrmDiagnostics::SelectedStudentNumber() {
-    const std::string row = selectedRow();
-    return row.size() < kStudentField + 2 ? 0 : FieldNumber(row.substr(kStudentField, 2));
+    return RowStudentNumber(selectedRow());
 }
 
 std::string FrmDiagnostics::SelectedStudentName() {
@@ -235,13 +261,8 @@ void FrmDiagnostics::cmdMenu_Click() {
     frmDiagnostics.Unload();
 }
 
-void FrmDiagnostics::DisplayDiagnosticDataAll() {
-    ShowReport("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords);
-}
-
 // Another program may have deleted the student and given the number to someone new since the list
-// was read: the row's result is shown or printed, and a result erased, only while the row is still
-// that student's.
+// was read: the row's result is erased only while the row is still that student's.
 RowCheck FrmDiagnostics::chosenRowCheck() {
     return RowStillHolds(SelectedStudentNumber(), NameField(selectedRow()));
 }
@@ -252,27 +273,48 @@ void FrmDiagnostics::ReadListAgainAndSayStudentGone(const std::string& seenName,
     ShowStudentListChanged(seenName, nothingDone);
 }
 
-void FrmDiagnostics::reportChosen(const std::function<void()>& report, const std::string& nothingDone) {
-    const std::optional<bool> holds = CheckRowNow(chosenRowCheck());
-    if (!holds) return;
-    if (*holds)
+// Results are shown or printed only while every row they are in still holds the student it showed
+// (another program may have deleted a student and given the number to someone new since the list was
+// read), asked under one hold of the folder's lock with `whileHeld`.
+void FrmDiagnostics::reportWhileRowsHold(const std::string& record, const std::function<void()>& whileHeld,
+                                         const std::function<void()>& report,
+                                         const std::string& nothingDone) {
+    std::string gone;
+    const std::optional<bool> hold = CheckRowNow(RowsStillHold(ReportedRows(record), gone), whileHeld);
+    if (!hold) return;
+    if (*hold)
         report();
     else
-        ReadListAgainAndSayStudentGone(SelectedStudentName(), nothingDone);
+        ReadListAgainAndSayStudentGone(gone, nothingDone);
+}
+
+// The names in the report are read under the same hold as the check of the rows.
+void FrmDiagnostics::displayResults(const std::string& caption, const std::string& record) {
+    std::vector<std::string> lines;
+    reportWhileRowsHold(
+        record, [&] { lines = DiagnosticResultsLines(ReportedRecords(record)); },
+        [&] { ShowReportLines(caption, lines); }, "Nothing was shown.");
+}
+
+void FrmDiagnostics::printResults(const std::string& record, const std::string& whose) {
+    reportWhileRowsHold(
+        record, {}, [&] { PrintReport(record, whose); }, "Nothing was printed.");
+}
+
+void FrmDiagnostics::DisplayDiagnosticDataAll() {
+    displayResults("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords);
 }
 
 void FrmDiagnostics::DisplayDiagnosticData() {
-    reportChosen([this] { ShowReport("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord); },
-                 "Nothing was shown.");
+    displayResults("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord);
 }
 
 void FrmDiagnostics::PrintDiagnosticDataAll() {
-    PrintReport(kAllDiagRecords, "All Students");
+    printResults(kAllDiagRecords, "All Students");
 }
 
 void FrmDiagnostics::PrintDiagnosticData() {
-    reportChosen([this] { PrintReport(gSelectedDiagRecord, Trim(SelectedStudentName())); },
-                 "Nothing was printed.");
+    printResults(gSelectedDiagRecord, Trim(SelectedStudentName()));
 }
 
 // Only the results the list shows go: one saved since it was read stays, and the teacher is told.

@@ -53,8 +53,14 @@ class FrmDiagnostics : public platform::Form {
     std::string selectedRow();
     // The check that the chosen row still holds the student it showed.
     RowCheck chosenRowCheck();
-    // The chosen row's report on screen or on paper, while the row still holds its student.
-    void reportChosen(const std::function<void()>& report, const std::string& nothingDone);
+    // The report of the chosen row's result, or of every row's (kAllDiagRecords), made by `report`
+    // once each of those rows still holds its student; `whileHeld` runs under the same hold of the
+    // folder's lock as that check. When a row no longer holds its student, the list is read again
+    // and the teacher told, `nothingDone` saying what did not happen.
+    void reportWhileRowsHold(const std::string& record, const std::function<void()>& whileHeld,
+                             const std::function<void()>& report, const std::string& nothingDone);
+    void displayResults(const std::string& caption, const std::string& record);
+    void printResults(const std::string& record, const std::string& whose);
 };
 
 extern platform::FormRef<FrmDiagnostics> frmDiagnostics;

@@ -21,14 +21,21 @@ const char* const kSortDirCaptions[] = {"", "Increasing", "Decreasing"};
 
 // The module's variables with their start values; its reset puts back a fresh State.
 struct State {
-    // The student whose records were listed last (-1 for all), for a change of sort to repeat.
+    // The student whose records were listed last (-1 for all), for a change of sort to repeat,
+    // and the check of the row they were chosen in, which the repeat makes again.
     int16_t gLastListedStudent = -1;
+    RowCheck gLastRowCheck{};
+    // The records window was closed because the row its student was chosen in no longer holds them.
+    bool gListedStudentGone = false;
 };
 State state;
 
 auto& gLastListedStudent = state.gLastListedStudent;
+auto& gLastRowCheck = state.gLastRowCheck;
 
 // Fills the working lists with the records of that student, sorted, and sets gRecordListCount.
+// One student's records all carry the same name: a Name sort becomes the Date sort, before the
+// keys are made, so the records are read once.
 RecordsRead buildSortedList(int16_t student, const RowCheck& stillChosen) {
     std::string failure;
     const auto read = ReadRecordItems(student, failure, stillChosen);
@@ -39,6 +46,7 @@ RecordsRead buildSortedList(int16_t student, const RowCheck& stillChosen) {
     }
     ReportReadProblems(*read);
     const int16_t n = int16_t(read->items.size());
+    if (n > 0 && student != -1 && gSortField == 1) gSortField = 3;
     for (int16_t i = 1; i <= n; ++i) {
         gRecordListItems[i] = read->items[size_t(i - 1)];
         gRecordListKeys[i] = RecordSortKey(gRecordListItems[i], gSortField, i);
@@ -54,16 +62,21 @@ RecordsRead buildSortedList(int16_t student, const RowCheck& stillChosen) {
 } // namespace
 
 RecordsRead LoadStudentRecords(int16_t student, const RowCheck& stillChosen) {
-    if (student == -99) student = gLastListedStudent;
-    gLastListedStudent = student;
-    const RecordsRead read = buildSortedList(student, stillChosen);
+    if (student == -99) {
+        student = gLastListedStudent;
+    } else {
+        gLastListedStudent = student;
+        gLastRowCheck = stillChosen;
+        state.gListedStudentGone = false;
+    }
+    const RecordsRead read = buildSortedList(student, gLastRowCheck);
     if (read != RecordsRead::Done) return read;
     if (gRecordListCount == 0) {
         MsgBox("No records found.");
         return read;
     }
     if (student != -1) {
-        // One student's records all carry the same name: the Date sort is the useful one.
+        // The Date sort is in force already: selecting its option lists nothing again.
         if (frmDisplay->optSort(1).Value()) frmDisplay->optSort(3).setValue(true);
         frmDisplay->optSort(1).setEnabled(false);
     }
@@ -73,6 +86,10 @@ RecordsRead LoadStudentRecords(int16_t student, const RowCheck& stillChosen) {
     for (int i = 1; i <= gRecordListCount; ++i)
         list.AddItem(FormatRecordLine(gRecordListItems[i]));
     return read;
+}
+
+bool ListedStudentGone() {
+    return state.gListedStudentGone;
 }
 
 FrmDisplay::FrmDisplay()
@@ -147,12 +164,11 @@ void FrmDisplay::showPassingPercent() {
                                           std::to_string(gTestPassingPercent) + " percent ");
 }
 
-// A sort that could not read the records leaves the list as it was, and the options with it.
 void FrmDisplay::optSort_Click(int16_t Index) {
     if (Index == gSortField) return;
     const int16_t before = gSortField;
     gSortField = Index;
-    if (LoadStudentRecords(-99) == RecordsRead::Done) return;
+    if (listAgain()) return;
     gSortField = before;
     optSort(before).setValue(true);
 }
@@ -161,9 +177,21 @@ void FrmDisplay::optSortDir_Click(int16_t Index) {
     if (Index == gSortDir) return;
     const int16_t before = gSortDir;
     gSortDir = Index;
-    if (LoadStudentRecords(-99) == RecordsRead::Done) return;
+    if (listAgain()) return;
     gSortDir = before;
     optSortDir(before).setValue(true);
+}
+
+// A sort that could not read the records leaves the list as it was, and the options with it (false).
+// A student whose row no longer holds them (another program deleted them and may have given the
+// number to someone new) has nothing more shown: the window closes, and the window it was opened
+// from tells the teacher.
+bool FrmDisplay::listAgain() {
+    const RecordsRead read = LoadStudentRecords(-99);
+    if (read != RecordsRead::StudentGone) return read == RecordsRead::Done;
+    state.gListedStudentGone = true;
+    frmDisplay.Unload();
+    return true;
 }
 
 void FrmDisplay::cmdOK_Click() {

@@ -37,6 +37,8 @@ class FrmDisplay : public platform::Form {
     void optSort_Click(int16_t Index);
     void optSortDir_Click(int16_t Index);
     void cmdOK_Click();
+    // The records listed again in the sort now chosen; false when they could not be read.
+    bool listAgain();
 };
 
 extern platform::FormRef<FrmDisplay> frmDisplay;
@@ -46,5 +48,8 @@ extern platform::FormRef<FrmDisplay> frmDisplay;
 // student's list is never sorted by name: it switches to the Date sort. The window is left as it
 // was when the records could not be read (the message says why), and when `stillChosen`, asked
 // under the same hold of the lock as the reading, says that the row the student was chosen in no
-// longer holds them.
+// longer holds them. A listing as last time asks the last listing's check again.
 RecordsRead LoadStudentRecords(int16_t student, const RowCheck& stillChosen = {});
+// Whether the records window of the last listing was closed on a change of sort because the row
+// its student was chosen in no longer holds them (nothing has been said: the opener tells).
+bool ListedStudentGone();

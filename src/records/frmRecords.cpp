@@ -196,6 +196,7 @@ void FrmRecords::DisplayRecords() {
     if (read == RecordsRead::Failed || gRecordListCount == 0) return;
     frmDisplay->setCaption("STUDENT RECORDS: " + seenName);
     frmDisplay->Show(vbModal);
+    if (ListedStudentGone()) ReadListAgainAndSayStudentGone(seenName, "The records window has been closed.");
 }
 
 void FrmRecords::PrintAll() {

@@ -198,7 +198,6 @@ bool PrintPageHeader() {
 }
 
 RecordsRead PrintStudentRecords(int16_t student, const RowCheck& stillChosen) {
-    const std::string reportName = student == -1 ? "All Students" : GetStudentName(student);
     std::string failure;
     const auto read = ReadRecordItems(student, failure, stillChosen);
     if (!read) {
@@ -212,6 +211,8 @@ RecordsRead PrintStudentRecords(int16_t student, const RowCheck& stillChosen) {
         MsgBox("No records found.");
         return RecordsRead::Done;
     }
+    // The name the student list gave the records, under the same hold as the check and the reading.
+    const std::string reportName = student == -1 ? "All Students" : NameField(read->items.front());
     // The paper says it as well as the screen: whoever reads the report later sees no message.
     const std::string note =
         read->more ? "Only the newest " + std::to_string(kMaxRecordListItems) + " records are printed." : "";

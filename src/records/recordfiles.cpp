@@ -7,6 +7,7 @@
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "platform/stop.h"
+#include "records/chosenrow.h"
 #include "records/curriculumview.h"
 #include "records/reset.h"
 #include "records/sharedfolder.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +34,8 @@ struct State {
     std::string gRecordListItems[1001]{};
     int16_t gRecordListCount = 0;
     records::WriteFault gWriteFault{};
-    // The damage of RECORDS.DAT the teacher was told of last, so the same is said once a run.
-    ActivityRecordsDamage gDamageSaid{};
+    // The damage of each data file the teacher was told of last, so the same is said once a run.
+    std::map<std::string, RecordsDamage> gDamageSaid{};
 };
 State state;
 
@@ -432,17 +434,23 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
     return what;
 }
 
-bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound) {
-    if (damage == gDamageSaid) return false;
-    gDamageSaid = damage;
+bool ReportRecordsDamage(const std::string& fileName, const RecordsDamage& damage,
+                         const std::string& stillWorks, const std::string& alsoFound) {
+    RecordsDamage& said = gDamageSaid[fileName];
+    if (damage == said) return false;
+    said = damage;
     if (!damage.any()) return false;
-    records::SayWhenFolderFree(
-        "The file " + kRecordsFile + " is damaged: " + RecordsDamageText(damage, alsoFound) + "." + kCrLf +
-            kCrLf +
-            "The records that could be read are shown as usual, and new records are still saved "
-            "after them.",
-        platform::vbOKOnly | platform::vbExclamation);
+    records::SayWhenFolderFree("The file " + fileName + " is damaged: " +
+                                   RecordsDamageText(damage, alsoFound) + "." + kCrLf + kCrLf + stillWorks,
+                               platform::vbOKOnly | platform::vbExclamation);
     return true;
+}
+
+bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound) {
+    return ReportRecordsDamage(kRecordsFile, damage,
+                               "The records that could be read are shown as usual, and new records are still "
+                               "saved after them.",
+                               alsoFound);
 }
 
 // ---- Activity records ---------------------------------------------------------------------------
@@ -552,10 +560,9 @@ bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecords
 
 // What an erase came to with the folder's lock held.
 struct LockedErase {
-    records::LockedOutcome outcome;
-    // What the check before the erase said: still meant, no longer meant (nothing was changed), or
-    // nothing when it could not be made (the outcome's error says why).
-    std::optional<bool> meant = true;
+    // The check before the erase (when given): whether the erase was still meant, or why it could
+    // not be told; and the erase.
+    RowWorkOutcome row;
     // RECORDS.DAT was rewritten: an attempt that erased the records has changed the file, whatever
     // later attempts do.
     bool recordsErased = false;
@@ -568,17 +575,10 @@ struct LockedErase {
 // Under one hold of the folder's lock: the check (when given), then the records, then what goes
 // with them (when given).
 LockedErase eraseUnderLock(int16_t student, int16_t mode, const LockedRewrite& alongside,
-                           const EraseCheck& stillMeant) {
+                           const RowCheck& stillMeant) {
     LockedErase erase;
-    erase.outcome = records::RunLocked([&](std::string& error) {
+    erase.row = RunLockedForRow(stillMeant, [&](std::string& error) {
         erase.failedFile = kRecordsFile;
-        if (stillMeant) {
-            erase.meant = stillMeant(error);
-            // A check that could not be made fails the erase; an erase no longer meant is over, with
-            // nothing changed.
-            if (!erase.meant) return false;
-            if (!*erase.meant) return true;
-        }
         const bool erased = mode == 1
                                 ? rewriteRecordsWithoutStudent(student, erase.damage, erase.failedFile, error)
                                 : emptyRecordsFile(error);
@@ -592,13 +592,14 @@ LockedErase eraseUnderLock(int16_t student, int16_t mode, const LockedRewrite& a
 // that holds the folder's lock: every message waits until this program lets go of it.
 void tellEraseOutcome(const LockedErase& erase) {
     if (erase.damage) ReportActivityRecordsDamage(*erase.damage);
-    if (erase.outcome.done) return;
+    const records::LockedOutcome& outcome = erase.row.outcome;
+    if (outcome.done) return;
     if (erase.recordsErased)
-        showErasedAloneFailure(erase.failedFile, erase.outcome.error);
-    else if (!erase.meant)
-        records::SayWhenFolderFree(erase.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+        showErasedAloneFailure(erase.failedFile, outcome.error);
+    else if (erase.row.checkFailed)
+        records::SayWhenFolderFree(outcome.error, platform::vbOKOnly | platform::vbExclamation);
     else
-        records::ShowRewriteFailure(erase.failedFile, erase.outcome);
+        records::ShowRewriteFailure(erase.failedFile, outcome);
 }
 
 // The logged-in student's lesson status read again and the menu's progress marks redrawn, so that
@@ -619,18 +620,19 @@ void bringMarksUpToDate() {
 // Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
 // of the lock, that the erase is still meant.
 EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alongside,
-                         const EraseCheck& stillMeant) {
+                         const RowCheck& stillMeant) {
     // Any other mode erases nothing, and the marks are brought up to date all the same.
     if (mode != 1 && mode != 2) {
         bringMarksUpToDate();
         return EraseResult::Erased;
     }
     const LockedErase erase = eraseUnderLock(student, mode, alongside, stillMeant);
-    if (erase.meant == false) return EraseResult::NotMeant;
+    if (erase.row.studentGone) return EraseResult::NotMeant;
     tellEraseOutcome(erase);
     // Records that were erased no longer count in the status, even when what goes with them failed.
-    if (erase.outcome.done || erase.recordsErased) bringMarksUpToDate();
-    return erase.outcome.done ? EraseResult::Erased : EraseResult::Failed;
+    const bool done = erase.row.outcome.done;
+    if (done || erase.recordsErased) bringMarksUpToDate();
+    return done ? EraseResult::Erased : EraseResult::Failed;
 }
 
 } // namespace
@@ -639,7 +641,7 @@ bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alo
     return eraseRecords(student, mode, alongside, {}) == EraseResult::Erased;
 }
 
-EraseResult EraseCheckedStudentRecords(int16_t student, const EraseCheck& stillMeant) {
+EraseResult EraseCheckedStudentRecords(int16_t student, const RowCheck& stillMeant) {
     return eraseRecords(student, 1, {}, stillMeant);
 }
 
@@ -746,9 +748,13 @@ bool RecordFile::forEach(const std::function<bool(const std::string& record)>& v
 }
 
 bool RecordFile::write(int32_t n, const std::string& record) {
-    if (fd_ < 0 || n < 1) return false;
+    return n >= 1 && writeAt(int64_t(n - 1) * length_, PadField(record, length_));
+}
+
+bool RecordFile::writeAt(int64_t at, const std::string& bytes) {
+    if (fd_ < 0) return false;
     const int64_t before = size();
-    if (writeBytes(int64_t(n - 1) * length_, PadField(record, length_))) return true;
+    if (writeBytes(at, bytes)) return true;
     cutTo(before);
     return false;
 }
@@ -883,6 +889,22 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
         size_t(layout.length), layout.isRecord);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     damage = sweep.damage();
+    return true;
+}
+
+bool LocateRecords(const RecordLayout& layout,
+                   const std::function<void(int64_t at, const std::string& record)>& visit, int64_t& appendAt,
+                   std::string& error) {
+    // The pieces the sweep hands on follow one another through the whole file.
+    int64_t at = 0;
+    RecordSweep sweep(
+        [&](const std::string& bytes, bool record) {
+            if (record) visit(at, bytes);
+            at += int64_t(bytes.size());
+        },
+        size_t(layout.length), layout.isRecord);
+    if (!sweepRecordsFile(sweep, error, layout.name)) return false;
+    appendAt = sweep.appendAt();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // run of fixed-length records, one byte per character, no header and no line ends; other
 // programs read and write the same files, so the layouts here are byte-exact contracts.
 // No widget code: the windows of the records module sit on top of this.
+#include "records/chosenrow.h"
 #include "records/sharedfolder.h"
 
 #include <cstdint>
@@ -129,10 +130,14 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 // cause in `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
-// Tells the teacher that RECORDS.DAT is damaged and how many records could not be read: once
-// per run for the same damage, again when it changes. `alsoFound`, when given, is damage found
-// among the records that could be read ("it holds 2 damaged records of this student ..."), told in
-// the same message as one account. True when the message was given.
+// Tells the teacher that the data file is damaged, in words that agree with the counts, and then
+// `stillWorks`, what goes on as usual: once per run for the same damage of a file, again when it
+// changes. Said once the folder's lock is let go. `alsoFound`, when given, is damage found among
+// the records that could be read ("it holds 2 damaged records of this student ..."), told in the
+// same message as one account. True when the message was given.
+bool ReportRecordsDamage(const std::string& fileName, const RecordsDamage& damage,
+                         const std::string& stillWorks, const std::string& alsoFound = {});
+// The same for RECORDS.DAT.
 bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound = {});
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
@@ -145,15 +150,12 @@ using LockedRewrite = std::function<bool(std::string& failedFile, std::string& e
 // file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
 // `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
-// With the data folder's lock held, before an erase: whether it is still meant (the row the
-// teacher chose still holds the student it showed); nothing, with the message that says why in
-// `problem`, when that cannot be told.
-using EraseCheck = std::function<std::optional<bool>(std::string& problem)>;
 enum class EraseResult { Erased, NotMeant, Failed };
 // Removes the records of one student as EraseStudentRecords does, under the same hold of the lock
-// as `stillMeant` and only when it says the erase is still meant; NotMeant changes nothing and
-// says nothing. A check that cannot be made is said, and nothing is changed.
-EraseResult EraseCheckedStudentRecords(int16_t student, const EraseCheck& stillMeant);
+// as `stillMeant` (the check of the row the teacher chose, chosenrow.h) and only when it says the
+// row still holds its student; NotMeant changes nothing and says nothing. A check that cannot be
+// made is said once the folder's lock is let go, and nothing is changed.
+EraseResult EraseCheckedStudentRecords(int16_t student, const RowCheck& stillMeant);
 
 // ---- Fixed-record files -----------------------------------------------------------------------
 
@@ -183,6 +185,8 @@ class RecordFile {
     // Writes record n (padded or cut to the record length). A write that fails leaves no part
     // of the record beyond the old end of the file (a disk that filled up part-way).
     bool write(int32_t n, const std::string& record);
+    // Writes the bytes from byte `at` on, as write does a record.
+    bool writeAt(int64_t at, const std::string& bytes);
     // Writes the bytes from byte `at` on, where nothing that reads as a record lies, and puts them
     // on the disk; a failure cuts the file back to `at`, so that no part of them stays behind.
     bool appendAt(int64_t at, const std::string& bytes);
@@ -247,6 +251,14 @@ struct RecordLayout {
 // handed to `visit` in file order, as ReadActivityRecords reads RECORDS.DAT.
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
                  RecordsDamage& damage, std::string& error);
+// With the data folder's lock held, and the file held for this program alone by the caller: each
+// record of the file handed to `visit` with the byte it starts at, found as ReadRecords finds them,
+// and in `appendAt` where the next record goes, as an append to RECORDS.DAT puts it: after the last
+// record that can be read, over part of a record at the very end, never over bytes that could be
+// read.
+bool LocateRecords(const RecordLayout& layout,
+                   const std::function<void(int64_t at, const std::string& record)>& visit, int64_t& appendAt,
+                   std::string& error);
 // With the data folder's lock held: the data file and its work copy both rewritten without what
 // `drop` names, in file order: a record, or (`record` false) a run of bytes that does not read as
 // records. `failedFile` names the file that could not be written.

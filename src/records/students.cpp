@@ -3,6 +3,7 @@
 #include "engine/globals.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "records/chosenrow.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
@@ -352,21 +353,22 @@ std::optional<bool> removalMeant(int16_t number, int16_t mode, const std::string
 StudentRemoval removeWithData(int16_t number, int16_t mode, const std::string& seenName) {
     StudentRemoval removal;
     const records::PendingWritesHeld held;
-    const records::LockedOutcome checked = records::RunLocked([&](std::string& error) {
-        const std::optional<bool> meant = removalMeant(number, mode, seenName, error);
-        if (!meant) return false;
-        if (!*meant)
-            removal.result = Removal::ListChanged;
-        else if (!EraseStudentData(number, mode))
-            removal.result = Removal::DataKept;
-        else
-            removal.result =
-                FileDeleteStudent(number, mode, seenName, &removal.outcome) == StudentFileChange::Done
-                    ? Removal::Done
-                    : Removal::NamesKept;
-        return true;
-    });
-    if (!checked.done) removal = {Removal::NotStarted, checked};
+    const RowWorkOutcome row = RunLockedForRow(
+        [&](std::string& problem) { return removalMeant(number, mode, seenName, problem); },
+        [&](std::string&) {
+            if (!EraseStudentData(number, mode))
+                removal.result = Removal::DataKept;
+            else
+                removal.result =
+                    FileDeleteStudent(number, mode, seenName, &removal.outcome) == StudentFileChange::Done
+                        ? Removal::Done
+                        : Removal::NamesKept;
+            return true;
+        });
+    if (row.studentGone)
+        removal.result = Removal::ListChanged;
+    else if (!row.outcome.done)
+        removal = {Removal::NotStarted, row.outcome};
     return removal;
 }
 
@@ -387,10 +389,12 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
 }
 
 void ShowStudentListChanged(const std::string& seenName, const std::string& nothingDone) {
-    platform::MsgBox(
-        "Another program has changed the student list since it was shown here: " + platform::Trim(seenName) +
-            " is no longer in that row." + kCrLf + kCrLf + nothingDone + " The list has been read again.",
-        platform::vbOKOnly | platform::vbExclamation);
+    const std::string name = platform::Trim(seenName);
+    const std::string change =
+        name.empty() ? "a row shown without a name is now a student's" : name + " is no longer in that row";
+    platform::MsgBox("Another program has changed the student list since it was shown here: " + change + "." +
+                         kCrLf + kCrLf + nothingDone + " The list has been read again.",
+                     platform::vbOKOnly | platform::vbExclamation);
 }
 
 void NoteListedLogIn() {

@@ -85,7 +85,8 @@ StudentRemoval RemoveAllStudentsAndData();
 // Whether the record of that number still holds that name; nothing, with the message that says
 // why in `problem`, when the list cannot be read.
 std::optional<bool> StudentStillListed(int16_t number, const std::string& seenName, std::string& problem);
-// Tells the teacher that a row chosen by the name `seenName` no longer holds that student, so
+// Tells the teacher that a row chosen by the name `seenName` (blank: a row without a name, whose
+// number has since been given to a student) no longer holds that student, so
 // that the command was not carried out (`nothingDone` says so as a sentence) and the list shown
 // has been read again.
 void ShowStudentListChanged(const std::string& seenName,

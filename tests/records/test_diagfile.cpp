@@ -5,7 +5,9 @@
 #include "records/diagfile.h"
 #include "records/sharedfolder.h"
 
+#include <QDir>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -15,6 +17,15 @@ class DiagFile : public RecordsTest {
   protected:
     static std::string diag(int student, char letter = 'A') {
         return "C199" + ZeroPadded(student, 2) + "030510" + std::string(60, letter);
+    }
+    // The results a reader of Diag.dat finds, in file order.
+    static std::vector<std::string> resultsRead() {
+        std::vector<std::string> results;
+        RecordsDamage damage;
+        std::string error;
+        EXPECT_TRUE(
+            ReadDiagnosticRecords([&](const std::string& r) { results.push_back(r); }, damage, error));
+        return results;
     }
 };
 
@@ -27,18 +38,46 @@ TEST_F(DiagFile, TheRecordHoldsWhoWhenAndBothLetterRows) {
 
 TEST_F(DiagFile, ARetakeReplacesTheRecordInPlace) {
     writeFile(kDiagFile, diag(2) + diag(3) + diag(7) + diag(8) + diag(9));
-    WriteDiagnosticRecord(diag(7, 'E'), 3);
+    WriteDiagnosticRecord(diag(7, 'E'));
     const std::string bytes = readFile(kDiagFile);
     EXPECT_EQ(bytes.size(), 360u);
     EXPECT_EQ(bytes, diag(2) + diag(3) + diag(7, 'E') + diag(8) + diag(9));
 }
 
 TEST_F(DiagFile, AFirstTestIsAppendedAfterTheLastWholeRecord) {
-    WriteDiagnosticRecord(diag(7), -1);
+    WriteDiagnosticRecord(diag(7));
     EXPECT_EQ(readFile(kDiagFile), diag(7));
     writeFile(kDiagFile, diag(2) + diag(3) + "stray!");
-    WriteDiagnosticRecord(diag(7), -1);
+    WriteDiagnosticRecord(diag(7));
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(3) + diag(7));
+}
+
+// Stray bytes shift the results after them: a retake still finds the student's one result, and a
+// new student's result goes after the last result that can be read, never over part of one.
+TEST_F(DiagFile, TheWriterFindsTheResultsAfterStrayBytesAndWritesOverNone) {
+    writeFile(kDiagFile, "##" + diag(2) + "Lost" + diag(7) + diag(9));
+    EXPECT_EQ(FindDiagnosticRecord(99, 7), std::optional<int16_t>(2));
+    WriteDiagnosticRecord(diag(7, 'E'));
+    EXPECT_EQ(readFile(kDiagFile), "##" + diag(2) + "Lost" + diag(7, 'E') + diag(9));
+    EXPECT_EQ(resultsRead(), (std::vector<std::string>{diag(2), diag(7, 'E'), diag(9)}));
+
+    const std::string zeros(100, '\0');
+    const struct {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"a shifted last result", "##" + diag(2) + "Lost" + diag(9),
+         "##" + diag(2) + "Lost" + diag(9) + diag(4)},
+        {"a result cut short at the end", diag(2) + diag(9).substr(0, 40), diag(2) + diag(4)},
+        {"zero bytes at the end", diag(2) + zeros, diag(2) + zeros + diag(4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kDiagFile, c.before);
+        WriteDiagnosticRecord(diag(4));
+        EXPECT_EQ(readFile(kDiagFile), c.after);
+        EXPECT_EQ(resultsRead().back(), diag(4));
+    }
 }
 
 TEST_F(DiagFile, NothingIsWrittenWithoutALoggedInStudent) {
@@ -117,7 +156,7 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
     {
         testsupport::ScriptedStudent s;
         s.answer(platform::vbCancel).answer(platform::vbOK);
-        WriteDiagnosticRecord(diag(7, 'E'), 2);
+        WriteDiagnosticRecord(diag(7, 'E'));
         ASSERT_EQ(s.boxesSeen().size(), 2u);
         EXPECT_EQ(
             s.boxesSeen()[0].rfind("Your data could not be saved in Diag.dat (Operation not permitted).", 0),
@@ -130,7 +169,7 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
     // The next result saved puts the kept one over student 7's earlier record first, and says so.
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    WriteDiagnosticRecord(diag(4), -1);
+    WriteDiagnosticRecord(diag(4));
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(4));
     EXPECT_EQ(readFile(records::kDiagPendingFile), "");
     EXPECT_EQ(s.boxesSeen(), std::vector<std::string>(
@@ -140,11 +179,11 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
 TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {
     // The earlier record was number 3 when the test began; an erase has since moved it to 2.
     writeFile(kDiagFile, diag(2) + diag(7) + diag(9));
-    WriteDiagnosticRecord(diag(7, 'E'), 3);
+    WriteDiagnosticRecord(diag(7, 'E'));
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(9));
     // Erased meanwhile: the result is added, not written over another student's.
     writeFile(kDiagFile, diag(2) + diag(9));
-    WriteDiagnosticRecord(diag(7, 'D'), 2);
+    WriteDiagnosticRecord(diag(7, 'D'));
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(9) + diag(7, 'D'));
 }
 
@@ -169,6 +208,49 @@ TEST_F(DiagFile, TheEarlierResultSearchWaitsForTheFolderAndNeverReadsAHeldFileAs
         return true;
     });
     EXPECT_EQ(FindDiagnosticRecord(99, 7), std::optional<int16_t>(3));
+}
+
+// An erase that cannot tell whose results are whose (the student list cannot be read) changes
+// nothing and says why; inside a larger change that holds the folder's lock, once it is let go.
+TEST_F(DiagFile, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
+    const RowCheck unreadableList = [](std::string& problem) -> std::optional<bool> {
+        problem = "The student list cannot be read.";
+        return std::nullopt;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> erase;
+    } erases[] = {
+        {"the chosen student's",
+         [&] { EXPECT_EQ(EraseDiagnosticData(4, unreadableList), EraseResult::Failed); }},
+        {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList), std::nullopt); }},
+        // Last: the folder named like the student list stays.
+        {"the results shown",
+         [&] {
+             QDir().mkdir(QString::fromStdString(path(kStudentsFile)));
+             EXPECT_EQ(EraseShownDiagnosticData({{diag(4), PadField("Al", 21)}}), std::nullopt);
+         }},
+    };
+    for (const auto& c : erases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kDiagFile, diag(2) + diag(4));
+        std::vector<bool> folderFree;
+        testsupport::ScriptedStudent s;
+        s.then([&] {
+            if (!platform::openBox()) return false;
+            folderFree.push_back(folderLockFree());
+            platform::answerBox(platform::vbOK);
+            return true;
+        });
+        records::RunLocked([&](std::string&) {
+            c.erase();
+            return true;
+        });
+        // One message, shown once another program could take the folder.
+        EXPECT_EQ(folderFree, std::vector<bool>{true});
+        EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(4));
+    }
 }
 
 TEST_F(DiagFile, AnEraseWithABadStudentNumberEndsTheProgram) {

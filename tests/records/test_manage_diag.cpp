@@ -205,18 +205,23 @@ TEST_F(ManageDiag, ErasingAllEmptiesTheFile) {
 
 // Meanwhile another program deletes Anna (number 5) with her result and adds Dee, who is given
 // number 5 and takes the test.
+// A report of every row names each result's student as the list gives them now, so it too waits
+// until each row still holds the student it showed.
 TEST_F(ManageDiag, ARowWhoseStudentHasGoneNeitherShowsPrintsNorErasesTheNewcomersResult) {
     const QString pdf = QString::fromStdString(path("stale.pdf"));
     platform::Printer().setOutputToPdf(pdf);
     const struct {
+        bool all;
         int button;
         bool asked;
         const char* nothingDone;
-    } commands[] = {{0, false, "Nothing was shown."},
-                    {1, false, "Nothing was printed."},
-                    {2, true, "Nothing was changed."}};
+    } commands[] = {{false, 0, false, "Nothing was shown."},
+                    {false, 1, false, "Nothing was printed."},
+                    {false, 2, true, "Nothing was changed."},
+                    {true, 0, false, "Nothing was shown."},
+                    {true, 1, false, "Nothing was printed."}};
     for (const auto& c : commands) {
-        SCOPED_TRACE(c.nothingDone);
+        SCOPED_TRACE(std::string(c.all ? "all: " : "selected: ") + c.nothingDone);
         SetUp();
         writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
         choose("Anna");
@@ -226,7 +231,7 @@ TEST_F(ManageDiag, ARowWhoseStudentHasGoneNeitherShowsPrintsNorErasesTheNewcomer
         ScriptedStudent s;
         if (c.asked) s.answer(platform::vbYes);
         s.answer(platform::vbOK);
-        frmDiagnostics->cmdSelected[c.button].click();
+        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button].click();
         EXPECT_EQ(s.boxesSeen().back(),
                   "Another program has changed the student list since it was shown here: "
                   "Anna is no longer in that row.\r\n\r\n" +
@@ -239,6 +244,22 @@ TEST_F(ManageDiag, ARowWhoseStudentHasGoneNeitherShowsPrintsNorErasesTheNewcomer
         frmDiagnostics.Unload();
     }
     platform::Printer().setOutputToPdf(QString());
+}
+
+// A result listed without a name is not reported under the name of a student given its number since.
+TEST_F(ManageDiag, AResultListedWithoutANameIsNotReportedAsANewcomers) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 30));
+    ASSERT_EQ(names(), (std::vector<std::string>{"", "Zoe"}));
+    writeFile(kStudentsFile, studentRecord("Zoe", 2) + studentRecord("Dee", 30));
+    ScriptedStudent s;
+    s.answer(platform::vbOK);
+    frmDiagnostics->cmdAll[0].click();
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{"Another program has changed the student list since it "
+                                                      "was shown here: a row shown without a name is now a "
+                                                      "student's.\r\n\r\nNothing was shown. The list has "
+                                                      "been read again."});
+    EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Dee", "Zoe"}));
 }
 
 // A result whose student is on no list is erased while no student has been given its number.
@@ -300,7 +321,9 @@ TEST_F(ManageDiag, BytesThatDoNotReadAsResultsAreLeftOutAndSaidOnce) {
         EXPECT_EQ(names(), c.listed);
         EXPECT_EQ(s.boxesSeen(),
                   std::vector<std::string>{"The file Diag.dat is damaged: " + c.says +
-                                           ".\r\n\r\nThe results that could be read are listed as usual."});
+                                           ".\r\n\r\nThe results that could be read are listed as usual, and "
+                                           "new results are still saved after them; a retake "
+                                           "replaces the student's earlier result."});
         frmDiagnostics->UpdateStudentList();
         EXPECT_EQ(s.boxesSeen().size(), 1u) << "the same damage is said once";
         frmDiagnostics.Unload();

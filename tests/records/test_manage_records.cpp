@@ -5,6 +5,7 @@
 #include "records/status.h"
 
 #include <QFile>
+#include <functional>
 
 namespace {
 
@@ -31,6 +32,23 @@ class ManageRecords : public RecordsListTest {
             dateSortShown_ = frmDisplay->optSort(3).Value();
             percentNote_ = frmDisplay->lblTestPassingGradeComment.Caption();
             frmDisplay->cmdOK.click();
+            return true;
+        };
+    }
+    // Another program deletes Ann with her records and adds Dee, who gets number 1 and does a lesson.
+    void replaceAnnWithDee() const {
+        writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
+        writeFile(kRecordsFile, recordsWithout(1) + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
+    }
+    // Waits for a message, notes it and the names the student list shows beside it, and closes it.
+    static ScriptedStudent::Step noteMessage(std::string& told, std::vector<std::string>& rowsWhileTold) {
+        return [&told, &rowsWhileTold] {
+            const std::optional<platform::OpenBox> box = platform::openBox();
+            if (!box) return false;
+            told = box->prompt;
+            for (int i = 0; i < frmRecords->lstStudents.ListCount(); ++i)
+                rowsWhileTold.push_back(platform::RTrim(frmRecords->lstStudents.List(i).substr(0, 21)));
+            platform::answerBox(platform::vbOK);
             return true;
         };
     }
@@ -106,24 +124,13 @@ TEST_F(ManageRecords, ErasingAStudentKeepsEveryOtherRecordInOrder) {
 
 TEST_F(ManageRecords, AnEraseFromARowWhoseStudentHasGoneErasesNobodyElsesRecords) {
     choose("Ann");
-    // Meanwhile another program deletes Ann with her records, and adds Dee, who gets number 1
-    // and does a lesson.
     const std::string others = recordsWithout(1);
-    writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
-    writeFile(kRecordsFile, others + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
+    replaceAnnWithDee();
     const std::string before = readFile(kRecordsFile);
     std::string told;
     std::vector<std::string> rowsWhileTold;
     ScriptedStudent s;
-    s.answer(platform::vbYes).then([&] {
-        const std::optional<platform::OpenBox> box = platform::openBox();
-        if (!box) return false;
-        told = box->prompt;
-        for (int i = 0; i < frmRecords->lstStudents.ListCount(); ++i)
-            rowsWhileTold.push_back(platform::RTrim(frmRecords->lstStudents.List(i).substr(0, 21)));
-        platform::answerBox(platform::vbOK);
-        return true;
-    });
+    s.answer(platform::vbYes).then(noteMessage(told, rowsWhileTold));
     frmRecords->cmdSelected(3).click();
     EXPECT_EQ(s.boxesSeen(),
               std::vector<std::string>{"Are you sure you want to erase this student's records?\r\n\r\nAnn"});
@@ -186,8 +193,7 @@ TEST_F(ManageRecords, ARowWhoseStudentHasGoneNeitherDisplaysNorPrintsTheNewcomer
         writeSmallFolder();
         frmRecords.Unload();
         choose("Ann");
-        writeFile(kStudentsFile, studentRecord("Bob", 2) + studentRecord("Cy", 3) + studentRecord("Dee", 1));
-        writeFile(kRecordsFile, recordsWithout(1) + activityRecord("C1", 1, "111209", 4, 2, 6, 6, 9));
+        replaceAnnWithDee();
         ScriptedStudent s;
         s.answer(platform::vbOK);
         frmRecords->cmdSelected(c.button).click();
@@ -201,6 +207,51 @@ TEST_F(ManageRecords, ARowWhoseStudentHasGoneNeitherDisplaysNorPrintsTheNewcomer
         EXPECT_FALSE(frmRecords->cmdSelected(c.button).Enabled());
     }
     platform::Printer().setOutputToPdf(QString());
+}
+
+// A change of sort reads the chosen student's records again, under the same check as the first
+// listing: once another program has given Ann's number to Dee, none of Dee's records are listed
+// under Ann's name; the window closes and the teacher is told.
+TEST_F(ManageRecords, ASortAfterTheRowsStudentHasGoneListsNothingOfTheNewcomers) {
+    const struct {
+        const char* name;
+        std::function<void()> sortAgain;
+    } changes[] = {
+        {"by percent", [] { frmDisplay->optSort(2).click(); }},
+        {"decreasing", [] { frmDisplay->optSortDir(2).click(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        writeSmallFolder();
+        frmRecords.Unload();
+        choose("Ann");
+        std::vector<std::string> linesBefore;
+        bool closed = false;
+        std::string told;
+        std::vector<std::string> rowsWhileTold;
+        ScriptedStudent s;
+        s.then([&] {
+             if (!frmDisplay.isLoaded() || !frmDisplay->Visible()) return false;
+             // Ann's own records can be sorted again while her row is hers.
+             frmDisplay->optSort(2).click();
+             linesBefore = shownLines();
+             frmDisplay->optSort(3).click();
+             replaceAnnWithDee();
+             c.sortAgain();
+             closed = !frmDisplay.isLoaded();
+             return true;
+         }).then(noteMessage(told, rowsWhileTold));
+        frmRecords->cmdSelected(1).click();
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(linesBefore.size(), 2u);
+        EXPECT_EQ(linesBefore[0].substr(18, 6), "101509");
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(told, "Another program has changed the student list since it was shown here: "
+                        "Ann is no longer in that row.\r\n\r\nThe records window has been "
+                        "closed. The list has been read again.");
+        EXPECT_EQ(rowsWhileTold, (std::vector<std::string>{"Bob", "Cy", "Dee"}));
+        EXPECT_FALSE(frmRecords->cmdSelected(1).Enabled());
+    }
 }
 
 TEST_F(ManageRecords, ErasingTheLoggedInStudentClearsTheirProgressAtOnce) {

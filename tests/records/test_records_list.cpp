@@ -192,6 +192,15 @@ TEST_F(RecordsListTest, AListLongerThanTheWorkingListsKeepsTheNewestMatches) {
     LoadStudentRecords(2);
     EXPECT_EQ(s.boxesSeen().size(), 1u);
     EXPECT_EQ(shownLines().size(), 5u);
+    // One student's list, past the limit too, is read once for its Date sort, and says so once.
+    writeFile(kRecordsFile, readFile(kRecordsFile) + activityRecord("C1", 1, "101509", 3, 4, 5, 5, 1));
+    frmDisplay.Unload();
+    gSortField = 1;
+    s.answer(platform::vbOK);
+    LoadStudentRecords(1);
+    EXPECT_EQ(s.boxesSeen().size(), 2u);
+    EXPECT_EQ(gSortField, 3);
+    EXPECT_EQ(shownLines().back().substr(18, 6), "101509");
 }
 
 TEST_F(RecordsListTest, NamesComeFromTheStudentList) {

@@ -112,8 +112,8 @@ void work(const std::string& role, int id, int count) {
     } else if (role == "diag") {
         // A first result, then a retake, for each student of the class.
         for (int n = 1; n <= count; ++n) {
-            WriteDiagnosticRecord(diagRecord(id, n, 'E'), -1);
-            WriteDiagnosticRecord(diagRecord(id, n, lastDiagLetter(n)), -1);
+            WriteDiagnosticRecord(diagRecord(id, n, 'E'));
+            WriteDiagnosticRecord(diagRecord(id, n, lastDiagLetter(n)));
         }
     } else if (role == "save") {
         gversion = 2;
@@ -142,7 +142,7 @@ void work(const std::string& role, int id, int count) {
                   0u);
     } else if (role == "diagerase") {
         for (int n = 1; n <= count; ++n) {
-            WriteDiagnosticRecord(diagRecord(id, kDiagErasedStudent, 'C'), -1);
+            WriteDiagnosticRecord(diagRecord(id, kDiagErasedStudent, 'C'));
             EraseDiagnosticData(kDiagErasedStudent);
         }
     }
@@ -355,7 +355,7 @@ struct Change {
 
 const Change kChanges[] = {
     {"save a practice record", [] { AppendRecord(kRecord); }, "RECORDS.DAT"},
-    {"save a diagnostic result", [] { WriteDiagnosticRecord(diagRecord(99, 7, 'A'), -1); }, "Diag.dat"},
+    {"save a diagnostic result", [] { WriteDiagnosticRecord(diagRecord(99, 7, 'A')); }, "Diag.dat"},
     {"erase a student's records", [] { EraseStudentRecords(7, 1); }, "RECORDS.DAT"},
     {"add a student",
      [] {
@@ -449,7 +449,7 @@ TEST_F(SharedFolder, EachFailureOfASaveIsSaidWithItsTrueCauseInWords) {
     } const cases[] = {
         {"a practice record", kRecordsFile, records::kRecordsPendingFile, [] { AppendRecord(kRecord); }},
         {"a diagnostic result", kDiagFile, records::kDiagPendingFile,
-         [] { WriteDiagnosticRecord(diagRecord(99, 7, 'C'), -1); }},
+         [] { WriteDiagnosticRecord(diagRecord(99, 7, 'C')); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
