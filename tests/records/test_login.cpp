@@ -11,6 +11,7 @@
 #include "records/frmStudents.h"
 #include "records/frmWelcome.h"
 #include "records/sharedfolder.h"
+#include "records/reset.h"
 #include "records/students.h"
 #include "shell/frmLogo.h"
 #include "support/captions.h"
@@ -749,6 +750,9 @@ void giveUpOnEverySave(const std::string& name) {
 // The start-up after the student was deleted and the number given to a newcomer: what waited is
 // not written, and the teacher is told.
 void startAgainDroppingWhatWaits() {
+    // A new start: nobody is logged in yet.
+    ResetStudentsState();
+    gRecordKeepingEnabled = 0;
     ScriptedStudent teacher;
     teacher.answer(platform::vbOK).answer(platform::vbOK);
     records::PrepareDataFolder();
