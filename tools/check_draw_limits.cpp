@@ -288,6 +288,28 @@ std::vector<Definition> definitionsOf(const std::string& code) {
     return definitions;
 }
 
+// The names of the parameters in the brackets that open at `open`: the last word of each, before
+// its default value.
+std::vector<std::string> parameterNames(const std::string& code, size_t open) {
+    std::vector<std::string> names;
+    const size_t close = pastClosing(code, open) - 1;
+    int depth = 0;
+    size_t nameEnd = std::string::npos; // the last character before a default value
+    for (size_t i = open + 1; i <= close; ++i) {
+        const char c = code[i];
+        if (depth == 0 && (c == ',' || i == close)) {
+            names.push_back(
+                wordEndingAt(code, lastNonBlankBefore(code, nameEnd == std::string::npos ? i : nameEnd)));
+            nameEnd = std::string::npos;
+        } else if (depth == 0 && c == '=' && nameEnd == std::string::npos) {
+            nameEnd = i;
+        }
+        if (c == '(' || c == '<' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == '>' || c == ']' || c == '}') --depth;
+    }
+    return names;
+}
+
 struct Function {
     std::string name;
     std::string body; // without the lambdas it hands on unnamed
@@ -310,8 +332,7 @@ std::vector<Function> functionsOf(const std::string& code) {
                           ' ');
         std::set<std::string> calls = calledNames(body);
         if (d.params != std::string::npos)
-            for (const std::string& param :
-                 wordsOf(code.substr(d.params, pastClosing(code, d.params) - d.params)))
+            for (const std::string& param : parameterNames(code, d.params))
                 calls.erase(param);
         functions.push_back({d.name, body, calls});
     }
