@@ -240,7 +240,7 @@ void registerBenchmarks() {
 int main(int argc, char** argv) {
     InstallLayerLinks();
     QApplication app(argc, argv);
-    platform::registerFonts();
+    platform::registerTahomaFaces();
     platform::useVirtualClock({2009, 10, 14, 9, 0, 0});
     place_value::FillPlaceNames();
     rounding_numbers::FillPlaceNames();

@@ -55,7 +55,7 @@ BENCHMARK(BM_PanelOf920Characters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    platform::registerFonts();
+    platform::registerTahomaFaces();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

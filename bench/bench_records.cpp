@@ -155,7 +155,7 @@ BENCHMARK(BM_SaveRecordBeside)
 int main(int argc, char** argv) {
     InstallLayerLinks();
     QApplication app(argc, argv);
-    platform::registerFonts();
+    platform::registerTahomaFaces();
     QTemporaryDir folder;
     gDataPath = folder.path().toStdString() + "/";
     gRecordKeepingEnabled = 0;

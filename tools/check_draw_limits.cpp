@@ -4,15 +4,35 @@
 //
 //   check_draw_limits <repository>
 //
-// A loop that must count is every do ... while loop (the lessons' way of drawing again) and every
-// while loop that calls a random helper (Rnd, IntRnd, Rand, RandomInteger, RandomPermutation, ...)
-// itself. The loop's own statements must call .count(); a count inside a loop nested in it bounds
-// that loop only. Comments and the texts of literals are left out before the loops are read.
+// What draws is learnt from the code, so a new helper needs no entry anywhere: the program's one
+// random source, platform::Rnd, draws, and so does every function of the lessons and the engine
+// (src/lessons, src/engine), or lambda bound to a name there (auto redraw = [&] { ... };), whose
+// body calls one that draws, through any number of helpers: DrawSigned20 draws because it calls
+// Rnd, a lesson's GenerateProblem because it calls Rand, which calls Rnd. A call is a name and an
+// opening bracket; a name after ".", "->" or "std::" (a member, a hook, the standard library) is
+// none of these functions, nor is a call of the function's own parameter, nor a call inside a
+// lambda that the body hands on unnamed (a click handler runs later, if at all). Functions are
+// known by their bare names: a call of any function so named draws. The windows of the shell and
+// the records are not read: by bare names, their handlers would make nearly everything draw.
+//
+// A loop that must count is every do ... while loop (the lessons' way of drawing again, which may
+// draw through a callback that no name reveals), and every while or for loop that draws, in its
+// header, its body or a loop nested in it, unless its header bounds it: a for over a range, or a
+// condition that names a variable which the condition itself or the for's step steps with ++,
+// --, += or -=, where neither draws (for (int i = 0; i < n; ++i), while (n-- > 0)).
+//
+// A loop counts when its own statements call count() on a numbers::DrawLimit that the file
+// declares (limit.count(), limit->count()), or call a function or named lambda of the file whose
+// body counts on such a limit that it does not declare itself. A count inside a loop nested in it bounds that
+// loop only, and a count() of anything else (a bitset, a container) bounds nothing. Whether a count is
+// reached on every pass (not skipped by an if or a continue) is not followed. Comments and the texts of
+// literals are left out before the code is read.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +41,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders below the repository whose sources are checked.
+// The folders below the repository whose loops are checked.
 const char* const kCheckedFolders[] = {"src/lessons", "src/engine/math"};
+// The folders whose functions are read to learn which of them draw.
+const char* const kHelperFolders[] = {"src/lessons", "src/engine"};
+// The program's one random source.
+const char* const kRandomSource = "Rnd";
 
 // The source with comments and the contents of string and character literals blanked out; line
 // breaks stay, so positions keep their line numbers.
@@ -56,25 +80,63 @@ std::string codeOnly(const std::string& text) {
     return code;
 }
 
+std::string codeOfFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return codeOnly(text.str());
+}
+
 bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c));
+}
+
 size_t skipBlanks(const std::string& code, size_t at) {
-    while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at])))
+    while (at < code.size() && isBlank(code[at]))
         ++at;
     return at;
 }
 
+// The last position before `at` that is not blank, or npos.
+size_t lastNonBlankBefore(const std::string& code, size_t at) {
+    while (at > 0 && isBlank(code[at - 1]))
+        --at;
+    return at == 0 ? std::string::npos : at - 1;
+}
+
+// The word that ends at `last` (inclusive), or an empty one.
+std::string wordEndingAt(const std::string& code, size_t last) {
+    if (last == std::string::npos || !isWordChar(code[last])) return {};
+    size_t first = last;
+    while (first > 0 && isWordChar(code[first - 1]))
+        --first;
+    return code.substr(first, last - first + 1);
+}
+
 // Just past the bracket that closes the one at `open`, or the end of the code.
 size_t pastClosing(const std::string& code, size_t open) {
-    const char opening = code[open], closing = opening == '(' ? ')' : '}';
+    const char opening = code[open], closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
     int depth = 0;
     for (size_t i = open; i < code.size(); ++i) {
         if (code[i] == opening) ++depth;
         if (code[i] == closing && --depth == 0) return i + 1;
     }
     return code.size();
+}
+
+// The bracket that opens the one that closes at `close`, or npos.
+size_t openingOf(const std::string& code, size_t close) {
+    const char closing = code[close], opening = closing == ')' ? '(' : '[';
+    int depth = 0;
+    for (size_t i = close + 1; i-- > 0;) {
+        if (code[i] == closing) ++depth;
+        if (code[i] == opening && --depth == 0) return i;
+    }
+    return std::string::npos;
 }
 
 // Just past the statement that starts at `at`: a block, or everything up to its semicolon outside
@@ -91,25 +153,306 @@ size_t pastStatement(const std::string& code, size_t at) {
     return code.size();
 }
 
-struct Loop {
-    size_t begin, end;
-    bool isDo;
-};
-
 // Whether the keyword stands at `at` as a word of its own.
 bool keywordAt(const std::string& code, size_t at, const std::string& keyword) {
     return code.compare(at, keyword.size(), keyword) == 0 && (at == 0 || !isWordChar(code[at - 1])) &&
            (at + keyword.size() >= code.size() || !isWordChar(code[at + keyword.size()]));
 }
 
-// Whether the header of a for loop, brackets included, has neither a condition nor a step.
-bool isEndless(std::string header) {
-    std::erase_if(header, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    return header == "(;;)";
+// Whether the word at `at` is reached through an object or the standard library (x.name,
+// x->name, std::name): a member, a hook or a library function, none of the program's own free
+// functions.
+bool isMemberOrStandard(const std::string& code, size_t at) {
+    const size_t before = lastNonBlankBefore(code, at);
+    if (before == std::string::npos) return false;
+    if (code[before] == '.' || (before > 0 && code.compare(before - 1, 2, "->") == 0)) return true;
+    return before > 0 && code.compare(before - 1, 2, "::") == 0 &&
+           wordEndingAt(code, lastNonBlankBefore(code, before - 1)) == "std";
 }
 
-// Every do ... while, while and endless for loop of the code, in the order they begin.
-std::vector<Loop> loopsOf(const std::string& code) {
+// The names of the free functions the code calls: each word followed by an opening bracket.
+std::set<std::string> calledNames(const std::string& code) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < code.size();) {
+        if (!isWordChar(code[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < code.size() && isWordChar(code[end]))
+            ++end;
+        const size_t next = skipBlanks(code, end);
+        if (next < code.size() && code[next] == '(' && !isMemberOrStandard(code, i))
+            names.insert(code.substr(i, end - i));
+        i = end;
+    }
+    return names;
+}
+
+bool callsAny(const std::set<std::string>& called, const std::set<std::string>& names) {
+    return std::any_of(called.begin(), called.end(),
+                       [&](const std::string& n) { return names.count(n) > 0; });
+}
+
+// Every word of the code: names, keywords and numbers.
+std::set<std::string> wordsOf(const std::string& code) {
+    std::set<std::string> words;
+    for (size_t i = 0; i < code.size();) {
+        size_t end = i;
+        while (end < code.size() && isWordChar(code[end]))
+            ++end;
+        if (end > i) words.insert(code.substr(i, end - i));
+        i = end + 1;
+    }
+    return words;
+}
+
+// The name of the lambda whose capture list opens at `open`, when it is bound to one
+// (name = [...]), or an empty one.
+std::string lambdaName(const std::string& code, size_t open) {
+    const size_t before = lastNonBlankBefore(code, open);
+    if (before == std::string::npos || before == 0 || code[before] != '=') return {};
+    if (std::string("=!<>+-*/%&|^").find(code[before - 1]) != std::string::npos) return {};
+    return wordEndingAt(code, lastNonBlankBefore(code, before));
+}
+
+// Where the -> of a trailing return type that ends at `last` stands, or npos: the type is words,
+// blanks and :<>*&, back to the arrow.
+size_t trailingReturnArrow(const std::string& code, size_t last) {
+    const std::string typeChars = ":<>*&,";
+    for (size_t at = last; at != std::string::npos && at > 0; --at) {
+        if (code.compare(at - 1, 2, "->") == 0) return at == last ? std::string::npos : at - 1;
+        if (!isWordChar(code[at]) && !isBlank(code[at]) && typeChars.find(code[at]) == std::string::npos)
+            break;
+    }
+    return std::string::npos;
+}
+
+// Skips back over what may stand between a function's parameters and its body: const,
+// noexcept, override, final, mutable and a trailing return type (-> type). The position of the
+// last character before them.
+size_t pastQualifiersBack(const std::string& code, size_t last) {
+    for (;;) {
+        const std::string word = wordEndingAt(code, last);
+        if (word == "const" || word == "noexcept" || word == "override" || word == "final" ||
+            word == "mutable") {
+            last = lastNonBlankBefore(code, last + 1 - word.size());
+            continue;
+        }
+        const size_t arrow = trailingReturnArrow(code, last);
+        if (arrow == std::string::npos) return last;
+        last = lastNonBlankBefore(code, arrow);
+    }
+}
+
+// Words that stand before brackets and a block without naming a function.
+const std::set<std::string> kNotFunctions = {"if",     "for",       "while",         "switch",
+                                             "catch",  "constexpr", "return",        "decltype",
+                                             "sizeof", "alignof",   "static_assert", "requires"};
+
+struct Definition {
+    std::string name;  // empty for a lambda bound to no name
+    size_t params = 0; // its opening bracket, or npos for a lambda without one
+    size_t body = 0;   // its opening brace
+    size_t end = 0;    // just past its closing brace
+};
+
+// Every function and lambda that the code defines, in the order their bodies open.
+std::vector<Definition> definitionsOf(const std::string& code) {
+    std::vector<Definition> definitions;
+    for (size_t body = 0; body < code.size(); ++body) {
+        if (code[body] != '{') continue;
+        const size_t last = pastQualifiersBack(code, lastNonBlankBefore(code, body));
+        if (last == std::string::npos || (code[last] != ')' && code[last] != ']')) continue;
+        const size_t open = openingOf(code, last);
+        if (open == std::string::npos) continue;
+        Definition d{{}, code[last] == ')' ? open : std::string::npos, body, pastClosing(code, body)};
+        size_t capture = code[last] == ']' ? open : std::string::npos;
+        if (code[last] == ')') {
+            const size_t before = lastNonBlankBefore(code, open);
+            if (before != std::string::npos && code[before] == ']')
+                capture = openingOf(code, before);
+            else
+                d.name = wordEndingAt(code, before);
+        }
+        if (capture != std::string::npos) {
+            // An array's subscript before a brace is no lambda: a capture list follows no word.
+            const size_t before = lastNonBlankBefore(code, capture);
+            if (before != std::string::npos && (isWordChar(code[before]) || code[before] == ']')) continue;
+            d.name = lambdaName(code, capture);
+        } else if (d.name.empty() || kNotFunctions.count(d.name) > 0) {
+            continue;
+        }
+        definitions.push_back(d);
+    }
+    return definitions;
+}
+
+// The names of the parameters in the brackets that open at `open`: the last word of each, before
+// its default value.
+std::vector<std::string> parameterNames(const std::string& code, size_t open) {
+    std::vector<std::string> names;
+    const size_t close = pastClosing(code, open) - 1;
+    int depth = 0;
+    size_t nameEnd = std::string::npos; // the last character before a default value
+    for (size_t i = open + 1; i <= close; ++i) {
+        const char c = code[i];
+        if (depth == 0 && (c == ',' || i == close)) {
+            names.push_back(
+                wordEndingAt(code, lastNonBlankBefore(code, nameEnd == std::string::npos ? i : nameEnd)));
+            nameEnd = std::string::npos;
+        } else if (depth == 0 && c == '=' && nameEnd == std::string::npos) {
+            nameEnd = i;
+        }
+        if (c == '(' || c == '<' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == '>' || c == ']' || c == '}') --depth;
+    }
+    return names;
+}
+
+struct Function {
+    std::string name;
+    std::string body; // without the lambdas it hands on unnamed
+    std::set<std::string> calls;
+};
+
+// Every named function and lambda of the code with its body and the names it calls. The body of a
+// lambda bound to no name inside it (a click handler, a callback) is left out: it runs later if at
+// all. A call of one of its own parameters calls whatever the caller hands in, no function of
+// that name.
+std::vector<Function> functionsOf(const std::string& code) {
+    const std::vector<Definition> definitions = definitionsOf(code);
+    std::vector<Function> functions;
+    for (const Definition& d : definitions) {
+        if (d.name.empty()) continue;
+        std::string body = code.substr(d.body, d.end - d.body);
+        for (const Definition& inner : definitions)
+            if (inner.name.empty() && inner.body > d.body && inner.end <= d.end)
+                std::fill(body.begin() + long(inner.body - d.body), body.begin() + long(inner.end - d.body),
+                          ' ');
+        std::set<std::string> calls = calledNames(body);
+        if (d.params != std::string::npos)
+            for (const std::string& param : parameterNames(code, d.params))
+                calls.erase(param);
+        functions.push_back({d.name, body, calls});
+    }
+    return functions;
+}
+
+// The names of every function of the sources that draws: the random source, and each function
+// whose body calls one that draws, until no more are found.
+std::set<std::string> drawingFunctions(const std::vector<fs::path>& sources) {
+    std::vector<Function> functions;
+    for (const fs::path& file : sources) {
+        std::vector<Function> found = functionsOf(codeOfFile(file));
+        functions.insert(functions.end(), found.begin(), found.end());
+    }
+    std::set<std::string> drawing = {kRandomSource};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Function& f : functions)
+            if (drawing.count(f.name) == 0 && callsAny(f.calls, drawing)) {
+                drawing.insert(f.name);
+                grew = true;
+            }
+    }
+    return drawing;
+}
+
+// The names the code declares as a numbers::DrawLimit: DrawLimit name, DrawLimit& name, ...
+std::set<std::string> drawLimitNames(const std::string& code) {
+    std::set<std::string> names;
+    const std::string type = "DrawLimit";
+    for (size_t at = code.find(type); at != std::string::npos; at = code.find(type, at + 1)) {
+        if (!keywordAt(code, at, type)) continue;
+        size_t i = skipBlanks(code, at + type.size());
+        while (i < code.size() && (code[i] == '&' || code[i] == '*' || isBlank(code[i])))
+            ++i;
+        size_t end = i;
+        while (end < code.size() && isWordChar(code[end]))
+            ++end;
+        if (end > i && code.compare(skipBlanks(code, end), 2, "::") != 0)
+            names.insert(code.substr(i, end - i));
+    }
+    return names;
+}
+
+// Whether the code calls count() on one of the named limits: limit.count() or limit->count().
+bool countsOn(const std::string& code, const std::set<std::string>& limits) {
+    for (size_t at = code.find("count"); at != std::string::npos; at = code.find("count", at + 1)) {
+        if (!keywordAt(code, at, "count")) continue;
+        const size_t open = skipBlanks(code, at + 5);
+        if (open >= code.size() || code[open] != '(' || code[skipBlanks(code, open + 1)] != ')') continue;
+        const size_t access = lastNonBlankBefore(code, at);
+        if (access == std::string::npos || access == 0) continue;
+        const bool dot = code[access] == '.', arrow = code.compare(access - 1, 2, "->") == 0;
+        if (!dot && !arrow) continue;
+        if (limits.count(wordEndingAt(code, lastNonBlankBefore(code, dot ? access : access - 1))) > 0)
+            return true;
+    }
+    return false;
+}
+
+// The three parts of a for loop's header (its text inside the brackets), split at the semicolons
+// outside brackets; a range-for gives one part.
+std::vector<std::string> headerParts(const std::string& inside) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (char c : inside) {
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') --depth;
+        if (c == ';' && depth == 0)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// The words of the code that are variables it steps: x++, ++x, x--, --x, x += n, x -= n.
+std::set<std::string> steppedNames(const std::string& code) {
+    std::set<std::string> names;
+    for (size_t i = 0; i + 1 < code.size(); ++i) {
+        const bool incDec = code.compare(i, 2, "++") == 0 || code.compare(i, 2, "--") == 0;
+        const bool addSub = code.compare(i, 2, "+=") == 0 || code.compare(i, 2, "-=") == 0;
+        if (!incDec && !addSub) continue;
+        names.insert(wordEndingAt(code, lastNonBlankBefore(code, i)));
+        if (incDec) {
+            const size_t first = skipBlanks(code, i + 2);
+            size_t end = first;
+            while (end < code.size() && isWordChar(code[end]))
+                ++end;
+            names.insert(code.substr(first, end - first));
+        }
+    }
+    names.erase("");
+    return names;
+}
+
+// Whether a loop's header, brackets excluded, bounds it: a range, or a condition that names a
+// variable which the condition or the step steps up or down, where neither draws. A while loop's
+// header is its condition alone.
+bool headerBounds(const std::string& inside, bool isFor, const std::set<std::string>& drawing) {
+    const std::vector<std::string> parts =
+        isFor ? headerParts(inside) : std::vector<std::string>{"", inside, ""};
+    if (parts.size() == 1) return true;
+    if (parts.size() != 3) return false;
+    const std::string& condition = parts[1];
+    const std::string moves = condition + ";" + parts[2];
+    if (callsAny(calledNames(moves), drawing)) return false;
+    const std::set<std::string> stepped = steppedNames(moves), named = wordsOf(condition);
+    return std::any_of(stepped.begin(), stepped.end(),
+                       [&](const std::string& n) { return named.count(n) > 0; });
+}
+
+struct Loop {
+    size_t begin, end;
+    bool isDo;
+};
+
+// Every do ... while, while and for loop of the code that its header does not bound, in the
+// order they begin.
+std::vector<Loop> loopsOf(const std::string& code, const std::set<std::string>& drawing) {
     std::vector<Loop> loops;
     std::vector<size_t> doTails; // where the while of each do ... while stands
     for (size_t i = 0; i < code.size(); ++i) {
@@ -126,8 +469,7 @@ std::vector<Loop> loopsOf(const std::string& code) {
             const size_t open = skipBlanks(code, i + (code[i] == 'w' ? 5 : 3));
             if (open >= code.size() || code[open] != '(') continue;
             const size_t close = pastClosing(code, open);
-            // A for loop that counts its way through is bounded by its own header.
-            if (code[i] == 'f' && !isEndless(code.substr(open, close - open))) continue;
+            if (headerBounds(code.substr(open + 1, close - open - 2), code[i] == 'f', drawing)) continue;
             loops.push_back({i, pastStatement(code, close), false});
         }
     }
@@ -146,27 +488,53 @@ std::string ownText(const std::string& code, const Loop& loop, const std::vector
     return own + code.substr(at, loop.end - at);
 }
 
-const std::regex kRandomCall("(^|[^A-Za-z0-9_])[A-Za-z0-9_]*(Rnd|Rand)[A-Za-z0-9_]*\\s*\\(");
-const std::regex kCount("\\.\\s*count\\s*\\(\\s*\\)");
+// The functions and named lambdas of the file that count on one of its limits which they do not
+// declare themselves (a captured one, a parameter, a member): a limit of their own bounds their
+// own loops, not their caller's.
+std::set<std::string> countingFunctions(const std::string& code, const std::set<std::string>& limits) {
+    std::set<std::string> counting;
+    for (const Function& f : functionsOf(code)) {
+        std::set<std::string> outside = limits;
+        for (const std::string& own : drawLimitNames(f.body))
+            outside.erase(own);
+        if (countsOn(f.body, outside)) counting.insert(f.name);
+    }
+    return counting;
+}
 
 // Reports each unbounded loop of the file; how many there are.
-int checkFile(const fs::path& file, const std::string& shownName) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string code = codeOnly(text.str());
-    const std::vector<Loop> loops = loopsOf(code);
+int checkFile(const fs::path& file, const std::string& shownName, const std::set<std::string>& drawing) {
+    const std::string code = codeOfFile(file);
+    const std::set<std::string> limits = drawLimitNames(code);
+    const std::set<std::string> counting = countingFunctions(code, limits);
+    const std::vector<Loop> loops = loopsOf(code, drawing);
     int unbounded = 0;
     for (const Loop& loop : loops) {
         const std::string whole = code.substr(loop.begin, loop.end - loop.begin);
-        if (!loop.isDo && !std::regex_search(whole, kRandomCall)) continue;
-        if (std::regex_search(ownText(code, loop, loops), kCount)) continue;
+        if (!loop.isDo && !callsAny(calledNames(whole), drawing)) continue;
+        const std::string own = ownText(code, loop, loops);
+        if (countsOn(own, limits) || callsAny(calledNames(own), counting)) continue;
         const auto line = std::count(code.begin(), code.begin() + long(loop.begin), '\n') + 1;
         std::cout << shownName << ":" << line << ": a loop that draws again until its values fit counts no "
                   << "draw on a numbers::DrawLimit\n";
         ++unbounded;
     }
     return unbounded;
+}
+
+// The C++ sources under the folders of the repository, sorted.
+template <size_t N>
+std::vector<fs::path> sourcesUnder(const fs::path& root, const char* const (&folders)[N]) {
+    std::vector<fs::path> files;
+    for (const char* folder : folders) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 } // namespace
@@ -177,22 +545,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    std::vector<fs::path> files;
-    for (const char* folder : kCheckedFolders) {
-        if (!fs::is_directory(root / folder)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::set<std::string> drawing = drawingFunctions(sourcesUnder(root, kHelperFolders));
+    const std::vector<fs::path> checked = sourcesUnder(root, kCheckedFolders);
     int unbounded = 0;
-    for (const fs::path& file : files)
-        unbounded += checkFile(file, fs::relative(file, root).generic_string());
+    for (const fs::path& file : checked)
+        unbounded += checkFile(file, fs::relative(file, root).generic_string(), drawing);
     if (unbounded > 0) {
         std::cout << unbounded << (unbounded == 1 ? " loop draws" : " loops draw") << " without a bound\n";
         return 1;
     }
-    std::cout << files.size() << " files: every loop that draws again until its values fit is bounded\n";
+    std::cout << checked.size() << " files: every loop that draws again until its values fit is bounded\n";
     return 0;
 }

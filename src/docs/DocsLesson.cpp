@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <regex>
 #include <string>
 
 namespace {
@@ -89,11 +88,37 @@ std::string Ask(const std::string& prompt) {
     return platform::InputBox(prompt, "", "", int(frmPR->Left()) + kInputLeft, int(frmPR->Top()) + kInputTop);
 }
 
-// The value of a text that is wholly a number (blanks around it allowed); none for an empty
+// How many digits stand in the text from `at` on.
+size_t DigitsFrom(const std::string& text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end - at;
+}
+
+// The value of a text that is wholly a number (blanks around it allowed): a sign, digits with a
+// decimal point among or before them, and an exponent (E or e, a sign, digits). None for an empty
 // text, the empty text of Cancel, or one that holds anything besides the number.
 std::optional<double> NumberOf(const std::string& text) {
-    static const std::regex kNumber(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)");
-    if (!std::regex_match(text, kNumber)) return std::nullopt;
+    size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return std::nullopt;
+    if (text[at] == '+' || text[at] == '-') ++at;
+    size_t digits = DigitsFrom(text, at);
+    at += digits;
+    if (at < text.size() && text[at] == '.') {
+        const size_t decimals = DigitsFrom(text, ++at);
+        at += decimals;
+        digits += decimals;
+    }
+    if (digits == 0) return std::nullopt;
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        const size_t exponent = DigitsFrom(text, at);
+        if (exponent == 0) return std::nullopt;
+        at += exponent;
+    }
+    if (text.find_first_not_of(' ', at) != std::string::npos) return std::nullopt;
     return platform::Val(text);
 }
 

@@ -24,8 +24,9 @@ namespace platform {
 
 namespace {
 
-// Metric stand-ins shipped in a font folder that fontconfig does not scan.
-const char* const kExtraFontFiles[] = {
+// The Tahoma stand-in's faces, regular and bold, shipped in a font folder that fontconfig does
+// not scan.
+const char* const kTahomaFaceFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
@@ -234,11 +235,11 @@ bool registerHollowZeroFace(bool bold, bool italic) {
 
 } // namespace
 
-void registerFonts() {
+void registerTahomaFaces() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const char* file : kExtraFontFiles)
+    for (const char* file : kTahomaFaceFiles)
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
@@ -258,9 +259,9 @@ QFont standIn(const std::string& name, double points, bool bold, bool italic) {
     const int pixels = std::max(1, pointsToPixels(points));
     QString family = familyFor(name, pixels);
     if (family == kHollowZeroFamily && !registerHollowZeroFace(bold, italic)) family = "Liberation Mono";
-    // Only the lesson window uses the stand-ins of the extra folder; registering them waits for
-    // it, so that start-up does not read font files the first windows never draw with.
-    if (family == "Tahoma") registerFonts();
+    // Only the lesson window uses Tahoma; registering its faces waits for it, so that start-up
+    // does not read font files the first windows never draw with.
+    if (family == "Tahoma") registerTahomaFaces();
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);

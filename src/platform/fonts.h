@@ -24,10 +24,10 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// Registers the fonts that fontconfig does not list (metric stand-ins kept in a font
-// folder of their own). Needs the QApplication; later calls do nothing. Mapping a font that
-// needs them registers them first, so no caller has to.
-void registerFonts();
+// Registers the Tahoma stand-in's two faces, regular and bold, which fontconfig does not list
+// (they sit in Wine's font folder). Needs the QApplication; later calls do nothing. Mapping
+// Tahoma registers them first, so no caller has to.
+void registerTahomaFaces();
 
 // The Qt font that stands for a font the program names; not antialiased, but for the
 // Tahoma stand-in (see fonts.cpp).

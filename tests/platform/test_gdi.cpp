@@ -283,7 +283,7 @@ TEST(Gdi, FloodFillUsesTheSelectedBrush) {
 }
 
 TEST(Gdi, TextOutLeavesTheBackgroundAndReportsTheRun) {
-    registerFonts();
+    registerTahomaFaces();
     QImage img = canvas(100, 40, RGB(0, 0, 255));
     std::vector<TextRun> runs;
     DC dc = surfaceDC(img, [&](const TextRun& r) { runs.push_back(r); });

@@ -49,7 +49,7 @@ void resetForTest() {
 }
 
 void SeamsEnvironment::SetUp() {
-    platform::registerFonts();
+    platform::registerTahomaFaces();
     platform::setEndProgramHandler([](int code) { throw platform::ProgramEnded{code}; });
     resetSeams();
 }

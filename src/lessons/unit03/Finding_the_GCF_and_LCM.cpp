@@ -111,7 +111,9 @@ void CommonPrimes() {
 
 void NewGcfLcmProblem() {
     Problem.w0 = int16_t(IntRnd(2));
+    numbers::DrawLimit limit("two numbers for a GCF and LCM problem");
     for (;;) {
+        limit.count();
         Problem.a = DrawNumber(Problem.w0);
         if (FactorStringStep(Problem.a) != 1) continue;
         Problem.b = DrawNumber(Problem.w0);

@@ -452,7 +452,9 @@ void FillPrimeList() {
 }
 
 void MakeFractionPair() {
+    numbers::DrawLimit limit("two fractions to compare with composite denominators");
     for (;;) {
+        limit.count();
         if (!drawPairOnce()) continue;
         const float diff = Num2 / Den2 - Num1 / Den1;
         AnswerLetter = "ACB"[(diff > 0) - (diff < 0) + 1];

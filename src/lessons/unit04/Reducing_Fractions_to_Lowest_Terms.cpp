@@ -4,6 +4,7 @@
 #include "engine/draw/fractions.h"
 #include "engine/globals.h"
 #include "engine/math/arith.h"
+#include "engine/math/drawlimit.h"
 #include "engine/math/fraction.h"
 #include "engine/math/mathutil.h"
 #include "engine/text/answers.h"
@@ -233,7 +234,9 @@ void InitReducePrimes() {
 }
 
 void MakeReduceProblem() {
+    numbers::DrawLimit limit("fraction to reduce by two common prime factors");
     for (;;) {
+        limit.count();
         gNumeratorFactorCount = drawFactorIndices(gNumeratorFactors);
         gDenominatorFactorCount = drawFactorIndices(gDenominatorFactors);
         Numerator = productOf(gNumeratorFactors, gNumeratorFactorCount);

@@ -66,7 +66,9 @@ Reduction ReduceByTable(int32_t num, int32_t den) {
 
 MixedProblem GenerateProblem() {
     MixedProblem p;
+    numbers::DrawLimit limit("two fractions of different denominators to subtract");
     for (;;) {
+        limit.count();
         if (!Draw(p)) continue;
         const Reduction a = ReduceByTable(p.N1, p.D1);
         const Reduction b = ReduceByTable(p.N2, p.D2);

@@ -153,16 +153,16 @@ bool tryChoices() {
     setSlot(2, nearMiss);
     for (int16_t m = 3; m <= 4; ++m) {
         Fraction f;
-        for (;;) {
+        bool duplicate = true;
+        for (; duplicate && draws <= kDistinctDraws; ++draws) {
             f = drawReduced(false);
-            bool duplicate = false;
+            duplicate = false;
             for (int16_t j = 1; j < m; ++j)
                 duplicate = duplicate || f == slot(j);
-            if (++draws > kDistinctDraws) {
-                GenerateProblem();
-                return false;
-            }
-            if (!duplicate) break;
+        }
+        if (draws > kDistinctDraws) {
+            GenerateProblem();
+            return false;
         }
         setSlot(m, f);
     }

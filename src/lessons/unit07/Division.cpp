@@ -81,6 +81,7 @@ void BuildChoices() {
     numbers::DrawLimit limit("distinct wrong quotients of signed numbers");
     for (size_t i = 1; i <= 4; ++i) {
         for (;;) {
+            limit.count();
             size_t last = 0;
             for (size_t j = i + 1; j <= 5; ++j)
                 if (Choices[j] == Choices[i]) last = j;

@@ -72,7 +72,9 @@ Inequality GenerateInequality() {
     q.relIndex = int16_t(Draw(4, 1));
     q.letter = "rstxyz"[Draw(6, 0)];
     ++DrawCount;
+    numbers::DrawLimit limit("coefficients of an inequality to solve");
     for (;;) {
+        limit.count();
         q.a = Draw(19, -9);
         q.c = Draw(19, -9);
         q.b = Draw(31, -15);

@@ -6,32 +6,73 @@
 #include "engine/draw/activity.h"
 #include "lessons/fraction_run.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
-#include <regex>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace wp = word_problems_4;
 using namespace frametest;
 
 namespace {
 
+// A fraction "<num>/<den>" as a statement writes it, with the whole number in front of it
+// ("9 3/8"), if any, and what follows it.
+struct WrittenFraction {
+    std::optional<long> whole;
+    long num = 0, den = 0;
+    std::string after;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::vector<WrittenFraction> FractionsIn(const std::string& text) {
+    std::vector<WrittenFraction> found;
+    for (size_t slash = 1; slash + 1 < text.size(); ++slash) {
+        if (text[slash] != '/' || !IsDigit(text[slash - 1]) || !IsDigit(text[slash + 1])) continue;
+        size_t first = slash, last = slash + 1;
+        while (first > 0 && IsDigit(text[first - 1]))
+            --first;
+        while (last < text.size() && IsDigit(text[last]))
+            ++last;
+        WrittenFraction f;
+        f.num = std::stol(text.substr(first, slash - first));
+        f.den = std::stol(text.substr(slash + 1, last - slash - 1));
+        f.after = text.substr(last);
+        if (first >= 2 && text[first - 1] == ' ' && IsDigit(text[first - 2])) {
+            size_t wholeFirst = first - 2;
+            while (wholeFirst > 0 && IsDigit(text[wholeFirst - 1]))
+                --wholeFirst;
+            f.whole = std::stol(text.substr(wholeFirst, first - 1 - wholeFirst));
+        }
+        found.push_back(f);
+    }
+    return found;
+}
+
 // The count of a divide story's right answer, from its statement alone: the total divided by the
-// amount per item.
+// amount per item. The total is the mixed number "<w> <r>/<d> ounces|inches"; the amount per item
+// is the fraction with no whole part in front.
 long CountFromStatement(const std::string& text) {
-    std::smatch m;
-    // The total "<w> <r>/<d> ounces|inches", and the per-item "<n>/<d>", the fraction with no
-    // whole part in front.
-    const std::regex total(R"((\d+) (\d+)/(\d+) (?:ounces|inches))");
-    const std::regex per(R"([^0-9 ] (\d+)/(\d+))");
-    EXPECT_TRUE(std::regex_search(text, m, total)) << text;
-    const long d = std::stol(m[3]), n = std::stol(m[1]) * d + std::stol(m[2]);
-    std::smatch u;
-    EXPECT_TRUE(std::regex_search(text, u, per)) << text;
-    const long un = std::stol(u[1]), ud = std::stol(u[2]);
-    EXPECT_EQ(ud, d);
-    EXPECT_EQ(n % un, 0) << text;
-    return n / un;
+    const std::vector<WrittenFraction> fractions = FractionsIn(text);
+    const auto total = std::find_if(fractions.begin(), fractions.end(), [](const WrittenFraction& f) {
+        return f.whole && (f.after.starts_with(" ounces") || f.after.starts_with(" inches"));
+    });
+    const auto per =
+        std::find_if(fractions.begin(), fractions.end(), [](const WrittenFraction& f) { return !f.whole; });
+    if (total == fractions.end() || per == fractions.end()) {
+        ADD_FAILURE() << "no total or no amount per item in: " << text;
+        return -1;
+    }
+    const long d = total->den, n = *total->whole * d + total->num;
+    EXPECT_EQ(per->den, d);
+    EXPECT_EQ(n % per->num, 0) << text;
+    return n / per->num;
 }
 
 } // namespace

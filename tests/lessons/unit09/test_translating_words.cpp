@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 
 using namespace frametest;
@@ -39,43 +38,40 @@ double LetterValue(char c) {
 // may itself be a phrase.
 std::optional<double> PhraseValue(const std::string& text) {
     if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') return LetterValue(text[0]);
+    // "<head><letter><link><nested phrase>", or with letterLast "<head><nested phrase><link><letter>".
     struct Form {
-        const char* pattern;
+        std::string head, link;
         char op;
         bool letterLast; // the letter operand comes after the nested one
     };
     static const Form kForms[] = {
-        {"the quantity ([A-Z]) increased by (.+)", '+', false},
-        {"the sum of ([A-Z]) and (.+)", '+', false},
-        {"the quantity ([A-Z]) more than (.+)", '+', false},
-        {"the quantity ([A-Z]) plus (.+)", '+', false},
-        {"the difference of ([A-Z]) and (.+)", '-', false},
-        {"the quantity (.+) less than ([A-Z])", '-', true},
-        {"the quantity ([A-Z]) decreased by (.+)", '-', false},
-        {"the quantity ([A-Z]) minus (.+)", '-', false},
-        {"the quantity (.+) subtracted from ([A-Z])", '-', true},
-        {"the quantity ([A-Z]) multiplied by (.+)", '*', false},
-        {"the quantity ([A-Z]) times (.+)", '*', false},
-        {"the product of ([A-Z]) and (.+)", '*', false},
-        {"the quantity ([A-Z]) divided by (.+)", '/', false},
-        {"the quotient of ([A-Z]) and (.+)", '/', false},
-        {"the ratio of ([A-Z]) to (.+)", '/', false},
+        {"the quantity ", " increased by ", '+', false},
+        {"the sum of ", " and ", '+', false},
+        {"the quantity ", " more than ", '+', false},
+        {"the quantity ", " plus ", '+', false},
+        {"the difference of ", " and ", '-', false},
+        {"the quantity ", " less than ", '-', true},
+        {"the quantity ", " decreased by ", '-', false},
+        {"the quantity ", " minus ", '-', false},
+        {"the quantity ", " subtracted from ", '-', true},
+        {"the quantity ", " multiplied by ", '*', false},
+        {"the quantity ", " times ", '*', false},
+        {"the product of ", " and ", '*', false},
+        {"the quantity ", " divided by ", '/', false},
+        {"the quotient of ", " and ", '/', false},
+        {"the ratio of ", " to ", '/', false},
     };
-    static const std::vector<std::regex> kPatterns = [] {
-        std::vector<std::regex> all;
-        for (const Form& f : kForms)
-            all.emplace_back(f.pattern);
-        return all;
-    }();
-    for (size_t i = 0; i < std::size(kForms); ++i) {
-        const Form& f = kForms[i];
-        std::smatch m;
-        if (!std::regex_match(text, m, kPatterns[i])) continue;
-        const std::string letter = f.letterLast ? m[2].str() : m[1].str();
-        const std::string nested = f.letterLast ? m[1].str() : m[2].str();
-        const auto y = PhraseValue(nested);
+    const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (const Form& f : kForms) {
+        const size_t fixed = f.head.size() + 1 + f.link.size();
+        if (text.size() <= fixed || text.compare(0, f.head.size(), f.head) != 0) continue;
+        const size_t letterAt = f.letterLast ? text.size() - 1 : f.head.size();
+        const size_t linkAt = f.letterLast ? letterAt - f.link.size() : letterAt + 1;
+        if (!isLetter(text[letterAt]) || text.compare(linkAt, f.link.size(), f.link) != 0) continue;
+        const size_t nestedAt = f.letterLast ? f.head.size() : linkAt + f.link.size();
+        const auto y = PhraseValue(text.substr(nestedAt, text.size() - fixed));
         if (!y) continue;
-        const double x = LetterValue(letter[0]);
+        const double x = LetterValue(text[letterAt]);
         switch (f.op) {
         case '+':
             return x + *y;

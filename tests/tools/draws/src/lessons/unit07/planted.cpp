@@ -1,0 +1,79 @@
+// Loops that draw through the lessons' own helpers, planted for the check of the draw limits: the
+// unbounded ones say so at their line.
+#include "engine/math/drawlimit.h"
+#include "platform/random.h"
+
+#include <bitset>
+#include <cmath>
+
+namespace {
+
+double A = 0, B = 0;
+
+double DrawSigned20() {
+    const double r = platform::Rnd();
+    return (2 * std::floor(2 * r) - 1) * std::floor(platform::Rnd() * 20 + 1);
+}
+
+// Draws through DrawSigned20, which draws through the random source.
+double DrawSignedSum() {
+    return DrawSigned20() + DrawSigned20();
+}
+
+// Counts on a limit of its own, which bounds its own loop and not its caller's.
+double DrawNonZero() {
+    numbers::DrawLimit limit("planted");
+    double v = 0;
+    do {
+        limit.count();
+        v = DrawSigned20();
+    } while (v == 0);
+    return v;
+}
+
+double Half(double v) {
+    return v / 2;
+}
+
+} // namespace
+
+void DrawingThroughHelpers() {
+    while (std::abs(A) == std::abs(B)) // unbounded
+        B = DrawSigned20();
+    for (int t = 0;; ++t) // unbounded
+        if (DrawSignedSum() > t) break;
+    for (; A == B;) // unbounded
+        B = DrawSigned20();
+    while (A == B) // unbounded
+        B = DrawNonZero();
+    auto redraw = [] { return IntRnd(6); };
+    while (A == 3) // unbounded
+        A = redraw();
+    std::bitset<8> used;
+    while (used.count() < 4) // unbounded
+        used.set(size_t(IntRnd(8)));
+}
+
+// Bounded, or no draw at all: none of these is reported.
+void BoundedThroughHelpers() {
+    numbers::DrawLimit limit("planted");
+    while (std::abs(A) == std::abs(B)) {
+        limit.count();
+        B = DrawSigned20();
+    }
+    auto countedRedraw = [&] {
+        limit.count();
+        return DrawSigned20();
+    };
+    while (A == B)
+        B = countedRedraw();
+    for (size_t i = 4; i-- > 0;)
+        A += DrawSigned20();
+    int n = 3;
+    while (n-- > 0)
+        A += DrawSignedSum();
+    for (double d : {1.0, 2.0})
+        A += d * DrawSigned20();
+    while (B > 1)
+        B = Half(B);
+}
