@@ -152,6 +152,10 @@ TEST_F(ManageDiag, TheReportShowsWholeRowsAndScrollsCleanly) {
         if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
         auto* list = qobject_cast<QListWidget*>(frmDisplayDiagnostics->lstRecords.widget());
         recordstest::ExpectWholeRowsOnly(list, "on opening");
+        // The score, the line that matters most, shows whole without a scroll.
+        const QList<QListWidgetItem*> score = list->findItems("# OF PROBLEMS", Qt::MatchStartsWith);
+        EXPECT_EQ(score.size(), 1);
+        EXPECT_TRUE(!score.empty() && list->viewport()->rect().contains(list->visualItemRect(score.front())));
         snapshot(*frmDisplayDiagnostics, "frmDisplayDiagnostics_student.png");
         recordstest::ExpectWheelLeavesNothingBehind(list);
         testsupport::saveScreen(recordstest::OnScreen(frmDisplayDiagnostics->window()),
