@@ -360,6 +360,11 @@ bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string&
 }
 
 // RECORDS.DAT opened for this program alone, as every reader and writer of it does.
+// RECORDS.DAT as the sweep reads it.
+records::RecordLayout activityLayout() {
+    return {kRecordsFile, kActivityRecordLength, IsActivityRecord};
+}
+
 bool holdRecordsFile(records::RecordFile& file, std::string& error) {
     if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) return true;
     error = file.error();
@@ -412,8 +417,7 @@ bool IsActivityRecord(std::string_view bytes) {
 
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error) {
-    return records::ReadRecords({kRecordsFile, kActivityRecordLength, IsActivityRecord}, visit, damage,
-                                error);
+    return records::ReadRecords(activityLayout(), visit, damage, error);
 }
 
 std::string RecordsDamageText(const RecordsDamage& damage, const std::string& alsoFound) {
@@ -543,19 +547,12 @@ namespace {
 // were cannot be told.
 bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecordsDamage>& damage,
                                   std::string& failedFile, std::string& error) {
-    failedFile = kRecordsFile;
-    records::RecordFile held;
-    if (!holdRecordsFile(held, error)) return false;
-    records::FileRewrite kept(DataFile(kRecordsFile));
-    records::FileRewrite work(DataFile(kRecordsWorkFile));
-    RecordSweep sweep([&](const std::string& bytes, bool record) {
-        if (record && FieldNumber(bytes.substr(4, 2)) == student) return;
-        kept.append(bytes);
-        work.append(bytes);
-    });
-    if (!sweepRecordsFile(sweep, error)) return false;
-    damage = sweep.damage();
-    return records::CommitWithWorkCopy(kept, work, kRecordsWorkFile, failedFile, error);
+    return records::RewriteWithout(
+        activityLayout(), kRecordsWorkFile,
+        [student](const std::string& bytes, bool record) {
+            return record && FieldNumber(bytes.substr(4, 2)) == student;
+        },
+        failedFile, error, &damage);
 }
 
 // What an erase came to with the folder's lock held.
@@ -910,7 +907,7 @@ bool LocateRecords(const RecordLayout& layout,
 
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, bool record)>& drop,
-                    std::string& failedFile, std::string& error) {
+                    std::string& failedFile, std::string& error, std::optional<RecordsDamage>* damage) {
     failedFile = layout.name;
     RecordFile held;
     if (!held.open(DataFile(layout.name), layout.length, Access::Exclusive)) {
@@ -927,6 +924,7 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
         },
         size_t(layout.length), layout.isRecord);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
+    if (damage) *damage = sweep.damage();
     return CommitWithWorkCopy(kept, work, workName, failedFile, error);
 }
 

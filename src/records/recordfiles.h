@@ -261,10 +261,12 @@ bool LocateRecords(const RecordLayout& layout,
                    std::string& error);
 // With the data folder's lock held: the data file and its work copy both rewritten without what
 // `drop` names, in file order: a record, or (`record` false) a run of bytes that does not read as
-// records. `failedFile` names the file that could not be written.
+// records. `failedFile` names the file that could not be written; `damage`, when given, receives what
+// the sweep found that does not read as records, once the whole file was swept.
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, bool record)>& drop,
-                    std::string& failedFile, std::string& error);
+                    std::string& failedFile, std::string& error,
+                    std::optional<RecordsDamage>* damage = nullptr);
 
 // The first line of the message after a save of a record in `dataName` failed: a folder held
 // through the whole wait, or the cause that waiting could not cure, in words.
