@@ -6,14 +6,16 @@
 //
 // What draws is learnt from the code, so a new helper needs no entry anywhere: the program's one
 // random source, platform::Rnd, draws, and so does every function of the lessons and the engine
-// (src/lessons, src/engine), or lambda bound to a name there (auto redraw = [&] { ... };), whose
-// body calls one that draws, through any number of helpers: DrawSigned20 draws because it calls
-// Rnd, a lesson's GenerateProblem because it calls Rand, which calls Rnd. A call is a name and an
-// opening bracket; a name after ".", "->" or "std::" (a member, a hook, the standard library) is
-// none of these functions, nor is a call of the function's own parameter, nor a call inside a
-// lambda that the body hands on unnamed (a click handler runs later, if at all). Functions are
-// known by their bare names: a call of any function so named draws. The windows of the shell and
-// the records are not read: by bare names, their handlers would make nearly everything draw.
+// (src/lessons, src/engine), or lambda bound to a name there (auto redraw = [&] { ... };, or the
+// whole initializer in braces or brackets, auto redraw{[&] { ... }};), whose body calls one that
+// draws, through any number of helpers: DrawSigned20 draws because it calls Rnd, a lesson's
+// GenerateProblem because it calls Rand, which calls Rnd. A call is a name and an opening bracket,
+// maybe with template arguments between (PickT<double>(20)); a name after ".", "->" or "std::" (a
+// member, a hook, the standard library) is none of these functions, nor is a call of the
+// function's own parameter, nor a call inside a lambda that the body hands on unnamed (a click
+// handler runs later, if at all). Functions are known by their bare names: a call of any function
+// so named draws. The windows of the shell and the records are not read: by bare names, their
+// handlers would make nearly everything draw.
 //
 // A loop that must count is every do ... while loop (the lessons' way of drawing again, which may
 // draw through a callback that no name reveals), and every while or for loop that draws, in its
@@ -170,7 +172,32 @@ bool isMemberOrStandard(const std::string& code, size_t at) {
            wordEndingAt(code, lastNonBlankBefore(code, before - 1)) == "std";
 }
 
-// The names of the free functions the code calls: each word followed by an opening bracket.
+// Just past the template arguments whose angle bracket opens at `open` (PickT<double>,
+// Cast<std::vector<int>>), or npos when what follows is no list of types: one holds only names, blanks and
+// :,*& (and no &&).
+size_t pastTemplateArguments(const std::string& code, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '<') ++depth;
+        if (c == '>' && --depth == 0) return i + 1;
+        const bool typeChar =
+            isWordChar(c) || isBlank(c) || std::string("<>:,*&").find(c) != std::string::npos;
+        if (!typeChar || code.compare(i, 2, "&&") == 0) return std::string::npos;
+    }
+    return std::string::npos;
+}
+
+// The bracket that opens a call of the word that ends just before `end`: the next one, or the one
+// after its template arguments (PickT<double>(20)); npos when the word is called neither way.
+size_t callBracket(const std::string& code, size_t end) {
+    size_t next = skipBlanks(code, end);
+    if (next < code.size() && code[next] == '<') next = skipBlanks(code, pastTemplateArguments(code, next));
+    return next < code.size() && code[next] == '(' ? next : std::string::npos;
+}
+
+// The names of the free functions the code calls: each word followed by an opening bracket, or by
+// template arguments and an opening bracket.
 std::set<std::string> calledNames(const std::string& code) {
     std::set<std::string> names;
     for (size_t i = 0; i < code.size();) {
@@ -181,8 +208,7 @@ std::set<std::string> calledNames(const std::string& code) {
         size_t end = i;
         while (end < code.size() && isWordChar(code[end]))
             ++end;
-        const size_t next = skipBlanks(code, end);
-        if (next < code.size() && code[next] == '(' && !isMemberOrStandard(code, i))
+        if (callBracket(code, end) != std::string::npos && !isMemberOrStandard(code, i))
             names.insert(code.substr(i, end - i));
         i = end;
     }
@@ -205,15 +231,6 @@ std::set<std::string> wordsOf(const std::string& code) {
         i = end + 1;
     }
     return words;
-}
-
-// The name of the lambda whose capture list opens at `open`, when it is bound to one
-// (name = [...]), or an empty one.
-std::string lambdaName(const std::string& code, size_t open) {
-    const size_t before = lastNonBlankBefore(code, open);
-    if (before == std::string::npos || before == 0 || code[before] != '=') return {};
-    if (std::string("=!<>+-*/%&|^").find(code[before - 1]) != std::string::npos) return {};
-    return wordEndingAt(code, lastNonBlankBefore(code, before));
 }
 
 // Where the -> of a trailing return type that ends at `last` stands, or npos: the type is words,
@@ -250,6 +267,40 @@ const std::set<std::string> kNotFunctions = {"if",     "for",       "while",    
                                              "catch",  "constexpr", "return",        "decltype",
                                              "sizeof", "alignof",   "static_assert", "requires"};
 
+// Words that stand before a name without declaring it: return f([] { ... }) hands a lambda on.
+const std::set<std::string> kExpressionWords = {"return", "throw",     "new",      "else",
+                                                "case",   "co_return", "co_yield", "co_await"};
+
+// The name that a declaration initializes with the bracket at `open` (auto name{...},
+// std::function<int()> name(...)), when a type, ending in a word or >, stands before the name; or
+// an empty one (a call, f(...), or a temporary, return Make{...}).
+std::string declaredBefore(const std::string& code, size_t open) {
+    const size_t nameEnd = lastNonBlankBefore(code, open);
+    const std::string name = wordEndingAt(code, nameEnd);
+    if (name.empty() || kNotFunctions.count(name) > 0) return {};
+    const size_t typeEnd = lastNonBlankBefore(code, nameEnd + 1 - name.size());
+    if (typeEnd == std::string::npos) return {};
+    const bool type = code[typeEnd] == '>' ||
+                      (isWordChar(code[typeEnd]) && kExpressionWords.count(wordEndingAt(code, typeEnd)) == 0);
+    return type ? name : std::string();
+}
+
+// The name of the lambda whose capture list opens at `open` and whose body ends just before `end`,
+// when it is bound to one: name = [...] ..., or a declaration whose whole initializer it is, in
+// braces or brackets (auto name{[...] ...}, auto name([...] ...)). Otherwise an empty one.
+std::string lambdaName(const std::string& code, size_t open, size_t end) {
+    const size_t before = lastNonBlankBefore(code, open);
+    if (before == std::string::npos || before == 0) return {};
+    if (code[before] == '=')
+        return std::string("=!<>+-*/%&|^").find(code[before - 1]) == std::string::npos
+                   ? wordEndingAt(code, lastNonBlankBefore(code, before))
+                   : std::string();
+    const size_t after = skipBlanks(code, end);
+    const bool whole = after < code.size() && ((code[before] == '{' && code[after] == '}') ||
+                                               (code[before] == '(' && code[after] == ')'));
+    return whole ? declaredBefore(code, before) : std::string();
+}
+
 struct Definition {
     std::string name;  // empty for a lambda bound to no name
     size_t params = 0; // its opening bracket, or npos for a lambda without one
@@ -279,7 +330,7 @@ std::vector<Definition> definitionsOf(const std::string& code) {
             // An array's subscript before a brace is no lambda: a capture list follows no word.
             const size_t before = lastNonBlankBefore(code, capture);
             if (before != std::string::npos && (isWordChar(code[before]) || code[before] == ']')) continue;
-            d.name = lambdaName(code, capture);
+            d.name = lambdaName(code, capture, d.end);
         } else if (d.name.empty() || kNotFunctions.count(d.name) > 0) {
             continue;
         }

@@ -35,6 +35,22 @@ double Half(double v) {
     return v / 2;
 }
 
+// A function template that draws, and one that does not.
+template <typename T> T PickT(int n) {
+    return T(IntRnd(n));
+}
+
+template <typename T> T HalfT(T v) {
+    return v / 2;
+}
+
+// Runs its handler later, if at all: a lambda handed to it is named by nobody.
+template <typename F> void Later(F) {}
+
+void ScheduleRedraw() {
+    Later([] { return DrawSigned20(); });
+}
+
 } // namespace
 
 void DrawingThroughHelpers() {
@@ -49,6 +65,14 @@ void DrawingThroughHelpers() {
     auto redraw = [] { return IntRnd(6); };
     while (A == 3) // unbounded
         A = redraw();
+    auto redrawBraced{[] { return DrawSigned20(); }};
+    while (A == 4) // unbounded
+        A = redrawBraced();
+    auto redrawBracketed([] { return DrawSigned20(); });
+    while (A == 5) // unbounded
+        A = redrawBracketed();
+    while (A == PickT<double>(20)) // unbounded
+        B += 1;
     std::bitset<8> used;
     while (used.count() < 4) // unbounded
         used.set(size_t(IntRnd(8)));
@@ -76,4 +100,10 @@ void BoundedThroughHelpers() {
         A += d * DrawSigned20();
     while (B > 1)
         B = Half(B);
+    while (B > 1)
+        B = HalfT<double>(B);
+    while (A == 6) {
+        ScheduleRedraw();
+        A = Half(A);
+    }
 }
