@@ -3,6 +3,7 @@
 #include "engine/math/drawlimit.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 
@@ -106,4 +107,33 @@ void BoundedThroughHelpers() {
         ScheduleRedraw();
         A = Half(A);
     }
+}
+
+// A counter that the condition does not need to hold, or that its step never brings past the
+// comparison, bounds nothing.
+void UnboundedDespiteCounters() {
+    for (int i = 0; i < 10 || A == B; ++i) // unbounded
+        B = DrawSigned20();
+    bool found = false;
+    for (int i = 0; i < 10 || !found; ++i) // unbounded
+        found = DrawSigned20() > 0;
+    int tries = 0;
+    while (tries++ >= 0 && A == B) // unbounded
+        B = DrawSigned20();
+    for (int i = 10; i > 0 && A == B; ++i) // unbounded
+        B = DrawSigned20();
+}
+
+// Bounded by a counter, or no draw at all: none of these is reported.
+void BoundedByCounters(int n) {
+    for (int i = 0; i < 10 && A == B; ++i)
+        B = DrawSigned20();
+    for (int i = 0; (A == B) && (10 > i); ++i)
+        B = DrawSigned20();
+    for (int i = 0; i + 1 < 10 && A == B; i += 2)
+        B = DrawSigned20();
+    for (int i = 1; i <= std::min<int>(n, 3); ++i)
+        B += DrawSigned20();
+    while (n--)
+        B += DrawSigned20();
 }
