@@ -6,32 +6,43 @@
 //
 // What draws is learnt from the code, so a new helper needs no entry anywhere: the program's one
 // random source, platform::Rnd, draws, and so does every function of the lessons and the engine
-// (src/lessons, src/engine), or lambda bound to a name there (auto redraw = [&] { ... };), whose
-// body calls one that draws, through any number of helpers: DrawSigned20 draws because it calls
-// Rnd, a lesson's GenerateProblem because it calls Rand, which calls Rnd. A call is a name and an
-// opening bracket; a name after ".", "->" or "std::" (a member, a hook, the standard library) is
-// none of these functions, nor is a call of the function's own parameter, nor a call inside a
-// lambda that the body hands on unnamed (a click handler runs later, if at all). Functions are
-// known by their bare names: a call of any function so named draws. The windows of the shell and
-// the records are not read: by bare names, their handlers would make nearly everything draw.
+// (src/lessons, src/engine), or lambda bound to a name there (auto redraw = [&] { ... };, or the
+// whole initializer in braces or brackets, auto redraw{[&] { ... }};), whose body calls one that
+// draws, through any number of helpers: DrawSigned20 draws because it calls Rnd, a lesson's
+// GenerateProblem because it calls Rand, which calls Rnd. A call is a name and an opening bracket,
+// maybe with template arguments between (PickT<double>(20)); a name after ".", "->" or "std::" (a
+// member, a hook, the standard library) is none of these functions, nor is a call of the
+// function's own parameter, nor a call inside a lambda that the body hands on unnamed (a click
+// handler runs later, if at all). Functions are known by their bare names: a call of any function
+// so named draws. The windows of the shell and the records are not read: by bare names, their
+// handlers would make nearly everything draw.
 //
 // A loop that must count is every do ... while loop (the lessons' way of drawing again, which may
 // draw through a callback that no name reveals), and every while or for loop that draws, in its
 // header, its body or a loop nested in it, unless its header bounds it: a for over a range, or a
-// condition that names a variable which the condition itself or the for's step steps with ++,
-// --, += or -=, where neither draws (for (int i = 0; i < n; ++i), while (n-- > 0)).
+// condition that cannot stay true while a counter runs on, where neither the condition nor the
+// for's step draws. A counter is a variable that the condition or the step steps one way only:
+// up with ++ or +=, down with -- or -=. It bounds when the condition is, or joins with && outside
+// brackets, a comparison of the counter (alone, or with a term added or taken away: i + 1 < n)
+// that its steps lead out of: up with <, <= or !=, down with >, >= or != (for (int i = 0; i < n
+// && a == b; ++i), while (n-- > 0), for (size_t i = n; i-- > 0;); a bare n-- is n-- != 0). A
+// counter joined by || (i < 10 || a == b) or stepped the way its comparison holds (tries++ >= 0)
+// bounds nothing. That the counter reaches its end is taken on trust: += and -= step by a
+// positive amount, the far side of the comparison stays put, and a != is met.
 //
 // A loop counts when its own statements call count() on a numbers::DrawLimit that the file
 // declares (limit.count(), limit->count()), or call a function or named lambda of the file whose
-// body counts on such a limit that it does not declare itself. A count inside a loop nested in it bounds that
-// loop only, and a count() of anything else (a bitset, a container) bounds nothing. Whether a count is
-// reached on every pass (not skipped by an if or a continue) is not followed. Comments and the texts of
-// literals are left out before the code is read.
+// body counts on such a limit that it does not declare itself. A count inside a loop nested in it
+// bounds that loop only, and a count() of anything else (a bitset, a container) bounds nothing.
+// Whether a count is reached on every pass (not skipped by an if or a continue) is not followed.
+// Comments and the texts of literals are left out before the code is read.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -117,6 +128,12 @@ std::string wordEndingAt(const std::string& code, size_t last) {
     return code.substr(first, last - first + 1);
 }
 
+// How a character changes the depth of brackets: an opening one deepens it, a closing one leaves.
+int depthChange(char c) {
+    if (c == '(' || c == '{' || c == '[') return 1;
+    return c == ')' || c == '}' || c == ']' ? -1 : 0;
+}
+
 // Just past the bracket that closes the one at `open`, or the end of the code.
 size_t pastClosing(const std::string& code, size_t open) {
     const char opening = code[open], closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
@@ -146,8 +163,7 @@ size_t pastStatement(const std::string& code, size_t at) {
     if (at < code.size() && code[at] == '{') return pastClosing(code, at);
     int depth = 0;
     for (size_t i = at; i < code.size(); ++i) {
-        if (code[i] == '(' || code[i] == '{' || code[i] == '[') ++depth;
-        if (code[i] == ')' || code[i] == '}' || code[i] == ']') --depth;
+        depth += depthChange(code[i]);
         if (depth == 0 && (code[i] == ';' || code[i] == '}')) return i + 1;
     }
     return code.size();
@@ -170,7 +186,32 @@ bool isMemberOrStandard(const std::string& code, size_t at) {
            wordEndingAt(code, lastNonBlankBefore(code, before - 1)) == "std";
 }
 
-// The names of the free functions the code calls: each word followed by an opening bracket.
+// Just past the template arguments whose angle bracket opens at `open` (PickT<double>,
+// Cast<std::vector<int>>), or npos when what follows is no list of types: one holds only names, blanks and
+// :,*& (and no &&).
+size_t pastTemplateArguments(const std::string& code, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '<') ++depth;
+        if (c == '>' && --depth == 0) return i + 1;
+        const bool typeChar =
+            isWordChar(c) || isBlank(c) || std::string("<>:,*&").find(c) != std::string::npos;
+        if (!typeChar || code.compare(i, 2, "&&") == 0) return std::string::npos;
+    }
+    return std::string::npos;
+}
+
+// The bracket that opens a call of the word that ends just before `end`: the next one, or the one
+// after its template arguments (PickT<double>(20)); npos when the word is called neither way.
+size_t callBracket(const std::string& code, size_t end) {
+    size_t next = skipBlanks(code, end);
+    if (next < code.size() && code[next] == '<') next = skipBlanks(code, pastTemplateArguments(code, next));
+    return next < code.size() && code[next] == '(' ? next : std::string::npos;
+}
+
+// The names of the free functions the code calls: each word followed by an opening bracket, or by
+// template arguments and an opening bracket.
 std::set<std::string> calledNames(const std::string& code) {
     std::set<std::string> names;
     for (size_t i = 0; i < code.size();) {
@@ -181,8 +222,7 @@ std::set<std::string> calledNames(const std::string& code) {
         size_t end = i;
         while (end < code.size() && isWordChar(code[end]))
             ++end;
-        const size_t next = skipBlanks(code, end);
-        if (next < code.size() && code[next] == '(' && !isMemberOrStandard(code, i))
+        if (callBracket(code, end) != std::string::npos && !isMemberOrStandard(code, i))
             names.insert(code.substr(i, end - i));
         i = end;
     }
@@ -192,28 +232,6 @@ std::set<std::string> calledNames(const std::string& code) {
 bool callsAny(const std::set<std::string>& called, const std::set<std::string>& names) {
     return std::any_of(called.begin(), called.end(),
                        [&](const std::string& n) { return names.count(n) > 0; });
-}
-
-// Every word of the code: names, keywords and numbers.
-std::set<std::string> wordsOf(const std::string& code) {
-    std::set<std::string> words;
-    for (size_t i = 0; i < code.size();) {
-        size_t end = i;
-        while (end < code.size() && isWordChar(code[end]))
-            ++end;
-        if (end > i) words.insert(code.substr(i, end - i));
-        i = end + 1;
-    }
-    return words;
-}
-
-// The name of the lambda whose capture list opens at `open`, when it is bound to one
-// (name = [...]), or an empty one.
-std::string lambdaName(const std::string& code, size_t open) {
-    const size_t before = lastNonBlankBefore(code, open);
-    if (before == std::string::npos || before == 0 || code[before] != '=') return {};
-    if (std::string("=!<>+-*/%&|^").find(code[before - 1]) != std::string::npos) return {};
-    return wordEndingAt(code, lastNonBlankBefore(code, before));
 }
 
 // Where the -> of a trailing return type that ends at `last` stands, or npos: the type is words,
@@ -250,6 +268,40 @@ const std::set<std::string> kNotFunctions = {"if",     "for",       "while",    
                                              "catch",  "constexpr", "return",        "decltype",
                                              "sizeof", "alignof",   "static_assert", "requires"};
 
+// Words that stand before a name without declaring it: return f([] { ... }) hands a lambda on.
+const std::set<std::string> kExpressionWords = {"return", "throw",     "new",      "else",
+                                                "case",   "co_return", "co_yield", "co_await"};
+
+// The name that a declaration initializes with the bracket at `open` (auto name{...},
+// std::function<int()> name(...)), when a type, ending in a word or >, stands before the name; or
+// an empty one (a call, f(...), or a temporary, return Make{...}).
+std::string declaredBefore(const std::string& code, size_t open) {
+    const size_t nameEnd = lastNonBlankBefore(code, open);
+    const std::string name = wordEndingAt(code, nameEnd);
+    if (name.empty() || kNotFunctions.count(name) > 0) return {};
+    const size_t typeEnd = lastNonBlankBefore(code, nameEnd + 1 - name.size());
+    if (typeEnd == std::string::npos) return {};
+    const bool type = code[typeEnd] == '>' ||
+                      (isWordChar(code[typeEnd]) && kExpressionWords.count(wordEndingAt(code, typeEnd)) == 0);
+    return type ? name : std::string();
+}
+
+// The name of the lambda whose capture list opens at `open` and whose body ends just before `end`,
+// when it is bound to one: name = [...] ..., or a declaration whose whole initializer it is, in
+// braces or brackets (auto name{[...] ...}, auto name([...] ...)). Otherwise an empty one.
+std::string lambdaName(const std::string& code, size_t open, size_t end) {
+    const size_t before = lastNonBlankBefore(code, open);
+    if (before == std::string::npos || before == 0) return {};
+    if (code[before] == '=')
+        return std::string("=!<>+-*/%&|^").find(code[before - 1]) == std::string::npos
+                   ? wordEndingAt(code, lastNonBlankBefore(code, before))
+                   : std::string();
+    const size_t after = skipBlanks(code, end);
+    const bool whole = after < code.size() && ((code[before] == '{' && code[after] == '}') ||
+                                               (code[before] == '(' && code[after] == ')'));
+    return whole ? declaredBefore(code, before) : std::string();
+}
+
 struct Definition {
     std::string name;  // empty for a lambda bound to no name
     size_t params = 0; // its opening bracket, or npos for a lambda without one
@@ -279,7 +331,7 @@ std::vector<Definition> definitionsOf(const std::string& code) {
             // An array's subscript before a brace is no lambda: a capture list follows no word.
             const size_t before = lastNonBlankBefore(code, capture);
             if (before != std::string::npos && (isWordChar(code[before]) || code[before] == ']')) continue;
-            d.name = lambdaName(code, capture);
+            d.name = lambdaName(code, capture, d.end);
         } else if (d.name.empty() || kNotFunctions.count(d.name) > 0) {
             continue;
         }
@@ -399,8 +451,7 @@ std::vector<std::string> headerParts(const std::string& inside) {
     std::vector<std::string> parts(1);
     int depth = 0;
     for (char c : inside) {
-        if (c == '(' || c == '{' || c == '[') ++depth;
-        if (c == ')' || c == '}' || c == ']') --depth;
+        depth += depthChange(c);
         if (c == ';' && depth == 0)
             parts.emplace_back();
         else
@@ -409,29 +460,156 @@ std::vector<std::string> headerParts(const std::string& inside) {
     return parts;
 }
 
-// The words of the code that are variables it steps: x++, ++x, x--, --x, x += n, x -= n.
-std::set<std::string> steppedNames(const std::string& code) {
-    std::set<std::string> names;
+// The ways a counter is stepped: up (x++, ++x, x += n) or down (x--, --x, x -= n).
+enum Steps { kUp = 1, kDown = 2 };
+
+// The variables the code steps, each with the ways it steps them.
+std::map<std::string, int> steppedNames(const std::string& code) {
+    std::map<std::string, int> names;
     for (size_t i = 0; i + 1 < code.size(); ++i) {
         const bool incDec = code.compare(i, 2, "++") == 0 || code.compare(i, 2, "--") == 0;
         const bool addSub = code.compare(i, 2, "+=") == 0 || code.compare(i, 2, "-=") == 0;
         if (!incDec && !addSub) continue;
-        names.insert(wordEndingAt(code, lastNonBlankBefore(code, i)));
+        const int way = code[i] == '+' ? kUp : kDown;
+        names[wordEndingAt(code, lastNonBlankBefore(code, i))] |= way;
         if (incDec) {
             const size_t first = skipBlanks(code, i + 2);
             size_t end = first;
             while (end < code.size() && isWordChar(code[end]))
                 ++end;
-            names.insert(code.substr(first, end - first));
+            names[code.substr(first, end - first)] |= way;
         }
+        ++i;
     }
     names.erase("");
     return names;
 }
 
-// Whether a loop's header, brackets excluded, bounds it: a range, or a condition that names a
-// variable which the condition or the step steps up or down, where neither draws. A while loop's
-// header is its condition alone.
+// The code without its blanks at either end and the brackets that enclose it whole.
+std::string unwrapped(std::string code) {
+    for (;;) {
+        const size_t first = skipBlanks(code, 0), last = lastNonBlankBefore(code, code.size());
+        code = first > last || last == std::string::npos ? "" : code.substr(first, last - first + 1);
+        if (code.empty() || code[0] != '(' || pastClosing(code, 0) != code.size()) return code;
+        code = code.substr(1, code.size() - 2);
+    }
+}
+
+// The parts of the code between the occurrences of `op` (&& or ||) outside brackets.
+std::vector<std::string> splitOutsideBrackets(const std::string& code, const std::string& op) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (size_t i = 0; i < code.size(); ++i) {
+        depth += depthChange(code[i]);
+        if (depth == 0 && code.compare(i, op.size(), op) == 0) {
+            parts.emplace_back();
+            i += op.size() - 1;
+        } else {
+            parts.back() += code[i];
+        }
+    }
+    return parts;
+}
+
+// What must each hold for the condition to hold: the parts it joins with && outside brackets, each
+// split in turn. A condition that joins parts with || there has none: any part may hold alone.
+std::vector<std::string> conjunctsOf(const std::string& condition) {
+    const std::string whole = unwrapped(condition);
+    if (splitOutsideBrackets(whole, "||").size() > 1) return {};
+    const std::vector<std::string> parts = splitOutsideBrackets(whole, "&&");
+    if (parts.size() == 1) return {whole};
+    std::vector<std::string> conjuncts;
+    for (const std::string& part : parts)
+        for (const std::string& conjunct : conjunctsOf(part))
+            conjuncts.push_back(conjunct);
+    return conjuncts;
+}
+
+struct Comparison {
+    std::string left, op, right;
+};
+
+// The conjunct read as one comparison outside brackets (a < b, a != b, ...; a bare n-- is
+// n-- != 0), or none when it holds more than one or <=>. Shifts, steps, -> and the template
+// arguments of a call (std::min<int>(a, b)) compare nothing.
+std::optional<Comparison> comparisonOf(const std::string& conjunct) {
+    size_t at = std::string::npos;
+    std::string op;
+    int depth = 0;
+    for (size_t i = 0; i < conjunct.size(); ++i) {
+        const char c = conjunct[i];
+        depth += depthChange(c);
+        if (depth > 0) continue;
+        const std::string two = conjunct.substr(i, 2);
+        if (conjunct.compare(i, 3, "<=>") == 0) return std::nullopt;
+        const bool afterWord = !wordEndingAt(conjunct, lastNonBlankBefore(conjunct, i)).empty();
+        const size_t call = c == '<' && afterWord ? callBracket(conjunct, i) : std::string::npos;
+        if (call != std::string::npos) {
+            i = call - 1;
+        } else if (two == "->" || two == "<<" || two == ">>" || two == "++" || two == "--") {
+            ++i;
+        } else if (two == "<=" || two == ">=" || two == "!=" || two == "==" || c == '<' || c == '>') {
+            if (at != std::string::npos) return std::nullopt;
+            at = i;
+            op = two[1] == '=' ? two : std::string(1, c);
+            i += op.size() - 1;
+        }
+    }
+    if (at == std::string::npos) return Comparison{conjunct, "!=", "0"};
+    return Comparison{conjunct.substr(0, at), op, conjunct.substr(at + op.size())};
+}
+
+// Whether the + or - at `at` adds or takes away a term: no ++, --, +=, -= or ->, and not a sign at
+// the start.
+bool termSignAt(const std::string& code, size_t at) {
+    const auto partOfOther = [&](size_t k) {
+        return k < code.size() && std::string("+-=>").find(code[k]) != std::string::npos;
+    };
+    return at > 0 && (code[at] == '+' || code[at] == '-') && !partOfOther(at + 1) && code[at - 1] != '+' &&
+           code[at - 1] != '-';
+}
+
+// The variable that a side of a comparison counts with: the side is the variable, stepped there or
+// not (i, i++, --n, (i)), maybe with terms added or taken away after it (i + 1 < n); or an empty one.
+std::string counterOf(const std::string& side) {
+    std::string name = unwrapped(side);
+    int depth = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        depth += depthChange(name[i]);
+        if (depth == 0 && termSignAt(name, i)) {
+            name = unwrapped(name.substr(0, i));
+            break;
+        }
+    }
+    if (name.compare(0, 2, "++") == 0 || name.compare(0, 2, "--") == 0)
+        name = unwrapped(name.substr(2));
+    else if (name.size() > 2 &&
+             (name.compare(name.size() - 2, 2, "++") == 0 || name.compare(name.size() - 2, 2, "--") == 0))
+        name = unwrapped(name.substr(0, name.size() - 2));
+    const bool word = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                      std::all_of(name.begin(), name.end(), isWordChar);
+    return word ? name : std::string();
+}
+
+// Whether the comparison stops holding as its counter runs on: a counter stepped up only bounds
+// below something (i < n, i <= n, i != n), one stepped down only above something (n-- > 0, i >= 1,
+// i != 0). With the counter on the right the comparison reads the other way (n > i is i < n).
+bool comparisonBounds(const Comparison& c, const std::map<std::string, int>& stepped) {
+    const auto bounds = [&](const std::string& side, const std::string& op) {
+        const auto counter = stepped.find(counterOf(side));
+        if (counter == stepped.end()) return false;
+        if (counter->second == kUp) return op == "<" || op == "<=" || op == "!=";
+        return counter->second == kDown && (op == ">" || op == ">=" || op == "!=");
+    };
+    std::string reversed = c.op;
+    if (c.op[0] == '<' || c.op[0] == '>') reversed[0] = c.op[0] == '<' ? '>' : '<';
+    return bounds(c.left, c.op) || bounds(c.right, reversed);
+}
+
+// Whether a loop's header, brackets excluded, bounds it: a range, or a condition that cannot stay
+// true while a counter that the condition or the step steps runs on (a conjunct of it compares the
+// counter the way its steps leave behind), where neither draws. A while loop's header is its
+// condition alone.
 bool headerBounds(const std::string& inside, bool isFor, const std::set<std::string>& drawing) {
     const std::vector<std::string> parts =
         isFor ? headerParts(inside) : std::vector<std::string>{"", inside, ""};
@@ -440,9 +618,12 @@ bool headerBounds(const std::string& inside, bool isFor, const std::set<std::str
     const std::string& condition = parts[1];
     const std::string moves = condition + ";" + parts[2];
     if (callsAny(calledNames(moves), drawing)) return false;
-    const std::set<std::string> stepped = steppedNames(moves), named = wordsOf(condition);
-    return std::any_of(stepped.begin(), stepped.end(),
-                       [&](const std::string& n) { return named.count(n) > 0; });
+    const std::map<std::string, int> stepped = steppedNames(moves);
+    const std::vector<std::string> conjuncts = conjunctsOf(condition);
+    return std::any_of(conjuncts.begin(), conjuncts.end(), [&](const std::string& conjunct) {
+        const std::optional<Comparison> comparison = comparisonOf(conjunct);
+        return comparison && comparisonBounds(*comparison, stepped);
+    });
 }
 
 struct Loop {

@@ -3,10 +3,13 @@
 # do ... while, a while and an endless for that draw; an inner loop under a counting outer one and
 # an outer loop whose count stands only in its inner one; a number helper's while; and in Unit 7,
 # loops that draw through the lessons' own helpers (directly, through a second helper, through a
-# named lambda), a for with no condition and one with no step, a loop whose only count is a
-# helper's count on a limit of its own, and one whose count() is a bitset's. The bounded loops
-# (counted in the loop or in a lambda that counts on the caller's limit, stepped by their header,
-# over a range), a draw named in a comment or a literal, and the shell's loops are left alone.
+# named lambda, one named with braces or brackets, a call with template arguments), a for with no
+# condition and one with no step, a loop whose only count is a helper's count on a limit of its
+# own, one whose count() is a bitset's, and counters that do not bound: joined by ||, or stepped
+# the way their comparison holds. The bounded loops (counted in the loop or in a lambda that
+# counts on the caller's limit, stepped by their header out of a comparison that the condition
+# needs, over a range), a template call and a handed-on lambda that do not draw, a draw named in
+# a comment or a literal, and the shell's loops are left alone.
 #
 #   cmake -DCHECK=<check_draw_limits> -DFIXTURE=tests/tools/draws -P check_draw_limits_test.cmake
 execute_process(COMMAND ${CHECK} ${FIXTURE} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
