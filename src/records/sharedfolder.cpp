@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
+#include "platform/stop.h"
 #include "records/diagfile.h"
 #include "records/recordfiles.h"
 #include "records/reset.h"
@@ -60,6 +61,9 @@ struct State {
     int gNewsDeferred = 0;
     // PendingWritesHeld alive: the pending files are left as they are.
     int gPendingWritesHeld = 0;
+    // The pending files that could not be written when the folder's lock was last taken: why, and
+    // whether another program held a file.
+    std::map<std::string, LockedOutcome> gPendingLeft;
 };
 State state;
 
@@ -91,10 +95,12 @@ const std::vector<PendingKind>& pendingKinds() {
 
 auto& gPendingWritten = state.gPendingWritten;
 
+// The pending file of that name. Callers name one of the program's own pending files: any other name
+// is a fault in the program, which ends it rather than file a record where it does not belong.
 const PendingKind& pendingKind(const std::string& pendingName) {
     for (const PendingKind& kind : pendingKinds())
         if (kind.pendingName == pendingName) return kind;
-    return pendingKinds().front();
+    platform::failWithMessage("No pending file is named " + pendingName + ".");
 }
 
 // With the folder's lock held: the records of one pending file written into its data file.
@@ -103,7 +109,7 @@ bool writePending(const PendingKind& kind, std::string& error) {
     const auto written = FlushPending(kind.pendingName, kind.length, kind.write, dropped, error);
     gPendingDropped[kind.pendingName] += dropped;
     if (!written) {
-        error = kind.dataName + ": " + error;
+        error = "the records waiting in " + kind.pendingName + " could not be written to it first: " + error;
         return false;
     }
     if (*written > 0) gPendingWritten[kind.pendingName] += *written;
@@ -111,16 +117,30 @@ bool writePending(const PendingKind& kind, std::string& error) {
 }
 
 // With the folder's lock held: every pending file written into its data file, as far as it can
-// be. A pending file that cannot be written now stays for the next time: it must not keep a
-// student from logging in, or the teacher from changing another file.
+// be. This is the one place that writes them: every change takes the lock through RunLocked. A
+// pending file that cannot be written now stays for the next time: it must not keep a student from
+// logging in, or the teacher from changing another file; a save into its data file waits for it.
 void writePendingFiles() {
+    state.gPendingLeft.clear();
     if (state.gPendingWritesHeld > 0) return;
     const bool foundHeld = gLockFoundHeld;
     for (const PendingKind& kind : pendingKinds()) {
-        std::string ignored;
-        writePending(kind, ignored);
+        gLockFoundHeld = false;
+        std::string error;
+        if (!writePending(kind, error)) state.gPendingLeft[kind.pendingName] = {false, gLockFoundHeld, error};
     }
     gLockFoundHeld = foundHeld;
+}
+
+// With the folder's lock held: whether the records waiting in the pending file went into its data
+// file when the lock was taken. Until they have, a new record must not go in ahead of them: the
+// attempt fails with their cause, and is tried again while another program holds a file.
+bool pendingWrittenAhead(const PendingKind& kind, std::string& error) {
+    const auto left = state.gPendingLeft.find(kind.pendingName);
+    if (left == state.gPendingLeft.end()) return true;
+    error = left->second.error;
+    if (left->second.busy) NoteHeldLock();
+    return false;
 }
 
 // A work file of a rewrite: the file's name, kWorkFileMark and the six letters or digits that
@@ -300,10 +320,6 @@ bool RetryLocked(const std::function<bool(std::string& error)>& work, std::strin
     const LockedOutcome outcome = RunLocked(work, seconds);
     if (!outcome.done && error) *error = outcome.error;
     return outcome.done;
-}
-
-bool WritePendingFirst(const std::string& pendingName, std::string& error) {
-    return writePending(pendingKind(pendingName), error);
 }
 
 void NoteHeldLock() {
@@ -717,7 +733,7 @@ SaveOutcome SaveStudentRecord(const std::string& pendingName, const std::string&
             check = CheckLoggedInStudent(error);
             if (!check) return false;
             return check->is != LogInStill::Listed ||
-                   (WritePendingFirst(kind.pendingName, error) && write(buffer, error));
+                   (pendingWrittenAhead(kind, error) && write(buffer, error));
         });
         // The person is asked, or told, once the folder is free again.
         if (outcome.done && check->is != LogInStill::Listed) {

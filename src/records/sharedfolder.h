@@ -44,7 +44,8 @@ struct LockedOutcome {
 };
 
 // Runs `work` with the folder's lock held. First the records kept in the pending files are
-// written (RECORDS.PND, Diag.PND) where they can be, so they reach the folder with its next change.
+// written (RECORDS.PND, Diag.PND) where they can be, so they reach the folder with its next change:
+// this is the one place that writes them.
 // Waiting is for a held lock only: while another program holds the folder (or a file the work
 // opens for itself alone), the work is tried again with a short wait between attempts until it
 // succeeds or `seconds` have passed; meanwhile the active window says that it waits, the pointer
@@ -56,11 +57,6 @@ LockedOutcome RunLocked(const std::function<bool(std::string& error)>& work,
 // RunLocked for callers that need only success; `error` receives the last failure.
 bool RetryLocked(const std::function<bool(std::string& error)>& work, std::string* error = nullptr,
                  double seconds = kDataWaitSeconds);
-
-// With the folder's lock held: writes the records waiting in that pending file (RECORDS.PND or
-// Diag.PND) into its data file. A writer of the data file calls it before writing a new record,
-// so that records reach the file in the order they were made; false when they could not be.
-bool WritePendingFirst(const std::string& pendingName, std::string& error);
 
 // Called by the code that takes a lock when another program or computer holds it: the running
 // attempt failed for a reason that waiting can cure.
@@ -191,8 +187,9 @@ class PendingWritesHeld {
 enum class SaveOutcome { Written, Kept, NotSaved };
 // Writes one record of the logged-in student into its data file with the folder's lock held, as
 // both writers do (RECORDS.DAT through RECORDS.PND, Diag.dat through Diag.PND): under the lock the
-// student list is checked first, then the records waiting in the pending file are written, then
-// `write` writes this one. While another program holds the folder it waits up to 45 seconds; a
+// student list is checked first, and `write` writes this one only once the records waiting in the
+// pending file have gone in ahead of it as the lock was taken (a pending file named otherwise is a
+// fault that ends the program). While another program holds the folder it waits up to 45 seconds; a
 // failure that waiting cannot cure is said at once, with its cause; either way the person may try
 // again, or give up, and the record then waits in the pending file, named for its student.
 // Nothing is written or kept under a number the list now gives to someone else, or to nobody: a

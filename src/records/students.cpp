@@ -27,6 +27,8 @@ struct State {
     std::string gStudentPassword{};
     // The logged-in student was chosen from a student list.
     bool gListedLogIn = false;
+    // The name field the student logged in with; gStudentName may since have taken another.
+    std::string gLogInName{};
     // The log-in window is to open again: the log-in ended.
     bool gLogInAgain = false;
 };
@@ -399,6 +401,7 @@ void ShowStudentListChanged(const std::string& seenName, const std::string& noth
 
 void NoteListedLogIn() {
     state.gListedLogIn = true;
+    state.gLogInName = gStudentName;
 }
 
 bool ListedStudentLoggedIn() {
@@ -425,13 +428,20 @@ std::optional<LogInCheck> CheckLoggedInStudent(std::string& problem) {
 
 namespace {
 
+// Where the list last showed the name the session goes on under: at the log-in, or when the name
+// was changed since (the student took a corrected name, or the teacher renamed her here).
+std::string whenListedSo() {
+    if (SameStudentName(gStudentName, state.gLogInName)) return " when you logged in";
+    return ", your name since it was changed after you logged in as " + platform::Trim(state.gLogInName);
+}
+
 // Asks the person at the computer whether the name now listed under their number is theirs.
 bool nameNowTheirs(const std::string& nameNow) {
     const std::string was = platform::Trim(gStudentName);
     const std::string now = platform::Trim(nameNow);
     const std::string question = "The student list now shows the name " + now + " for student number " +
-                                 std::to_string(gStudentNum) + ", where it showed " + was +
-                                 " when you logged in." + kCrLf + kCrLf + "Are you " + now + "?";
+                                 std::to_string(gStudentNum) + ", where it showed " + was + whenListedSo() +
+                                 "." + kCrLf + kCrLf + "Are you " + now + "?";
     return platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 

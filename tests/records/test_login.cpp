@@ -847,4 +847,26 @@ TEST_F(NetworkLogin, ASaveChecksTheStudentAgainstTheClassListAndFilesNothingUnde
         }
 }
 
+// The administrator corrects Bob to Bobby, which he takes, then to Robert: the second question names
+// Bobby, the name he has now, and the name he logged in with.
+TEST_F(NetworkLogin, ASecondCorrectionAsksAboutTheNameTheStudentTookLast) {
+    const std::string others = networkStudent("Ann", 1, 12, "AB12") + networkStudent("Ann", 1, 14, "ZZ");
+    logIn(1);
+    ScriptedStudent s;
+    for (const char* name : {"Bobby", "Robert"}) {
+        writeFile(kStudentsFile, others + networkStudent(name, 2, 12, ""));
+        s.answer(platform::vbYes);
+        saveWork(true);
+    }
+    EXPECT_TRUE(s.done());
+    EXPECT_EQ(s.boxesSeen(),
+              (std::vector<std::string>{
+                  "The student list now shows the name Bobby for student number 2, where it showed Bob when "
+                  "you logged in.\r\n\r\nAre you Bobby?",
+                  "The student list now shows the name Robert for student number 2, where it showed Bobby, "
+                  "your name since it was changed after you logged in as Bob.\r\n\r\nAre you Robert?"}));
+    EXPECT_EQ(readFile(kDiagFile).substr(0, 6), "C11202");
+    EXPECT_EQ(gStudentName, PadField("Robert", 21));
+}
+
 } // namespace

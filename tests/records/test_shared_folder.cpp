@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/program.h"
 #include "platform/runtime.h"
 #include "records/diagfile.h"
 #include "records/frmDiagnostics.h"
@@ -510,6 +511,69 @@ TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStar
         EXPECT_EQ(readFile(records::kDiagPendingFile), "");
         EXPECT_EQ(readFile(records::kRecordsPendingFile), "");
     }
+}
+
+// The records waiting in RECORDS.PND and Diag.PND go into their data files as the folder's lock is
+// taken, once, ahead of the next save. The disk is full for a moment as the waiting record is written:
+// the new one does not go in ahead of it, and the student's Retry writes both, in the order they
+// were made.
+TEST_F(SharedFolder, AWaitingRecordGoesInOnceAndAheadOfTheNextSaveInEitherMode) {
+    struct {
+        const char* name;
+        const std::string& dataFile;
+        const std::string& pendingFile;
+        int length;
+        std::string waiting;
+        std::string saved;
+        void (*save)(const std::string& record);
+    } const writers[] = {
+        {"practice", kRecordsFile, records::kRecordsPendingFile, 25, appendedRecord(1, 1, 3), kRecord,
+         [](const std::string& record) { AppendRecord(record); }},
+        {"diagnostic", kDiagFile, records::kDiagPendingFile, 72, diagRecord(99, 3, 'C'),
+         diagRecord(99, 7, 'B'), [](const std::string& record) { WriteDiagnosticRecord(record); }},
+    };
+    for (int16_t version : {2, 3})
+        for (const auto& w : writers) {
+            SCOPED_TRACE(std::string(w.name) + (version == 3 ? ", network" : ", single-user"));
+            SetUp();
+            gversion = version;
+            std::string error;
+            ASSERT_TRUE(records::KeepPending(w.pendingFile, w.waiting, w.length, "", error));
+            int writes = 0;
+            records::setWriteFault(
+                [&](const std::string& p) { return p.ends_with(w.dataFile) && writes++ == 0 ? ENOSPC : 0; });
+            testsupport::ScriptedStudent student;
+            student.answer(platform::vbRetry).answer(platform::vbOK);
+            w.save(w.saved);
+            EXPECT_TRUE(student.done());
+            EXPECT_EQ(student.boxesSeen(),
+                      (std::vector<std::string>{
+                          "Your data could not be saved in " + w.dataFile + " (the records waiting in " +
+                              w.pendingFile + " could not be written to it first: No space left on device)." +
+                              "\r\n\r\nClick Retry to try again, or Cancel to keep the record in " +
+                              w.pendingFile + " next to " + w.dataFile + " until it can be written.",
+                          "1 record kept earlier in " + w.pendingFile + " has now been written to " +
+                              w.dataFile + "."}));
+            EXPECT_EQ(readFile(w.dataFile), w.waiting + w.saved);
+            EXPECT_EQ(readFile(w.pendingFile), "");
+        }
+}
+
+// A save names the pending file its record would wait in. A name that is none of the program's own is
+// a fault in the program: it ends, saying so, and nothing is written or kept in any file.
+TEST_F(SharedFolder, ASaveThroughAPendingFileOfAnotherNameEndsTheProgramAndKeepsNothing) {
+    records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile) ? EACCES : 0; });
+    testsupport::ScriptedStudent student;
+    student.answer(platform::vbOK).answer(platform::vbCancel).answer(platform::vbOK);
+    EXPECT_THROW(records::SaveStudentRecord("DIAG.PND", diagRecord(99, 7, 'B'), "this result cannot be saved",
+                                            [](const std::string& record, std::string& error) {
+                                                return PlaceDiagnosticRecords({record}, error);
+                                            }),
+                 platform::ProgramEnded);
+    EXPECT_EQ(student.boxesSeen().at(0), "No pending file is named DIAG.PND.");
+    EXPECT_FALSE(exists(records::kRecordsPendingFile));
+    EXPECT_FALSE(exists(records::kDiagPendingFile));
+    EXPECT_FALSE(exists(kDiagFile));
 }
 
 // A waiting record names its student. Another program (an earlier version, or the school's

@@ -624,6 +624,47 @@ TEST_F(StudentNames, ANameCorrectedElsewhereIsOfferedToTheStudentAndHerWorkKeptU
         }
 }
 
+// Bella logged in as Bella Jonse, and her name became Bella Jones since: another program corrected
+// it and she took it, or the teacher renamed her here. When the list changes her name once more, the
+// question names the name she has now and says where it came from.
+TEST_F(StudentNames, ASecondChangeOfNameAsksAboutTheNameSheHasNow) {
+    const std::string first =
+        "The student list now shows the name Bella Jones for student number 3, where it "
+        "showed Bella Jonse when you logged in.\r\n\r\nAre you Bella Jones?";
+    const std::string second =
+        "The student list now shows the name Bella Jonas for student number 3, where it "
+        "showed Bella Jones, your name since it was changed after you logged in as "
+        "Bella Jonse.\r\n\r\nAre you Bella Jonas?";
+    for (bool diagnostic : {false, true})
+        for (bool renamedHere : {false, true}) {
+            SCOPED_TRACE(std::string(diagnostic ? "diagnostic result" : "practice") +
+                         (renamedHere ? ", renamed here" : ", corrected elsewhere"));
+            SetUp();
+            writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jonse", 3));
+            gStudentNum = 3;
+            gStudentName = NameField("Bella Jonse");
+            NoteListedLogIn();
+            ScriptedStudent s;
+            if (renamedHere) {
+                select(1);
+                s.then(typeAndOk("Bella Jones"));
+                frmStudents->cmdStudent(2).click();
+            } else {
+                writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jones", 3));
+                s.answer(platform::vbYes);
+                saveWork(diagnostic);
+            }
+            writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bella Jonas", 3));
+            s.answer(platform::vbYes);
+            saveWork(diagnostic);
+            EXPECT_TRUE(s.done());
+            EXPECT_EQ(s.boxesSeen(), renamedHere ? std::vector<std::string>({second})
+                                                 : std::vector<std::string>({first, second}));
+            EXPECT_EQ(gStudentName, PadField("Bella Jonas", 21));
+            TearDown();
+        }
+}
+
 // Bella's practice and diagnostic result wait in RECORDS.PND and Diag.PND under the name she logged
 // in with when another program corrects her name. She says the new name is hers: what waited is
 // hers, and is written under her number with her new work, not dropped as someone else's.

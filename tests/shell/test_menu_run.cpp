@@ -10,6 +10,7 @@
 #include "records/diagfile.h"
 #include "records/frmLogin.h"
 #include "records/frmNetworkLogin.h"
+#include "records/frmStudents.h"
 #include "records/recordfiles.h"
 #include "records/sharedfolder.h"
 #include "records/status.h"
@@ -470,6 +471,83 @@ TEST_F(MenuLogIn, TheProgressMarksShowOnlyWhatTheRecordsHold) {
     frmMenu->CheckLogIn();
     EXPECT_EQ(markedLessonRows(), std::vector<int>{2});
     EXPECT_EQ(gLessonStatus[1][2], "W");
+}
+
+// The teacher deletes Ben, who is logged in here, in Manage Student Names while a file the delete
+// changes cannot be written. A delete that fails keeps him logged in, his name on the menu; his marks
+// stay unless his records were erased, and records that were erased take their marks with them even
+// when what goes with them (his diagnostic result, his name) could not follow. A delete that succeeds
+// ends his log-in.
+TEST_F(MenuLogIn, DeletingTheLoggedInStudentEndsHisLogInOnlyWhenTheDeleteIsDone) {
+    struct {
+        const char* name;
+        std::string failing;
+        std::string said; // the start of what the teacher is told after saying yes
+        bool recordsErased;
+        bool loggedOut;
+    } const cases[] = {
+        {"RECORDS.DAT cannot be written", kRecordsFile,
+         "The file RECORDS.DAT could not be written (Permission denied).", false, false},
+        {"Diag.dat cannot be written", kDiagFile,
+         "The records in RECORDS.DAT were erased, but the file Diag.dat could not be written (Permission "
+         "denied)",
+         true, false},
+        {"STUDENTS.DAT cannot be written", kStudentsFile,
+         "The student's records and diagnostic test results were erased, but the file STUDENTS.DAT could not "
+         "be written (Permission denied)",
+         true, false},
+        {"deleted", "", "Ben Baker was logged in and has been deleted from the student list.", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeList(row("Ann", 1) + row("Ben Baker", 2));
+        std::ofstream(gDataPath + kRecordsFile, std::ios::binary) << "C199021014090102005004001";
+        std::ofstream(gDataPath + kDiagFile, std::ios::binary) << "C19902101409" + std::string(60, 'B');
+        logIn("Ben Baker", 2);
+        frmMenu->CheckLogIn();
+        ASSERT_TRUE(LoadLessonStatus(gClassNum, gStudentNum).done);
+        frmMenu->lstChapter.setListIndex(1);
+        frmMenu->lstChapter.setListIndex(0);
+        ASSERT_EQ(markedLessonRows(), std::vector<int>{2});
+        const std::string failing = "/" + c.failing;
+        records::setWriteFault([failing](const std::string& p) { return p.ends_with(failing) ? EACCES : 0; });
+        const auto inStudentNames = [] {
+            return frmStudents.isLoaded() && frmStudents->Visible() && !platform::openBox();
+        };
+        std::vector<std::string> saidMore;
+        ScriptedStudent teacher;
+        teacher
+            .then([&] {
+                if (!inStudentNames()) return false;
+                frmStudents->lstStudents.setListIndex(1);
+                frmStudents->cmdStudent(3).click();
+                return true;
+            })
+            .answer(platform::vbYes)
+            .answer(platform::vbOK)
+            .then([&] {
+                if (const auto box = platform::openBox()) {
+                    saidMore.push_back(box->prompt);
+                    platform::answerBox(platform::vbOK);
+                }
+                if (!inStudentNames()) return false;
+                frmStudents->cmdMenu.click();
+                return true;
+            })
+            .then([] { return frmLogin.isLoaded() && frmLogin->Visible() && testsupport::SkipLogin()(); });
+        frmMenu->mnuRecordsStudents.click();
+        records::setWriteFault({});
+        EXPECT_EQ(teacher.done(), c.loggedOut);
+        ASSERT_EQ(teacher.boxesSeen().size(), 2u);
+        EXPECT_EQ(teacher.boxesSeen()[1].rfind(c.said, 0), 0u) << teacher.boxesSeen()[1];
+        EXPECT_EQ(saidMore, std::vector<std::string>{});
+        EXPECT_EQ(gRecordKeepingEnabled, c.loggedOut ? 0 : 1);
+        EXPECT_EQ(frmMenu->lblStudent.Visible(), !c.loggedOut);
+        if (!c.loggedOut) {
+            EXPECT_EQ(platform::Trim(frmMenu->lblStudent.Caption()), "Student: \rBen Baker");
+        }
+        EXPECT_EQ(markedLessonRows(), c.recordsErased ? std::vector<int>{} : std::vector<int>{2});
+    }
 }
 
 // While a change waits for the folder, its line stands in the window the person looks at without
