@@ -110,9 +110,11 @@ bool IsActivityRecord(std::string_view bytes);
 
 // What a reading of a record file found that does not read as records.
 struct RecordsDamage {
-    // Records that could not be read, a record cut short at the end of the file included.
+    // Records that could not be read, a record cut short at the end of the file included: what the
+    // runs of bytes that do not read as records hold of text, a record's length each.
     int32_t records = 0;
-    // Bytes between records that make no whole record (stray bytes shifting the ones after).
+    // Bytes that belong to no record: zero bytes, which no record holds, and the text between
+    // records that makes no whole record (stray bytes shifting the ones after).
     int64_t strayBytes = 0;
     bool any() const { return records > 0 || strayBytes > 0; }
     bool operator==(const RecordsDamage&) const = default;

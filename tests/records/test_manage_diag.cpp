@@ -300,20 +300,30 @@ TEST_F(ManageDiag, BytesThatDoNotReadAsResultsAreLeftOutAndSaidOnce) {
         std::vector<std::string> listed;
         std::string says;
     } cases[] = {
-        {"three rows of zero bytes", std::string(216, '\0'), {}, "3 records in it could not be read"},
+        {"three rows of zero bytes",
+         std::string(216, '\0'),
+         {},
+         "216 bytes in it belong to no record, but every record in it could be read"},
         {"garbage between results",
          diag(99, 2) + "Lost sector" + diag(99, 5) + std::string(72, '\0') + diag(99, 8),
          {"Anna", "Max", "Zoe"},
-         "1 record in it could not be read, and 11 bytes in it belong to no record"},
+         "83 bytes in it belong to no record, but every record in it could be read"},
+        {"a result damaged in place",
+         diag(99, 2) + "C19905050310" + std::string(60, 'a') + diag(99, 8),
+         {"Max", "Zoe"},
+         "1 record in it could not be read"},
         {"a result cut short at the end",
          diag(99, 2) + diag(99, 5).substr(0, 40),
          {"Zoe"},
          "1 record in it could not be read"},
-        // 16 MiB of zero bytes before a result: 233,016 records' worth and 64 bytes more.
         {"a huge run of zero bytes",
          std::string(size_t(16) << 20, '\0') + diag(99, 5),
          {"Anna"},
-         "233016 records in it could not be read, and 64 bytes in it belong to no record"},
+         "16777216 bytes in it belong to no record, but every record in it could be read"},
+        {"zero bytes after a result cut short",
+         diag(99, 2) + diag(99, 5).substr(0, 40) + std::string(100, '\0'),
+         {"Zoe"},
+         "1 record in it could not be read, and 100 bytes in it belong to no record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
