@@ -152,7 +152,8 @@ using LockedRewrite = std::function<bool(std::string& failedFile, std::string& e
 // file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
 // `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
-enum class EraseResult { Erased, NotMeant, Failed };
+// Changed: the file no longer holds the results as the list showed them; nothing was changed.
+enum class EraseResult { Erased, NotMeant, Changed, Failed };
 // Removes the records of one student as EraseStudentRecords does, under the same hold of the lock
 // as `stillMeant` (the check of the row the teacher chose, chosenrow.h) and only when it says the
 // row still holds its student; NotMeant changes nothing and says nothing. A check that cannot be

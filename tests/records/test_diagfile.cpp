@@ -238,7 +238,7 @@ TEST_F(DiagFile, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
     } erases[] = {
         {"the chosen student's",
          [&] { EXPECT_EQ(EraseDiagnosticData(4, unreadableList), EraseResult::Failed); }},
-        {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList), std::nullopt); }},
+        {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList, {}, kDiagFile), std::nullopt); }},
         // Last: the folder named like the student list stays.
         {"the results shown",
          [&] {
