@@ -221,6 +221,7 @@ bool ReadResultsNow(const std::vector<std::string>& shown, std::vector<std::opti
     }
     return true;
 }
+
 std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {
     std::map<std::string, std::string> shownName;
     for (const ShownResult& result : shown)

@@ -18,6 +18,8 @@
 #include "records/students.h"
 #include "records/testwindows.h"
 
+#include <algorithm>
+
 using namespace platform;
 using namespace testwindows;
 
@@ -68,7 +70,7 @@ void SetButtonState(CommandButton& button, int16_t state) {
     if (state == 0 || state == 1) button.setEnabled(state == 1);
 }
 
-// The rows a report covers: the chosen one, or every row of the student list.
+// The rows a command covers: the chosen one, or every row of the list (kAllDiagRecords).
 std::vector<std::string> ReportedRows(const std::string& record) {
     const ListBox& list = frmDiagnostics->lstStudents;
     if (record != kAllDiagRecords) return {list.List(list.ListIndex())};
@@ -397,10 +399,8 @@ void FrmDiagnostics::EraseDiagnosticDataAll() {
     if (!ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
         return UpdateStudentList();
     std::vector<ShownResult> shown;
-    for (int i = 0; i < lstStudents.ListCount(); ++i) {
-        const std::string row = lstStudents.List(i);
+    for (const std::string& row : ReportedRows(kAllDiagRecords))
         shown.push_back({DiagRowRecord(row), NameField(row)});
-    }
     const std::optional<KeptResults> kept = EraseShownDiagnosticData(shown);
     UpdateStudentList();
     if (kept && *kept != KeptResults())
@@ -415,10 +415,8 @@ void FrmDiagnostics::EraseDiagnosticData() {
     if (!ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
                       kCrLf + name))
         return UpdateStudentList();
-    std::vector<std::string> rows;
-    for (int i = 0; i < lstStudents.ListCount(); ++i)
-        rows.push_back(lstStudents.List(i));
-    switch (EraseChosenDiagnosticData(DiagRowRecord(selectedRow()), RowRecords(rows), chosenRowCheck())) {
+    const std::vector<std::string> shown = RowRecords(ReportedRows(kAllDiagRecords));
+    switch (EraseChosenDiagnosticData(DiagRowRecord(selectedRow()), shown, chosenRowCheck())) {
     case EraseResult::NotMeant:
         return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
     case EraseResult::Changed:

@@ -412,7 +412,8 @@ TEST_F(ManageDiag, AResultRetakenElsewhereIsReportedAsTheFileHoldsItAndNeverEras
 }
 
 // The reports of every listed result are of what Diag.dat holds now: a retake as it stands, a result
-// erased since left out; with none left, nothing is reported.
+// erased since left out; with none left (and for the chosen row, without its result), nothing is
+// reported.
 TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
     const QString pdf = QString::fromStdString(path("all.pdf"));
     {
@@ -439,23 +440,34 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         EXPECT_EQ(printed.find("1 B A No"), std::string::npos);
         frmDiagnostics.Unload();
     }
-    const char* nothingDone[] = {"Nothing was shown.", "Nothing was printed."};
-    for (int button = 0; button <= 1; ++button) {
-        SCOPED_TRACE(nothingDone[button]);
+    const struct {
+        bool all;
+        int button;
+        const char* says;
+    } commands[] = {
+        {true, 0,
+         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
+        {true, 1,
+         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
+        {false, 0, "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
+        {false, 1,
+         "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.says);
         QFile::remove(pdf);
         SetUp();
         writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
-        ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+        choose("Anna");
         writeFile(kDiagFile, diag(99, 8));
         platform::Printer().setOutputToPdf(pdf);
         ScriptedStudent s;
         s.answer(platform::vbOK);
-        frmDiagnostics->cmdAll[button].click();
+        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button].click();
         platform::Printer().setOutputToPdf(QString());
-        EXPECT_EQ(s.boxesSeen(), std::vector<std::string>{
-                                     "Another program has changed the listed Diagnostic Test "
-                                     "results since the list was shown here.\r\n\r\n" +
-                                     std::string(nothingDone[button]) + " The list has been read again."});
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"Another program has changed " + std::string(c.says) +
+                                           " The list has been read again."});
         EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_EQ(names(), (std::vector<std::string>{"Max"}));
