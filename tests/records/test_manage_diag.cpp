@@ -419,6 +419,7 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
     {
         SCOPED_TRACE("Anna retakes the test, Zoe's result is erased");
         writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
         writeFile(kDiagFile, diag(99, 5, 'B'));
         std::vector<std::string> students;
         for (const std::string& line : displayedBy(frmDiagnostics->cmdAll[0]))
