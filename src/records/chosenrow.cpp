@@ -29,16 +29,16 @@ RowWorkOutcome RunLockedForRow(const RowCheck& check, const std::function<bool(s
     return result;
 }
 
-std::optional<bool> CheckRowNow(const RowCheck& check, const std::function<void()>& whileHeld) {
-    const RowWorkOutcome result = RunLockedForRow(check, [&](std::string&) {
-        if (whileHeld) whileHeld();
-        return true;
-    });
+std::optional<bool> CheckRowNow(const RowCheck& check,
+                                const std::function<bool(std::string& error)>& whileHeld,
+                                const std::string& fileName) {
+    const RowWorkOutcome result =
+        RunLockedForRow(check, [&](std::string& error) { return !whileHeld || whileHeld(error); });
     if (result.outcome.done) return !result.studentGone;
-    // The student list's own message says what is wrong with it; a folder that could not be taken
-    // is named with its cause.
+    // The student list's own message says what is wrong with it; a folder that could not be taken,
+    // or a data file that could not be read, is named with its cause.
     records::SayWhenFolderFree(result.checkFailed ? result.outcome.error
-                                                  : "Failed in attempt to read file " + kStudentsFile + " (" +
+                                                  : "Failed in attempt to read file " + fileName + " (" +
                                                         result.outcome.error + ").",
                                platform::vbOKOnly | platform::vbExclamation);
     return std::nullopt;

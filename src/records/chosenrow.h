@@ -31,7 +31,9 @@ struct RowWorkOutcome {
 // asked under the same hold, has said that the row still holds its student.
 RowWorkOutcome RunLockedForRow(const RowCheck& check, const std::function<bool(std::string& error)>& work);
 
-// The check alone, with the folder's lock held, for a command that reads nothing more there than
-// `whileHeld` (when given) reads under the same hold, once the check has said that the row still
-// holds its student. Nothing when it could not be made: the person has been told why.
-std::optional<bool> CheckRowNow(const RowCheck& check, const std::function<void()>& whileHeld = {});
+// The check, with the folder's lock held, for a command that reads the data file `fileName` with
+// `whileHeld` (when given) under the same hold, once the check has said that the row still holds
+// its student. Nothing when the check or the reading could not be made: the person has been told why.
+std::optional<bool> CheckRowNow(const RowCheck& check,
+                                const std::function<bool(std::string& error)>& whileHeld,
+                                const std::string& fileName);

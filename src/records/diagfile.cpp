@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -70,6 +71,35 @@ std::optional<std::map<int16_t, std::string>> listedNames(std::string& problem) 
     for (const std::string& row : *rows)
         names.emplace(FieldNumber(row.substr(row.size() - 2)), NameField(row));
     return names;
+}
+
+// Whether Diag.dat, read with the folder's lock held, still holds the results as the list showed
+// them; nothing, with the cause in `error`, when it could not be read.
+using ResultsCheck = std::function<std::optional<bool>(std::string& error)>;
+
+// The erase of a student's results (-1: of every result) under one hold of the folder's lock, once
+// the row check and the results check (each when given) have said the erase is still meant.
+EraseResult eraseResultsOf(int16_t student, const RowCheck& stillChosen, const ResultsCheck& asShown) {
+    if (student != -1 && student < 1) platform::failWithMessage("Student number not correct");
+    std::string failedFile = kDiagFile;
+    bool changed = false;
+    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
+        changed = false;
+        if (asShown) {
+            const std::optional<bool> same = asShown(error);
+            if (!same) return false;
+            changed = !*same;
+            if (changed) return true;
+        }
+        return rewriteDiagnosticsWithout(student, failedFile, error);
+    });
+    if (result.studentGone) return EraseResult::NotMeant;
+    if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
+    if (result.checkFailed)
+        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(failedFile, result.outcome);
+    return EraseResult::Failed;
 }
 
 } // namespace
@@ -146,44 +176,80 @@ void ReportDiagnosticRecordsDamage(const RecordsDamage& damage) {
 }
 
 EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen) {
-    if (student != -1 && student < 1) platform::failWithMessage("Student number not correct");
-    std::string failedFile = kDiagFile;
-    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
-        return rewriteDiagnosticsWithout(student, failedFile, error);
-    });
-    if (result.studentGone) return EraseResult::NotMeant;
-    if (result.outcome.done) return EraseResult::Erased;
-    if (result.checkFailed)
-        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
-    else
-        records::ShowRewriteFailure(failedFile, result.outcome);
-    return EraseResult::Failed;
+    return eraseResultsOf(student, stillChosen, {});
 }
 
-std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {
+EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
+                                      const RowCheck& stillChosen) {
+    const int16_t student = studentOf(record);
+    const std::set<std::string> listed(shown.begin(), shown.end());
+    return eraseResultsOf(student, stillChosen, [&](std::string& error) -> std::optional<bool> {
+        bool held = false, unshown = false;
+        RecordsDamage damage;
+        if (!ReadDiagnosticRecords(
+                [&](const std::string& r) {
+                    held = held || r == record;
+                    unshown = unshown || (studentOf(r) == student && !listed.contains(r));
+                },
+                damage, error))
+            return std::nullopt;
+        return held && !unshown;
+    });
+}
+
+bool ReadResultsNow(const std::vector<std::string>& shown, std::vector<std::optional<std::string>>& now,
+                    std::string& error) {
+    std::set<std::string> held;
+    std::map<std::string, std::string> resultOf;
+    RecordsDamage damage;
+    if (!ReadDiagnosticRecords(
+            [&](const std::string& r) {
+                held.insert(r);
+                resultOf.emplace(ownerOf(r), r);
+            },
+            damage, error))
+        return false;
+    now.clear();
+    for (const std::string& record : shown) {
+        const auto replaced = resultOf.find(ownerOf(record));
+        if (held.contains(record))
+            now.emplace_back(record);
+        else if (replaced != resultOf.end())
+            now.emplace_back(replaced->second);
+        else
+            now.emplace_back(std::nullopt);
+    }
+    return true;
+}
+
+std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {
     std::map<std::string, std::string> shownName;
     for (const ShownResult& result : shown)
         shownName.emplace(result.record, result.name);
-    int kept = 0;
+    KeptResults kept;
     bool namesFailed = false;
     std::string failedFile = kDiagFile;
     const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
-        kept = 0;
+        kept = KeptResults();
         const auto names = listedNames(error);
         namesFailed = !names;
         if (!names) return false;
         // A record goes while it stands as shown and its number still lists the name shown with it.
-        const auto stillShown = [&](const std::string& record) {
-            const auto row = shownName.find(record);
+        const auto sameName = [&](const std::string& record, const std::string& shownAs) {
             const auto listed = names->find(studentOf(record));
-            return row != shownName.end() &&
-                   SameStudentName(listed == names->end() ? std::string() : listed->second, row->second);
+            return SameStudentName(listed == names->end() ? std::string() : listed->second, shownAs);
         };
         return records::RewriteWithout(
             diagLayout(), kDiagWorkFile,
             [&](const std::string& bytes, bool record) {
-                if (!record || stillShown(bytes)) return true;
-                ++kept;
+                if (!record) return true;
+                const auto row = shownName.find(bytes);
+                if (row == shownName.end())
+                    ++kept.saved;
+                else if (!sameName(bytes, row->second))
+                    ++kept.renamed;
+                else
+                    return true;
                 return false;
             },
             failedFile, error);

@@ -63,17 +63,36 @@ void ReportDiagnosticRecordsDamage(const RecordsDamage& damage);
 // rewritten, or the check could not be made (it is then unchanged and a message has been shown).
 // What does not read as records stays as it was: whose it was cannot be told.
 EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen = {});
+// The erase of the results of the student in the row the teacher chose, which showed `record`, the
+// list showing `shown`: as EraseDiagnosticData erases that student's, only while the file still
+// holds `record` and no result of that student number that the list did not show (a retake replaces
+// the record in place). Otherwise Changed, with nothing changed and nothing said.
+EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
+                                      const RowCheck& stillChosen);
+// With the folder's lock held: in place of each of the `shown` results, in their order, the result
+// Diag.dat holds for it now: the same record while the file holds it, else the result of the same
+// owner (code, class and student) that a retake put in its place; nothing when its owner has none
+// left. False, with the cause in `error`, when the file could not be read.
+bool ReadResultsNow(const std::vector<std::string>& shown, std::vector<std::optional<std::string>>& now,
+                    std::string& error);
 // A result as a row of the results window showed it: the record, and the name field listed with it.
 struct ShownResult {
     std::string record;
     std::string name;
 };
+// Why results that the rows did not show as they stand were kept by an erase of what they showed.
+struct KeptResults {
+    // Saved since the rows were read: a record that no row showed.
+    int saved = 0;
+    // Shown, but the student list no longer gives the student number the name shown with it.
+    int renamed = 0;
+    bool operator==(const KeptResults&) const = default;
+};
 // Empties Diag.dat of the results the rows showed, each while the file still holds its record as
 // shown and the student list the same name under its number, and of what does not read as
-// records; results written since the rows were read are kept. The number of results kept;
-// nothing when the file could not be rewritten or the student list not read (Diag.dat is then
-// unchanged and a message has been shown).
-std::optional<int> EraseShownDiagnosticData(const std::vector<ShownResult>& shown);
+// records; the other results are kept, and counted by cause. Nothing when the file could not be
+// rewritten or the student list not read (Diag.dat is then unchanged and a message has been shown).
+std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown);
 // Erases the activity records and the diagnostic result of one student (mode 1) or of every
 // student (mode 2), with what of theirs waits in RECORDS.PND and Diag.PND, under one hold of the
 // folder's lock, for deleting students: the next student given a freed number starts with none. False when a

@@ -5,7 +5,6 @@
 #include "records/diagfile.h"
 #include "records/printrecords.h"
 #include "records/recordfiles.h"
-#include "records/recordslist.h"
 
 #include <algorithm>
 #include <array>
@@ -123,10 +122,10 @@ std::string AnswerHalf(const std::string& record, int k) {
            RightAligned(Right(record, k) ? "Yes" : "No", 7) + "  ";
 }
 
-void AddHeader(std::vector<std::string>& lines, const std::string& record) {
+void AddHeader(std::vector<std::string>& lines, const std::string& record, const std::string& name) {
     lines.push_back(kTitle);
     lines.push_back(kBlank);
-    lines.push_back("Student: " + GetStudentName(FieldNumber(record.substr(4, 2))));
+    lines.push_back("Student: " + name);
     lines.push_back("Date:    " + record.substr(6, 2) + "/" + record.substr(8, 2) + "/" +
                     record.substr(10, 2));
     lines.push_back(kBlank);
@@ -230,20 +229,21 @@ std::string AreaPerformance(int n, int correct) {
     return "Good";
 }
 
-std::vector<std::string> DiagnosticReportLines(const std::string& record) {
+std::vector<std::string> DiagnosticReportLines(const NamedResult& result) {
+    const std::string& record = result.record;
     if (int(record.size()) != kDiagRecordLength) platform::stopProgram();
     std::vector<std::string> lines;
-    AddHeader(lines, record);
+    AddHeader(lines, record, result.name);
     AddAnswerTable(lines, record);
     AddSkillAreas(lines, record);
     AddPlan(lines, record);
     return lines;
 }
 
-std::vector<std::string> DiagnosticResultsLines(const std::vector<std::string>& records) {
+std::vector<std::string> DiagnosticResultsLines(const std::vector<NamedResult>& results) {
     std::vector<std::string> lines;
     bool first = true;
-    for (const std::string& r : records) {
+    for (const NamedResult& r : results) {
         if (!first)
             for (const std::string& gap : {kBlank, kScreenSeparator, kScreenSeparator, kBlank})
                 lines.push_back(gap);
@@ -254,9 +254,9 @@ std::vector<std::string> DiagnosticResultsLines(const std::vector<std::string>& 
     return lines;
 }
 
-bool PrintDiagnosticResults(const std::vector<std::string>& records) {
+bool PrintDiagnosticResults(const std::vector<NamedResult>& results) {
     FitPrinterFont(WidestPrintedLine());
-    for (const std::string& r : records) {
+    for (const NamedResult& r : results) {
         const std::vector<std::string> lines = DiagnosticReportLines(r);
         if (!PrintPage(lines, 1) || !PrintPage(lines, 2)) return false;
     }

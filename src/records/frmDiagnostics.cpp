@@ -18,6 +18,8 @@
 #include "records/students.h"
 #include "records/testwindows.h"
 
+#include <algorithm>
+
 using namespace platform;
 using namespace testwindows;
 
@@ -40,6 +42,7 @@ constexpr size_t kRecordStart = 50;  // the name field is padded to 50 character
 constexpr size_t kStudentField = 54; // record positions 5-6
 const std::string kCrLf = "\r\n";
 const std::string kPrintTitle = "Printing Diagnostic Test Results";
+const std::string kListedResults = "the listed Diagnostic Test results";
 
 struct ResultButton {
     double left, top;
@@ -67,7 +70,7 @@ void SetButtonState(CommandButton& button, int16_t state) {
     if (state == 0 || state == 1) button.setEnabled(state == 1);
 }
 
-// The rows a report covers: the chosen one, or every row of the student list.
+// The rows a command covers: the chosen one, or every row of the list (kAllDiagRecords).
 std::vector<std::string> ReportedRows(const std::string& record) {
     const ListBox& list = frmDiagnostics->lstStudents;
     if (record != kAllDiagRecords) return {list.List(list.ListIndex())};
@@ -77,13 +80,48 @@ std::vector<std::string> ReportedRows(const std::string& record) {
     return rows;
 }
 
-// The records a report covers: the one given, or every row's.
-std::vector<std::string> ReportedRecords(const std::string& record) {
-    if (record != kAllDiagRecords) return {record};
+// The results the rows showed, in their order.
+std::vector<std::string> RowRecords(const std::vector<std::string>& rows) {
     std::vector<std::string> records;
-    for (const std::string& row : ReportedRows(record))
+    for (const std::string& row : rows)
         records.push_back(DiagRowRecord(row));
     return records;
+}
+
+// Whose results a message names: the student of a row, by the name it showed.
+std::string ResultsOf(const std::string& seenName) {
+    const std::string name = Trim(seenName);
+    return name.empty() ? "the Diagnostic Test results of a row shown without a name"
+                        : name + "'s Diagnostic Test results";
+}
+
+// Why an erase of every listed result kept some, in words that agree with the counts.
+std::string KeptResultsText(const KeptResults& kept) {
+    const int total = kept.saved + kept.renamed;
+    const std::string saved = " saved after the list was shown here";
+    const std::string renamed =
+        " no longer listed under " + OneOrMany(kept.renamed, "the name", "the names") + " shown here";
+    std::string why;
+    if (kept.renamed == 0)
+        why = OneOrMany(total, "it was", "they were") + saved;
+    else if (kept.saved == 0)
+        why = OneOrMany(total, "its student is", "their students are") + renamed;
+    else
+        why = std::to_string(kept.saved) + " " + OneOrMany(kept.saved, "was", "were") + saved + ", and " +
+              std::to_string(kept.renamed) + " " +
+              OneOrMany(kept.renamed, "is of a student", "are of students") + renamed;
+    return Counted(total, "result", "results") + " " + OneOrMany(total, "was", "were") +
+           " not erased: " + why + ".";
+}
+
+// With the folder's lock held: the results there are, each with the name its student has in the
+// student list now.
+std::vector<NamedResult> WithNames(const std::vector<std::optional<std::string>>& results) {
+    const StudentNames names;
+    std::vector<NamedResult> named;
+    for (const std::optional<std::string>& result : results)
+        if (result) named.push_back({*result, names.name(FieldNumber(result->substr(4, 2)))});
+    return named;
 }
 
 int16_t RowStudentNumber(const std::string& row) {
@@ -116,13 +154,13 @@ void ShowReportLines(const std::string& caption, const std::vector<std::string>&
 // No question comes first: the report goes to the printer (or, without one, to a PDF file
 // named after whose results it holds, whose place the student is told). A printer failure gives the job up
 // without ending the program.
-void PrintReport(const std::string& record, const std::string& whose) {
+void PrintReport(const std::vector<NamedResult>& results, const std::string& whose) {
     PrinterDevice& printer = Printer();
     printer.clearError();
     printer.setPdfName(fromCp1252("Diagnostic Test Results - " + whose));
     printer.setOrientation(PrinterDevice::vbPRORPortrait);
     PrinterSetup(11);
-    if (PrintDiagnosticResults(ReportedRecords(record))) FinishReport(kPrintTitle);
+    if (PrintDiagnosticResults(results)) FinishReport(kPrintTitle);
 }
 
 bool ConfirmErase(const std::string& question) {
@@ -273,76 +311,119 @@ void FrmDiagnostics::ReadListAgainAndSayStudentGone(const std::string& seenName,
     ShowStudentListChanged(seenName, nothingDone);
 }
 
+void FrmDiagnostics::ReadListAgainAndSayResultsChanged(const std::string& whose,
+                                                       const std::string& nothingDone) {
+    UpdateStudentList();
+    MsgBox("Another program has changed " + whose + " since the list was shown here." + kCrLf + kCrLf +
+               nothingDone + " The list has been read again.",
+           vbOKOnly | vbExclamation);
+}
+
 // Results are shown or printed only while every row they are in still holds the student it showed
 // (another program may have deleted a student and given the number to someone new since the list was
-// read), asked under one hold of the folder's lock with `whileHeld`.
-void FrmDiagnostics::reportWhileRowsHold(const std::string& record, const std::function<void()>& whileHeld,
-                                         const std::function<void()>& report,
-                                         const std::string& nothingDone) {
+// read). Under the same hold of the folder's lock, each row's result is read again as Diag.dat holds it
+// now (a retake by another program replaces it), with its student's name: the report is of what the
+// file holds, and a result erased since is left out. When the file had changed, the list is read again
+// after the report, so that it agrees with what was reported, the chosen row staying chosen.
+void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
+                                         const std::function<void(const std::vector<NamedResult>&)>& report,
+                                         const std::string& whose, const std::string& nothingDone) {
+    const std::vector<std::string> rows = ReportedRows(record);
+    const std::vector<std::string> shown = RowRecords(rows);
+    std::vector<std::optional<std::string>> now;
+    std::vector<NamedResult> results;
     std::string gone;
-    const std::optional<bool> hold = CheckRowNow(RowsStillHold(ReportedRows(record), gone), whileHeld);
+    const std::optional<bool> hold = CheckRowNow(
+        RowsStillHold(rows, gone),
+        [&](std::string& error) {
+            if (!ReadResultsNow(shown, now, error)) return false;
+            results = WithNames(now);
+            return true;
+        },
+        kDiagFile);
     if (!hold) return;
-    if (*hold)
-        report();
-    else
-        ReadListAgainAndSayStudentGone(gone, nothingDone);
+    if (!*hold) return ReadListAgainAndSayStudentGone(gone, nothingDone);
+    if (results.empty()) return ReadListAgainAndSayResultsChanged(whose, nothingDone);
+    report(results);
+    if (std::equal(now.begin(), now.end(), shown.begin(), shown.end())) return;
+    // The chosen row: the only one reported, or one of all the rows.
+    const int chosen = record == kAllDiagRecords ? lstStudents.ListIndex() : 0;
+    readListAgainChoosing(chosen < 0 || !now[size_t(chosen)]
+                              ? std::string()
+                              : rows[size_t(chosen)].substr(0, kRecordStart) + *now[size_t(chosen)]);
 }
 
-// The names in the report are read under the same hold as the check of the rows.
-void FrmDiagnostics::displayResults(const std::string& caption, const std::string& record) {
-    std::vector<std::string> lines;
-    reportWhileRowsHold(
-        record, [&] { lines = DiagnosticResultsLines(ReportedRecords(record)); },
-        [&] { ShowReportLines(caption, lines); }, "Nothing was shown.");
+void FrmDiagnostics::readListAgainChoosing(const std::string& row) {
+    UpdateStudentList();
+    for (int i = 0; i < lstStudents.ListCount(); ++i)
+        if (lstStudents.List(i) == row) return lstStudents.setListIndex(i);
 }
 
-void FrmDiagnostics::printResults(const std::string& record, const std::string& whose) {
+void FrmDiagnostics::displayResults(const std::string& caption, const std::string& record,
+                                    const std::string& whose) {
     reportWhileRowsHold(
-        record, {}, [&] { PrintReport(record, whose); }, "Nothing was printed.");
+        record,
+        [&](const std::vector<NamedResult>& results) {
+            ShowReportLines(caption, DiagnosticResultsLines(results));
+        },
+        whose, "Nothing was shown.");
+}
+
+void FrmDiagnostics::printResults(const std::string& record, const std::string& pdfWhose,
+                                  const std::string& whose) {
+    reportWhileRowsHold(
+        record, [&](const std::vector<NamedResult>& results) { PrintReport(results, pdfWhose); }, whose,
+        "Nothing was printed.");
 }
 
 void FrmDiagnostics::DisplayDiagnosticDataAll() {
-    displayResults("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords);
+    displayResults("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords, kListedResults);
 }
 
 void FrmDiagnostics::DisplayDiagnosticData() {
-    displayResults("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord);
+    displayResults("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord,
+                   ResultsOf(SelectedStudentName()));
 }
 
 void FrmDiagnostics::PrintDiagnosticDataAll() {
-    printResults(kAllDiagRecords, "All Students");
+    printResults(kAllDiagRecords, "All Students", kListedResults);
 }
 
 void FrmDiagnostics::PrintDiagnosticData() {
-    printResults(gSelectedDiagRecord, Trim(SelectedStudentName()));
+    printResults(gSelectedDiagRecord, SelectedStudentName(), ResultsOf(SelectedStudentName()));
 }
 
-// Only the results the list shows go: one saved since it was read stays, and the teacher is told.
+// Only the results the list shows go: one saved since it was read, or one whose student the list no
+// longer gives the name shown, stays, and the teacher is told which and why.
 void FrmDiagnostics::EraseDiagnosticDataAll() {
     if (!ConfirmErase("Are you sure you want to erase the Diagnostic Test results for ALL students?"))
         return UpdateStudentList();
     std::vector<ShownResult> shown;
-    for (int i = 0; i < lstStudents.ListCount(); ++i) {
-        const std::string row = lstStudents.List(i);
+    for (const std::string& row : ReportedRows(kAllDiagRecords))
         shown.push_back({DiagRowRecord(row), NameField(row)});
-    }
-    const std::optional<int> kept = EraseShownDiagnosticData(shown);
+    const std::optional<KeptResults> kept = EraseShownDiagnosticData(shown);
     UpdateStudentList();
-    if (kept && *kept > 0)
-        MsgBox(Counted(*kept, "result", "results") + " " + OneOrMany(*kept, "was", "were") +
-                   " not erased: " + OneOrMany(*kept, "it was", "they were") +
-                   " saved after the list was shown here." + kCrLf + kCrLf + "The list has been read again.",
+    if (kept && *kept != KeptResults())
+        MsgBox(KeptResultsText(*kept) + kCrLf + kCrLf + "The list has been read again.",
                vbOKOnly | vbExclamation);
 }
 
+// Only the results the row showed go: when another program has changed them since (a retake), the
+// file is left as it is.
 void FrmDiagnostics::EraseDiagnosticData() {
     const std::string name = SelectedStudentName();
     if (!ConfirmErase("Are you sure you want to erase this student's Diagnostic Test results?" + kCrLf +
                       kCrLf + name))
         return UpdateStudentList();
-    if (::EraseDiagnosticData(SelectedStudentNumber(), chosenRowCheck()) == EraseResult::NotMeant)
+    const std::vector<std::string> shown = RowRecords(ReportedRows(kAllDiagRecords));
+    switch (EraseChosenDiagnosticData(DiagRowRecord(selectedRow()), shown, chosenRowCheck())) {
+    case EraseResult::NotMeant:
         return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
-    UpdateStudentList();
+    case EraseResult::Changed:
+        return ReadListAgainAndSayResultsChanged(ResultsOf(name), "Nothing was changed.");
+    default:
+        UpdateStudentList();
+    }
 }
 
 // Puts this module's globals back to their values at start-up.

@@ -5,10 +5,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "records/chosenrow.h"
+#include "records/diagreport.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The record of the row last chosen in the list.
 extern std::string& gSelectedDiagRecord;
@@ -38,6 +40,10 @@ class FrmDiagnostics : public platform::Form {
     // program deleted the student and gave the number to someone new): the list is read again and
     // the teacher is told, `nothingDone` saying what did not happen.
     void ReadListAgainAndSayStudentGone(const std::string& seenName, const std::string& nothingDone);
+    // After a command found that Diag.dat no longer holds the results as the list showed them
+    // (another program saved or erased one since): the list is read again and the teacher is told,
+    // `whose` naming the results, `nothingDone` saying what did not happen.
+    void ReadListAgainAndSayResultsChanged(const std::string& whose, const std::string& nothingDone);
 
     platform::Label Label1{*this};
     platform::ListBox lstStudents{*this};
@@ -54,13 +60,18 @@ class FrmDiagnostics : public platform::Form {
     // The check that the chosen row still holds the student it showed.
     RowCheck chosenRowCheck();
     // The report of the chosen row's result, or of every row's (kAllDiagRecords), made by `report`
-    // once each of those rows still holds its student; `whileHeld` runs under the same hold of the
-    // folder's lock as that check. When a row no longer holds its student, the list is read again
-    // and the teacher told, `nothingDone` saying what did not happen.
-    void reportWhileRowsHold(const std::string& record, const std::function<void()>& whileHeld,
-                             const std::function<void()>& report, const std::string& nothingDone);
-    void displayResults(const std::string& caption, const std::string& record);
-    void printResults(const std::string& record, const std::string& whose);
+    // of the results Diag.dat holds for them now, read with their names under the same hold of the
+    // folder's lock as the check that each of those rows still holds its student. When a row no
+    // longer holds its student, or none of the results is left, the list is read again and the
+    // teacher told, `whose` naming the results and `nothingDone` saying what did not happen.
+    void reportWhileRowsHold(const std::string& record,
+                             const std::function<void(const std::vector<NamedResult>&)>& report,
+                             const std::string& whose, const std::string& nothingDone);
+    // Reads the list again and chooses the row of that text, when the list has it.
+    void readListAgainChoosing(const std::string& row);
+    void displayResults(const std::string& caption, const std::string& record, const std::string& whose);
+    // `pdfWhose` names the PDF file made without a printer.
+    void printResults(const std::string& record, const std::string& pdfWhose, const std::string& whose);
 };
 
 extern platform::FormRef<FrmDiagnostics> frmDiagnostics;

@@ -286,6 +286,8 @@ class RecordSweep {
     void passOver(size_t n) {
         unread_.append(buffer_, at_, n);
         unreadLength_ += int64_t(n);
+        const auto from = buffer_.begin() + std::ptrdiff_t(at_);
+        unreadZeros_ += std::count(from, from + std::ptrdiff_t(n), '\0');
         advance(n);
         if (unread_.size() >= kReadBlockBytes) {
             piece_(unread_, false);
@@ -293,20 +295,24 @@ class RecordSweep {
         }
     }
 
-    // Counts the run passed over: whole records and stray bytes between records, or at the end
-    // of the file every record begun.
+    // Counts the run passed over. A record is text, so a zero byte (a crash leaves whole runs of
+    // them) was never part of one: it belongs to no record. The other bytes count as whole records
+    // and stray bytes between records, or at the end of the file as every record begun.
     void endUnread(bool atEnd) {
         if (unreadLength_ == 0) return;
         const int64_t length = int64_t(length_);
+        const int64_t text = unreadLength_ - unreadZeros_;
+        damage_.strayBytes += unreadZeros_;
         if (atEnd) {
-            damage_.records += int32_t((unreadLength_ + length - 1) / length);
+            damage_.records += int32_t((text + length - 1) / length);
         } else {
-            damage_.records += int32_t(unreadLength_ / length);
-            damage_.strayBytes += unreadLength_ % length;
+            damage_.records += int32_t(text / length);
+            damage_.strayBytes += text % length;
         }
         if (!unread_.empty()) piece_(unread_, false);
         unread_.clear();
         unreadLength_ = 0;
+        unreadZeros_ = 0;
     }
 
     Piece piece_;
@@ -318,6 +324,7 @@ class RecordSweep {
     int64_t read_ = 0;
     std::string unread_;
     int64_t unreadLength_ = 0;
+    int64_t unreadZeros_ = 0;
     ActivityRecordsDamage damage_;
     int64_t appendAt_ = 0;
     // Where in the file the sweep last found bytes that read as a record, ahead of where it is.

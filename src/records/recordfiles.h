@@ -110,9 +110,11 @@ bool IsActivityRecord(std::string_view bytes);
 
 // What a reading of a record file found that does not read as records.
 struct RecordsDamage {
-    // Records that could not be read, a record cut short at the end of the file included.
+    // Records that could not be read, a record cut short at the end of the file included: what the
+    // runs of bytes that do not read as records hold of text, a record's length each.
     int32_t records = 0;
-    // Bytes between records that make no whole record (stray bytes shifting the ones after).
+    // Bytes that belong to no record: zero bytes, which no record holds, and the text between
+    // records that makes no whole record (stray bytes shifting the ones after).
     int64_t strayBytes = 0;
     bool any() const { return records > 0 || strayBytes > 0; }
     bool operator==(const RecordsDamage&) const = default;
@@ -150,7 +152,8 @@ using LockedRewrite = std::function<bool(std::string& failedFile, std::string& e
 // file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
 // `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
-enum class EraseResult { Erased, NotMeant, Failed };
+// Changed: the file no longer holds the results as the list showed them; nothing was changed.
+enum class EraseResult { Erased, NotMeant, Changed, Failed };
 // Removes the records of one student as EraseStudentRecords does, under the same hold of the lock
 // as `stillMeant` (the check of the row the teacher chose, chosenrow.h) and only when it says the
 // row still holds its student; NotMeant changes nothing and says nothing. A check that cannot be

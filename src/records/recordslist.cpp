@@ -240,11 +240,6 @@ std::string ActivityTitle(const std::string& code, const std::string& unitField,
     return lesson == 99 ? "Test...various prob types" : "";
 }
 
-std::string GetStudentName(int16_t student) {
-    const auto students = records::ReadAllRecords(DataFile(kStudentsFile), kStudentRecordLength);
-    return students ? nameIn(*students, student) : "";
-}
-
 StudentNames::StudentNames() : names_(size_t(kLargestStudentNumber) + 1) {
     std::vector<bool> named(names_.size(), false);
     records::RecordFile file;

@@ -79,13 +79,12 @@ std::string FormatPrintLine(const std::string& item);
 // The title ordered by in the Lesson sort.
 std::string ActivityTitle(const std::string& code, const std::string& unitField,
                           const std::string& lessonField, char kind);
-// The 21-character name field of that student in STUDENTS.DAT, or "" when there is none.
-std::string GetStudentName(int16_t student);
 // The name fields of STUDENTS.DAT, read once, for listings that name many records' students.
 class StudentNames {
   public:
     StudentNames();
-    // As GetStudentName: the first record with that number gives the name, else "".
+    // The 21-character name field of that student: the first record with that number gives it, else
+    // "" (also when STUDENTS.DAT cannot be read).
     std::string name(int16_t student) const;
 
   private:

@@ -7,6 +7,7 @@
 #include "records/diagfile.h"
 #include "records/diagreport.h"
 #include "records/frmDiagnostics.h"
+#include "records/frmDisplayDiagnostics.h"
 #include "records/printrecords.h"
 #include "support/screens.h"
 
@@ -72,6 +73,10 @@ class DiagReport : public RecordsTest {
         RecordsTest::SetUp();
         writeFile(kStudentsFile, studentRecord("Zoe Park", 4));
     }
+    // The report of a record of Zoe Park's.
+    static std::vector<std::string> reportLines(const std::string& record) {
+        return DiagnosticReportLines({record, PadField("Zoe Park", 21)});
+    }
 };
 
 TEST_F(DiagReport, TheHeaderAndTheAnswerTable) {
@@ -80,7 +85,7 @@ TEST_F(DiagReport, TheHeaderAndTheAnswerTable) {
     record[42] = 'B'; // ... with B correct
     record[12 + 15] = 'C';
     record[42 + 15] = 'C'; // problem 16 answered C correctly
-    const auto lines = DiagnosticReportLines(record);
+    const auto lines = reportLines(record);
     EXPECT_EQ(lines[0], "Zod-Uvizede Diagnostic Test Results");
     EXPECT_EQ(lines[2], "Student: Zoe Park             ");
     EXPECT_EQ(lines[3], "Date:    05/03/10");
@@ -91,7 +96,19 @@ TEST_F(DiagReport, TheHeaderAndTheAnswerTable) {
 }
 
 TEST_F(DiagReport, AStudentMissingFromTheStudentFileHasNoName) {
-    EXPECT_EQ(DiagnosticReportLines(diagRecord({}, 9))[2], "Student: ");
+    writeFile(kDiagFile, diagRecord({}, 9));
+    frmDiagnostics->lstStudents.setListIndex(0);
+    ScriptedStudent s;
+    std::string student;
+    s.then([&] {
+        if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
+        student = frmDisplayDiagnostics->lstRecords.List(2);
+        frmDisplayDiagnostics->cmdOK.click();
+        return true;
+    });
+    frmDiagnostics->cmdSelected[0].click();
+    EXPECT_EQ(student, "Student: ");
+    frmDiagnostics.Unload();
 }
 
 TEST_F(DiagReport, TheScoreLine) {
@@ -103,7 +120,7 @@ TEST_F(DiagReport, TheScoreLine) {
                           Case{range(2, 30), "# OF PROBLEMS: 30   # CORRECT:  1   PERCENT CORRECT:   3%"},
                           Case{{}, "# OF PROBLEMS: 30   # CORRECT: 30   PERCENT CORRECT: 100%"},
                           Case{range(1, 30), "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%"}})
-        EXPECT_EQ(DiagnosticReportLines(diagRecord(c.wrong))[25], c.line);
+        EXPECT_EQ(reportLines(diagRecord(c.wrong))[25], c.line);
 }
 
 TEST_F(DiagReport, EachSkillAreaIsRatedByItsRightAnswers) {
@@ -120,11 +137,11 @@ TEST_F(DiagReport, EachSkillAreaIsRatedByItsRightAnswers) {
              Case{range(8, 15), 33, "Basic Operations with Fractions        9         8         Good"},
              Case{{}, 35, "Other Operations with Integers         7         0         Poor"},
          })
-        EXPECT_EQ(DiagnosticReportLines(diagRecord(allBut(c.right)))[c.line], c.text);
+        EXPECT_EQ(reportLines(diagRecord(allBut(c.right)))[c.line], c.text);
 }
 
 TEST_F(DiagReport, AllRightEndsWithThePlanHeading) {
-    const auto lines = DiagnosticReportLines(diagRecord({}));
+    const auto lines = reportLines(diagRecord({}));
     ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(lines[36], " ");
     EXPECT_EQ(lines[37], std::string(69, '='));
@@ -133,7 +150,7 @@ TEST_F(DiagReport, AllRightEndsWithThePlanHeading) {
 }
 
 TEST_F(DiagReport, AllWrongListsEveryLessonUnitByUnit) {
-    const auto lines = DiagnosticReportLines(diagRecord(range(1, 30)));
+    const auto lines = reportLines(diagRecord(range(1, 30)));
     ASSERT_EQ(lines.size(), 81u);
     EXPECT_EQ(lines[41], " ");
     EXPECT_EQ(lines[42], "LESSONS TO STUDY IN ZOD-UVIZEDE, PELDORA SERIES:");
@@ -163,7 +180,7 @@ TEST_F(DiagReport, AllWrongListsEveryLessonUnitByUnit) {
 }
 
 TEST_F(DiagReport, ThePlanOrdersUnitsNotProblems) {
-    const auto lines = DiagnosticReportLines(diagRecord({30, 1}));
+    const auto lines = reportLines(diagRecord({30, 1}));
     const std::vector<std::string> plan(lines.begin() + 41, lines.end());
     const std::vector<std::string> expected = {
         " ", "LESSONS TO STUDY IN ZOD-UVIZEDE, PELDORA SERIES:",

@@ -176,6 +176,21 @@ TEST_F(DiagFile, AWriteThatKeepsFailingNamesTheLastFailureAndKeepsTheRecordForLa
                                  {"1 record kept earlier in Diag.PND has now been written to Diag.dat."}));
 }
 
+// Results kept while the folder could not be written are written together with the next save: a
+// retake over the student's earlier result, each first result after the one before it.
+TEST_F(DiagFile, ResultsWaitingTogetherAreEachWrittenInTheirOwnPlace) {
+    writeFile(kDiagFile, diag(2) + diag(7));
+    std::string error;
+    for (const std::string& waiting : {diag(8), diag(7, 'E'), diag(9)})
+        ASSERT_TRUE(records::KeepPending(records::kDiagPendingFile, waiting, kDiagRecordLength, "", error));
+    testsupport::ScriptedStudent s;
+    s.answer(platform::vbOK);
+    WriteDiagnosticRecord(diag(4));
+    EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7, 'E') + diag(8) + diag(9) + diag(4));
+    EXPECT_EQ(s.boxesSeen(), std::vector<std::string>(
+                                 {"3 records kept earlier in Diag.PND have now been written to Diag.dat."}));
+}
+
 TEST_F(DiagFile, ARetakeFindsTheStudentsRecordWhenTheFileChangedMeanwhile) {
     // The earlier record was number 3 when the test began; an erase has since moved it to 2.
     writeFile(kDiagFile, diag(2) + diag(7) + diag(9));
@@ -223,7 +238,7 @@ TEST_F(DiagFile, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
     } erases[] = {
         {"the chosen student's",
          [&] { EXPECT_EQ(EraseDiagnosticData(4, unreadableList), EraseResult::Failed); }},
-        {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList), std::nullopt); }},
+        {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList, {}, kDiagFile), std::nullopt); }},
         // Last: the folder named like the student list stays.
         {"the results shown",
          [&] {

@@ -27,6 +27,15 @@ void snapshot(platform::Form& form, const char* name) {
     testsupport::saveScreen(form.window()->grab().toImage(), name);
 }
 
+// The printed text of a PDF, every run of blanks as one space (the text extraction widens the gaps
+// between the words of a fixed-pitch line).
+std::string printedText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
+}
+
 std::string diag(int classNum, int student, char letter = 'A') {
     return "C1" + ZeroPadded(classNum, 2) + ZeroPadded(student, 2) + "050310" + std::string(30, letter) +
            std::string(30, 'A');
@@ -57,6 +66,20 @@ class ManageDiag : public RecordsTest {
         for (int i = 0; i < frmDiagnostics->lstStudents.ListCount(); ++i)
             shown.push_back(platform::Trim(frmDiagnostics->lstStudents.List(i).substr(0, 21)));
         return shown;
+    }
+    // The lines of the display window that a click on the button opens, once it has closed again.
+    static std::vector<std::string> displayedBy(platform::CommandButton& button) {
+        ScriptedStudent s;
+        std::vector<std::string> lines;
+        s.then([&] {
+            if (!frmDisplayDiagnostics.isLoaded() || !frmDisplayDiagnostics->Visible()) return false;
+            for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
+                lines.push_back(frmDisplayDiagnostics->lstRecords.List(i));
+            frmDisplayDiagnostics->cmdOK.click();
+            return true;
+        });
+        button.click();
+        return lines;
     }
     static void choose(const std::string& name) {
         auto& list = frmDiagnostics->lstStudents;
@@ -277,19 +300,205 @@ TEST_F(ManageDiag, ARowWithoutANameErasesItsResult) {
     EXPECT_EQ(readFile(kDiagFile), diag(99, 2));
 }
 
-TEST_F(ManageDiag, ErasingAllKeepsTheResultsSavedSinceTheListWasShown) {
+// Each result kept is told with its own cause: saved since the list was read, or of a student whom
+// another program has renamed (or deleted) since.
+TEST_F(ManageDiag, ErasingAllKeepsTheResultsTheListDidNotShowAsTheyStandAndSaysWhy) {
+    const std::string renamed =
+        studentRecord("Zoe", 2) + studentRecord("Anna Kaye", 5) + studentRecord("Max", 8);
+    const struct {
+        const char* name;
+        std::string students, results, left;
+        std::vector<std::string> listed;
+        std::string says;
+    } cases[] = {
+        {"Anna takes the test again and Max takes it",
+         "",
+         diag(99, 2) + diag(99, 5, 'B') + diag(99, 8),
+         diag(99, 5, 'B') + diag(99, 8),
+         {"Anna", "Max"},
+         "2 results were not erased: they were saved after the list was shown here."},
+        {"Anna is renamed",
+         renamed,
+         diag(99, 2) + diag(99, 5),
+         diag(99, 5),
+         {"Anna Kaye"},
+         "1 result was not erased: its student is no longer listed under the name shown here."},
+        {"Anna and Zoe are renamed",
+         studentRecord("Zoe Kay", 2) + studentRecord("Anna Kaye", 5),
+         diag(99, 2) + diag(99, 5),
+         diag(99, 2) + diag(99, 5),
+         {"Anna Kaye", "Zoe Kay"},
+         "2 results were not erased: their students are no longer listed under the names shown here."},
+        {"Anna is renamed and Max takes the test",
+         renamed,
+         diag(99, 2) + diag(99, 5) + diag(99, 8),
+         diag(99, 5) + diag(99, 8),
+         {"Anna Kaye", "Max"},
+         "2 results were not erased: 1 was saved after the list was shown here, and 1 is of a student no "
+         "longer listed under the name shown here."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+        if (!c.students.empty()) writeFile(kStudentsFile, c.students);
+        writeFile(kDiagFile, c.results);
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbOK);
+        frmDiagnostics->cmdAll[2].click();
+        EXPECT_EQ(readFile(kDiagFile), c.left);
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1], c.says + "\r\n\r\nThe list has been read again.");
+        EXPECT_EQ(names(), c.listed);
+        frmDiagnostics.Unload();
+    }
+}
+
+// Meanwhile Anna, whose result showed every answer right, takes the test again in another program,
+// getting every answer wrong: her result is replaced in place, Diag.dat staying 72 bytes long.
+TEST_F(ManageDiag, AResultRetakenElsewhereIsReportedAsTheFileHoldsItAndNeverErasedUnseen) {
+    const std::string allRight = "# OF PROBLEMS: 30   # CORRECT: 30   PERCENT CORRECT: 100%";
+    const std::string allWrong = "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%";
+    const auto retakeWhileShown = [&] {
+        SetUp();
+        writeFile(kDiagFile, diag(99, 5));
+        choose("Anna");
+        writeFile(kDiagFile, diag(99, 5, 'B'));
+    };
+    // The list agrees with the file again afterwards, Anna's row still chosen.
+    const auto listAgrees = [] {
+        EXPECT_EQ(frmDiagnostics->lstStudents.List(0), PadField("Anna", 50) + diag(99, 5, 'B'));
+        EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), 0);
+        EXPECT_EQ(gSelectedDiagRecord, diag(99, 5, 'B'));
+    };
+    {
+        SCOPED_TRACE("display");
+        retakeWhileShown();
+        const std::vector<std::string> lines = displayedBy(frmDiagnostics->cmdSelected[0]);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), allWrong), 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), allRight), 0);
+        listAgrees();
+        frmDiagnostics.Unload();
+    }
+    {
+        SCOPED_TRACE("print");
+        retakeWhileShown();
+        const QString pdf = QString::fromStdString(path("retake.pdf"));
+        platform::Printer().setOutputToPdf(pdf);
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        frmDiagnostics->cmdSelected[1].click();
+        platform::Printer().setOutputToPdf(QString());
+        const std::string printed = printedText(pdf);
+        EXPECT_NE(printed.find(QString::fromStdString(allWrong).simplified().toStdString()),
+                  std::string::npos);
+        EXPECT_EQ(printed.find("PERCENT CORRECT: 100%"), std::string::npos);
+        listAgrees();
+        frmDiagnostics.Unload();
+    }
+    {
+        SCOPED_TRACE("erase");
+        retakeWhileShown();
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbOK);
+        frmDiagnostics->cmdSelected[2].click();
+        EXPECT_EQ(readFile(kDiagFile), diag(99, 5, 'B'));
+        EXPECT_EQ(s.boxesSeen().back(),
+                  "Another program has changed Anna's Diagnostic Test results since the list "
+                  "was shown here.\r\n\r\nNothing was changed. The list has been read again.");
+        EXPECT_EQ(frmDiagnostics->lstStudents.List(0), PadField("Anna", 50) + diag(99, 5, 'B'));
+    }
+}
+
+// The reports of every listed result are of what Diag.dat holds now: a retake as it stands, a result
+// erased since left out; with none left (and for the chosen row, without its result), nothing is
+// reported.
+TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
+    const QString pdf = QString::fromStdString(path("all.pdf"));
+    {
+        SCOPED_TRACE("Anna retakes the test, Zoe's result is erased");
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+        writeFile(kDiagFile, diag(99, 5, 'B'));
+        std::vector<std::string> students;
+        for (const std::string& line : displayedBy(frmDiagnostics->cmdAll[0]))
+            if (line.rfind("Student: ", 0) == 0 || line.rfind("# OF PROBLEMS", 0) == 0)
+                students.push_back(line);
+        EXPECT_EQ(students,
+                  (std::vector<std::string>{"Student: Anna                 ",
+                                            "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%"}));
+        EXPECT_EQ(names(), (std::vector<std::string>{"Anna"}));
+
+        writeFile(kDiagFile, diag(99, 5, 'C'));
+        platform::Printer().setOutputToPdf(pdf);
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        frmDiagnostics->cmdAll[1].click();
+        platform::Printer().setOutputToPdf(QString());
+        const std::string printed = printedText(pdf);
+        EXPECT_NE(printed.find("1 C A No"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("1 B A No"), std::string::npos);
+        frmDiagnostics.Unload();
+    }
+    const struct {
+        bool all;
+        int button;
+        const char* says;
+    } commands[] = {
+        {true, 0,
+         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
+        {true, 1,
+         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
+        {false, 0, "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
+        {false, 1,
+         "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.says);
+        QFile::remove(pdf);
+        SetUp();
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        choose("Anna");
+        writeFile(kDiagFile, diag(99, 8));
+        platform::Printer().setOutputToPdf(pdf);
+        ScriptedStudent s;
+        s.answer(platform::vbOK);
+        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button].click();
+        platform::Printer().setOutputToPdf(QString());
+        EXPECT_EQ(s.boxesSeen(),
+                  std::vector<std::string>{"Another program has changed " + std::string(c.says) +
+                                           " The list has been read again."});
+        EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(names(), (std::vector<std::string>{"Max"}));
+        frmDiagnostics.Unload();
+    }
+}
+
+// The printed names are the ones checked with the rows: a rename by another program while the
+// printer waits to be turned on does not reach the report under way.
+TEST_F(ManageDiag, ThePrintedNamesAreReadWithTheCheckOfTheRows) {
+    const QString pdf = QString::fromStdString(path("names.pdf"));
+    platform::Printer().setOutputToPdf(pdf);
     writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
-    ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
-    // Meanwhile, in another program, Anna takes the test again and Max takes it.
-    writeFile(kDiagFile, diag(99, 2) + diag(99, 5, 'B') + diag(99, 8));
+    platform::Printer().failNextOperation(platform::PrinterError::NoResponse);
     ScriptedStudent s;
-    s.answer(platform::vbYes).answer(platform::vbOK);
-    frmDiagnostics->cmdAll[2].click();
-    EXPECT_EQ(readFile(kDiagFile), diag(99, 5, 'B') + diag(99, 8));
-    ASSERT_EQ(s.boxesSeen().size(), 2u);
-    EXPECT_EQ(s.boxesSeen()[1], "2 results were not erased: they were saved after the list was shown "
-                                "here.\r\n\r\nThe list has been read again.");
-    EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Max"}));
+    std::string asked;
+    s.then([&] {
+        if (!platform::openBox()) return false;
+        asked = platform::openBox()->prompt;
+        writeFile(kStudentsFile, studentRecord("Zoe Kay", 2) + studentRecord("Anna", 5));
+        platform::answerBox(platform::vbOK);
+        return true;
+    });
+    s.answer(platform::vbOK);
+    frmDiagnostics->cmdAll[1].click();
+    platform::Printer().setOutputToPdf(QString());
+    EXPECT_EQ(asked, "Turn printer on, then click OK to continue.");
+    const std::string printed = printedText(pdf);
+    EXPECT_NE(printed.find("Student: Zoe Date:"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Zoe Kay"), std::string::npos);
 }
 
 // Zero bytes and garbage, as a crash or a disk error leaves them, are never listed as results.
@@ -300,20 +509,30 @@ TEST_F(ManageDiag, BytesThatDoNotReadAsResultsAreLeftOutAndSaidOnce) {
         std::vector<std::string> listed;
         std::string says;
     } cases[] = {
-        {"three rows of zero bytes", std::string(216, '\0'), {}, "3 records in it could not be read"},
+        {"three rows of zero bytes",
+         std::string(216, '\0'),
+         {},
+         "216 bytes in it belong to no record, but every record in it could be read"},
         {"garbage between results",
          diag(99, 2) + "Lost sector" + diag(99, 5) + std::string(72, '\0') + diag(99, 8),
          {"Anna", "Max", "Zoe"},
-         "1 record in it could not be read, and 11 bytes in it belong to no record"},
+         "83 bytes in it belong to no record, but every record in it could be read"},
+        {"a result damaged in place",
+         diag(99, 2) + "C19905050310" + std::string(60, 'a') + diag(99, 8),
+         {"Max", "Zoe"},
+         "1 record in it could not be read"},
         {"a result cut short at the end",
          diag(99, 2) + diag(99, 5).substr(0, 40),
          {"Zoe"},
          "1 record in it could not be read"},
-        // 16 MiB of zero bytes before a result: 233,016 records' worth and 64 bytes more.
         {"a huge run of zero bytes",
          std::string(size_t(16) << 20, '\0') + diag(99, 5),
          {"Anna"},
-         "233016 records in it could not be read, and 64 bytes in it belong to no record"},
+         "16777216 bytes in it belong to no record, but every record in it could be read"},
+        {"zero bytes after a result cut short",
+         diag(99, 2) + diag(99, 5).substr(0, 40) + std::string(100, '\0'),
+         {"Zoe"},
+         "1 record in it could not be read, and 100 bytes in it belong to no record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

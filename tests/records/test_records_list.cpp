@@ -205,8 +205,9 @@ TEST_F(RecordsListTest, AListLongerThanTheWorkingListsKeepsTheNewestMatches) {
 
 TEST_F(RecordsListTest, NamesComeFromTheStudentList) {
     writeSmallFolder();
-    EXPECT_EQ(GetStudentName(1), PadField("Ann", 21));
-    EXPECT_EQ(GetStudentName(4), "");
+    const StudentNames names;
+    EXPECT_EQ(names.name(1), PadField("Ann", 21));
+    EXPECT_EQ(names.name(4), "");
     EXPECT_EQ(ProductTitle("c1"), "Zod-Uvizede - Peldora Series");
     EXPECT_EQ(ProductTitle("C7"), "");
 }
