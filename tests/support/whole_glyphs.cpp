@@ -156,26 +156,86 @@ QRgb GroundOf(const QImage& shown, const Glyph& g) {
     return ground;
 }
 
+// The fonts' printable characters; the codes above them are the glyph writers' own drawings.
+constexpr int kFirstPrintable = 33, kLastPrintable = 126;
+
+// Whether the area around a character's ink drawn at a place shows the colour there and nowhere
+// else, within the surface.
+bool ShowsAlone(const QImage& shown, const std::vector<QPoint>& ink, QPoint at, QRgb colour,
+                QRect area = {}) {
+    for (const QPoint& p : ink)
+        area |= QRect(at + p, QSize(1, 1));
+    area &= shown.rect();
+    Mask inked(area);
+    for (const QPoint& p : ink)
+        inked.mark(at + p);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((At(shown, {x, y}) == colour) != inked[{x, y}]) return false;
+    return true;
+}
+
 // Whether the glyph's place shows another character of its font and colour alone, as a slide of
 // cells leaves one where another was printed.
 bool ShowsAnotherCharacter(const QImage& shown, const Glyph& g) {
-    for (int c = 33; c < 127; ++c) {
-        if (char(c) == g.run->text[g.index]) continue;
-        const auto& other = InkAlone(g.run->font, char(c));
-        QRect area = g.reach;
-        for (const QPoint& p : other)
-            area |= QRect(g.at + p, QSize(1, 1));
-        area &= shown.rect();
-        Mask inked(area);
-        for (const QPoint& p : other)
-            inked.mark(g.at + p);
-        bool same = true;
-        for (int y = area.top(); y <= area.bottom() && same; ++y)
-            for (int x = area.left(); x <= area.right() && same; ++x)
-                same = (At(shown, {x, y}) == g.colour) == inked[{x, y}];
-        if (same) return true;
-    }
+    for (int c = kFirstPrintable; c <= kLastPrintable; ++c)
+        if (char(c) != g.run->text[g.index] &&
+            ShowsAlone(shown, InkAlone(g.run->font, char(c)), g.at, g.colour, g.reach))
+            return true;
     return false;
+}
+
+// The fonts of the transcript's text.
+std::vector<platform::FontSpec> FontsOf(const platform::Surface& surface) {
+    std::vector<platform::FontSpec> fonts;
+    for (const platform::TextRun& run : surface.transcript())
+        if (std::find(fonts.begin(), fonts.end(), run.font) == fonts.end()) fonts.push_back(run.font);
+    return fonts;
+}
+
+// A character in a font the surface prints in, shown whole and alone in the colour, whose ink holds
+// the pixel and reaches beyond the glyph's ink: text slid over the glyph's place. Its ink there,
+// or nothing.
+std::vector<QPoint> SlidTextAt(const QImage& shown, const std::vector<platform::FontSpec>& fonts, QRgb colour,
+                               const Mask& glyphInk, QPoint pixel) {
+    for (const platform::FontSpec& font : fonts)
+        for (int c = kFirstPrintable; c <= kLastPrintable; ++c) {
+            const std::vector<QPoint>& ink = InkAlone(font, char(c));
+            for (const QPoint& through : ink) {
+                const QPoint at = pixel - through;
+                const auto beyond = [&](QPoint p) { return !glyphInk[at + p]; };
+                // Its ink all showing is the quick test that rules out nearly every place.
+                const auto shows = [&](QPoint p) {
+                    return shown.rect().contains(at + p) && At(shown, at + p) == colour;
+                };
+                if (std::all_of(ink.begin(), ink.end(), shows) &&
+                    std::any_of(ink.begin(), ink.end(), beyond) && ShowsAlone(shown, ink, at, colour)) {
+                    std::vector<QPoint> there;
+                    for (const QPoint& p : ink)
+                        there.push_back(at + p);
+                    return there;
+                }
+            }
+        }
+    return {};
+}
+
+// Whether every pixel left of the glyph is ink of text slid over its place after a slide or an erase
+// took the glyph whole: the transcript keeps text where it was printed, not where a slide took it,
+// so text slid there is not known to stand there.
+bool KeptInkIsSlidText(const QImage& shown, const std::vector<platform::FontSpec>& fonts, const Glyph& g,
+                       const std::vector<QPoint>& kept) {
+    Mask glyphInk(g.reach), explained(g.reach);
+    for (const QPoint& p : g.ink)
+        glyphInk.mark(p);
+    for (const QPoint& p : kept) {
+        if (explained[p]) continue;
+        const std::vector<QPoint> slid = SlidTextAt(shown, fonts, g.colour, glyphInk, p);
+        if (slid.empty()) return false;
+        for (const QPoint& q : slid)
+            explained.mark(q);
+    }
+    return true;
 }
 
 // Whether a pixel of the glyph's colour lies on a stroke that runs across the glyph's whole reach,
@@ -212,7 +272,7 @@ bool NoLongerShowing(const QImage& shown, const InkMap& map, const Glyph& g,
 // colour, or the character's ink, inside that box). Empty when the glyph is whole, drawn over, or
 // no longer showing.
 std::vector<QPoint> ErasedInk(const QImage& shown, const InkMap& map, const std::vector<Glyph>& glyphs,
-                              size_t k) {
+                              const std::vector<platform::FontSpec>& fonts, size_t k) {
     const Glyph& g = glyphs[k];
     std::vector<QPoint> kept, erased;
     for (const QPoint& p : g.ink) {
@@ -229,7 +289,7 @@ std::vector<QPoint> ErasedInk(const QImage& shown, const InkMap& map, const std:
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (map.last({x, y}) <= int(k) && At(shown, {x, y}) != ground) return {};
-    if (ShowsAnotherCharacter(shown, g)) return {};
+    if (ShowsAnotherCharacter(shown, g) || KeptInkIsSlidText(shown, fonts, g, kept)) return {};
     return erased;
 }
 
@@ -249,9 +309,10 @@ std::vector<CutGlyph> CutGlyphs(const platform::Surface& surface) {
     const QImage& shown = surface.image();
     const std::vector<Glyph> glyphs = GlyphsOf(surface);
     const InkMap map(shown, glyphs);
+    const std::vector<platform::FontSpec> fonts = FontsOf(surface);
     std::vector<CutGlyph> cuts;
     for (size_t k = 0; k < glyphs.size(); ++k) {
-        const std::vector<QPoint> erased = ErasedInk(shown, map, glyphs, k);
+        const std::vector<QPoint> erased = ErasedInk(shown, map, glyphs, fonts, k);
         if (erased.empty()) continue;
         CutGlyph cut{*glyphs[k].run, glyphs[k].index, int(glyphs[k].ink.size()), int(erased.size()), {}};
         for (const QPoint& p : erased)

@@ -5,10 +5,14 @@
 //
 // What is no longer showing is not judged: a character printed over by a later run on its line, or
 // with none of its ink left (an erase or a slide took it all), or whose remaining ink is all that of
-// other characters (text slid over it), or lies on a stroke across it (a bar drawn over a dash),
-// or under a box of its own colour. Ink taken by text printed later, or by a stroke of another
-// colour drawn across the character (a borrow mark, a line crossing out a unit), is drawn over, not
-// erased: an erase leaves the ground around the character over a whole box of its ink.
+// other characters, or lies on a stroke across it (a bar drawn over a dash), or under a box of its
+// own colour. The other characters are those of the transcript where they were printed, and text a
+// slide brought after the character was erased or slid away whole: the transcript keeps text where
+// it was printed, so a character of a font the surface prints in counts there when it shows whole
+// and alone and reaches beyond the character's ink. Ink taken by text printed later, or by a stroke
+// of another colour drawn across the character (a borrow mark, a line crossing out a unit), is
+// drawn over, not erased: an erase leaves the ground around the character over a whole box of its
+// ink.
 #include "platform/surface.h"
 
 #include <QRect>
