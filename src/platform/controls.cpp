@@ -826,11 +826,6 @@ bool ListBox::RowFits(const std::string& text) const {
     return QFontMetrics(l->font()).horizontalAdvance(fromCp1252(text)) + 2 * margin <= room;
 }
 
-void ListBox::setWholeRowsOnly(bool on) {
-    wholeRowsOnly_ = on;
-    applyGeometry();
-}
-
 void ListBox::applyStyle() {
     TextControl::applyStyle();
     // A new font brings a new row height.
@@ -842,9 +837,11 @@ void ListBox::geometryApplied() {
 }
 
 void ListBox::fitWholeRows() {
-    if (!wholeRowsOnly_ || !widget_) return;
+    if (!widget_) return;
     const QRect designed = pixelRect();
     widget_->setGeometry(designed);
+    // Measuring a row lays the rows out first, which sets how far they scroll sideways.
+    const int row = std::max(1, RowHeightPx());
     // The rows show above the sideways scroll bar, when rows wider than the list bring it.
     const QScrollBar* sideways = list()->horizontalScrollBar();
     const bool barShown =
@@ -852,7 +849,6 @@ void ListBox::fitWholeRows() {
         (list()->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && sideways->maximum() > 0);
     const int frame = 2 * list()->frameWidth() + kRowsInsetTop + kRowsInsetBottom +
                       (barShown ? sideways->sizeHint().height() : 0);
-    const int row = std::max(1, RowHeightPx());
     const int rows = std::max(1, (designed.height() - frame) / row);
     widget_->resize(designed.width(), rows * row + frame);
 }

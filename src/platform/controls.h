@@ -266,6 +266,8 @@ class Frame : public TextControl, public Container {
     void applyStyle() override;
 };
 
+// A list keeps to whole rows, as a desktop list box does: its height shrinks to the rows that fit
+// in the place it is given, so that no row stands cut at its bottom edge, however it is scrolled.
 class ListBox : public TextControl {
   public:
     explicit ListBox(Container& parent);
@@ -294,9 +296,6 @@ class ListBox : public TextControl {
     void setScrollsSideways(bool on);
     // Whether a row of this text shows whole beside the list's vertical scroll bar.
     bool RowFits(const std::string& text) const;
-    // Whether the list keeps to whole rows: its height shrinks to the rows that fit in it whole,
-    // so that no row stands cut in half at its bottom edge, however it is scrolled.
-    void setWholeRowsOnly(bool on);
 
   protected:
     void applyStyle() override;
@@ -305,7 +304,6 @@ class ListBox : public TextControl {
   private:
     QListWidget* list() const;
     void fitWholeRows();
-    bool wholeRowsOnly_ = false;
     bool sorted_ = false;
     int newIndex_ = -1;
 };

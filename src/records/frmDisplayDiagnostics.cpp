@@ -16,7 +16,6 @@ FrmDisplayDiagnostics::FrmDisplayDiagnostics() {
     DesignLabel(lblHeading, {{"Arial", 12, true}, vbBlue, BackColor(), vbCenter}, 1200, 240, 8535, 375);
     lstRecords.Move(120, 720, 10575, 6270);
     lstRecords.setFont({"Courier New", 9.75, true});
-    lstRecords.setWholeRowsOnly(true);
     DesignButton(cmdOK, {"MS Sans Serif", 9.75, true}, kPaleYellow, 9240, 7440, 1215, 495, "Close");
     cmdOK.onClick = [this] { cmdOK_Click(); };
 }

@@ -36,7 +36,6 @@ FrmDisplaySession::FrmDisplaySession()
     DesignLabel(lblPercent, heading, 9000, 720, 1035, 480, " Percent Correct");
     lstRecords.Move(240, 1320, 10095, 4920);
     lstRecords.setFont({"Courier New", 12, true});
-    lstRecords.setWholeRowsOnly(true);
     cmdOK.Move(9000, 6600, 1215, 495);
     cmdOK.setCaption("Close");
     cmdOK.setDefault(true);

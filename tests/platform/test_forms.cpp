@@ -9,6 +9,7 @@
 #include "support/screens.h"
 #include "support/seams.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -286,6 +289,39 @@ TEST(ListBoxTest, TakingTheFocusSelectsNothingAndChangingTheRowFromCodeClicks) {
     EXPECT_EQ(window.clicks, 1);
     window.list.setListIndex(-1);
     EXPECT_EQ(window.clicks, 2);
+}
+
+// With no call at all, a list keeps to whole rows: a place that fits whole rows keeps its size, one
+// that would cut a row gives up less than a row at its bottom, also above the sideways scroll bar
+// that rows wider than the list bring.
+TEST(ListBoxTest, AListShowsWholeRowsOnly) {
+    struct Window : Form {
+        Window() : list(*this) {
+            for (int i = 1; i <= 30; ++i)
+                list.AddItem("Row " + std::to_string(i));
+            list.Move(120, 120, 1500, 1500);
+        }
+        ListBox list;
+    } window;
+    window.Show();
+    ListBox& list = window.list;
+    const QWidget* rows = qobject_cast<QAbstractScrollArea*>(list.widget())->viewport();
+    const int row = list.RowHeightPx();
+    const int frame = list.widget()->height() - rows->height();
+    const int sevenRows = frame + 7 * row;
+    for (const auto& [extra, wide] : {std::pair{0, false}, std::pair{row / 2, false},
+                                      std::pair{row - 1, false}, std::pair{row / 2, true}}) {
+        if (wide) list.AddItem(std::string(200, 'W'));
+        list.setHeight((sevenRows + extra) * 15.0);
+        DoEvents();
+        const int height = list.widget()->height();
+        EXPECT_EQ(rows->height() % row, 0) << extra << (wide ? " wide" : "");
+        EXPECT_LE(height, sevenRows + extra) << extra << (wide ? " wide" : "");
+        EXPECT_GT(height, sevenRows + extra - row) << extra << (wide ? " wide" : "");
+        if (extra == 0) {
+            EXPECT_EQ(height, sevenRows) << "a place of whole rows keeps its size";
+        }
+    }
 }
 
 } // namespace

@@ -70,6 +70,31 @@ inline std::string studentRecord(const std::string& name, int number) {
     return PadField(name, 21) + PadField(std::to_string(number), 2) + "99";
 }
 
+// A class of the network class list.
+inline std::string classRecord(const std::string& name, const char* percent, int number) {
+    return PadField(name, 25) + "xx" + percent + ZeroPadded(number, 2);
+}
+
+// The password field as the administration program stores it: each code raised by 10.
+inline std::string scrambled(const std::string& password) {
+    std::string field;
+    for (char ch : password)
+        field += char(ch + 10);
+    return PadField(field, 6);
+}
+
+// A student of a network class.
+inline std::string networkStudent(const std::string& name, int number, int klass,
+                                  const std::string& password) {
+    return PadField(name, 21) + PadField(std::to_string(number), 2) + ZeroPadded(klass, 2) +
+           scrambled(password);
+}
+
+// A diagnostic result of class 99 for that student number.
+inline std::string diagResult(int student) {
+    return "C199" + ZeroPadded(student, 2) + "121126" + std::string(60, 'B');
+}
+
 // Saves work of the logged-in student: a practice record of one problem answered correctly, or a
 // diagnostic result.
 inline void saveWork(bool diagnostic) {

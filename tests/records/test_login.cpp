@@ -344,23 +344,6 @@ TEST_F(SingleUserLogin, AnUnreadableRecordsFileIsSaidAtOnceAndCancelStaysAtTheLo
 
 // ---- Network log-in ----
 
-std::string classRecord(const std::string& name, const char* percent, int number) {
-    return PadField(name, 25) + "xx" + percent + ZeroPadded(number, 2);
-}
-
-// The password field as the administration program stores it: each code raised by 10.
-std::string scrambled(const std::string& password) {
-    std::string field;
-    for (char ch : password)
-        field += char(ch + 10);
-    return PadField(field, 6);
-}
-
-std::string networkStudent(const std::string& name, int number, int klass, const std::string& password) {
-    return PadField(name, 21) + PadField(std::to_string(number), 2) + ZeroPadded(klass, 2) +
-           scrambled(password);
-}
-
 class NetworkLogin : public RecordsTest {
   protected:
     void SetUp() override {

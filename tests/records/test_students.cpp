@@ -57,10 +57,6 @@ class StudentNames : public RecordsTest {
         EXPECT_TRUE(s.done());
     }
     void select(int row) { frmStudents->lstStudents.setListIndex(row); }
-    // A diagnostic result of class 99 for that student number.
-    static std::string diagResult(int student) {
-        return "C199" + ZeroPadded(student, 2) + "121126" + std::string(60, 'B');
-    }
     // The names in the teacher's Manage Diagnostic Test Results window.
     static std::vector<std::string> diagnosticNamesShown() {
         std::vector<std::string> names;
