@@ -366,12 +366,12 @@ bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string&
     return true;
 }
 
-// RECORDS.DAT opened for this program alone, as every reader and writer of it does.
 // RECORDS.DAT as the sweep reads it.
 records::RecordLayout activityLayout() {
     return {kRecordsFile, kActivityRecordLength, IsActivityRecord};
 }
 
+// RECORDS.DAT opened for this program alone, as every reader and writer of it does.
 bool holdRecordsFile(records::RecordFile& file, std::string& error) {
     if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) return true;
     error = file.error();
