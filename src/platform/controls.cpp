@@ -686,6 +686,14 @@ class PlainListWidget : public QListWidget {
         QListWidget::focusOutEvent(e);
         update();
     }
+    // With no row chosen yet, Qt takes any key that moves to choose the first row. End chooses the
+    // last row and PageDown the last row the list shows, as they do once a row is chosen.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (currentRow() >= 0 || count() == 0 || (action != MoveEnd && action != MovePageDown))
+            return QListWidget::moveCursor(action, modifiers);
+        const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+        return action == MovePageDown && lastShown.isValid() ? lastShown : model()->index(count() - 1, 0);
+    }
 
     // A list reached by Tab before any row is chosen has no current row to carry the focus mark;
     // a dotted frame along its inner edge shows the student where the arrow keys will act. It is

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextLayout>
@@ -289,6 +290,38 @@ TEST(ListBoxTest, TakingTheFocusSelectsNothingAndChangingTheRowFromCodeClicks) {
     EXPECT_EQ(window.clicks, 1);
     window.list.setListIndex(-1);
     EXPECT_EQ(window.clicks, 2);
+}
+
+// A list reached by Tab has no row chosen; its first key that moves goes where that key goes in a
+// list with a row chosen at its top: End to the last row, PageDown to the last row it shows.
+TEST(ListBoxTest, EndAndPageDownGoWhereTheyLeadBeforeARowIsChosen) {
+    struct Window : Form {
+        Window() : list(*this) {
+            for (int i = 1; i <= 30; ++i)
+                list.AddItem("Row " + std::to_string(i));
+            list.Move(120, 120, 1500, 1500);
+        }
+        ListBox list;
+    } window;
+    window.Show();
+    auto* view = qobject_cast<QListWidget*>(window.list.widget());
+    const int shownRows = view->viewport()->height() / window.list.RowHeightPx();
+    struct KeyCase {
+        Qt::Key key;
+        const char* name;
+        int row;
+    };
+    for (const KeyCase& c :
+         {KeyCase{Qt::Key_End, "End", 29}, KeyCase{Qt::Key_PageDown, "PageDown", shownRows - 1},
+          KeyCase{Qt::Key_Down, "Down", 0}}) {
+        window.list.setListIndex(-1);
+        view->scrollToTop();
+        window.list.SetFocus();
+        DoEvents();
+        testsupport::pressKey(c.key);
+        EXPECT_EQ(window.list.ListIndex(), c.row) << c.name;
+        EXPECT_TRUE(view->viewport()->rect().contains(view->visualItemRect(view->item(c.row)))) << c.name;
+    }
 }
 
 // With no call at all, a list keeps to whole rows: a place that fits whole rows keeps its size, one
