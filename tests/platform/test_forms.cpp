@@ -292,17 +292,20 @@ TEST(ListBoxTest, TakingTheFocusSelectsNothingAndChangingTheRowFromCodeClicks) {
     EXPECT_EQ(window.clicks, 2);
 }
 
+// A window with a list of 30 rows, more than it shows.
+struct ThirtyRows : Form {
+    ThirtyRows() : list(*this) {
+        for (int i = 1; i <= 30; ++i)
+            list.AddItem("Row " + std::to_string(i));
+        list.Move(120, 120, 1500, 1500);
+    }
+    ListBox list;
+};
+
 // A list reached by Tab has no row chosen; its first key that moves goes where that key goes in a
 // list with a row chosen at its top: End to the last row, PageDown to the last row it shows.
 TEST(ListBoxTest, EndAndPageDownGoWhereTheyLeadBeforeARowIsChosen) {
-    struct Window : Form {
-        Window() : list(*this) {
-            for (int i = 1; i <= 30; ++i)
-                list.AddItem("Row " + std::to_string(i));
-            list.Move(120, 120, 1500, 1500);
-        }
-        ListBox list;
-    } window;
+    ThirtyRows window;
     window.Show();
     auto* view = qobject_cast<QListWidget*>(window.list.widget());
     const int shownRows = view->viewport()->height() / window.list.RowHeightPx();
@@ -328,14 +331,7 @@ TEST(ListBoxTest, EndAndPageDownGoWhereTheyLeadBeforeARowIsChosen) {
 // that would cut a row gives up less than a row at its bottom, also above the sideways scroll bar
 // that rows wider than the list bring.
 TEST(ListBoxTest, AListShowsWholeRowsOnly) {
-    struct Window : Form {
-        Window() : list(*this) {
-            for (int i = 1; i <= 30; ++i)
-                list.AddItem("Row " + std::to_string(i));
-            list.Move(120, 120, 1500, 1500);
-        }
-        ListBox list;
-    } window;
+    ThirtyRows window;
     window.Show();
     ListBox& list = window.list;
     const QWidget* rows = qobject_cast<QAbstractScrollArea*>(list.widget())->viewport();
