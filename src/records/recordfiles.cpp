@@ -197,7 +197,7 @@ class RecordSweep {
     using Piece = std::function<void(const std::string& bytes, bool record)>;
     explicit RecordSweep(Piece piece, size_t length = kRecordLength,
                          bool (*isRecord)(std::string_view) = IsActivityRecord)
-        : piece_(std::move(piece)), length_(length), isRecord_(isRecord) {}
+        : piece_(std::move(piece)), length_(length), isRecord_(isRecord), zeros_(length, '\0') {}
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -285,9 +285,7 @@ class RecordSweep {
 
     void passOver(size_t n) {
         unread_.append(buffer_, at_, n);
-        unreadLength_ += int64_t(n);
-        const auto from = buffer_.begin() + std::ptrdiff_t(at_);
-        unreadZeros_ += std::count(from, from + std::ptrdiff_t(n), '\0');
+        weighRun(std::string_view(buffer_).substr(at_, n));
         advance(n);
         if (unread_.size() >= kReadBlockBytes) {
             piece_(unread_, false);
@@ -295,36 +293,64 @@ class RecordSweep {
         }
     }
 
-    // Counts the run passed over. A record is text, so a zero byte (a crash leaves whole runs of
-    // them) was never part of one: it belongs to no record. The other bytes count as whole records
-    // and stray bytes between records, or at the end of the file as every record begun.
+    // Counts the bytes of a run passed over in the places that records would take in it, from
+    // where the run starts: where the last record ended, so a record damaged where it stands fills
+    // one place. A place with any text in it held a record that could not be read, whatever a crash
+    // zeroed of it. A place of zeros alone may have held a record or never have: a crash can zero a
+    // file's end, or a record, and no record is ever all zeros, so its bytes are counted as such
+    // rather than as records (a file of zeros is not millions of records lost).
+    void weighRun(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const size_t inPlace = size_t(unreadLength_ % int64_t(length_));
+            const std::string_view part = bytes.substr(0, length_ - inPlace);
+            placeHasText_ = placeHasText_ || part != std::string_view(zeros_).substr(0, part.size());
+            unreadLength_ += int64_t(part.size());
+            bytes.remove_prefix(part.size());
+            if (inPlace + part.size() < length_) break;
+            if (placeHasText_)
+                ++damage_.records;
+            else
+                damage_.zeroedBytes += int64_t(length_);
+            lastPlaceZeroed_ = !placeHasText_;
+            placeHasText_ = false;
+        }
+    }
+
+    // Ends the run passed over. The bytes after its last whole place are too few for a record:
+    // stray bytes between records, or at the end of the file a record cut short when they hold text.
+    // Zeros alone there end the zeros of the place before, when it held nothing else, and are
+    // counted with them. Each run is counted from its own start.
     void endUnread(bool atEnd) {
         if (unreadLength_ == 0) return;
-        const int64_t length = int64_t(length_);
-        const int64_t text = unreadLength_ - unreadZeros_;
-        damage_.strayBytes += unreadZeros_;
-        if (atEnd) {
-            damage_.records += int32_t((text + length - 1) / length);
-        } else {
-            damage_.records += int32_t(text / length);
-            damage_.strayBytes += text % length;
-        }
+        const int64_t left = unreadLength_ % int64_t(length_);
+        if (atEnd && placeHasText_)
+            ++damage_.records;
+        else if (!placeHasText_ && lastPlaceZeroed_)
+            damage_.zeroedBytes += left;
+        else
+            damage_.strayBytes += left;
         if (!unread_.empty()) piece_(unread_, false);
         unread_.clear();
         unreadLength_ = 0;
-        unreadZeros_ = 0;
+        placeHasText_ = false;
+        lastPlaceZeroed_ = false;
     }
 
     Piece piece_;
     size_t length_;
     bool (*isRecord_)(std::string_view);
+    // A record's length of zeros, to tell a place of zeros alone at the speed of a block compare.
+    std::string zeros_;
     std::string record_;
     std::string buffer_;
     size_t at_ = 0;
     int64_t read_ = 0;
     std::string unread_;
     int64_t unreadLength_ = 0;
-    int64_t unreadZeros_ = 0;
+    // Whether the place of a record that the run has reached holds any text yet.
+    bool placeHasText_ = false;
+    // Whether the last whole place of the run held zeros alone.
+    bool lastPlaceZeroed_ = false;
     ActivityRecordsDamage damage_;
     int64_t appendAt_ = 0;
     // Where in the file the sweep last found bytes that read as a record, ahead of where it is.
@@ -434,14 +460,21 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
                                   ? ""
                                   : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
                                         OneOrMany(damage.strayBytes, "belongs", "belong") + " to no record";
+    // Always a record's length or more.
+    const std::string zeroed =
+        damage.zeroedBytes == 0
+            ? ""
+            : std::to_string(damage.zeroedBytes) + " bytes in it are zeros, where records may have stood";
     std::vector<std::string> parts;
-    for (const std::string& part : {unreadable, stray, alsoFound})
+    for (const std::string& part : {unreadable, stray, zeroed, alsoFound})
         if (!part.empty()) parts.push_back(part);
     if (parts.empty()) return {};
     std::string what = parts.front();
     for (size_t i = 1; i < parts.size(); ++i)
         what += (i + 1 == parts.size() ? ", and " : ", ") + parts[i];
-    if (unreadable.empty() && alsoFound.empty()) what += ", but every record in it could be read";
+    // Only bytes too few to have held a record were passed over.
+    if (unreadable.empty() && zeroed.empty() && alsoFound.empty())
+        what += ", but every record in it could be read";
     return what;
 }
 

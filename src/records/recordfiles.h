@@ -110,13 +110,17 @@ bool IsActivityRecord(std::string_view bytes);
 
 // What a reading of a record file found that does not read as records.
 struct RecordsDamage {
-    // Records that could not be read, a record cut short at the end of the file included: what the
-    // runs of bytes that do not read as records hold of text, a record's length each.
+    // Records that could not be read: in the runs of bytes that do not read as records, each
+    // record's length of them that holds any text (a record zeroed in part included), and a record
+    // cut short at the end of the file.
     int32_t records = 0;
-    // Bytes that belong to no record: zero bytes, which no record holds, and the text between
-    // records that makes no whole record (stray bytes shifting the ones after).
+    // Bytes that belong to no record: what is left of a run after its last record's length, too
+    // few to have held one (stray bytes shifting the ones after).
     int64_t strayBytes = 0;
-    bool any() const { return records > 0 || strayBytes > 0; }
+    // Bytes of zeros alone, a record's length or more of them, which no record holds: a crash may
+    // have zeroed records there, or a file's end that never held any.
+    int64_t zeroedBytes = 0;
+    bool any() const { return records > 0 || strayBytes > 0 || zeroedBytes > 0; }
     bool operator==(const RecordsDamage&) const = default;
 };
 // What a reading of RECORDS.DAT found that does not read as records.

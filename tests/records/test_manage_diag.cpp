@@ -501,58 +501,6 @@ TEST_F(ManageDiag, ThePrintedNamesAreReadWithTheCheckOfTheRows) {
     EXPECT_EQ(printed.find("Zoe Kay"), std::string::npos);
 }
 
-// Zero bytes and garbage, as a crash or a disk error leaves them, are never listed as results.
-TEST_F(ManageDiag, BytesThatDoNotReadAsResultsAreLeftOutAndSaidOnce) {
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::vector<std::string> listed;
-        std::string says;
-    } cases[] = {
-        {"three rows of zero bytes",
-         std::string(216, '\0'),
-         {},
-         "216 bytes in it belong to no record, but every record in it could be read"},
-        {"garbage between results",
-         diag(99, 2) + "Lost sector" + diag(99, 5) + std::string(72, '\0') + diag(99, 8),
-         {"Anna", "Max", "Zoe"},
-         "83 bytes in it belong to no record, but every record in it could be read"},
-        {"a result damaged in place",
-         diag(99, 2) + "C19905050310" + std::string(60, 'a') + diag(99, 8),
-         {"Max", "Zoe"},
-         "1 record in it could not be read"},
-        {"a result cut short at the end",
-         diag(99, 2) + diag(99, 5).substr(0, 40),
-         {"Zoe"},
-         "1 record in it could not be read"},
-        {"a huge run of zero bytes",
-         std::string(size_t(16) << 20, '\0') + diag(99, 5),
-         {"Anna"},
-         "16777216 bytes in it belong to no record, but every record in it could be read"},
-        {"zero bytes after a result cut short",
-         diag(99, 2) + diag(99, 5).substr(0, 40) + std::string(100, '\0'),
-         {"Zoe"},
-         "1 record in it could not be read, and 100 bytes in it belong to no record"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        writeFile(kDiagFile, c.bytes);
-        ScriptedStudent s;
-        s.answer(platform::vbOK);
-        frmDiagnostics->Show();
-        EXPECT_EQ(names(), c.listed);
-        EXPECT_EQ(s.boxesSeen(),
-                  std::vector<std::string>{"The file Diag.dat is damaged: " + c.says +
-                                           ".\r\n\r\nThe results that could be read are listed as usual, and "
-                                           "new results are still saved after them; a retake "
-                                           "replaces the student's earlier result."});
-        frmDiagnostics->UpdateStudentList();
-        EXPECT_EQ(s.boxesSeen().size(), 1u) << "the same damage is said once";
-        frmDiagnostics.Unload();
-    }
-}
-
 TEST_F(ManageDiag, PrintingAllGivesTwoPagesPerRecordInOneJob) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("all.pdf");

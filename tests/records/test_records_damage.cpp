@@ -175,6 +175,10 @@ TEST_F(RecordsDamage, TheDamageIsSaidInWordsThatAgreeWithEachCount) {
         {{2, 0}, "2 records in it could not be read"},
         {{1, 1}, "1 record in it could not be read, and 1 byte in it belongs to no record"},
         {{3, 24}, "3 records in it could not be read, and 24 bytes in it belong to no record"},
+        {{0, 0, 50}, "50 bytes in it are zeros, where records may have stood"},
+        {{1, 3, 25},
+         "1 record in it could not be read, 3 bytes in it belong to no record, and 25 bytes in it are zeros, "
+         "where records may have stood"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
