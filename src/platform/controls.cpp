@@ -697,13 +697,16 @@ class PlainListWidget : public QListWidget {
 
     // A list reached by Tab before any row is chosen has no current row to carry the focus mark;
     // a dotted frame along its inner edge shows the student where the arrow keys will act. It is
-    // drawn around the rows, not among them, so a scroll does not carry it along.
+    // drawn around the rows, not among them, so a scroll does not carry it along, and it keeps to
+    // the rows' side of the scroll bars and of the square between them.
     bool event(QEvent* e) override {
         const bool handled = QListWidget::event(e);
         if (e->type() == QEvent::Paint && hasFocus() && currentRow() < 0) {
             QPainter painter(this);
             painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-            painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+            const QRect rows = viewport()->geometry().adjusted(-kRowsInsetSide, -kRowsInsetTop,
+                                                               kRowsInsetSide, kRowsInsetBottom);
+            painter.drawRect(rows.adjusted(0, 0, -1, -1));
         }
         return handled;
     }

@@ -5,10 +5,12 @@
 #include "platform/form.h"
 #include "support/seams.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -17,7 +19,7 @@ namespace {
 
 class LooksForm : public Form {
   public:
-    LooksForm() : option(*this), label(*this), boldLabel(*this), names(*this) {
+    LooksForm() : option(*this), label(*this), boldLabel(*this), names(*this), longNames(*this) {
         Move(0, 0, 6000, 3000);
         setBackColor(vbWhite);
         option.Move(120, 120, 1500, 300);
@@ -36,11 +38,16 @@ class LooksForm : public Form {
         names.Move(120, 1320, 3000, 1200);
         for (const char* name : {"Ann Smith", "Ben Jones"})
             names.AddItem(name);
+        // Rows too many and too wide for the list: both scroll bars show.
+        longNames.Move(3300, 120, 1500, 1200);
+        for (int i = 1; i <= 30; ++i)
+            longNames.AddItem("Student number " + std::to_string(i) + " of the class, a long row");
     }
     OptionButton option;
     Label label;
     Label boldLabel;
     ListBox names;
+    ListBox longNames;
 };
 
 FormRef<LooksForm> frmLooks;
@@ -141,4 +148,35 @@ TEST_F(ControlLooks, AListTabbedToBeforeARowIsChosenShowsItHasTheFocus) {
     EXPECT_EQ(ink(names.widget()->grab().toImage().copy(0, focused.height() - 5, focused.width(), 5)),
               ink(bottomBefore))
         << "a chosen row carries the focus mark itself";
+}
+
+// With both scroll bars showing, the frame runs around the rows alone: none of it beside or under
+// a scroll bar, nor in the square between them.
+TEST_F(ControlLooks, TheFocusFrameOfAListWithBothScrollBarsRunsAroundItsRowsOnly) {
+    frmLooks->Show();
+    ListBox& list = frmLooks->longNames;
+    auto* widget = static_cast<QAbstractScrollArea*>(list.widget());
+    ASSERT_TRUE(widget->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(widget->horizontalScrollBar()->isVisible());
+    const QImage unfocused = widget->grab().toImage();
+    widget->window()->activateWindow();
+    QCoreApplication::processEvents();
+    list.SetFocus();
+    ASSERT_TRUE(widget->hasFocus());
+    ASSERT_EQ(list.ListIndex(), -1);
+    const QImage focused = widget->grab().toImage();
+    const int barsLeft = widget->verticalScrollBar()->mapTo(widget, QPoint(0, 0)).x();
+    const int barsTop = widget->horizontalScrollBar()->mapTo(widget, QPoint(0, 0)).y();
+    int framed = 0, astray = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            (x < barsLeft && y < barsTop ? framed : astray) += 1;
+        }
+    EXPECT_EQ(astray, 0) << "no dot beside, under or between the scroll bars";
+    int alongBottom = 0;
+    for (int x = 0; x < barsLeft; ++x)
+        alongBottom += focused.pixel(x, barsTop - 1) != unfocused.pixel(x, barsTop - 1);
+    EXPECT_GT(alongBottom, barsLeft / 4) << "the frame closes above the sideways bar";
+    EXPECT_GT(framed, alongBottom);
 }
