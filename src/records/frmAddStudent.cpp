@@ -57,11 +57,12 @@ bool hasControlCharacter(const std::string& name) {
     return false;
 }
 
+// Whether a row of the list shown gives that name; the student file is checked again by the same
+// rule when the name is written (NamesClash).
 bool nameTaken(const std::string& name) {
-    const std::string wanted = UCase(Trim(name));
     const ListBox& list = frmStudents->lstStudents;
     for (int i = 0; i < list.ListCount(); ++i)
-        if (UCase(Trim(platform::Left(list.List(i), kNameWidth))) == wanted) return true;
+        if (NamesClash(list.List(i), name)) return true;
     return false;
 }
 

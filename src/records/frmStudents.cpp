@@ -189,7 +189,11 @@ void FrmStudents::AddStudent() {
     if (!askName("Add Student", "In the box below, enter name of student to add")) return;
     const std::string name = gAddStudentName;
     records::LockedOutcome outcome;
-    switch (FileAddStudent(name, &outcome)) {
+    std::string nameNow;
+    switch (FileAddStudent(name, &outcome, &nameNow)) {
+    case AddResult::NameTaken:
+        readListAgainAndSayNameTaken(nameNow);
+        return;
     case AddResult::ListFull:
         MsgBox(std::string("The student list is full.") + kCrLf + kCrLf +
                    "It can hold 99 students; delete a student before adding another.",
@@ -212,7 +216,11 @@ void FrmStudents::EditStudent() {
     if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
     const std::string name = gAddStudentName;
     records::LockedOutcome outcome;
-    switch (FileEditStudent(chosen->number, name, chosen->seenName, &outcome)) {
+    std::string nameNow;
+    switch (FileEditStudent(chosen->number, name, chosen->seenName, &outcome, &nameNow)) {
+    case StudentFileChange::NameTaken:
+        readListAgainAndSayNameTaken(nameNow);
+        return;
     case StudentFileChange::Failed:
         records::ShowRewriteFailure(kStudentsFile, outcome);
         break;
@@ -224,6 +232,11 @@ void FrmStudents::EditStudent() {
         break;
     }
     UpdateStudentList();
+}
+
+void FrmStudents::readListAgainAndSayNameTaken(const std::string& nameNow) {
+    UpdateStudentList();
+    ShowStudentNameTakenElsewhere(nameNow);
 }
 
 void FrmStudents::DeleteStudent() {

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include <cstdint>
+#include <string>
 
 class FrmStudents : public platform::Form {
   public:
@@ -29,6 +30,9 @@ class FrmStudents : public platform::Form {
     void cmdStudent_Click(int16_t Index);
     // Opens the name dialog; true when it returned a name that was not refused.
     bool askName(const std::string& caption, const std::string& prompt);
+    // Another program gave the name to a student since the list was shown (`nameNow`, as the list
+    // holds it): nothing was written; the list is read again, then the teacher is told.
+    void readListAgainAndSayNameTaken(const std::string& nameNow);
 };
 
 extern platform::FormRef<FrmStudents> frmStudents;

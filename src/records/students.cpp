@@ -211,6 +211,15 @@ bool changeLocked(const std::function<bool(std::string& error)>& work, records::
     return result.done;
 }
 
+// The name field of a record that gives the same name as `name` (NamesClash), the records of the
+// number `own` left out; nothing when no other student has it.
+std::optional<std::string> nameHolder(const std::vector<std::string>& records, const std::string& name,
+                                      int16_t own = -1) {
+    for (const std::string& r : records)
+        if (recordNumber(r) != own && NamesClash(r, name)) return NameField(r);
+    return std::nullopt;
+}
+
 // Whether the record of that number still holds the student the teacher chose by that name.
 bool stillListed(const std::vector<std::string>& records, int16_t number, const std::string& seenName) {
     for (const std::string& r : records)
@@ -237,6 +246,13 @@ bool SameStudentName(const std::string& a, const std::string& b) {
     return PadField(a, kNameWidth) == PadField(b, kNameWidth);
 }
 
+bool NamesClash(const std::string& a, const std::string& b) {
+    const auto key = [](const std::string& name) {
+        return platform::UCase(platform::Trim(platform::Left(name, kNameWidth)));
+    };
+    return key(a) == key(b);
+}
+
 std::string StudentRow(const std::string& record) {
     return NameField(record) + kRowGap + record.substr(21, 2);
 }
@@ -250,14 +266,20 @@ std::optional<std::vector<std::string>> ReadStudentRows(std::string& problem) {
     return rows;
 }
 
-AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome) {
+AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome,
+                         std::string* nameNow) {
     AddResult result = AddResult::WriteFailed;
-    // The number is chosen and written under the folder's lock, so two programs adding at once
-    // never give out the same number.
+    // The name is checked, and the number chosen, under the hold of the folder's lock that writes
+    // them, so two programs adding at once never give out the same name or the same number.
     changeLocked(
         [&](std::string& failure) {
             const auto all = readStudentFile(failure);
             if (!all) return false;
+            if (const auto holder = nameHolder(*all, studentnam)) {
+                if (nameNow) *nameNow = *holder;
+                result = AddResult::NameTaken;
+                return true;
+            }
             bool used[kMaxStudents + 2] = {};
             for (const std::string& r : *all) {
                 const int16_t number = recordNumber(r);
@@ -310,14 +332,21 @@ StudentFileChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, cons
 }
 
 StudentFileChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
-                                  const std::string& seenName, records::LockedOutcome* outcome) {
+                                  const std::string& seenName, records::LockedOutcome* outcome,
+                                  std::string* nameNow) {
     bool changed = false;
+    bool taken = false;
     const bool done = changeLocked(
         [&](std::string& failure) {
             auto all = readStudentFile(failure);
             if (!all) return false;
             changed = !seenName.empty() && !stillListed(*all, studentnum, seenName);
             if (changed) return true;
+            // The student's own name, in any letter case, is not another student's.
+            const auto holder = nameHolder(*all, Newstudentnam, studentnum);
+            taken = holder.has_value();
+            if (taken && nameNow) *nameNow = *holder;
+            if (taken) return true;
             std::string oldName;
             for (std::string& r : *all)
                 if (recordNumber(r) == studentnum) {
@@ -335,6 +364,7 @@ StudentFileChange FileEditStudent(int16_t studentnum, const std::string& Newstud
         outcome);
     return !done     ? StudentFileChange::Failed
            : changed ? StudentFileChange::ListChanged
+           : taken   ? StudentFileChange::NameTaken
                      : StudentFileChange::Done;
 }
 
@@ -390,13 +420,28 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
     return stillListed(*all, number, seenName);
 }
 
-void ShowStudentListChanged(const std::string& seenName, const std::string& nothingDone) {
-    const std::string name = platform::Trim(seenName);
-    const std::string change =
-        name.empty() ? "a row shown without a name is now a student's" : name + " is no longer in that row";
+namespace {
+
+// Tells the teacher what `change` another program has made to the student list since it was shown
+// here, that `nothingDone`, and that the list shown has been read again.
+void sayStudentListChanged(const std::string& change, const std::string& nothingDone) {
     platform::MsgBox("Another program has changed the student list since it was shown here: " + change + "." +
                          kCrLf + kCrLf + nothingDone + " The list has been read again.",
                      platform::vbOKOnly | platform::vbExclamation);
+}
+
+} // namespace
+
+void ShowStudentListChanged(const std::string& seenName, const std::string& nothingDone) {
+    const std::string name = platform::Trim(seenName);
+    sayStudentListChanged(name.empty() ? "a row shown without a name is now a student's"
+                                       : name + " is no longer in that row",
+                          nothingDone);
+}
+
+void ShowStudentNameTakenElsewhere(const std::string& nameNow) {
+    sayStudentListChanged("it has given the name \"" + platform::Trim(nameNow) + "\" to a student",
+                          "Nothing was changed.");
 }
 
 void NoteListedLogIn() {

@@ -27,6 +27,11 @@ bool StudentNumberExists(int16_t number);
 // Whether two texts name the same student: their name fields agree (a list row, a record and a
 // typed name all compare, blanks at the end or not).
 bool SameStudentName(const std::string& a, const std::string& b);
+// Whether two texts give one name, which two students may not bear: their first 21 characters agree
+// once blanks at both ends are trimmed and letters put in capitals ("  ann LEE" and a row of "Ann
+// Lee"). The name dialog refuses a name its list shows by this rule, and every add and rename checks
+// the whole student list by it again while it holds the folder's lock to write the name.
+bool NamesClash(const std::string& a, const std::string& b);
 // A list row of a single-user student record: name field, 100 spaces, number field.
 std::string StudentRow(const std::string& record);
 // Rows of the single-user student file in file order; nothing when the file cannot be read or is
@@ -35,25 +40,30 @@ std::string StudentRow(const std::string& record);
 // the file, where it is and what is wrong. Such a file is never written either.
 std::optional<std::vector<std::string>> ReadStudentRows(std::string& problem);
 
-enum class AddResult { Added, ListFull, WriteFailed };
-// Adds the student at the end of the file with the lowest number not in use. Each change of the
-// file waits while another program holds the folder; `outcome` receives how a failure came about.
-AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome = nullptr);
+// NameTaken: another student has the name now (NamesClash), so nothing was written.
+enum class AddResult { Added, ListFull, NameTaken, WriteFailed };
+// Adds the student at the end of the file with the lowest number not in use, while no student has
+// the name yet. Each change of the file waits while another program holds the folder; `outcome`
+// receives how a failure came about, `nameNow` the name as the list holds it when it is taken.
+AddResult FileAddStudent(const std::string& studentnam, records::LockedOutcome* outcome = nullptr,
+                         std::string* nameNow = nullptr);
 
 // A change of the student file for a row the teacher chose acts only while the file's record of
 // that number still holds the name the row showed: another program may have deleted that student
 // and given the number to someone new. `seenName` empty changes the record of that number whatever
 // its name. What became of the change: made; not made because the row no longer holds that student
-// (ListChanged); or not made because the file could not be rewritten (Failed; it is then unchanged).
-enum class StudentFileChange { Done, ListChanged, Failed };
+// (ListChanged); not made because another student has the new name now (NameTaken); or not made
+// because the file could not be rewritten (Failed; it is then unchanged).
+enum class StudentFileChange { Done, ListChanged, NameTaken, Failed };
 // deletecase 1 removes every record with that number, 2 empties the file, any other value does
 // nothing.
 StudentFileChange FileDeleteStudent(int16_t studentnum, int16_t deletecase, const std::string& seenName = {},
                                     records::LockedOutcome* outcome = nullptr);
-// Gives every record with that number the new name.
+// Gives every record with that number the new name, while no student of another number has it
+// (NamesClash); `nameNow` receives the name as the list holds it when it is taken.
 StudentFileChange FileEditStudent(int16_t studentnum, const std::string& Newstudentnam,
-                                  const std::string& seenName = {},
-                                  records::LockedOutcome* outcome = nullptr);
+                                  const std::string& seenName = {}, records::LockedOutcome* outcome = nullptr,
+                                  std::string* nameNow = nullptr);
 
 // What became of taking students off the list together with everything of theirs.
 enum class Removal {
@@ -91,6 +101,10 @@ std::optional<bool> StudentStillListed(int16_t number, const std::string& seenNa
 // has been read again.
 void ShowStudentListChanged(const std::string& seenName,
                             const std::string& nothingDone = "Nothing was changed.");
+// Tells the teacher that another program has given the name `nameNow` (as the list holds it now) to
+// a student since the list was shown here, so that no student was added or renamed, and that the
+// list shown has been read again.
+void ShowStudentNameTakenElsewhere(const std::string& nameNow);
 
 // ---- The student logged in from a student list ---------------------------------------------
 // Notes that the student now logged in (gClassNum, gStudentNum, gStudentName) was chosen from the

@@ -56,6 +56,8 @@ constexpr int kErasedStudent = 60;
 constexpr int kDiagErasedStudent = 98;
 // A saver is logged in from the single-user list as this student, under its id as number.
 const char* const kSavingName = "Ben Baker";
+// The name that helpers adding and renaming students all try to give.
+const char* const kSharedName = "Zed Moss";
 // Made beside the data when the saver first waits for the folder.
 const char* const kSaverWaitingMark = "saver-waiting.mark";
 
@@ -109,6 +111,13 @@ void work(const std::string& role, int id, int count) {
             if (n % 4 == 0) {
                 ASSERT_EQ(FileDeleteStudent(number, 1), StudentFileChange::Done);
             }
+        }
+    } else if (role == "samename") {
+        // Each try may be refused: another helper may have given the name first.
+        for (int n = 1; n <= count; ++n) {
+            FileAddStudent(kSharedName);
+            ASSERT_EQ(FileAddStudent(addedName(id, n)), AddResult::Added);
+            FileEditStudent(numberOfName(addedName(id, n)), "  zed MOSS", addedName(id, n));
         }
     } else if (role == "diag") {
         // A first result, then a retake, for each student of the class.
@@ -368,6 +377,27 @@ const Change kChanges[] = {
      "STUDENTS.DAT"},
     {"erase diagnostic results", [] { EraseDiagnosticData(-1); }, "Diag.dat"},
 };
+
+// Four programs on one folder each add Zed Moss, add a student of their own and rename that student
+// Zed Moss, over and over at once: one student bears the name, and every other keeps his own.
+TEST_F(SharedFolder, ProgramsGivingOneNameAtOnceGiveItToOneStudent) {
+    const int tries = 5;
+    const std::vector<Helper> helpers = {
+        {"samename", 1, tries}, {"samename", 2, tries}, {"samename", 3, tries}, {"samename", 4, tries}};
+    writeFile(kStudentsFile, studentRecord("Ann", 1));
+    runAll(helpers);
+    std::set<int> numbers;
+    std::multiset<std::string> names;
+    for (const std::string& r : split(readFile(kStudentsFile), kStudentRecordLength)) {
+        EXPECT_TRUE(numbers.insert(FieldNumber(r.substr(21, 2))).second) << "number given twice: " << r;
+        names.insert(platform::Trim(r.substr(0, 21)));
+    }
+    std::multiset<std::string> expected = {"Ann", kSharedName};
+    for (const Helper& h : helpers)
+        for (int n = 1; n <= tries; ++n)
+            expected.insert(addedName(h.id, n));
+    EXPECT_EQ(names, expected);
+}
 
 TEST_F(SharedFolder, AFailureThatWaitingCannotCureIsSaidAtOnceWithItsCause) {
     struct {

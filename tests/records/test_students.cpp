@@ -57,6 +57,13 @@ class StudentNames : public RecordsTest {
         EXPECT_TRUE(s.done());
     }
     void select(int row) { frmStudents->lstStudents.setListIndex(row); }
+    // The names in the student list of Manage Student Names, in its order.
+    static std::vector<std::string> namesListed() {
+        std::vector<std::string> names;
+        for (int i = 0; i < frmStudents->lstStudents.ListCount(); ++i)
+            names.push_back(platform::Trim(frmStudents->lstStudents.List(i).substr(0, 21)));
+        return names;
+    }
     // The names in the teacher's Manage Diagnostic Test Results window.
     static std::vector<std::string> diagnosticNamesShown() {
         std::vector<std::string> names;
@@ -488,6 +495,111 @@ TEST_F(StudentNames, AStaleRowNeitherRenamesNorDeletesTheStudentWhoNowHoldsItsNu
         EXPECT_EQ(platform::Trim(frmStudents->lstStudents.List(1).substr(0, 21)), "Kay Eleven");
         TearDown();
     }
+}
+
+// Two programs on one folder have Manage Student Names open. After the list was shown here, the
+// other gives the name Zed Moss to a student, adding him or renaming Bob; the teacher here then adds
+// Zed Moss, or renames Cara Lee to him, in any letter case and with blanks around it. No second
+// student gets the name: nothing is written, the teacher is told once the folder is free, and the
+// list, read again before she is told, shows the name where the other program put it.
+TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Bob", 3);
+    const std::string added = shown + studentRecord("Zed Moss", 4);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss", 3);
+    struct {
+        const char* name;
+        // The command here: 1 adds a student, 2 renames Cara Lee.
+        int16_t command;
+        // The student list once the other program has changed it.
+        std::string elsewhere;
+        const char* typed;
+        std::vector<std::string> listed;
+    } const cases[] = {
+        {"add after an add elsewhere", 1, added, "Zed Moss", {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
+        {"rename after an add elsewhere", 2, added, "Zed Moss", {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
+        {"add after a rename elsewhere", 1, renamed, "  zed MOSS ", {"Ann", "Cara Lee", "Zed Moss"}},
+        {"rename after a rename elsewhere", 2, renamed, "ZED MOSS", {"Ann", "Cara Lee", "Zed Moss"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        if (c.command == 2) select(1);
+        std::vector<std::string> said;
+        std::vector<std::vector<std::string>> listedThen;
+        std::vector<bool> folderFree;
+        ScriptedStudent s;
+        s.then([&] {
+             if (!dialogOpen() || platform::openBox()) return false;
+             writeFile(kStudentsFile, c.elsewhere);
+             qobject_cast<QLineEdit*>(frmAddStudent->txtName.widget())->setText(QString::fromLatin1(c.typed));
+             frmAddStudent->cmdOK.click();
+             return true;
+         }).then([&] {
+            const auto open = platform::openBox();
+            if (!open) return false;
+            said.push_back(open->prompt);
+            listedThen.push_back(namesListed());
+            folderFree.push_back(folderLockFree());
+            platform::answerBox(platform::vbOK);
+            return true;
+        });
+        frmStudents->cmdStudent(c.command).click();
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(said,
+                  std::vector<std::string>{
+                      "Another program has changed the student list since it was shown here: it has given "
+                      "the name \"Zed Moss\" to a student.\r\n\r\n"
+                      "Nothing was changed. The list has been read again."});
+        EXPECT_EQ(folderFree, std::vector<bool>{true});
+        EXPECT_EQ(listedThen, std::vector<std::vector<std::string>>{c.listed});
+        EXPECT_EQ(readFile(kStudentsFile), c.elsewhere);
+        EXPECT_EQ(namesListed(), c.listed);
+        EXPECT_FALSE(dialogOpen());
+        TearDown();
+    }
+}
+
+// One rule says when two names are one: the dialog's check of the list shown and the check of the
+// student file as a name is written.
+TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedAndInCapitals) {
+    const std::string annLee = StudentRow(studentRecord("Ann Lee", 4));
+    struct {
+        std::string a, b;
+        bool clash;
+    } const cases[] = {
+        {annLee, "Ann Lee", true},
+        {annLee, "  ann LEE ", true},
+        {studentRecord("Ann Lee", 4), "ANN LEE", true},
+        {annLee, "Ann  Lee", false},
+        {annLee, "Ann Le", false},
+        {annLee, "Ann Leer", false},
+        {studentRecord("ABCDEFGHIJKLMNOPQRSTU", 5), "abcdefghijklmnopqrstu", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a.substr(0, 25) + " / " + c.b);
+        EXPECT_EQ(NamesClash(c.a, c.b), c.clash);
+        EXPECT_EQ(NamesClash(c.b, c.a), c.clash);
+    }
+}
+
+// The name a student has is no other student's: a change of its letter case is written (the dialog
+// refuses it, as a name its list shows; the file's own check leaves the student himself out).
+TEST_F(StudentNames, TheFileCheckLeavesTheStudentBeingRenamedOut) {
+    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Cara Lee", 2));
+    std::string nameNow;
+    EXPECT_EQ(FileEditStudent(2, "CARA LEE", NameField("Cara Lee"), nullptr, &nameNow),
+              StudentFileChange::Done);
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("CARA LEE", 2));
+    EXPECT_EQ(FileEditStudent(2, "ann", NameField("CARA LEE"), nullptr, &nameNow),
+              StudentFileChange::NameTaken);
+    EXPECT_EQ(nameNow, PadField("Ann", 21));
+    EXPECT_EQ(FileAddStudent(" cara lee", nullptr, &nameNow), AddResult::NameTaken);
+    EXPECT_EQ(nameNow, PadField("CARA LEE", 21));
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("CARA LEE", 2));
 }
 
 // Ben (number 2) is logged in when the teacher deletes him or clears the list: the teacher is told,
