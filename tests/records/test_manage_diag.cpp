@@ -447,13 +447,17 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
         ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
         writeFile(kDiagFile, diag(99, 5, 'B'));
+        const Clicked seen = clickThrough(frmDiagnostics->cmdAll[0]);
         std::vector<std::string> students;
-        for (const std::string& line : displayedBy(frmDiagnostics->cmdAll[0]))
+        for (const std::string& line : seen.lines)
             if (line.rfind("Student: ", 0) == 0 || line.rfind("# OF PROBLEMS", 0) == 0)
                 students.push_back(line);
         EXPECT_EQ(students,
                   (std::vector<std::string>{"Student: Anna                 ",
                                             "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%"}));
+        EXPECT_EQ(seen.boxes,
+                  std::vector<std::string>{"1 result was not shown: it was erased after the list was "
+                                           "shown here.\r\n\r\nThe list has been read again."});
         EXPECT_EQ(names(), (std::vector<std::string>{"Anna"}));
 
         writeFile(kDiagFile, diag(99, 5, 'C'));
@@ -500,6 +504,69 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         EXPECT_EQ(names(), (std::vector<std::string>{"Max"}));
         frmDiagnostics.Unload();
     }
+}
+
+// Meanwhile another program erases listed results (or one is damaged in place, as a retake cut short
+// leaves it): the report of every listed result shows or prints the others, as ever, and then says how
+// many were left out and why.
+TEST_F(ManageDiag, AReportOfAllListedResultsSaysHowManyWereLeftOutAndWhy) {
+    const QString pdf = QString::fromStdString(path("left out.pdf"));
+    const std::string damagedZoe = diag(99, 2).substr(0, 71) + "a";
+    const std::string afterwards = "\r\n\r\nThe list has been read again.";
+    const struct {
+        const char* name;
+        std::string since;
+        std::vector<std::string> reported;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"Zoe's result erased",
+         diag(99, 5) + diag(99, 8),
+         {"Anna", "Max"},
+         {"1 result was not %: it was erased after the list was shown here." + afterwards}},
+        {"Max's and Zoe's results erased",
+         diag(99, 5),
+         {"Anna"},
+         {"2 results were not %: they were erased after the list was shown here." + afterwards}},
+        {"Zoe's result damaged",
+         diag(99, 5) + diag(99, 8) + damagedZoe,
+         {"Anna", "Max"},
+         {"The file Diag.dat is damaged: 1 record in it could not be read.\r\n\r\nThe results that could be "
+          "read are listed as usual, and new results are still saved after them; a retake replaces the "
+          "student's earlier result.",
+          "1 result was not %: it was erased or damaged after the list was shown here." + afterwards}},
+    };
+    for (const auto& c : cases)
+        for (const std::string done : {"shown", "printed"}) {
+            SCOPED_TRACE(c.name + (" (" + done + ")"));
+            SetUp();
+            QFile::remove(pdf);
+            writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 8));
+            ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Max", "Zoe"}));
+            writeFile(kDiagFile, c.since);
+            platform::Printer().setOutputToPdf(pdf);
+            const Clicked seen = clickThrough(frmDiagnostics->cmdAll[done == "shown" ? 0 : 1]);
+            platform::Printer().setOutputToPdf(QString());
+            std::vector<std::string> says = c.says;
+            std::string& account = says.back();
+            account.replace(account.find('%'), 1, done);
+            std::vector<std::string> reported;
+            if (done == "shown") {
+                for (const std::string& line : seen.lines)
+                    if (line.rfind("Student: ", 0) == 0) reported.push_back(platform::Trim(line.substr(9)));
+                EXPECT_EQ(seen.boxes, says);
+            } else {
+                const std::string printed = printedText(pdf);
+                for (const char* name : {"Anna", "Max", "Zoe"})
+                    if (printed.find(std::string("Student: ") + name + " Date:") != std::string::npos)
+                        reported.push_back(name);
+                // First where the PDF went.
+                ASSERT_FALSE(seen.boxes.empty());
+                EXPECT_EQ(std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()), says);
+            }
+            EXPECT_EQ(reported, c.reported);
+            EXPECT_EQ(names(), c.reported);
+            frmDiagnostics.Unload();
+        }
 }
 
 // The printed names are the ones checked with the rows: a rename by another program while the
@@ -634,7 +701,8 @@ TEST_F(ManageDiag, AReportWithARowBelowTheFirstChosenKeepsThatRowChosenAfterARet
         ASSERT_EQ(frmDiagnostics->lstStudents.ListIndex(), 1);
         writeFile(kDiagFile, diag(99, 2, 'B') + diag(99, 5));
         platform::Printer().setOutputToPdf(pdf);
-        const Clicked seen = clickThrough((c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button]);
+        const Clicked seen =
+            clickThrough((c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button]);
         platform::Printer().setOutputToPdf(QString());
         if (c.button == 0) {
             EXPECT_EQ(std::count(seen.lines.begin(), seen.lines.end(), allWrong), 1);
@@ -672,17 +740,18 @@ TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
         QFile::remove(QString::fromStdString(path(kDiagFile)));
         ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path(kDiagFile))));
         platform::Printer().setOutputToPdf(pdf);
-        const Clicked seen = clickThrough((c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button],
-                                          {platform::vbYes});
+        const Clicked seen = clickThrough(
+            (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button], {platform::vbYes});
         platform::Printer().setOutputToPdf(QString());
         if (c.button == 2) {
             // The erase, then the list read again after it.
             ASSERT_FALSE(seen.boxes.empty());
-            EXPECT_EQ(std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()),
-                      (std::vector<std::string>{"The file Diag.dat could not be written (Is a directory).\r\n\r\n"
-                                                "Nothing was changed. Check that the data folder can be "
-                                                "written to, then try again.",
-                                                unreadable}));
+            EXPECT_EQ(
+                std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()),
+                (std::vector<std::string>{"The file Diag.dat could not be written (Is a directory).\r\n\r\n"
+                                          "Nothing was changed. Check that the data folder can be "
+                                          "written to, then try again.",
+                                          unreadable}));
         } else {
             EXPECT_EQ(seen.boxes, std::vector<std::string>{unreadable});
         }
@@ -703,7 +772,8 @@ TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListSho
         std::string since;
         std::vector<std::string> listed;
     } cases[] = {
-        {"a result of Anna's number that the list never showed", diag(99, 2) + diag(99, 5) + diag(12, 5),
+        {"a result of Anna's number that the list never showed",
+         diag(99, 2) + diag(99, 5) + diag(12, 5),
          {"Anna", "Anna", "Zoe"}},
         {"Anna's result erased", diag(99, 2), {"Zoe"}},
     };
@@ -716,8 +786,9 @@ TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListSho
         const Clicked seen = clickThrough(frmDiagnostics->cmdSelected[2], {platform::vbYes});
         EXPECT_EQ(readFile(kDiagFile), c.since);
         ASSERT_EQ(seen.boxes.size(), 2u);
-        EXPECT_EQ(seen.boxes[1], "Another program has changed Anna's Diagnostic Test results since the list was "
-                                 "shown here.\r\n\r\nNothing was changed. The list has been read again.");
+        EXPECT_EQ(seen.boxes[1],
+                  "Another program has changed Anna's Diagnostic Test results since the list was "
+                  "shown here.\r\n\r\nNothing was changed. The list has been read again.");
         EXPECT_EQ(names(), c.listed);
         frmDiagnostics.Unload();
     }
