@@ -73,35 +73,6 @@ std::optional<std::map<int16_t, std::string>> listedNames(std::string& problem) 
     return names;
 }
 
-// Whether Diag.dat, read with the folder's lock held, still holds the results as the list showed
-// them; nothing, with the cause in `error`, when it could not be read.
-using ResultsCheck = std::function<std::optional<bool>(std::string& error)>;
-
-// The erase of a student's results (-1: of every result) under one hold of the folder's lock, once
-// the row check and the results check (each when given) have said the erase is still meant.
-EraseResult eraseResultsOf(int16_t student, const RowCheck& stillChosen, const ResultsCheck& asShown) {
-    if (student != -1 && student < 1) platform::failWithMessage("Student number not correct");
-    std::string failedFile = kDiagFile;
-    bool changed = false;
-    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
-        changed = false;
-        if (asShown) {
-            const std::optional<bool> same = asShown(error);
-            if (!same) return false;
-            changed = !*same;
-            if (changed) return true;
-        }
-        return rewriteDiagnosticsWithout(student, failedFile, error);
-    });
-    if (result.studentGone) return EraseResult::NotMeant;
-    if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
-    if (result.checkFailed)
-        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
-    else
-        records::ShowRewriteFailure(failedFile, result.outcome);
-    return EraseResult::Failed;
-}
-
 } // namespace
 
 std::string MakeDiagnosticRecord(const std::string& studentAnswers, const std::string& correctAnswers) {
@@ -175,51 +146,51 @@ void ReportDiagnosticRecordsDamage(const RecordsDamage& damage) {
                         "after them; a retake replaces the student's earlier result.");
 }
 
-EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen) {
-    return eraseResultsOf(student, stillChosen, {});
+bool DiagResultsNow::read(std::string& error) {
+    *this = DiagResultsNow();
+    return ReadDiagnosticRecords(
+        [&](const std::string& r) {
+            results_.push_back(r);
+            held_.insert(r);
+            ofOwner_.emplace(ownerOf(r), r);
+        },
+        damage_, error);
+}
+
+std::optional<std::string> DiagResultsNow::standingFor(const std::string& shown) const {
+    if (held_.contains(shown)) return shown;
+    const auto retaken = ofOwner_.find(ownerOf(shown));
+    if (retaken == ofOwner_.end()) return std::nullopt;
+    return retaken->second;
+}
+
+bool DiagResultsNow::holdsUnlistedOf(int16_t student, const std::vector<std::string>& listed) const {
+    return std::any_of(results_.begin(), results_.end(), [&](const std::string& r) {
+        return studentOf(r) == student && std::find(listed.begin(), listed.end(), r) == listed.end();
+    });
 }
 
 EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
                                       const RowCheck& stillChosen) {
     const int16_t student = studentOf(record);
-    const std::set<std::string> listed(shown.begin(), shown.end());
-    return eraseResultsOf(student, stillChosen, [&](std::string& error) -> std::optional<bool> {
-        bool held = false, unshown = false;
-        RecordsDamage damage;
-        if (!ReadDiagnosticRecords(
-                [&](const std::string& r) {
-                    held = held || r == record;
-                    unshown = unshown || (studentOf(r) == student && !listed.contains(r));
-                },
-                damage, error))
-            return std::nullopt;
-        return held && !unshown;
+    if (student < 1) platform::failWithMessage("Student number not correct");
+    std::string failedFile = kDiagFile;
+    bool changed = false;
+    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
+        DiagResultsNow now;
+        if (!now.read(error)) return false;
+        // The one rule finds the chosen result; the erase reaches every result of its student number,
+        // whatever the class or code, so it also looks for one of that number that the list did not show.
+        changed = now.standingFor(record) != record || now.holdsUnlistedOf(student, shown);
+        return changed || rewriteDiagnosticsWithout(student, failedFile, error);
     });
-}
-
-bool ReadResultsNow(const std::vector<std::string>& shown, std::vector<std::optional<std::string>>& now,
-                    std::string& error) {
-    std::set<std::string> held;
-    std::map<std::string, std::string> resultOf;
-    RecordsDamage damage;
-    if (!ReadDiagnosticRecords(
-            [&](const std::string& r) {
-                held.insert(r);
-                resultOf.emplace(ownerOf(r), r);
-            },
-            damage, error))
-        return false;
-    now.clear();
-    for (const std::string& record : shown) {
-        const auto replaced = resultOf.find(ownerOf(record));
-        if (held.contains(record))
-            now.emplace_back(record);
-        else if (replaced != resultOf.end())
-            now.emplace_back(replaced->second);
-        else
-            now.emplace_back(std::nullopt);
-    }
-    return true;
+    if (result.studentGone) return EraseResult::NotMeant;
+    if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
+    if (result.checkFailed)
+        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(failedFile, result.outcome);
+    return EraseResult::Failed;
 }
 
 std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {

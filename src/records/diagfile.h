@@ -9,7 +9,9 @@
 #include "records/recordfiles.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,24 +59,37 @@ bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>&
 // the same damage, again when it changes.
 void ReportDiagnosticRecordsDamage(const RecordsDamage& damage);
 
-// -1 removes every record; 1 or more removes every record with that student number. For the
-// student of a row the teacher chose, `stillChosen` is asked first, under the same hold of the
-// folder's lock: NotMeant changes nothing and says nothing. Failed when the file could not be
-// rewritten, or the check could not be made (it is then unchanged and a message has been shown).
-// What does not read as records stays as it was: whose it was cannot be told.
-EraseResult EraseDiagnosticData(int16_t student, const RowCheck& stillChosen = {});
+// With the folder's lock held: what Diag.dat holds now of the results a list showed, read once for a
+// command on them under the same hold as its check or change. The one rule of what stands for a
+// result shown: the same record while the file holds it, else the result of the same owner (code,
+// class and student) that a retake put in its place.
+class DiagResultsNow {
+  public:
+    // False, with the cause in `error`, when the file could not be read.
+    bool read(std::string& error);
+    // The result that stands now for `shown`; nothing when its owner has none left.
+    std::optional<std::string> standingFor(const std::string& shown) const;
+    // Whether the file holds a result of that student number that is none of `listed`.
+    bool holdsUnlistedOf(int16_t student, const std::vector<std::string>& listed) const;
+    // Whether bytes in the file do not read as results: a result damaged in place may be among them.
+    bool damaged() const { return damage_.any(); }
+
+  private:
+    std::vector<std::string> results_;
+    std::set<std::string> held_;
+    std::map<std::string, std::string> ofOwner_;
+    RecordsDamage damage_;
+};
 // The erase of the results of the student in the row the teacher chose, which showed `record`, the
-// list showing `shown`: as EraseDiagnosticData erases that student's, only while the file still
-// holds `record` and no result of that student number that the list did not show (a retake replaces
-// the record in place). Otherwise Changed, with nothing changed and nothing said.
+// list showing `shown`: every result of that student number goes (whatever its class or code), and
+// what does not read as results stays as it was, whose it was cannot be told. `stillChosen` is asked
+// first, under the same hold of the folder's lock: NotMeant changes nothing and says nothing. The
+// erase goes only while `record` stands as shown and the file holds no result of that number that the
+// list did not show (a retake replaces the record in place); otherwise Changed, with nothing changed
+// and nothing said. Failed when the file could not be read or rewritten, or the check could not be
+// made (it is then unchanged and a message has been shown).
 EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
                                       const RowCheck& stillChosen);
-// With the folder's lock held: in place of each of the `shown` results, in their order, the result
-// Diag.dat holds for it now: the same record while the file holds it, else the result of the same
-// owner (code, class and student) that a retake put in its place; nothing when its owner has none
-// left. False, with the cause in `error`, when the file could not be read.
-bool ReadResultsNow(const std::vector<std::string>& shown, std::vector<std::optional<std::string>>& now,
-                    std::string& error);
 // A result as a row of the results window showed it: the record, and the name field listed with it.
 struct ShownResult {
     std::string record;

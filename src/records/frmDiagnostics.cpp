@@ -19,6 +19,7 @@
 #include "records/testwindows.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace platform;
 using namespace testwindows;
@@ -95,32 +96,71 @@ std::string ResultsOf(const std::string& seenName) {
                         : name + "'s Diagnostic Test results";
 }
 
-// Why an erase of every listed result kept some, in words that agree with the counts.
-std::string KeptResultsText(const KeptResults& kept) {
-    const int total = kept.saved + kept.renamed;
-    const std::string saved = " saved after the list was shown here";
-    const std::string renamed =
-        " no longer listed under " + OneOrMany(kept.renamed, "the name", "the names") + " shown here";
+// Listed results that a command left alone for one cause: how many, what is said of them when that
+// is the only cause ("it was", "they were") and when counted beside another ("1 was", "2 were"), and
+// why.
+struct Cause {
+    int count;
+    std::string_view itIs, theyAre, is, are;
     std::string why;
-    if (kept.renamed == 0)
-        why = OneOrMany(total, "it was", "they were") + saved;
-    else if (kept.saved == 0)
-        why = OneOrMany(total, "its student is", "their students are") + renamed;
+};
+
+const std::string kSinceShown = " after the list was shown here";
+
+// "2 results were not erased: 1 was saved after the list was shown here, and 1 is of a student no
+// longer listed under the name shown here.": what the command did not do (`done`, "erased") to how
+// many results and why, in words that agree with the counts. At least one cause counts a result.
+std::string NotDoneText(const std::string& done, const std::vector<Cause>& causes) {
+    std::vector<Cause> given;
+    int total = 0;
+    for (const Cause& cause : causes)
+        if (cause.count > 0) {
+            given.push_back(cause);
+            total += cause.count;
+        }
+    std::string why;
+    if (given.size() == 1)
+        why = OneOrMany(total, given[0].itIs, given[0].theyAre) + given[0].why;
     else
-        why = std::to_string(kept.saved) + " " + OneOrMany(kept.saved, "was", "were") + saved + ", and " +
-              std::to_string(kept.renamed) + " " +
-              OneOrMany(kept.renamed, "is of a student", "are of students") + renamed;
-    return Counted(total, "result", "results") + " " + OneOrMany(total, "was", "were") +
-           " not erased: " + why + ".";
+        for (size_t i = 0; i < given.size(); ++i) {
+            const char* before = i == 0 ? "" : i + 1 < given.size() ? ", " : ", and ";
+            why += before + std::to_string(given[i].count) + " " +
+                   OneOrMany(given[i].count, given[i].is, given[i].are) + given[i].why;
+        }
+    return Counted(total, "result", "results") + " " + OneOrMany(total, "was", "were") + " not " + done +
+           ": " + why + ".";
 }
 
-// With the folder's lock held: the results there are, each with the name its student has in the
-// student list now.
-std::vector<NamedResult> WithNames(const std::vector<std::optional<std::string>>& results) {
+// Why an erase of every listed result kept some.
+std::string KeptResultsText(const KeptResults& kept) {
+    return NotDoneText(
+        "erased",
+        {{kept.saved, "it was", "they were", "was", "were", " saved" + kSinceShown},
+         {kept.renamed, "its student is", "their students are", "is of a student", "are of students",
+          " no longer listed under " + OneOrMany(kept.renamed, "the name", "the names") + " shown here"}});
+}
+
+// Why a report of every listed result left some out (`done`: "shown", "printed"): Diag.dat no longer
+// holds them. When bytes in it do not read as results, a result damaged in place may be among them,
+// whose cannot be told, and the cause names both.
+std::string LeftOutText(int leftOut, bool damaged, const std::string& done) {
+    return NotDoneText(done, {{leftOut, "it was", "they were", "was", "were",
+                               (damaged ? " erased or damaged" : " erased") + kSinceShown}});
+}
+
+// A row a command covers, the result it showed, and the result Diag.dat holds for it now.
+struct RowNow {
+    std::string row, shown;
+    std::optional<std::string> now;
+};
+
+// With the folder's lock held: the results there are now for the rows, each with the name its
+// student has in the student list now.
+std::vector<NamedResult> WithNames(const std::vector<RowNow>& rows) {
     const StudentNames names;
     std::vector<NamedResult> named;
-    for (const std::optional<std::string>& result : results)
-        if (result) named.push_back({*result, names.name(FieldNumber(result->substr(4, 2)))});
+    for (const RowNow& row : rows)
+        if (row.now) named.push_back({*row.now, names.name(FieldNumber(row.now->substr(4, 2)))});
     return named;
 }
 
@@ -323,21 +363,30 @@ void FrmDiagnostics::ReadListAgainAndSayResultsChanged(const std::string& whose,
 // (another program may have deleted a student and given the number to someone new since the list was
 // read). Under the same hold of the folder's lock, each row's result is read again as Diag.dat holds it
 // now (a retake by another program replaces it), with its student's name: the report is of what the
-// file holds, and a result erased since is left out. When the file had changed, the list is read again
-// after the report, so that it agrees with what was reported, the chosen row staying chosen.
+// file holds, and a result erased since is left out, which the teacher is told. When the file had
+// changed, the list is read again after the report, so that it agrees with what was reported, the
+// chosen row staying chosen.
 void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
                                          const std::function<void(const std::vector<NamedResult>&)>& report,
-                                         const std::string& whose, const std::string& nothingDone) {
+                                         const std::string& whose, const std::string& done) {
+    const std::string nothingDone = "Nothing was " + done + ".";
+    const std::string chosen = selectedRow();
     const std::vector<std::string> rows = ReportedRows(record);
-    const std::vector<std::string> shown = RowRecords(rows);
-    std::vector<std::optional<std::string>> now;
+    std::vector<RowNow> rowsNow;
+    for (const std::string& row : rows)
+        rowsNow.push_back({row, DiagRowRecord(row), std::nullopt});
+    bool damaged = false;
     std::vector<NamedResult> results;
     std::string gone;
     const std::optional<bool> hold = CheckRowNow(
         RowsStillHold(rows, gone),
         [&](std::string& error) {
-            if (!ReadResultsNow(shown, now, error)) return false;
-            results = WithNames(now);
+            DiagResultsNow file;
+            if (!file.read(error)) return false;
+            for (RowNow& row : rowsNow)
+                row.now = file.standingFor(row.shown);
+            damaged = file.damaged();
+            results = WithNames(rowsNow);
             return true;
         },
         kDiagFile);
@@ -345,12 +394,17 @@ void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
     if (!*hold) return ReadListAgainAndSayStudentGone(gone, nothingDone);
     if (results.empty()) return ReadListAgainAndSayResultsChanged(whose, nothingDone);
     report(results);
-    if (std::equal(now.begin(), now.end(), shown.begin(), shown.end())) return;
-    // The chosen row: the only one reported, or one of all the rows.
-    const int chosen = record == kAllDiagRecords ? lstStudents.ListIndex() : 0;
-    readListAgainChoosing(chosen < 0 || !now[size_t(chosen)]
-                              ? std::string()
-                              : rows[size_t(chosen)].substr(0, kRecordStart) + *now[size_t(chosen)]);
+    if (std::all_of(rowsNow.begin(), rowsNow.end(), [](const RowNow& r) { return r.now == r.shown; })) return;
+    // The chosen row, known by what it showed: the one reported, or one of all the rows.
+    const auto was =
+        std::find_if(rowsNow.begin(), rowsNow.end(), [&](const RowNow& r) { return r.row == chosen; });
+    readListAgainChoosing(was == rowsNow.end() || !was->now ? std::string()
+                                                            : was->row.substr(0, kRecordStart) + *was->now);
+    const int leftOut =
+        int(std::count_if(rowsNow.begin(), rowsNow.end(), [](const RowNow& r) { return !r.now; }));
+    if (leftOut > 0)
+        MsgBox(LeftOutText(leftOut, damaged, done) + kCrLf + kCrLf + "The list has been read again.",
+               vbOKOnly | vbExclamation);
 }
 
 void FrmDiagnostics::readListAgainChoosing(const std::string& row) {
@@ -366,14 +420,14 @@ void FrmDiagnostics::displayResults(const std::string& caption, const std::strin
         [&](const std::vector<NamedResult>& results) {
             ShowReportLines(caption, DiagnosticResultsLines(results));
         },
-        whose, "Nothing was shown.");
+        whose, "shown");
 }
 
 void FrmDiagnostics::printResults(const std::string& record, const std::string& pdfWhose,
                                   const std::string& whose) {
     reportWhileRowsHold(
         record, [&](const std::vector<NamedResult>& results) { PrintReport(results, pdfWhose); }, whose,
-        "Nothing was printed.");
+        "printed");
 }
 
 void FrmDiagnostics::DisplayDiagnosticDataAll() {

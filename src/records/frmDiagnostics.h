@@ -62,11 +62,12 @@ class FrmDiagnostics : public platform::Form {
     // The report of the chosen row's result, or of every row's (kAllDiagRecords), made by `report`
     // of the results Diag.dat holds for them now, read with their names under the same hold of the
     // folder's lock as the check that each of those rows still holds its student. When a row no
-    // longer holds its student, or none of the results is left, the list is read again and the
-    // teacher told, `whose` naming the results and `nothingDone` saying what did not happen.
+    // longer holds its student, or none of the results is left, nothing is reported; when some are
+    // left out, the rest are. Either way the list is read again and the teacher told, `whose` naming
+    // the results and `done` ("shown", "printed") what did not happen to them.
     void reportWhileRowsHold(const std::string& record,
                              const std::function<void(const std::vector<NamedResult>&)>& report,
-                             const std::string& whose, const std::string& nothingDone);
+                             const std::string& whose, const std::string& done);
     // Reads the list again and chooses the row of that text, when the list has it.
     void readListAgainChoosing(const std::string& row);
     void displayResults(const std::string& caption, const std::string& record, const std::string& whose);

@@ -18,6 +18,13 @@ class DiagFile : public RecordsTest {
     static std::string diag(int student, char letter = 'A') {
         return "C199" + ZeroPadded(student, 2) + "030510" + std::string(60, letter);
     }
+    // Results as rows without a name show them: of students the student list does not hold.
+    static std::vector<ShownResult> shownWithoutNames(const std::vector<std::string>& records) {
+        std::vector<ShownResult> shown;
+        for (const std::string& record : records)
+            shown.push_back({record, std::string(21, ' ')});
+        return shown;
+    }
     // The results a reader of Diag.dat finds, in file order.
     static std::vector<std::string> resultsRead() {
         std::vector<std::string> results;
@@ -98,11 +105,35 @@ TEST_F(DiagFile, AShortPlanEndsTheProgram) {
 
 TEST_F(DiagFile, ErasingOneStudentKeepsTheOthersInOrder) {
     writeFile(kDiagFile, diag(2) + diag(4) + diag(7));
-    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Erased);
+    EXPECT_EQ(EraseChosenDiagnosticData(diag(4), {diag(2), diag(4), diag(7)}, {}), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(7));
     EXPECT_EQ(readFile(kDiagWorkFile), diag(2) + diag(7));
-    EXPECT_EQ(EraseDiagnosticData(-1), EraseResult::Erased);
+    EXPECT_EQ(EraseShownDiagnosticData(shownWithoutNames({diag(2), diag(7)})), KeptResults());
     EXPECT_EQ(readFile(kDiagFile), "");
+}
+
+// What stands now for a result a list showed: the same record while the file holds it, else its
+// owner's retake; nothing once its owner has none. A result of the same student number under another
+// class is another owner's, though an erase of that number reaches it.
+TEST_F(DiagFile, WhatStandsForAShownResultIsTheSameRecordOrItsOwnersRetake) {
+    const std::string otherClass = "C112" + diag(4).substr(4);
+    writeFile(kDiagFile, diag(2, 'B') + diag(4) + otherClass);
+    DiagResultsNow now;
+    std::string error;
+    ASSERT_TRUE(now.read(error));
+    EXPECT_EQ(now.standingFor(diag(4)), diag(4));
+    EXPECT_EQ(now.standingFor(diag(2)), diag(2, 'B'));
+    EXPECT_EQ(now.standingFor(diag(7)), std::nullopt);
+    EXPECT_EQ(now.standingFor("C112" + diag(4, 'C').substr(4)), otherClass);
+    EXPECT_FALSE(now.holdsUnlistedOf(4, {diag(4), otherClass}));
+    EXPECT_TRUE(now.holdsUnlistedOf(4, {diag(4)}));
+    EXPECT_TRUE(now.holdsUnlistedOf(2, {diag(2)}));
+    EXPECT_FALSE(now.holdsUnlistedOf(7, {}));
+    EXPECT_FALSE(now.damaged());
+    writeFile(kDiagFile, diag(2) + std::string(72, '\0'));
+    ASSERT_TRUE(now.read(error));
+    EXPECT_TRUE(now.damaged());
+    EXPECT_EQ(now.standingFor(diag(4)), std::nullopt);
 }
 
 TEST_F(DiagFile, AResultIsKnownByItsLayoutAndNoWindowAcrossTwoResultsPassesForOne) {
@@ -133,10 +164,11 @@ TEST_F(DiagFile, AResultIsKnownByItsLayoutAndNoWindowAcrossTwoResultsPassesForOn
 TEST_F(DiagFile, ErasingAStudentFindsTheirResultAfterDamageAndKeepsTheDamage) {
     const std::string zeros(72, '\0');
     writeFile(kDiagFile, diag(2) + "###" + diag(4) + zeros + diag(7));
-    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Erased);
+    EXPECT_EQ(EraseChosenDiagnosticData(diag(4), {diag(2), diag(4), diag(7)}, {}), EraseResult::Erased);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + "###" + zeros + diag(7));
     EXPECT_EQ(readFile(kDiagWorkFile), diag(2) + "###" + zeros + diag(7));
-    EXPECT_EQ(EraseDiagnosticData(-1), EraseResult::Erased);
+    // An erase of every result shown takes what does not read as results with them.
+    EXPECT_EQ(EraseShownDiagnosticData(shownWithoutNames({diag(2), diag(7)})), KeptResults());
     EXPECT_EQ(readFile(kDiagFile), "");
 }
 
@@ -145,7 +177,7 @@ TEST_F(DiagFile, AFailedEraseLeavesDiagDatWhole) {
     records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile); });
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    EXPECT_EQ(EraseDiagnosticData(4), EraseResult::Failed);
+    EXPECT_EQ(EraseChosenDiagnosticData(diag(4), {diag(2), diag(4)}, {}), EraseResult::Failed);
     EXPECT_EQ(readFile(kDiagFile), diag(2) + diag(4));
     EXPECT_NE(s.boxesSeen().at(0).find("Diag.dat could not be written"), std::string::npos);
 }
@@ -237,7 +269,10 @@ TEST_F(DiagFile, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
         std::function<void()> erase;
     } erases[] = {
         {"the chosen student's",
-         [&] { EXPECT_EQ(EraseDiagnosticData(4, unreadableList), EraseResult::Failed); }},
+         [&] {
+             EXPECT_EQ(EraseChosenDiagnosticData(diag(4), {diag(2), diag(4)}, unreadableList),
+                       EraseResult::Failed);
+         }},
         {"only a check", [&] { EXPECT_EQ(CheckRowNow(unreadableList, {}, kDiagFile), std::nullopt); }},
         // Last: the folder named like the student list stays.
         {"the results shown",
@@ -271,7 +306,7 @@ TEST_F(DiagFile, AnEraseWhoseCheckCannotBeMadeSaysWhyOnceTheFolderIsFree) {
 TEST_F(DiagFile, AnEraseWithABadStudentNumberEndsTheProgram) {
     testsupport::ScriptedStudent s;
     s.answer(platform::vbOK);
-    EXPECT_THROW(EraseDiagnosticData(0), platform::ProgramEnded);
+    EXPECT_THROW(EraseChosenDiagnosticData(diag(0), {diag(0)}, {}), platform::ProgramEnded);
     EXPECT_EQ(s.boxesSeen().at(0), "Student number not correct");
 }
 

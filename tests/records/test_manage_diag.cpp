@@ -81,6 +81,32 @@ class ManageDiag : public RecordsTest {
         button.click();
         return lines;
     }
+    // What a click on the button came to: each message box, answered in turn with `answers` and with
+    // OK once they run out, and the lines of the display window, closed once it has opened.
+    struct Clicked {
+        std::vector<std::string> boxes, lines;
+    };
+    static Clicked clickThrough(platform::CommandButton& button, const std::vector<int>& answers = {}) {
+        Clicked seen;
+        size_t answered = 0;
+        ScriptedStudent s;
+        for (int step = 0; step < 8; ++step)
+            s.then([&] {
+                if (frmDisplayDiagnostics.isLoaded() && frmDisplayDiagnostics->Visible()) {
+                    for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
+                        seen.lines.push_back(frmDisplayDiagnostics->lstRecords.List(i));
+                    frmDisplayDiagnostics->cmdOK.click();
+                    return true;
+                }
+                const auto box = platform::openBox();
+                if (!box) return false;
+                seen.boxes.push_back(box->prompt);
+                platform::answerBox(answered < answers.size() ? answers[answered++] : platform::vbOK);
+                return true;
+            });
+        button.click();
+        return seen;
+    }
     static void choose(const std::string& name) {
         auto& list = frmDiagnostics->lstStudents;
         for (int i = 0; i < list.ListCount(); ++i)
@@ -421,13 +447,17 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
         ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
         writeFile(kDiagFile, diag(99, 5, 'B'));
+        const Clicked seen = clickThrough(frmDiagnostics->cmdAll[0]);
         std::vector<std::string> students;
-        for (const std::string& line : displayedBy(frmDiagnostics->cmdAll[0]))
+        for (const std::string& line : seen.lines)
             if (line.rfind("Student: ", 0) == 0 || line.rfind("# OF PROBLEMS", 0) == 0)
                 students.push_back(line);
         EXPECT_EQ(students,
                   (std::vector<std::string>{"Student: Anna                 ",
                                             "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%"}));
+        EXPECT_EQ(seen.boxes,
+                  std::vector<std::string>{"1 result was not shown: it was erased after the list was "
+                                           "shown here.\r\n\r\nThe list has been read again."});
         EXPECT_EQ(names(), (std::vector<std::string>{"Anna"}));
 
         writeFile(kDiagFile, diag(99, 5, 'C'));
@@ -474,6 +504,69 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         EXPECT_EQ(names(), (std::vector<std::string>{"Max"}));
         frmDiagnostics.Unload();
     }
+}
+
+// Meanwhile another program erases listed results (or one is damaged in place, as a retake cut short
+// leaves it): the report of every listed result shows or prints the others, as ever, and then says how
+// many were left out and why.
+TEST_F(ManageDiag, AReportOfAllListedResultsSaysHowManyWereLeftOutAndWhy) {
+    const QString pdf = QString::fromStdString(path("left out.pdf"));
+    const std::string damagedZoe = diag(99, 2).substr(0, 71) + "a";
+    const std::string afterwards = "\r\n\r\nThe list has been read again.";
+    const struct {
+        const char* name;
+        std::string since;
+        std::vector<std::string> reported;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"Zoe's result erased",
+         diag(99, 5) + diag(99, 8),
+         {"Anna", "Max"},
+         {"1 result was not %: it was erased after the list was shown here." + afterwards}},
+        {"Max's and Zoe's results erased",
+         diag(99, 5),
+         {"Anna"},
+         {"2 results were not %: they were erased after the list was shown here." + afterwards}},
+        {"Zoe's result damaged",
+         diag(99, 5) + diag(99, 8) + damagedZoe,
+         {"Anna", "Max"},
+         {"The file Diag.dat is damaged: 1 record in it could not be read.\r\n\r\nThe results that could be "
+          "read are listed as usual, and new results are still saved after them; a retake replaces the "
+          "student's earlier result.",
+          "1 result was not %: it was erased or damaged after the list was shown here." + afterwards}},
+    };
+    for (const auto& c : cases)
+        for (const std::string done : {"shown", "printed"}) {
+            SCOPED_TRACE(c.name + (" (" + done + ")"));
+            SetUp();
+            QFile::remove(pdf);
+            writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 8));
+            ASSERT_EQ(names(), (std::vector<std::string>{"Anna", "Max", "Zoe"}));
+            writeFile(kDiagFile, c.since);
+            platform::Printer().setOutputToPdf(pdf);
+            const Clicked seen = clickThrough(frmDiagnostics->cmdAll[done == "shown" ? 0 : 1]);
+            platform::Printer().setOutputToPdf(QString());
+            std::vector<std::string> says = c.says;
+            std::string& account = says.back();
+            account.replace(account.find('%'), 1, done);
+            std::vector<std::string> reported;
+            if (done == "shown") {
+                for (const std::string& line : seen.lines)
+                    if (line.rfind("Student: ", 0) == 0) reported.push_back(platform::Trim(line.substr(9)));
+                EXPECT_EQ(seen.boxes, says);
+            } else {
+                const std::string printed = printedText(pdf);
+                for (const char* name : {"Anna", "Max", "Zoe"})
+                    if (printed.find(std::string("Student: ") + name + " Date:") != std::string::npos)
+                        reported.push_back(name);
+                // First where the PDF went.
+                ASSERT_FALSE(seen.boxes.empty());
+                EXPECT_EQ(std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()), says);
+            }
+            EXPECT_EQ(reported, c.reported);
+            EXPECT_EQ(names(), c.reported);
+            frmDiagnostics.Unload();
+        }
 }
 
 // The printed names are the ones checked with the rows: a rename by another program while the
@@ -531,6 +624,122 @@ TEST_F(ManageDiag, WithoutAPrinterThePdfNamesWhoseResultsItHolds) {
         << file.toStdString();
     QFile::remove(file);
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// Meanwhile Zoe, listed below Anna, takes the test again in another program. A report of her row
+// alone, or of every row while hers is chosen, is of her retake, and her row stays chosen in the list
+// read again.
+TEST_F(ManageDiag, AReportWithARowBelowTheFirstChosenKeepsThatRowChosenAfterARetake) {
+    const std::string allWrong = "# OF PROBLEMS: 30   # CORRECT:  0   PERCENT CORRECT:   0%";
+    const QString pdf = QString::fromStdString(path("below.pdf"));
+    const struct {
+        const char* name;
+        bool all;
+        int button;
+    } commands[] = {{"display Zoe's", false, 0},
+                    {"print Zoe's", false, 1},
+                    {"display all", true, 0},
+                    {"print all", true, 1}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QFile::remove(pdf);
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        choose("Zoe");
+        ASSERT_EQ(frmDiagnostics->lstStudents.ListIndex(), 1);
+        writeFile(kDiagFile, diag(99, 2, 'B') + diag(99, 5));
+        platform::Printer().setOutputToPdf(pdf);
+        const Clicked seen =
+            clickThrough((c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button]);
+        platform::Printer().setOutputToPdf(QString());
+        if (c.button == 0) {
+            EXPECT_EQ(std::count(seen.lines.begin(), seen.lines.end(), allWrong), 1);
+            EXPECT_TRUE(seen.boxes.empty());
+        } else {
+            EXPECT_NE(printedText(pdf).find(QString::fromStdString(allWrong).simplified().toStdString()),
+                      std::string::npos);
+            EXPECT_EQ(seen.boxes.size(), 1u); // where the PDF went
+        }
+        EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+        EXPECT_EQ(frmDiagnostics->lstStudents.List(1), PadField("Zoe", 50) + diag(99, 2, 'B'));
+        EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), 1);
+        EXPECT_EQ(gSelectedDiagRecord, diag(99, 2, 'B'));
+        frmDiagnostics.Unload();
+    }
+}
+
+// Diag.dat cannot be read (a folder has its name, which stops root too): every command names the
+// file and the cause, never "another program has changed" the results; nothing is shown, printed or
+// erased.
+TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
+    const std::string unreadable = "Failed in attempt to read file Diag.dat (Is a directory).";
+    const QString pdf = QString::fromStdString(path("unreadable.pdf"));
+    const struct {
+        const char* name;
+        bool all;
+        int button;
+    } commands[] = {{"display Anna's", false, 0}, {"print Anna's", false, 1}, {"erase Anna's", false, 2},
+                    {"display all", true, 0},     {"print all", true, 1},     {"erase all", true, 2}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        choose("Anna");
+        QFile::remove(QString::fromStdString(path(kDiagFile)));
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path(kDiagFile))));
+        platform::Printer().setOutputToPdf(pdf);
+        const Clicked seen = clickThrough(
+            (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button], {platform::vbYes});
+        platform::Printer().setOutputToPdf(QString());
+        if (c.button == 2) {
+            // The erase, then the list read again after it.
+            ASSERT_FALSE(seen.boxes.empty());
+            EXPECT_EQ(
+                std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()),
+                (std::vector<std::string>{"The file Diag.dat could not be written (Is a directory).\r\n\r\n"
+                                          "Nothing was changed. Check that the data folder can be "
+                                          "written to, then try again.",
+                                          unreadable}));
+        } else {
+            EXPECT_EQ(seen.boxes, std::vector<std::string>{unreadable});
+        }
+        EXPECT_TRUE(seen.lines.empty());
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(path(kDiagFile))).isDir());
+        frmDiagnostics.Unload();
+        QDir().rmdir(QString::fromStdString(path(kDiagFile)));
+    }
+}
+
+// The erase of the chosen student's results, which reaches every result of their number, goes only
+// while Diag.dat holds just what the list showed of that number: a result saved since under another
+// class stays, and a result erased since leaves nothing to erase; either way the teacher is told.
+TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListShowedOfThem) {
+    const struct {
+        const char* name;
+        std::string since;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"a result of Anna's number that the list never showed",
+         diag(99, 2) + diag(99, 5) + diag(12, 5),
+         {"Anna", "Anna", "Zoe"}},
+        {"Anna's result erased", diag(99, 2), {"Zoe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+        choose("Anna");
+        writeFile(kDiagFile, c.since);
+        const Clicked seen = clickThrough(frmDiagnostics->cmdSelected[2], {platform::vbYes});
+        EXPECT_EQ(readFile(kDiagFile), c.since);
+        ASSERT_EQ(seen.boxes.size(), 2u);
+        EXPECT_EQ(seen.boxes[1],
+                  "Another program has changed Anna's Diagnostic Test results since the list was "
+                  "shown here.\r\n\r\nNothing was changed. The list has been read again.");
+        EXPECT_EQ(names(), c.listed);
+        frmDiagnostics.Unload();
+    }
 }
 
 } // namespace

@@ -152,8 +152,9 @@ void work(const std::string& role, int id, int count) {
                   0u);
     } else if (role == "diagerase") {
         for (int n = 1; n <= count; ++n) {
-            WriteDiagnosticRecord(diagRecord(id, kDiagErasedStudent, 'C'));
-            EraseDiagnosticData(kDiagErasedStudent);
+            const std::string result = diagRecord(id, kDiagErasedStudent, 'C');
+            WriteDiagnosticRecord(result);
+            EraseChosenDiagnosticData(result, {result}, {});
         }
     }
 }
@@ -242,7 +243,12 @@ TEST_F(SharedFolder, EveryRewriteWaitsForAHeldFolderAndThenWrites) {
          "STUDENTS.DAT", studentRecord("Ann", 1) + studentRecord("Bo", 3)},
         {"delete a student", [] { return FileDeleteStudent(1, 1) == StudentFileChange::Done; },
          "STUDENTS.DAT", studentRecord("Bob", 3)},
-        {"erase a diagnostic result", [] { return EraseDiagnosticData(7) == EraseResult::Erased; },
+        {"erase a diagnostic result",
+         [] {
+             return EraseChosenDiagnosticData(diagRecord(99, 7, 'A'),
+                                              {diagRecord(99, 7, 'A'), diagRecord(99, 2, 'A')},
+                                              {}) == EraseResult::Erased;
+         },
          "Diag.dat", diagRecord(99, 2, 'A')},
     };
     for (const auto& c : cases) {
@@ -375,7 +381,11 @@ const Change kChanges[] = {
              records::ShowRewriteFailure(kStudentsFile, outcome);
      },
      "STUDENTS.DAT"},
-    {"erase diagnostic results", [] { EraseDiagnosticData(-1); }, "Diag.dat"},
+    {"erase diagnostic results",
+     [] {
+         EraseShownDiagnosticData({{diagRecord(99, 2, 'B'), std::string(21, ' ')}});
+     },
+     "Diag.dat"},
 };
 
 // Four programs on one folder each add Zed Moss, add a student of their own and rename that student
@@ -519,7 +529,10 @@ TEST_F(SharedFolder, PendingRecordsAreWrittenWithTheNextChangeOfAnyKindAndAtStar
         {"a practice record", [] { AppendRecord(kRecord); }},
         {"a new student", [] { FileAddStudent("Cy"); }},
         {"a renamed student", [] { FileEditStudent(1, "Anna"); }},
-        {"erased diagnostic results of another student", [] { EraseDiagnosticData(9); }},
+        {"erased diagnostic results of another student",
+         [] {
+             EraseShownDiagnosticData({{diagRecord(99, 9, 'B'), std::string(21, ' ')}});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
