@@ -94,6 +94,13 @@ inline std::string networkStudent(const std::string& name, int number, int klass
 inline std::string diagResult(int student) {
     return "C199" + ZeroPadded(student, 2) + "121126" + std::string(60, 'B');
 }
+// The diagnostic results of students 1 to `count`, in that order.
+inline std::string diagResults(int count) {
+    std::string rows;
+    for (int i = 1; i <= count; ++i)
+        rows += diagResult(i);
+    return rows;
+}
 
 // Saves work of the logged-in student: a practice record of one problem answered correctly, or a
 // diagnostic result.

@@ -28,12 +28,6 @@ std::string activities(int last) {
         bytes += activity(i);
     return bytes;
 }
-std::string results(int last) {
-    std::string bytes;
-    for (int i = 1; i <= last; ++i)
-        bytes += diagResult(i);
-    return bytes;
-}
 // The bytes with those from `from` to `to` (both counted) set to zero, as a crash can leave them.
 std::string zeroed(std::string bytes, size_t from, size_t to) {
     std::fill(bytes.begin() + std::ptrdiff_t(from), bytes.begin() + std::ptrdiff_t(to + 1), '\0');
@@ -111,7 +105,7 @@ TEST_F(DamageMessage, EveryDamagedRunIsToldAsWhatItCouldHaveHeld) {
          "1 record in it could not be read"},
         {"a result zeroed in part",
          kDiagFile,
-         zeroed(::results(3), 72 + 20, 72 + 51),
+         zeroed(diagResults(3), 72 + 20, 72 + 51),
          {"Ann", "Cara"},
          "1 record in it could not be read"},
         {"a result damaged in place",
@@ -123,7 +117,7 @@ TEST_F(DamageMessage, EveryDamagedRunIsToldAsWhatItCouldHaveHeld) {
         {"zeros at the end of the records", kRecordsFile, zeroedAtEnd(activities(12), 60), recordsOf(9),
          "1 record in it could not be read, and 50 bytes in it are zeros, where records may have stood"},
         // Result 43 keeps 8 bytes of text; 56 results' places after it hold zeros alone.
-        {"zeros at the end of the results", kDiagFile, zeroedAtEnd(::results(99), 4096), resultsOf(42),
+        {"zeros at the end of the results", kDiagFile, zeroedAtEnd(diagResults(99), 4096), resultsOf(42),
          "1 record in it could not be read, and 4032 bytes in it are zeros, where records may have stood"},
         {"a result cut short at the end",
          kDiagFile,

@@ -58,13 +58,6 @@ std::string studentsOfClassOne(int count) {
     return rows;
 }
 
-std::string diagResults(int count) {
-    std::string rows;
-    for (int i = 1; i <= count; ++i)
-        rows += diagResult(i);
-    return rows;
-}
-
 std::string activityRecords(int count) {
     std::string rows;
     for (int i = 1; i <= count; ++i)
