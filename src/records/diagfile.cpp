@@ -150,7 +150,6 @@ bool DiagResultsNow::read(std::string& error) {
     *this = DiagResultsNow();
     return ReadDiagnosticRecords(
         [&](const std::string& r) {
-            results_.push_back(r);
             held_.insert(r);
             ofOwner_.emplace(ownerOf(r), r);
         },
@@ -165,7 +164,7 @@ std::optional<std::string> DiagResultsNow::standingFor(const std::string& shown)
 }
 
 bool DiagResultsNow::holdsUnlistedOf(int16_t student, const std::vector<std::string>& listed) const {
-    return std::any_of(results_.begin(), results_.end(), [&](const std::string& r) {
+    return std::any_of(held_.begin(), held_.end(), [&](const std::string& r) {
         return studentOf(r) == student && std::find(listed.begin(), listed.end(), r) == listed.end();
     });
 }

@@ -75,7 +75,6 @@ class DiagResultsNow {
     bool damaged() const { return damage_.any(); }
 
   private:
-    std::vector<std::string> results_;
     std::set<std::string> held_;
     std::map<std::string, std::string> ofOwner_;
     RecordsDamage damage_;
