@@ -39,10 +39,6 @@ std::string ownerOf(const std::string& record) {
            ZeroPadded(FieldNumber(record.substr(4, 2)), 2);
 }
 
-records::RecordLayout diagLayout() {
-    return {kDiagFile, kDiagRecordLength, IsDiagRecord};
-}
-
 bool isAnswerLetters(std::string_view letters) {
     return std::all_of(letters.begin(), letters.end(), [](char ch) { return ch >= 'A' && ch <= 'E'; });
 }
@@ -55,7 +51,7 @@ int16_t studentOf(const std::string& record) {
 // anything).
 bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error) {
     return records::RewriteWithout(
-        diagLayout(), kDiagWorkFile,
+        DiagnosticLayout(), kDiagWorkFile,
         [student](const std::string& bytes, bool record) {
             return student == -1 || (record && studentOf(bytes) == student);
         },
@@ -112,7 +108,7 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
     std::map<std::string, int64_t> resultAt;
     int64_t appendAt = 0;
     if (!records::LocateRecords(
-            diagLayout(), [&](int64_t at, const std::string& r) { resultAt.emplace(ownerOf(r), at); },
+            DiagnosticLayout(), [&](int64_t at, const std::string& r) { resultAt.emplace(ownerOf(r), at); },
             appendAt, error))
         return false;
     for (const std::string& record : list) {
@@ -135,9 +131,13 @@ bool IsDiagRecord(std::string_view bytes) {
            isAnswerLetters(bytes.substr(12));
 }
 
+records::RecordLayout DiagnosticLayout() {
+    return {kDiagFile, kDiagRecordLength, IsDiagRecord, RecordHeadLikeness};
+}
+
 bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>& visit, RecordsDamage& damage,
                            std::string& error) {
-    return records::ReadRecords(diagLayout(), visit, damage, error);
+    return records::ReadRecords(DiagnosticLayout(), visit, damage, error);
 }
 
 void ReportDiagnosticRecordsDamage(const RecordsDamage& damage) {
@@ -210,7 +210,7 @@ std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResul
             return SameStudentName(listed == names->end() ? std::string() : listed->second, shownAs);
         };
         return records::RewriteWithout(
-            diagLayout(), kDiagWorkFile,
+            DiagnosticLayout(), kDiagWorkFile,
             [&](const std::string& bytes, bool record) {
                 if (!record) return true;
                 const auto row = shownName.find(bytes);

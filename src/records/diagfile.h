@@ -49,6 +49,8 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
 // Whether 72 bytes read as a diagnostic record: the head every record begins with (code, class,
 // student, date), then the student's 30 letters and the 30 correct letters, each "A" to "E".
 bool IsDiagRecord(std::string_view bytes);
+// Diag.dat as every reader and writer of it reads it.
+records::RecordLayout DiagnosticLayout();
 // With the folder's lock held: hands each record of Diag.dat to `visit` in file order, finding
 // the records again after bytes that do not read as records, which are counted in `damage` and
 // never handed on, as RECORDS.DAT is read. False, with the cause in `error`, when the file could

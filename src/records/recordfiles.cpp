@@ -188,16 +188,18 @@ bool inRange(std::string_view twoDigits, int low, int high) {
     return value >= low && value <= high;
 }
 
-// Finds the records in the bytes of a record file (RECORDS.DAT unless another layout is given),
-// handed to it in order, and hands each on to `piece` as a record; the runs of bytes that do not
-// read as records are handed on too, marked as such, so that a rewrite can keep them. A run is
-// handed on in parts when it is long.
+// The bytes a record begins with, up to the end of its date: the head of both layouts.
+constexpr size_t kHeadLength = 12;
+
+// Finds the records in the bytes of a record file, handed to it in order, and hands each on to
+// `piece` as a record; the runs of bytes that do not read as records are handed on too, marked as
+// such, so that a rewrite can keep them. A run is handed on in parts when it is long.
 class RecordSweep {
   public:
     using Piece = std::function<void(const std::string& bytes, bool record)>;
-    explicit RecordSweep(Piece piece, size_t length = kRecordLength,
-                         bool (*isRecord)(std::string_view) = IsActivityRecord)
-        : piece_(std::move(piece)), length_(length), isRecord_(isRecord), zeros_(length, '\0') {}
+    RecordSweep(Piece piece, const records::RecordLayout& layout)
+        : piece_(std::move(piece)), length_(size_t(layout.length)), isRecord_(layout.isRecord),
+          likeness_(layout.likeness), zeros_(length_, '\0') {}
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -207,18 +209,38 @@ class RecordSweep {
         run(true);
         // Part of a record at the very end is an append cut short: the next record goes over it.
         appendAt_ = read_ - (unreadLength_ < int64_t(length_) ? unreadLength_ : 0);
-        endUnread(true);
+        endUnread();
     }
-    const ActivityRecordsDamage& damage() const { return damage_; }
+    const RecordsDamage& damage() const { return damage_; }
     // Where the next record goes, once every byte was fed.
     int64_t appendAt() const { return appendAt_; }
 
   private:
+    // What a set of readings taken as records counts: its weight, and the places where one of them
+    // meets the record or the reading before or after it.
+    struct Score {
+        int weight;
+        int joins;
+        auto operator<=>(const Score&) const = default;
+    };
+    // A reading that overlaps the one before it: where it starts, what it counts alone, and the best
+    // set of readings that ends with it, where that set starts and the reading before it in the set
+    // (-1: none).
+    struct Reading {
+        size_t at;
+        Score own;
+        Score best;
+        size_t firstAt;
+        int before;
+    };
+    // Readings that overlap one another are weighed together up to this many records' lengths ahead.
+    static constexpr size_t kMostOverlapping = 4;
+
     std::string_view at(size_t offset) const {
         return std::string_view(buffer_).substr(at_ + offset, length_);
     }
 
-    // Whether the 25 bytes that many bytes ahead read as a record; a record found ahead is not
+    // Whether the window that many bytes ahead reads as a record; a record found ahead is not
     // checked again when the sweep reaches it.
     bool recordAhead(size_t offset, size_t left) {
         if (offset + length_ > left) return false;
@@ -229,38 +251,91 @@ class RecordSweep {
         return true;
     }
 
-    // Whether the window here reads as a record and is followed by another one, or ends the file.
-    bool followedByRecord(size_t left, bool atEnd) {
-        return left == length_ ? atEnd : recordAhead(length_, left);
+    // Whether the window that many bytes ahead is followed by a record, or ends the file.
+    bool followedByRecord(size_t offset, size_t left, bool atEnd) {
+        return offset + length_ == left ? atEnd : recordAhead(offset + length_, left);
     }
 
-    // Whether another window that starts inside the one here reads as a record.
-    bool overlapped(size_t left) {
-        for (size_t offset = 1; offset < length_; ++offset)
-            if (recordAhead(offset, left)) return true;
-        return false;
+    // Takes the records found in the overlapping readings from the window here on, which reads as a
+    // record. When a record follows it at once, or it ends the file, it is one. Otherwise readings
+    // that overlap it, one after another, cannot all be records: damage beside a record can make a
+    // reading of bytes partly its own (a stray capital before an activity record; the last letter
+    // of a result before a result that lost its first byte; a record of another program whose code
+    // is two capitals, read from its second byte), and the bytes alone cannot always tell which
+    // was written. The records taken are the readings that together count most: each one once,
+    // and once more for each mark of a record this course writes that it bears (the layout's
+    // likeness), so that no record is given up for a reading less like one; then the set in step
+    // with more of the records and readings beside it (fewer places damaged); then the one that
+    // begins first.
+    void takeOverlapping(size_t left, bool atEnd) {
+        if (followedByRecord(0, left, atEnd)) return takeRecord();
+        gatherReadings(left, atEnd);
+        const size_t from = at_;
+        for (const size_t offset : bestReadings()) {
+            if (from + offset > at_) passOver(from + offset - at_);
+            takeRecord();
+        }
     }
 
-    // Whether a record starts here: bytes that read as a record and are followed by another one
-    // (or end the file), or that no window inside them could be read as. A window that reads as a
-    // record gives way to one that starts inside it: stray bytes before a record can make a window
-    // read as one (a stray capital before an activity record, which holds no capital past its
-    // second byte; a diagnostic record cut short just before the next one), while no window
-    // inside two records that follow each other reads as one. So every whole record is found
-    // again after a run of stray bytes, however short, and whatever follows it.
-    bool startsRecord(size_t left, bool atEnd) {
-        return recordAhead(0, left) && (followedByRecord(left, atEnd) || !overlapped(left));
+    // The readings from here to the first byte that none of them overlaps, each with its weight.
+    void gatherReadings(size_t left, bool atEnd) {
+        readings_.clear();
+        size_t end = length_;
+        for (size_t offset = 0; offset < end && offset < kMostOverlapping * length_; ++offset)
+            if (recordAhead(offset, left)) {
+                readings_.push_back({offset, Score{1 + likeness_(at(offset)), 0}, {}, offset, -1});
+                end = offset + length_;
+            }
+        readingsEnd_ = end;
+        readingsFollowed_ = followedByRecord(end - length_, left, atEnd);
+    }
+
+    // Where the readings of the best set start, in order: for each reading the best set that ends with
+    // it is found from those of the readings before it.
+    std::vector<size_t> bestReadings() {
+        int best = -1;
+        for (int i = 0; i < int(readings_.size()); ++i) {
+            Reading& r = readings_[size_t(i)];
+            // Alone, it is in step with the record before it when nothing was passed over since.
+            r.best = {r.own.weight, r.at == 0 && unreadLength_ == 0 ? 1 : 0};
+            for (int j = 0; j < i; ++j) {
+                const Reading& before = readings_[size_t(j)];
+                if (before.at + length_ > r.at) continue;
+                const Score with{before.best.weight + r.own.weight,
+                                 before.best.joins + (before.at + length_ == r.at ? 1 : 0)};
+                if (better(with, before.firstAt, r.best, r.firstAt)) {
+                    r.best = with;
+                    r.firstAt = before.firstAt;
+                    r.before = j;
+                }
+            }
+            if (best < 0 ||
+                better(total(r), r.firstAt, total(readings_[size_t(best)]), readings_[size_t(best)].firstAt))
+                best = i;
+        }
+        std::vector<size_t> chosen;
+        for (int i = best; i >= 0; i = readings_[size_t(i)].before)
+            chosen.insert(chosen.begin(), readings_[size_t(i)].at);
+        return chosen;
+    }
+
+    // The score of a set that ends with the reading, counting its meeting the record after them all.
+    Score total(const Reading& r) const {
+        const bool last = r.at + length_ == readingsEnd_;
+        return {r.best.weight, r.best.joins + (last && readingsFollowed_ ? 1 : 0)};
+    }
+
+    static bool better(const Score& a, size_t aFirst, const Score& b, size_t bFirst) {
+        return a > b || (a == b && aFirst < bFirst);
     }
 
     void run(bool atEnd) {
         while (at_ < buffer_.size()) {
             const size_t left = buffer_.size() - at_;
-            if (!atEnd && left < 2 * length_) break;
-            if (left >= length_ && startsRecord(left, atEnd)) {
-                endUnread(false);
-                record_.assign(at(0));
-                piece_(record_, true);
-                advance(length_);
+            // Enough is read ahead to weigh the readings that overlap the window here.
+            if (!atEnd && left < (kMostOverlapping + 2) * length_) break;
+            if (left >= length_ && recordAhead(0, left)) {
+                takeOverlapping(left, atEnd);
             } else {
                 passOver(left >= length_ ? untilCapital() : left);
             }
@@ -269,6 +344,13 @@ class RecordSweep {
             buffer_.erase(0, at_);
             at_ = 0;
         }
+    }
+
+    void takeRecord() {
+        endUnread();
+        record_.assign(at(0));
+        piece_(record_, true);
+        advance(length_);
     }
 
     // Every record begins with a capital letter (its product code), so the bytes up to the next one
@@ -298,11 +380,13 @@ class RecordSweep {
     // one place. A place with any text in it held a record that could not be read, whatever a crash
     // zeroed of it. A place of zeros alone may have held a record or never have: a crash can zero a
     // file's end, or a record, and no record is ever all zeros, so its bytes are counted as such
-    // rather than as records (a file of zeros is not millions of records lost).
+    // rather than as records (a file of zeros is not millions of records lost). A run may reach the
+    // sweep in parts, split anywhere, a place's included.
     void weighRun(std::string_view bytes) {
         while (!bytes.empty()) {
             const size_t inPlace = size_t(unreadLength_ % int64_t(length_));
             const std::string_view part = bytes.substr(0, length_ - inPlace);
+            if (inPlace < kHeadLength) placeHead_.append(part.substr(0, kHeadLength - inPlace));
             placeHasText_ = placeHasText_ || part != std::string_view(zeros_).substr(0, part.size());
             unreadLength_ += int64_t(part.size());
             bytes.remove_prefix(part.size());
@@ -313,32 +397,43 @@ class RecordSweep {
                 damage_.zeroedBytes += int64_t(length_);
             lastPlaceZeroed_ = !placeHasText_;
             placeHasText_ = false;
+            placeHead_.clear();
         }
     }
 
-    // Ends the run passed over. The bytes after its last whole place are too few for a record:
-    // stray bytes between records, or at the end of the file a record cut short when they hold text.
-    // Zeros alone there end the zeros of the place before, when it held nothing else, and are
-    // counted with them. Each run is counted from its own start.
-    void endUnread(bool atEnd) {
+    // Ends the run passed over. The bytes after its last whole place are too few for a record. Text
+    // there that begins as a record begins is a record cut short, in the middle of the file as at
+    // its end; other text may be what is left of a record that lost its first bytes, or stray bytes,
+    // which cannot be told apart. Zeros alone there end the zeros of the place before, when it held
+    // nothing else, and are counted with them; otherwise they belong to no record. Each run is
+    // counted from its own start.
+    void endUnread() {
         if (unreadLength_ == 0) return;
         const int64_t left = unreadLength_ % int64_t(length_);
-        if (atEnd && placeHasText_)
-            ++damage_.records;
-        else if (!placeHasText_ && lastPlaceZeroed_)
-            damage_.zeroedBytes += left;
-        else
-            damage_.strayBytes += left;
+        if (left > 0) {
+            if (placeHasText_ && BeginsAsRecord(placeHead_)) {
+                ++damage_.records;
+            } else if (placeHasText_) {
+                damage_.remnantBytes += left;
+                ++damage_.remnants;
+            } else if (lastPlaceZeroed_) {
+                damage_.zeroedBytes += left;
+            } else {
+                damage_.strayBytes += left;
+            }
+        }
         if (!unread_.empty()) piece_(unread_, false);
         unread_.clear();
         unreadLength_ = 0;
         placeHasText_ = false;
+        placeHead_.clear();
         lastPlaceZeroed_ = false;
     }
 
     Piece piece_;
     size_t length_;
     bool (*isRecord_)(std::string_view);
+    int (*likeness_)(std::string_view);
     // A record's length of zeros, to tell a place of zeros alone at the speed of a block compare.
     std::string zeros_;
     std::string record_;
@@ -347,11 +442,16 @@ class RecordSweep {
     int64_t read_ = 0;
     std::string unread_;
     int64_t unreadLength_ = 0;
-    // Whether the place of a record that the run has reached holds any text yet.
+    // Whether the place of a record that the run has reached holds any text yet, and its first bytes.
     bool placeHasText_ = false;
+    std::string placeHead_;
     // Whether the last whole place of the run held zeros alone.
     bool lastPlaceZeroed_ = false;
-    ActivityRecordsDamage damage_;
+    RecordsDamage damage_;
+    // The readings weighed together, where the last of them ends, and whether a record follows it.
+    std::vector<Reading> readings_;
+    size_t readingsEnd_ = 0;
+    bool readingsFollowed_ = false;
     int64_t appendAt_ = 0;
     // Where in the file the sweep last found bytes that read as a record, ahead of where it is.
     int64_t checkedRecordAt_ = -1;
@@ -392,11 +492,6 @@ bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string&
     return true;
 }
 
-// RECORDS.DAT as the sweep reads it.
-records::RecordLayout activityLayout() {
-    return {kRecordsFile, kActivityRecordLength, IsActivityRecord};
-}
-
 // RECORDS.DAT opened for this program alone, as every reader and writer of it does.
 bool holdRecordsFile(records::RecordFile& file, std::string& error) {
     if (file.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) return true;
@@ -421,7 +516,7 @@ bool appendPosition(int64_t& at, std::string& error) {
             ssize_t(kRecordLength) &&
         IsActivityRecord(last))
         return true;
-    RecordSweep sweep([](const std::string&, bool) {});
+    RecordSweep sweep([](const std::string&, bool) {}, records::ActivityLayout());
     if (!sweepRecordsFile(sweep, error)) return false;
     at = sweep.appendAt();
     return true;
@@ -438,6 +533,50 @@ bool IsRecordHead(std::string_view bytes) {
     return IsNumberField(std::string(bytes.substr(2, 2))) && IsNumberField(std::string(bytes.substr(4, 2)));
 }
 
+bool BeginsAsRecord(std::string_view bytes) {
+    // A record's head that every beginning of a head can be completed to, as far as it is valid: a
+    // number field's blank before the sample's digit, a month's or a day's tens before a 1.
+    static constexpr std::string_view kSampleHead = "C19901111111";
+    if (bytes.size() < 2) return false;
+    const std::string_view begun = bytes.substr(0, kHeadLength);
+    return IsRecordHead(std::string(begun) + std::string(kSampleHead.substr(begun.size())));
+}
+
+namespace {
+
+// The number in a field that reads as one: its digits, blanks ignored.
+int fieldValue(std::string_view field) {
+    int value = 0;
+    for (char ch : field)
+        if (ch != ' ') value = value * 10 + (ch - '0');
+    return value;
+}
+
+// Whether a unit or lesson field holds what a course's records hold there: 1 to 20, 51 to 70 in a
+// test's record, and (`other`) another value the field may hold, such as the unit 99 of another
+// program's test of various problem types.
+bool courseField(int value, int other) {
+    return (value >= 1 && value <= 20) || (value >= 51 && value <= 70) || value == other;
+}
+
+// This course's own product code weighs more than every other mark together.
+constexpr int kOwnCodeMarks = 10;
+
+} // namespace
+
+int RecordHeadLikeness(std::string_view bytes) {
+    return (bytes.substr(0, 2) == "C1" ? kOwnCodeMarks : 0) + int(fieldValue(bytes.substr(2, 2)) > 0) +
+           int(fieldValue(bytes.substr(4, 2)) > 0);
+}
+
+int ActivityRecordLikeness(std::string_view bytes) {
+    const int attempted = fieldValue(bytes.substr(16, 3));
+    return RecordHeadLikeness(bytes) + int(fieldValue(bytes.substr(19, 3)) <= attempted) +
+           int(fieldValue(bytes.substr(22, 3)) >= 1) +
+           int(courseField(fieldValue(bytes.substr(12, 2)), 99) &&
+               courseField(fieldValue(bytes.substr(14, 2)), 0));
+}
+
 bool IsActivityRecord(std::string_view bytes) {
     if (bytes.size() != kRecordLength || !IsRecordHead(bytes)) return false;
     struct Field {
@@ -450,12 +589,18 @@ bool IsActivityRecord(std::string_view bytes) {
 
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error) {
-    return records::ReadRecords(activityLayout(), visit, damage, error);
+    return records::ReadRecords(records::ActivityLayout(), visit, damage, error);
 }
 
 std::string RecordsDamageText(const RecordsDamage& damage, const std::string& alsoFound) {
     const std::string unreadable =
         damage.records == 0 ? "" : Counted(damage.records, "record", "records") + " in it could not be read";
+    const std::string remnant =
+        damage.remnantBytes == 0 ? ""
+        : damage.remnants > 1
+            ? Counted(damage.remnantBytes, "byte", "bytes") + " in it, in " +
+                  std::to_string(damage.remnants) + " places, may be what is left of records"
+            : Counted(damage.remnantBytes, "byte", "bytes") + " in it may be what is left of a record";
     const std::string stray = damage.strayBytes == 0
                                   ? ""
                                   : Counted(damage.strayBytes, "byte", "bytes") + " in it " +
@@ -466,15 +611,14 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
             ? ""
             : std::to_string(damage.zeroedBytes) + " bytes in it are zeros, where records may have stood";
     std::vector<std::string> parts;
-    for (const std::string& part : {unreadable, stray, zeroed, alsoFound})
+    for (const std::string& part : {unreadable, remnant, stray, zeroed, alsoFound})
         if (!part.empty()) parts.push_back(part);
     if (parts.empty()) return {};
     std::string what = parts.front();
     for (size_t i = 1; i < parts.size(); ++i)
         what += (i + 1 == parts.size() ? ", and " : ", ") + parts[i];
-    // Only bytes too few to have held a record were passed over.
-    if (unreadable.empty() && zeroed.empty() && alsoFound.empty())
-        what += ", but every record in it could be read";
+    // Only zeros too few to have held a record were passed over: no record can have been lost there.
+    if (parts.size() == 1 && !stray.empty()) what += ", but every record in it could be read";
     return what;
 }
 
@@ -588,7 +732,7 @@ namespace {
 bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecordsDamage>& damage,
                                   std::string& failedFile, std::string& error) {
     return records::RewriteWithout(
-        activityLayout(), kRecordsWorkFile,
+        records::ActivityLayout(), kRecordsWorkFile,
         [student](const std::string& bytes, bool record) {
             return record && FieldNumber(bytes.substr(4, 2)) == student;
         },
@@ -912,6 +1056,10 @@ void ResetRecordFilesState() {
 
 namespace records {
 
+RecordLayout ActivityLayout() {
+    return {kRecordsFile, kActivityRecordLength, IsActivityRecord, ActivityRecordLikeness};
+}
+
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
                  RecordsDamage& damage, std::string& error) {
     RecordFile held;
@@ -923,7 +1071,7 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
         [&](const std::string& bytes, bool record) {
             if (record) visit(bytes);
         },
-        size_t(layout.length), layout.isRecord);
+        layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     damage = sweep.damage();
     return true;
@@ -939,7 +1087,7 @@ bool LocateRecords(const RecordLayout& layout,
             if (record) visit(at, bytes);
             at += int64_t(bytes.size());
         },
-        size_t(layout.length), layout.isRecord);
+        layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     appendAt = sweep.appendAt();
     return true;
@@ -962,7 +1110,7 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
             kept.append(bytes);
             work.append(bytes);
         },
-        size_t(layout.length), layout.isRecord);
+        layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     if (damage) *damage = sweep.damage();
     return CommitWithWorkCopy(kept, work, workName, failedFile, error);

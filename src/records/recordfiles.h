@@ -104,23 +104,38 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
 // numbers (blanks around the digits allowed) and a date "mmddyy" of six digits with a month 01-12
 // and a day 01-31.
 bool IsRecordHead(std::string_view bytes);
+// Whether bytes too few for a record begin as a record begins: at least its product code, and as far
+// as they go (up to the date's end) what a record's first bytes could be. What is left of a record
+// cut short reads so.
+bool BeginsAsRecord(std::string_view bytes);
 // Whether 25 bytes read as an activity record: the head, then numbers in every field. Bytes
 // shifted out of place fail.
 bool IsActivityRecord(std::string_view bytes);
+// How much bytes that read as a record look like one this course writes, as a number of marks:
+// class and student numbers from 1, and this course's product code "C1", which outweighs all the
+// other marks together. Two readings of the same bytes are weighed by it.
+int RecordHeadLikeness(std::string_view bytes);
+// The same for an activity record, with the marks of its counts: no more problems right than
+// tried, a minute or more, and unit and lesson fields such as the records of a course hold.
+int ActivityRecordLikeness(std::string_view bytes);
 
 // What a reading of a record file found that does not read as records.
 struct RecordsDamage {
     // Records that could not be read: in the runs of bytes that do not read as records, each
-    // record's length of them that holds any text (a record zeroed in part included), and a record
-    // cut short at the end of the file.
+    // record's length of them that holds any text (a record zeroed in part included), and text too
+    // short for a record that begins as a record begins (a record cut short), wherever it lies.
     int32_t records = 0;
-    // Bytes that belong to no record: what is left of a run after its last record's length, too
-    // few to have held one (stray bytes shifting the ones after).
+    // Zeros too few to have held a record, in a run that held no record's length of zeros before
+    // them: they belong to no record.
     int64_t strayBytes = 0;
     // Bytes of zeros alone, a record's length or more of them, which no record holds: a crash may
     // have zeroed records there, or a file's end that never held any.
     int64_t zeroedBytes = 0;
-    bool any() const { return records > 0 || strayBytes > 0 || zeroedBytes > 0; }
+    // Other text too short for a record, and the number of places it lies in: it may be what is left
+    // of a record that lost its first bytes, or stray bytes.
+    int64_t remnantBytes = 0;
+    int32_t remnants = 0;
+    bool any() const { return records > 0 || strayBytes > 0 || zeroedBytes > 0 || remnantBytes > 0; }
     bool operator==(const RecordsDamage&) const = default;
 };
 // What a reading of RECORDS.DAT found that does not read as records.
@@ -131,9 +146,12 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
-// be recognised again, so that every whole record is found after a run of stray bytes of any
-// length; what it passed over is counted in `damage`, and never handed on. False, with the
-// cause in `error`, when the file could not be opened or read.
+// be recognised again, so that a whole record is found after a run of stray bytes of any length.
+// Readings of bytes that overlap cannot all be records: those kept together count most, each once
+// and once more for each mark of a record this course writes that it bears (so a record is never
+// given up for a reading less like one), then those in step with more of the records beside them,
+// then those that begin first. What the reading passed over is counted in `damage`, and never
+// handed on. False, with the cause in `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
 // Tells the teacher that the data file is damaged, in words that agree with the counts, and then
@@ -253,7 +271,11 @@ struct RecordLayout {
     std::string name;
     int length;
     bool (*isRecord)(std::string_view bytes);
+    // How much bytes that read as a record look like one this course writes (RecordHeadLikeness).
+    int (*likeness)(std::string_view bytes);
 };
+// RECORDS.DAT as every reader and writer of it reads it.
+RecordLayout ActivityLayout();
 // With the data folder's lock held: the file held for this program alone and each of its records
 // handed to `visit` in file order, as ReadActivityRecords reads RECORDS.DAT.
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,

@@ -135,7 +135,9 @@ TEST_F(DamageMessage, EveryDamagedRunIsToldAsWhatItCouldHaveHeld) {
          kRecordsFile,
          activity(1) + "#%&" + activity(2) + kZeros25 + activity(3),
          {"Ann", "Bob", "Cara"},
-         "3 bytes in it belong to no record, and 25 bytes in it are zeros, where records may have stood"},
+         "3 bytes in it may be what is left of a record, and 25 bytes in it are zeros, where records may "
+         "have "
+         "stood"},
         {"zeros where a record stood, then zeros too few for one",
          kRecordsFile,
          activity(1) + kZeros25 + activity(2) + std::string(10, '\0') + activity(3),
@@ -150,17 +152,57 @@ TEST_F(DamageMessage, EveryDamagedRunIsToldAsWhatItCouldHaveHeld) {
          kRecordsFile,
          activity(1) + "#%&" + activity(2) + activity(3),
          {"Ann", "Bob", "Cara"},
-         "3 bytes in it belong to no record, but every record in it could be read"},
+         "3 bytes in it may be what is left of a record"},
         {"stray bytes between results",
          kDiagFile,
          diagResult(1) + "Lost sector" + diagResult(2),
          {"Ann", "Bob"},
-         "11 bytes in it belong to no record, but every record in it could be read"},
+         "11 bytes in it may be what is left of a record"},
         {"stray bytes and zeros between results",
          kDiagFile,
          diagResult(1) + "Lost sector" + diagResult(2) + kZeros72 + diagResult(3),
          {"Ann", "Bob", "Cara"},
-         "11 bytes in it belong to no record, and 72 bytes in it are zeros, where records may have stood"},
+         "11 bytes in it may be what is left of a record, and 72 bytes in it are zeros, where records may "
+         "have stood"},
+        // Text too short for a record is never passed over as if every record could be read: what
+        // begins as a record is one cut short, in the middle of the file as at its end.
+        {"a result cut short between two",
+         kDiagFile,
+         diagResult(1) + diagResult(2).substr(0, 67) + diagResult(3),
+         {"Ann", "Cara"},
+         "1 record in it could not be read"},
+        {"a record cut short between two",
+         kRecordsFile,
+         activity(1) + activity(2).substr(0, 20) + activity(3),
+         {"Ann", "Cara"},
+         "1 record in it could not be read"},
+        // The last letter of Ann's result and what is left of Bob's read as a result too, which is
+        // never listed in place of Ann's.
+        {"a result that lost its first byte between two",
+         kDiagFile,
+         diagResult(1) + diagResult(2).substr(1) + diagResult(3),
+         {"Ann", "Cara"},
+         "71 bytes in it may be what is left of a record"},
+        // Read from its second byte, Ann's record of another program reads as a record too.
+        {"a record of another program, then a stray digit",
+         kRecordsFile,
+         "CA9901011024030401000800"
+         "5"
+         "7" +
+             activity(2),
+         {"Ann", "Bob"},
+         "1 byte in it may be what is left of a record"},
+        // A place split by the reader's 64 KiB block edge: text before the edge, zeros after it.
+        {"a record zeroed but for bytes before the read edge",
+         kRecordsFile,
+         std::string(65527, '\0') + "990110140" + std::string(14, '\0') + activities(3),
+         {"Ann", "Bob", "Cara"},
+         "1 record in it could not be read, and 65525 bytes in it are zeros, where records may have stood"},
+        {"a result zeroed but for bytes before the read edge",
+         kDiagFile,
+         std::string(65522, '\0') + "9902121126" + std::string(60, '\0') + diagResults(3),
+         {"Ann", "Bob", "Cara"},
+         "1 record in it could not be read, and 65520 bytes in it are zeros, where records may have stood"},
         {"a records file of zeros",
          kRecordsFile,
          std::string(1010, '\0'),

@@ -230,7 +230,8 @@ TEST_F(PrintedRecords, AShiftedRecordsFilePrintsEveryRecordAndNoGarbage) {
     s.answer(platform::vbOK).answer(platform::vbOK);
     PrintStudentRecords(-1);
     ASSERT_EQ(s.boxesSeen().size(), 2u);
-    EXPECT_EQ(s.boxesSeen()[0].rfind("The file RECORDS.DAT is damaged: 3 bytes in it belong to no record", 0),
+    EXPECT_EQ(s.boxesSeen()[0].rfind(
+                  "The file RECORDS.DAT is damaged: 3 bytes in it may be what is left of a record", 0),
               0u);
     EXPECT_EQ(s.boxesSeen()[1], savedMessage());
     const std::vector<std::string> p = pages();

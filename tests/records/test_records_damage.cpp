@@ -50,6 +50,10 @@ class RecordsDamage : public RecordsListTest {
             << error;
         return r;
     }
+    // Text too short for a record, in that many places.
+    static ActivityRecordsDamage remnant(int64_t bytes, int32_t places = 1) {
+        return {.remnantBytes = bytes, .remnants = places};
+    }
     static std::vector<std::string> expected(std::initializer_list<int> numbers) {
         std::vector<std::string> list;
         for (int i : numbers)
@@ -76,8 +80,8 @@ class RecordsDamage : public RecordsListTest {
 };
 
 const std::string kShiftMessage =
-    "The file RECORDS.DAT is damaged: 3 bytes in it belong to no record, but every record in it could be "
-    "read.\r\n\r\nThe records that could be read are shown as usual, and new records are still saved after "
+    "The file RECORDS.DAT is damaged: 3 bytes in it may be what is left of a record.\r\n\r\nThe records that "
+    "could be read are shown as usual, and new records are still saved after "
     "them.";
 
 TEST_F(RecordsDamage, ARecordIsKnownByItsLayoutAndNoWindowAcrossTwoRecordsPassesForOne) {
@@ -108,7 +112,8 @@ TEST_F(RecordsDamage, ARecordIsKnownByItsLayoutAndNoWindowAcrossTwoRecordsPasses
 TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPassedOver) {
     expectReads({
         {"good records", records(1, 10), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {}},
-        {"three stray bytes after record 5", shiftedTen(), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), {0, 3}},
+        {"three stray bytes after record 5", shiftedTen(), expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+         remnant(3)},
         {"a record cut short at the end",
          records(1, 10) + record(11).substr(0, 10),
          expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
@@ -116,17 +121,17 @@ TEST_F(RecordsDamage, TheReaderFindsTheRecordsAgainAfterDamageAndCountsWhatItPas
         {"a run of garbage in the middle",
          records(1, 5) + kGarbage + records(6, 10),
          expected({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-         {2, 10}},
+         {.records = 2, .remnantBytes = 10, .remnants = 1}},
         {"a record overwritten where it stands",
          records(1, 5) + kGarbage.substr(0, 25) + records(7, 10),
          expected({1, 2, 3, 4, 5, 7, 8, 9, 10}),
          {1, 0}},
-        {"garbage before the first record", kStray + records(1, 3), expected({1, 2, 3}), {0, 3}},
+        {"garbage before the first record", kStray + records(1, 3), expected({1, 2, 3}), remnant(3)},
         {"stray bytes and a shifted record cut short",
          records(1, 2) + kStray + records(3, 4) + record(5).substr(0, 7),
          expected({1, 2, 3, 4}),
-         {1, 3}},
-        {"nothing but garbage", kGarbage, {}, {3, 0}},
+         {.records = 1, .remnantBytes = 3, .remnants = 1}},
+        {"nothing but garbage", kGarbage, {}, {.records = 2, .remnantBytes = 10, .remnants = 1}},
     });
 }
 
@@ -135,30 +140,24 @@ TEST_F(RecordsDamage, EveryWholeRecordIsFoundAgainAfterAnyRunOfStrayBytes) {
     const std::string capital = "A";
     ASSERT_TRUE(IsActivityRecord((capital + record(11)).substr(0, 25)));
     std::vector<ReadCase> cases = {
-        {"one stray byte, a record, two stray bytes",
-         record(1) + "#" + record(2) + "##" + records(3, 4),
-         expected({1, 2, 3, 4}),
-         {0, 3}},
-        {"a stray byte before every record",
-         "#" + record(1) + "#" + record(2) + "#" + record(3),
-         expected({1, 2, 3}),
-         {0, 3}},
-        {"a stray capital", record(10) + capital + records(11, 12), expected({10, 11, 12}), {0, 1}},
+        {"one stray byte, a record, two stray bytes", record(1) + "#" + record(2) + "##" + records(3, 4),
+         expected({1, 2, 3, 4}), remnant(3, 2)},
+        {"a stray byte before every record", "#" + record(1) + "#" + record(2) + "#" + record(3),
+         expected({1, 2, 3}), remnant(3, 3)},
+        {"a stray capital", record(10) + capital + records(11, 12), expected({10, 11, 12}), remnant(1)},
         {"a stray capital and a stray byte after the record",
-         record(10) + capital + record(11) + "#" + record(12),
-         expected({10, 11, 12}),
-         {0, 2}},
-        {"a stray capital before the last record",
-         record(10) + capital + record(11),
-         expected({10, 11}),
-         {0, 1}},
+         record(10) + capital + record(11) + "#" + record(12), expected({10, 11, 12}), remnant(2, 2)},
+        {"a stray capital before the last record", record(10) + capital + record(11), expected({10, 11}),
+         remnant(1)},
     };
     // Runs of every length from one byte to two records, before and after a record.
     for (const size_t n : {1, 2, 12, 23, 24, 25, 26, 49, 50})
         cases.push_back({"runs of " + std::to_string(n) + " bytes",
                          record(1) + std::string(n, '#') + record(2) + std::string(n, '#') + record(3),
                          expected({1, 2, 3}),
-                         {int32_t(2 * (n / 25)), int64_t(2 * (n % 25))}});
+                         {.records = int32_t(2 * (n / 25)),
+                          .remnantBytes = int64_t(2 * (n % 25)),
+                          .remnants = n % 25 == 0 ? 0 : 2}});
     expectReads(cases);
 }
 
@@ -179,6 +178,12 @@ TEST_F(RecordsDamage, TheDamageIsSaidInWordsThatAgreeWithEachCount) {
         {{1, 3, 25},
          "1 record in it could not be read, 3 bytes in it belong to no record, and 25 bytes in it are zeros, "
          "where records may have stood"},
+        {remnant(1), "1 byte in it may be what is left of a record"},
+        {remnant(71), "71 bytes in it may be what is left of a record"},
+        {remnant(6, 2), "6 bytes in it, in 2 places, may be what is left of records"},
+        {{.records = 1, .strayBytes = 10, .zeroedBytes = 25, .remnantBytes = 3, .remnants = 1},
+         "1 record in it could not be read, 3 bytes in it may be what is left of a record, 10 bytes in it "
+         "belong to no record, and 25 bytes in it are zeros, where records may have stood"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -238,8 +243,7 @@ TEST_F(RecordsDamage, ProgressMarksCountTheRecordsAfterTheDamageAndTheLogInSaysI
     ASSERT_EQ(s.boxesSeen().size(), 2u);
     EXPECT_EQ(
         s.boxesSeen()[1].rfind(
-            "The file RECORDS.DAT is damaged: 1 record in it could not be read, and 3 bytes in it belong "
-            "to no record.",
+            "The file RECORDS.DAT is damaged: 6 bytes in it, in 2 places, may be what is left of records.",
             0),
         0u);
 }

@@ -195,11 +195,12 @@ TEST_F(LessonStatus, TheDamageFoundAtLogInIsToldOnceAsOneAccount) {
          student("12 damaged records of this student (records 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more)",
                  false)},
         {"with a stray byte", good + bad + "Q" + good + bad,
-         file("1 byte in it belongs to no record, and it holds 2 damaged records of this student "
+         file("1 byte in it may be what is left of a record, and it holds 2 damaged records of this student "
               "(records 2 "
               "and 4), which could not be read and were left out of the progress marks")},
         {"with a record that could not be read and stray bytes", good + unreadable + "QQQ" + bad,
-         file("1 record in it could not be read, 3 bytes in it belong to no record, and it holds 1 "
+         file("1 record in it could not be read, 3 bytes in it may be what is left of a record, and it holds "
+              "1 "
               "damaged "
               "record of this student (record 2), which could not be read and was left out of the "
               "progress "
