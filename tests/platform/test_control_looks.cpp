@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -84,6 +86,28 @@ double ink(const QImage& img) {
     return sum;
 }
 
+// The rows' area as the student sees it: the white inside the list's border, left of the upright
+// scroll bar and above the sideways one, read from a grab of the list. A scroll bar's inside is
+// white as well, so where a bar shows, its edge is taken from where the bar stands in the list.
+QRect rowsArea(const QImage& img, const QAbstractScrollArea* list) {
+    const QScrollBar* upright = list->verticalScrollBar();
+    const QScrollBar* sideways = list->horizontalScrollBar();
+    const int lastX = upright->isVisible() ? upright->mapTo(list, QPoint(0, 0)).x() - 1 : img.width() - 1;
+    const int lastY = sideways->isVisible() ? sideways->mapTo(list, QPoint(0, 0)).y() - 1 : img.height() - 1;
+    const auto white = [&](int x, int y) { return img.pixel(x, y) == qRgb(255, 255, 255); };
+    const int midX = lastX / 2, midY = lastY / 2;
+    int left = 0, top = 0, right = lastX, bottom = lastY;
+    while (left < midX && !white(left, midY))
+        ++left;
+    while (right > midX && !white(right, midY))
+        --right;
+    while (top < midY && !white(midX, top))
+        ++top;
+    while (bottom > midY && !white(midX, bottom))
+        --bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 TEST_F(ControlLooks, DisabledOptionGreysItsCaption) {
@@ -150,33 +174,70 @@ TEST_F(ControlLooks, AListTabbedToBeforeARowIsChosenShowsItHasTheFocus) {
         << "a chosen row carries the focus mark itself";
 }
 
-// With both scroll bars showing, the frame runs around the rows alone: none of it beside or under
-// a scroll bar, nor in the square between them.
-TEST_F(ControlLooks, TheFocusFrameOfAListWithBothScrollBarsRunsAroundItsRowsOnly) {
+// With no row chosen, a focused list shows a dotted frame on the outermost pixels of its rows'
+// area, on all four sides and corner to corner, and no dot anywhere else: not among the rows, not
+// on the list's border, and none beside, under or between the scroll bars.
+TEST_F(ControlLooks, TheFocusFrameOfAListRunsAroundItsRowsOnlyWithOrWithoutScrollBars) {
     frmLooks->Show();
-    ListBox& list = frmLooks->longNames;
-    auto* widget = static_cast<QAbstractScrollArea*>(list.widget());
-    ASSERT_TRUE(widget->verticalScrollBar()->isVisible());
-    ASSERT_TRUE(widget->horizontalScrollBar()->isVisible());
-    const QImage unfocused = widget->grab().toImage();
-    widget->window()->activateWindow();
+    frmLooks->names.widget()->window()->activateWindow();
     QCoreApplication::processEvents();
-    list.SetFocus();
-    ASSERT_TRUE(widget->hasFocus());
-    ASSERT_EQ(list.ListIndex(), -1);
-    const QImage focused = widget->grab().toImage();
-    const int barsLeft = widget->verticalScrollBar()->mapTo(widget, QPoint(0, 0)).x();
-    const int barsTop = widget->horizontalScrollBar()->mapTo(widget, QPoint(0, 0)).y();
-    int framed = 0, astray = 0;
-    for (int y = 0; y < focused.height(); ++y)
-        for (int x = 0; x < focused.width(); ++x) {
-            if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
-            (x < barsLeft && y < barsTop ? framed : astray) += 1;
+    const struct {
+        ListBox& list;
+        bool bars;
+    } cases[] = {{frmLooks->names, false}, {frmLooks->longNames, true}};
+    for (const auto& c : cases) {
+        auto* widget = static_cast<QAbstractScrollArea*>(c.list.widget());
+        SCOPED_TRACE(c.bars ? "a list with both scroll bars" : "a list with no scroll bar");
+        ASSERT_EQ(widget->verticalScrollBar()->isVisible(), c.bars);
+        ASSERT_EQ(widget->horizontalScrollBar()->isVisible(), c.bars);
+        const QImage unfocused = widget->grab().toImage();
+        ASSERT_FALSE(widget->hasFocus());
+        c.list.SetFocus();
+        ASSERT_TRUE(widget->hasFocus());
+        ASSERT_EQ(c.list.ListIndex(), -1);
+        const QImage focused = widget->grab().toImage();
+        const auto dot = [&](QPoint p) { return focused.pixel(p) != unfocused.pixel(p); };
+
+        const QRect rows = rowsArea(unfocused, widget);
+        ASSERT_TRUE(rows.adjusted(1, 1, -1, -1).contains(widget->viewport()->geometry()))
+            << "the rows show inside the area read, clear of the ring the frame runs on";
+        const struct {
+            const char* name;
+            QPoint from;
+            QPoint step;
+            int length;
+        } sides[] = {{"left", rows.topLeft(), {0, 1}, rows.height()},
+                     {"top", rows.topLeft(), {1, 0}, rows.width()},
+                     {"right", rows.topRight(), {0, 1}, rows.height()},
+                     {"bottom", rows.bottomLeft(), {1, 0}, rows.width()}};
+        for (const auto& side : sides) {
+            std::vector<int> dots;
+            for (int i = 0; i < side.length; ++i)
+                if (dot(side.from + i * side.step)) dots.push_back(i);
+            if (dots.empty()) {
+                ADD_FAILURE() << "no dot along the " << side.name << " side";
+                continue;
+            }
+            EXPECT_LE(dots.front(), 2) << side.name << " side reaches its first corner";
+            EXPECT_GE(dots.back(), side.length - 3) << side.name << " side reaches its second corner";
+            EXPECT_GE(int(dots.size()), side.length / 4) << side.name << " side is dotted all along";
+            EXPECT_LE(int(dots.size()), side.length / 2) << side.name << " side is dotted, not solid";
         }
-    EXPECT_EQ(astray, 0) << "no dot beside, under or between the scroll bars";
-    int alongBottom = 0;
-    for (int x = 0; x < barsLeft; ++x)
-        alongBottom += focused.pixel(x, barsTop - 1) != unfocused.pixel(x, barsTop - 1);
-    EXPECT_GT(alongBottom, barsLeft / 4) << "the frame closes above the sideways bar";
-    EXPECT_GT(framed, alongBottom);
+
+        const int barsLeft = widget->verticalScrollBar()->mapTo(widget, QPoint(0, 0)).x();
+        const int barsTop = widget->horizontalScrollBar()->mapTo(widget, QPoint(0, 0)).y();
+        int offFrame = 0, byBars = 0;
+        QPoint firstOff;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                if (!dot({x, y})) continue;
+                byBars += c.bars && (x >= barsLeft || y >= barsTop);
+                const bool onFrame = rows.contains(x, y) && !rows.adjusted(1, 1, -1, -1).contains(x, y);
+                if (!onFrame && offFrame++ == 0) firstOff = {x, y};
+            }
+        EXPECT_EQ(offFrame, 0) << "no dot off the frame around the rows " << rows.x() << "," << rows.y()
+                               << " " << rows.width() << "x" << rows.height() << "; the first at "
+                               << firstOff.x() << "," << firstOff.y();
+        EXPECT_EQ(byBars, 0) << "no dot beside, under or between the scroll bars";
+    }
 }
