@@ -88,7 +88,8 @@ class DiagResultsNow {
 // erase goes only while `record` stands as shown and the file holds no result of that number that the
 // list did not show (a retake replaces the record in place); otherwise Changed, with nothing changed
 // and nothing said. Failed when the file could not be read or rewritten, or the check could not be
-// made (it is then unchanged and a message has been shown).
+// made (it is then unchanged and a message has been shown: a file that could not be read as
+// CheckRowNow says it for a report, a rewrite that failed as a file that could not be written).
 EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
                                       const RowCheck& stillChosen);
 // A result as a row of the results window showed it: the record, and the name field listed with it.

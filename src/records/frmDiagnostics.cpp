@@ -43,7 +43,6 @@ constexpr size_t kRecordStart = 50;  // the name field is padded to 50 character
 constexpr size_t kStudentField = 54; // record positions 5-6
 const std::string kCrLf = "\r\n";
 const std::string kPrintTitle = "Printing Diagnostic Test Results";
-const std::string kListedResults = "the listed Diagnostic Test results";
 
 struct ResultButton {
     double left, top;
@@ -96,6 +95,13 @@ std::string ResultsOf(const std::string& seenName) {
                         : name + "'s Diagnostic Test results";
 }
 
+// The result of a row, by the name it showed, as a sentence begins with it.
+std::string ResultOf(const std::string& seenName) {
+    const std::string name = Trim(seenName);
+    return name.empty() ? "The Diagnostic Test result of the row shown without a name"
+                        : name + "'s Diagnostic Test result";
+}
+
 // Listed results that a command left alone for one cause: how many, what is said of them when that
 // is the only cause ("it was", "they were") and when counted beside another ("1 was", "2 were"), and
 // why.
@@ -110,7 +116,9 @@ const std::string kSinceShown = " after the list was shown here";
 // "2 results were not erased: 1 was saved after the list was shown here, and 1 is of a student no
 // longer listed under the name shown here.": what the command did not do (`done`, "erased") to how
 // many results and why, in words that agree with the counts. At least one cause counts a result.
-std::string NotDoneText(const std::string& done, const std::vector<Cause>& causes) {
+// `which` names the one result instead of its count ("Zoe's Diagnostic Test result was not shown").
+std::string NotDoneText(const std::string& done, const std::vector<Cause>& causes,
+                        const std::string& which = {}) {
     std::vector<Cause> given;
     int total = 0;
     for (const Cause& cause : causes)
@@ -127,8 +135,8 @@ std::string NotDoneText(const std::string& done, const std::vector<Cause>& cause
             why += before + std::to_string(given[i].count) + " " +
                    OneOrMany(given[i].count, given[i].is, given[i].are) + given[i].why;
         }
-    return Counted(total, "result", "results") + " " + OneOrMany(total, "was", "were") + " not " + done +
-           ": " + why + ".";
+    return (which.empty() ? Counted(total, "result", "results") : which) + " " +
+           OneOrMany(total, "was", "were") + " not " + done + ": " + why + ".";
 }
 
 // Why an erase of every listed result kept some.
@@ -140,12 +148,14 @@ std::string KeptResultsText(const KeptResults& kept) {
           " no longer listed under " + OneOrMany(kept.renamed, "the name", "the names") + " shown here"}});
 }
 
-// Why a report of every listed result left some out (`done`: "shown", "printed"): Diag.dat no longer
-// holds them. When bytes in it do not read as results, a result damaged in place may be among them,
-// whose cannot be told, and the cause names both.
-std::string LeftOutText(int leftOut, bool damaged, const std::string& done) {
-    return NotDoneText(done, {{leftOut, "it was", "they were", "was", "were",
-                               (damaged ? " erased or damaged" : " erased") + kSinceShown}});
+// Why a report left listed results out (`done`: "shown", "printed"; `which` naming the chosen row's
+// result, or empty to count them): Diag.dat no longer holds them. When bytes in it do not read as
+// results, a result damaged in place may be among them, whose cannot be told, and the cause names both.
+std::string LeftOutText(int leftOut, bool damaged, const std::string& done, const std::string& which) {
+    return NotDoneText(done,
+                       {{leftOut, "it was", "they were", "was", "were",
+                         (damaged ? " erased or damaged" : " erased") + kSinceShown}},
+                       which);
 }
 
 // A row a command covers, the result it showed, and the result Diag.dat holds for it now.
@@ -363,12 +373,12 @@ void FrmDiagnostics::ReadListAgainAndSayResultsChanged(const std::string& whose,
 // (another program may have deleted a student and given the number to someone new since the list was
 // read). Under the same hold of the folder's lock, each row's result is read again as Diag.dat holds it
 // now (a retake by another program replaces it), with its student's name: the report is of what the
-// file holds, and a result erased since is left out, which the teacher is told. When the file had
-// changed, the list is read again after the report, so that it agrees with what was reported, the
-// chosen row staying chosen.
+// file holds, and a result erased or damaged since is left out, which the teacher is told; with none
+// left, nothing is reported. When the file had changed, the list is read again after the report, so
+// that it agrees with what was reported, the chosen row staying chosen.
 void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
                                          const std::function<void(const std::vector<NamedResult>&)>& report,
-                                         const std::string& whose, const std::string& done) {
+                                         const std::string& which, const std::string& done) {
     const std::string nothingDone = "Nothing was " + done + ".";
     const std::string chosen = selectedRow();
     const std::vector<std::string> rows = ReportedRows(record);
@@ -392,8 +402,7 @@ void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
         kDiagFile);
     if (!hold) return;
     if (!*hold) return ReadListAgainAndSayStudentGone(gone, nothingDone);
-    if (results.empty()) return ReadListAgainAndSayResultsChanged(whose, nothingDone);
-    report(results);
+    if (!results.empty()) report(results);
     if (std::all_of(rowsNow.begin(), rowsNow.end(), [](const RowNow& r) { return r.now == r.shown; })) return;
     // The chosen row, known by what it showed: the one reported, or one of all the rows.
     const auto was =
@@ -403,7 +412,7 @@ void FrmDiagnostics::reportWhileRowsHold(const std::string& record,
     const int leftOut =
         int(std::count_if(rowsNow.begin(), rowsNow.end(), [](const RowNow& r) { return !r.now; }));
     if (leftOut > 0)
-        MsgBox(LeftOutText(leftOut, damaged, done) + kCrLf + kCrLf + "The list has been read again.",
+        MsgBox(LeftOutText(leftOut, damaged, done, which) + kCrLf + kCrLf + "The list has been read again.",
                vbOKOnly | vbExclamation);
 }
 
@@ -414,37 +423,37 @@ void FrmDiagnostics::readListAgainChoosing(const std::string& row) {
 }
 
 void FrmDiagnostics::displayResults(const std::string& caption, const std::string& record,
-                                    const std::string& whose) {
+                                    const std::string& which) {
     reportWhileRowsHold(
         record,
         [&](const std::vector<NamedResult>& results) {
             ShowReportLines(caption, DiagnosticResultsLines(results));
         },
-        whose, "shown");
+        which, "shown");
 }
 
 void FrmDiagnostics::printResults(const std::string& record, const std::string& pdfWhose,
-                                  const std::string& whose) {
+                                  const std::string& which) {
     reportWhileRowsHold(
-        record, [&](const std::vector<NamedResult>& results) { PrintReport(results, pdfWhose); }, whose,
+        record, [&](const std::vector<NamedResult>& results) { PrintReport(results, pdfWhose); }, which,
         "printed");
 }
 
 void FrmDiagnostics::DisplayDiagnosticDataAll() {
-    displayResults("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords, kListedResults);
+    displayResults("STUDENT DIAGNOSTICS: All Students", kAllDiagRecords, {});
 }
 
 void FrmDiagnostics::DisplayDiagnosticData() {
     displayResults("STUDENT DIAGNOSTICS: " + SelectedStudentName(), gSelectedDiagRecord,
-                   ResultsOf(SelectedStudentName()));
+                   ResultOf(SelectedStudentName()));
 }
 
 void FrmDiagnostics::PrintDiagnosticDataAll() {
-    printResults(kAllDiagRecords, "All Students", kListedResults);
+    printResults(kAllDiagRecords, "All Students", {});
 }
 
 void FrmDiagnostics::PrintDiagnosticData() {
-    printResults(gSelectedDiagRecord, SelectedStudentName(), ResultsOf(SelectedStudentName()));
+    printResults(gSelectedDiagRecord, SelectedStudentName(), ResultOf(SelectedStudentName()));
 }
 
 // Only the results the list shows go: one saved since it was read, or one whose student the list no
@@ -475,6 +484,10 @@ void FrmDiagnostics::EraseDiagnosticData() {
         return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
     case EraseResult::Changed:
         return ReadListAgainAndSayResultsChanged(ResultsOf(name), "Nothing was changed.");
+    case EraseResult::Failed:
+        // Nothing was changed, and the teacher has been told why: the list stays as it was, the row
+        // chosen for another try (read again, a file that cannot be read would be said twice).
+        return;
     default:
         UpdateStudentList();
     }

@@ -63,16 +63,17 @@ class FrmDiagnostics : public platform::Form {
     // of the results Diag.dat holds for them now, read with their names under the same hold of the
     // folder's lock as the check that each of those rows still holds its student. When a row no
     // longer holds its student, or none of the results is left, nothing is reported; when some are
-    // left out, the rest are. Either way the list is read again and the teacher told, `whose` naming
-    // the results and `done` ("shown", "printed") what did not happen to them.
+    // left out, the rest are. Either way the list is read again and the teacher told, `which` naming
+    // the chosen row's result (empty for every row: the results left out are counted) and `done`
+    // ("shown", "printed") what did not happen to them.
     void reportWhileRowsHold(const std::string& record,
                              const std::function<void(const std::vector<NamedResult>&)>& report,
-                             const std::string& whose, const std::string& done);
+                             const std::string& which, const std::string& done);
     // Reads the list again and chooses the row of that text, when the list has it.
     void readListAgainChoosing(const std::string& row);
-    void displayResults(const std::string& caption, const std::string& record, const std::string& whose);
+    void displayResults(const std::string& caption, const std::string& record, const std::string& which);
     // `pdfWhose` names the PDF file made without a printer.
-    void printResults(const std::string& record, const std::string& pdfWhose, const std::string& whose);
+    void printResults(const std::string& record, const std::string& pdfWhose, const std::string& which);
 };
 
 extern platform::FormRef<FrmDiagnostics> frmDiagnostics;

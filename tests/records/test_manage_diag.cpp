@@ -438,8 +438,7 @@ TEST_F(ManageDiag, AResultRetakenElsewhereIsReportedAsTheFileHoldsItAndNeverEras
 }
 
 // The reports of every listed result are of what Diag.dat holds now: a retake as it stands, a result
-// erased since left out; with none left (and for the chosen row, without its result), nothing is
-// reported.
+// erased since left out.
 TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
     const QString pdf = QString::fromStdString(path("all.pdf"));
     {
@@ -471,39 +470,79 @@ TEST_F(ManageDiag, ReportsOfAllListedResultsAreOfWhatTheFileHoldsNow) {
         EXPECT_EQ(printed.find("1 B A No"), std::string::npos);
         frmDiagnostics.Unload();
     }
+}
+
+// Meanwhile every result a report covers goes: erased by another program, or damaged in place (its
+// answers no longer read as letters A to E). Nothing is reported, and the teacher is told which
+// result, or how many, and why, in words the bytes bear out: "erased or damaged" only while Diag.dat
+// holds bytes that do not read as results.
+TEST_F(ManageDiag, AReportWithNoListedResultLeftSaysWhichWereLeftOutAndWhy) {
+    const QString pdf = QString::fromStdString(path("none left.pdf"));
+    const std::string since = " after the list was shown here.\r\n\r\nThe list has been read again.";
     const struct {
-        bool all;
-        int button;
-        const char* says;
-    } commands[] = {
-        {true, 0,
-         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
-        {true, 1,
-         "the listed Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
-        {false, 0, "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was shown."},
-        {false, 1,
-         "Anna's Diagnostic Test results since the list was shown here.\r\n\r\nNothing was printed."},
+        const char* name;
+        // The chosen row's name; nullptr for the reports of every row.
+        const char* chosen;
+        std::string results;
+        std::vector<std::string> listed;
+        // What the teacher is told, % standing for "shown" or "printed".
+        std::string says;
+    } cases[] = {
+        {"Anna's erased",
+         "Anna",
+         diag(99, 2) + diag(99, 30),
+         {"", "Zoe"},
+         "Anna's Diagnostic Test result was not %: it was erased" + since},
+        {"Anna's damaged in place",
+         "Anna",
+         diag(99, 2) + diag(99, 5, 'a') + diag(99, 30),
+         {"", "Zoe"},
+         "Anna's Diagnostic Test result was not %: it was erased or damaged" + since},
+        {"the nameless row's erased",
+         "",
+         diag(99, 2) + diag(99, 5),
+         {"Anna", "Zoe"},
+         "The Diagnostic Test result of the row shown without a name was not %: it was erased" + since},
+        {"all erased, Max's saved",
+         nullptr,
+         diag(99, 8),
+         {"Max"},
+         "3 results were not %: they were erased" + since},
+        {"all damaged in place",
+         nullptr,
+         diag(99, 2, 'a') + diag(99, 5, 'a') + diag(99, 30, 'a'),
+         {},
+         "3 results were not %: they were erased or damaged" + since},
     };
-    for (const auto& c : commands) {
-        SCOPED_TRACE(c.says);
-        QFile::remove(pdf);
-        SetUp();
-        writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
-        choose("Anna");
-        writeFile(kDiagFile, diag(99, 8));
-        platform::Printer().setOutputToPdf(pdf);
-        ScriptedStudent s;
-        s.answer(platform::vbOK);
-        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button].click();
-        platform::Printer().setOutputToPdf(QString());
-        EXPECT_EQ(s.boxesSeen(),
-                  std::vector<std::string>{"Another program has changed " + std::string(c.says) +
-                                           " The list has been read again."});
-        EXPECT_FALSE(frmDisplayDiagnostics.isLoaded());
-        EXPECT_FALSE(QFile::exists(pdf));
-        EXPECT_EQ(names(), (std::vector<std::string>{"Max"}));
-        frmDiagnostics.Unload();
-    }
+    for (const auto& c : cases)
+        for (const std::string done : {"shown", "printed"}) {
+            SCOPED_TRACE(c.name + (" (" + done + ")"));
+            SetUp();
+            QFile::remove(pdf);
+            writeFile(kDiagFile, diag(99, 2) + diag(99, 5) + diag(99, 30));
+            ASSERT_EQ(names(), (std::vector<std::string>{"", "Anna", "Zoe"}));
+            if (c.chosen) choose(c.chosen);
+            writeFile(kDiagFile, c.results);
+            platform::Printer().setOutputToPdf(pdf);
+            const Clicked seen = clickThrough(
+                (c.chosen ? frmDiagnostics->cmdSelected : frmDiagnostics->cmdAll)[done == "shown" ? 0 : 1]);
+            platform::Printer().setOutputToPdf(QString());
+            std::string says = c.says;
+            says.replace(says.find('%'), 1, done);
+            ASSERT_FALSE(seen.boxes.empty());
+            EXPECT_EQ(seen.boxes.back(), says);
+            // The list read again tells of the damage it finds first, in its own words.
+            const bool damaged = c.says.find("damaged") != std::string::npos;
+            ASSERT_EQ(seen.boxes.size(), damaged ? 2u : 1u);
+            if (damaged) {
+                EXPECT_EQ(seen.boxes[0].rfind("The file Diag.dat is damaged: ", 0), 0u) << seen.boxes[0];
+            }
+            EXPECT_TRUE(seen.lines.empty());
+            EXPECT_FALSE(QFile::exists(pdf));
+            EXPECT_EQ(names(), c.listed);
+            EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), -1);
+            frmDiagnostics.Unload();
+        }
 }
 
 // Meanwhile another program erases listed results (or one is damaged in place, as a retake cut short
@@ -670,7 +709,8 @@ TEST_F(ManageDiag, AReportWithARowBelowTheFirstChosenKeepsThatRowChosenAfterARet
 
 // Diag.dat cannot be read (a folder has its name, which stops root too): every command names the
 // file and the cause, never "another program has changed" the results; nothing is shown, printed or
-// erased.
+// erased. Only the erase of every row reads the list again; otherwise it stays as it was, the row still
+// chosen.
 TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
     const std::string unreadable = "Failed in attempt to read file Diag.dat (Is a directory).";
     const QString pdf = QString::fromStdString(path("unreadable.pdf"));
@@ -691,7 +731,7 @@ TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
         const Clicked seen = clickThrough(
             (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button], {platform::vbYes});
         platform::Printer().setOutputToPdf(QString());
-        if (c.button == 2) {
+        if (c.all && c.button == 2) {
             // The erase, then the list read again after it.
             ASSERT_FALSE(seen.boxes.empty());
             EXPECT_EQ(
@@ -701,7 +741,12 @@ TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
                                           "written to, then try again.",
                                           unreadable}));
         } else {
-            EXPECT_EQ(seen.boxes, std::vector<std::string>{unreadable});
+            // The erase asks first.
+            EXPECT_EQ(
+                std::vector<std::string>(seen.boxes.begin() + (c.button == 2 ? 1 : 0), seen.boxes.end()),
+                std::vector<std::string>{unreadable});
+            EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+            EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
         }
         EXPECT_TRUE(seen.lines.empty());
         EXPECT_FALSE(QFile::exists(pdf));
@@ -709,6 +754,20 @@ TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
         frmDiagnostics.Unload();
         QDir().rmdir(QString::fromStdString(path(kDiagFile)));
     }
+}
+
+// Diag.dat reads, but no new version of it can be written: the erase of the chosen row says so, and
+// not that the file could not be read. Nothing changes, and the row stays chosen to try again.
+TEST_F(ManageDiag, AnEraseThatCannotRewriteTheResultsFileSaysItCouldNotBeWritten) {
+    writeFile(kDiagFile, diag(99, 2) + diag(99, 5));
+    choose("Anna");
+    records::setWriteFault([](const std::string& p) { return p.ends_with(kDiagFile) ? EACCES : 0; });
+    const Clicked seen = clickThrough(frmDiagnostics->cmdSelected[2], {platform::vbYes});
+    ASSERT_EQ(seen.boxes.size(), 2u);
+    EXPECT_EQ(seen.boxes[1], "The file Diag.dat could not be written (Permission denied).\r\n\r\nNothing was "
+                             "changed. Check that the data folder can be written to, then try again.");
+    EXPECT_EQ(readFile(kDiagFile), diag(99, 2) + diag(99, 5));
+    EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
 }
 
 // The erase of the chosen student's results, which reaches every result of their number, goes only
