@@ -5,7 +5,9 @@
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/frmStudents.h"
+#include "records/recordfiles.h"
 #include "records/reset.h"
+#include "records/sharedfolder.h"
 #include "records/students.h"
 
 #include <QLineEdit>
@@ -18,6 +20,7 @@ namespace {
 struct State {
     int16_t gAddStudentOK = 0;
     std::string gAddStudentName{};
+    int16_t gAddStudentRenaming = -1;
 };
 State state;
 
@@ -25,6 +28,7 @@ State state;
 
 int16_t& gAddStudentOK = state.gAddStudentOK;
 std::string& gAddStudentName = state.gAddStudentName;
+int16_t& gAddStudentRenaming = state.gAddStudentRenaming;
 platform::FormRef<FrmAddStudent> frmAddStudent;
 
 namespace {
@@ -57,13 +61,28 @@ bool hasControlCharacter(const std::string& name) {
     return false;
 }
 
-// Whether a row of the list shown gives that name; the student file is checked again by the same
-// rule when the name is written (NamesClash).
-bool nameTaken(const std::string& name) {
+// Whether a row of the list shown gives that name to another student (NamesClash).
+bool listGivesName(const std::string& name) {
     const ListBox& list = frmStudents->lstStudents;
-    for (int i = 0; i < list.ListCount(); ++i)
-        if (NamesClash(list.List(i), name)) return true;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        const std::string row = list.List(i);
+        if (FieldNumber(Right(row, 2)) != gAddStudentRenaming && NamesClash(row, name)) return true;
+    }
     return false;
+}
+
+// Whether the name is another student's: a row of the list shown gives it, and the student file
+// still does, read under the folder's lock by the rule of the add or rename that writes the name (the
+// list may be older than a rename or delete elsewhere; that write checks the name once more). A name
+// the file has and the list lacks goes on to that write too, which refuses it once it has read the
+// list again, so a refusal always names a name the list shows. Nothing, once the teacher has been
+// told why, when the file cannot be read: neither a refusal nor a go-ahead would be true.
+std::optional<bool> nameTaken(const std::string& name) {
+    if (name.empty() || !listGivesName(name)) return false;
+    std::string problem;
+    const auto given = NameInStudentFile(name, gAddStudentRenaming, problem);
+    if (!given) records::SayWhenFolderFree(problem, vbOKOnly | vbExclamation);
+    return given;
 }
 
 } // namespace
@@ -114,7 +133,10 @@ void FrmAddStudent::cmdOK_Click() {
         return;
     }
     gAddStudentName = Trim(*name);
-    if (!gAddStudentName.empty() && nameTaken(gAddStudentName)) {
+    const auto taken = nameTaken(gAddStudentName);
+    // A file that could not be read has been said with its cause; the dialog stays for another try.
+    if (!taken) return;
+    if (*taken) {
         MsgBox("Another student already has the name " + (kQuote + gAddStudentName + kQuote) + "." + kCrLf +
                    kCrLf + "Please try another name.",
                vbExclamation, "");

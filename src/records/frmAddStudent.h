@@ -1,6 +1,6 @@
 #pragma once
-// Asks for a student name and refuses one already in the student list, or one with characters
-// the student file cannot hold. The caller sets the caption and the prompt.
+// Asks for a student name and refuses one another student has, or one with characters the student
+// file cannot hold. The caller sets the caption, the prompt and whom a rename is for.
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -10,6 +10,9 @@
 // -1 after OK with an accepted name, 0 after Cancel; the name typed, trimmed at both ends.
 extern int16_t& gAddStudentOK;
 extern std::string& gAddStudentName;
+// The number of the student being renamed, -1 when adding: the name a student has is no other
+// student's, so it is not refused as one.
+extern int16_t& gAddStudentRenaming;
 
 class FrmAddStudent : public platform::Form {
   public:

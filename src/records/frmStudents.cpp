@@ -176,7 +176,8 @@ void FrmStudents::cmdStudent_Click(int16_t Index) {
     }
 }
 
-bool FrmStudents::askName(const std::string& caption, const std::string& prompt) {
+bool FrmStudents::askName(const std::string& caption, const std::string& prompt, int16_t renaming) {
+    gAddStudentRenaming = renaming;
     frmAddStudent->setCaption(caption);
     frmAddStudent->Label2.setCaption(prompt);
     frmAddStudent->txtName.setText("");
@@ -213,7 +214,9 @@ void FrmStudents::EditStudent() {
     const auto chosen = chosenStudent(lstStudents, "You must select a student from the class roster.");
     if (!chosen) return;
     const std::string oldName = Trim(chosen->seenName);
-    if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName)) return;
+    if (!askName("Edit Student Name", "In the box below, enter new name of student: " + oldName,
+                 chosen->number))
+        return;
     const std::string name = gAddStudentName;
     records::LockedOutcome outcome;
     std::string nameNow;

@@ -28,8 +28,9 @@ class FrmStudents : public platform::Form {
   private:
     void lstStudents_Click();
     void cmdStudent_Click(int16_t Index);
-    // Opens the name dialog; true when it returned a name that was not refused.
-    bool askName(const std::string& caption, const std::string& prompt);
+    // Opens the name dialog for a new student, or to rename the student of that number; true when it
+    // returned a name that was not refused.
+    bool askName(const std::string& caption, const std::string& prompt, int16_t renaming = -1);
     // Another program gave the name to a student since the list was shown (`nameNow`, as the list
     // holds it): nothing was written; the list is read again, then the teacher is told.
     void readListAgainAndSayNameTaken(const std::string& nameNow);

@@ -253,6 +253,24 @@ bool NamesClash(const std::string& a, const std::string& b) {
     return key(a) == key(b);
 }
 
+std::optional<bool> NameInStudentFile(const std::string& name, int16_t own, std::string& problem) {
+    bool given = false;
+    bool unreadable = false;
+    const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        const auto all = readStudentFile(error);
+        unreadable = !all;
+        if (!all) return false;
+        given = nameHolder(*all, name, own).has_value();
+        return true;
+    });
+    if (outcome.done) return given;
+    // The list's own message says what is wrong with the file; a folder that could not be taken is
+    // named with its cause.
+    problem = unreadable ? outcome.error
+                         : "Failed in attempt to read file " + kStudentsFile + " (" + outcome.error + ").";
+    return std::nullopt;
+}
+
 std::string StudentRow(const std::string& record) {
     return NameField(record) + kRowGap + record.substr(21, 2);
 }

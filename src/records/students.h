@@ -29,9 +29,14 @@ bool StudentNumberExists(int16_t number);
 bool SameStudentName(const std::string& a, const std::string& b);
 // Whether two texts give one name, which two students may not bear: their first 21 characters agree
 // once blanks at both ends are trimmed and letters put in capitals ("  ann LEE" and a row of "Ann
-// Lee"). The name dialog refuses a name its list shows by this rule, and every add and rename checks
-// the whole student list by it again while it holds the folder's lock to write the name.
+// Lee"). The name dialog refuses a name its list shows by this rule while the student file still gives
+// it (NameInStudentFile), and every add and rename checks the whole student list by it again while it
+// holds the folder's lock to write the name.
 bool NamesClash(const std::string& a, const std::string& b);
+// Whether a student of the student file gives that name now (NamesClash), the student of the number
+// `own` left out (-1: nobody), read under the folder's lock as the add or rename that writes a name
+// reads it; nothing, with the message that says why in `problem`, when the file cannot be read.
+std::optional<bool> NameInStudentFile(const std::string& name, int16_t own, std::string& problem);
 // A list row of a single-user student record: name field, 100 spaces, number field.
 std::string StudentRow(const std::string& record);
 // Rows of the single-user student file in file order; nothing when the file cannot be read or is

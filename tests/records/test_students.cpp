@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -142,12 +143,12 @@ TEST_F(StudentNames, KeyboardStudentTypesEnterAndKeepsTypingAfterARefusal) {
     EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann Lee", 1) + studentRecord("ann leen", 2));
 }
 
-TEST_F(StudentNames, RenamingToTheSameNameIsRefusedAndANewNameIsStored) {
+TEST_F(StudentNames, RenamingToAnotherStudentsNameIsRefusedAndANewNameIsStored) {
     writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
     select(1);
     {
         ScriptedStudent s;
-        s.then(typeAndOk("BOB")).answer(platform::vbOK).then(typeAndOk("Robert"));
+        s.then(typeAndOk("ANN")).answer(platform::vbOK).then(typeAndOk("Robert"));
         frmStudents->cmdStudent(2).click();
         EXPECT_EQ(frmAddStudent.isLoaded(), false);
         EXPECT_EQ(s.boxesSeen().size(), 1u);
@@ -563,6 +564,133 @@ TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere)
     }
 }
 
+// Two programs on one folder have Manage Student Names open, the list here showing Zed Moss. The
+// dialog refuses a name its list shows only while the student file still gives it to another
+// student: once the other program has renamed Zed Moss to Zed Mo, adding Zed Moss here, or renaming
+// Cara Lee to him, goes ahead, also at an OK after a refusal; a student may take his own name in other
+// letters. A student file that cannot be read is said with its cause, and the dialog stays.
+TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGivesIt) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss", 3);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Mo", 3);
+    const std::vector<std::string> shownNames{"Ann", "Cara Lee", "Zed Moss"};
+    const auto refused = [](const std::string& typed) {
+        return "Another student already has the name \"" + typed + "\".\r\n\r\nPlease try another name.";
+    };
+    const std::string unreadable =
+        "Failed in attempt to read file STUDENTS.DAT (Is a directory).\r\n\r\nFile: " +
+        std::filesystem::weakly_canonical(path(kStudentsFile)).string();
+    // What the other program does to STUDENTS.DAT before OK is pressed here.
+    const auto writes = [this](const std::string& bytes) {
+        return [this, bytes] {
+            std::filesystem::remove(path(kStudentsFile));
+            writeFile(kStudentsFile, bytes);
+        };
+    };
+    const std::function<void()> nothing = [] {};
+    const std::function<void()> folder = [this] {
+        std::filesystem::remove(path(kStudentsFile));
+        std::filesystem::create_directory(path(kStudentsFile));
+    };
+    struct Press {
+        std::function<void()> elsewhere;
+        const char* typed;
+    };
+    struct {
+        const char* name;
+        // The row renamed here; -1 adds a student.
+        int row;
+        std::vector<Press> presses;
+        std::vector<std::string> said;
+        std::string after;
+        std::vector<std::string> listed;
+    } const cases[] = {
+        {"add after a rename elsewhere",
+         -1,
+         {{writes(renamed), "Zed Moss"}},
+         {},
+         renamed + studentRecord("Zed Moss", 4),
+         {"Ann", "Cara Lee", "Zed Mo", "Zed Moss"}},
+        {"add refused, then a rename elsewhere and OK again",
+         -1,
+         {{nothing, "Zed Moss"}, {writes(renamed), "Zed Moss"}},
+         {refused("Zed Moss")},
+         renamed + studentRecord("Zed Moss", 4),
+         {"Ann", "Cara Lee", "Zed Mo", "Zed Moss"}},
+        {"add of a name the file still gives",
+         -1,
+         {{nothing, "  zed MOSS "}},
+         {refused("zed MOSS")},
+         shown,
+         shownNames},
+        {"rename after a rename elsewhere",
+         1,
+         {{writes(renamed), "Zed Moss"}},
+         {},
+         studentRecord("Ann", 1) + studentRecord("Zed Moss", 2) + studentRecord("Zed Mo", 3),
+         {"Ann", "Zed Moss", "Zed Mo"}},
+        {"rename to a name the file still gives",
+         1,
+         {{nothing, "Zed Moss"}},
+         {refused("Zed Moss")},
+         shown,
+         shownNames},
+        {"rename to the student's own name in capitals",
+         2,
+         {{nothing, "ZED MOSS"}},
+         {},
+         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("ZED MOSS", 3),
+         {"Ann", "Cara Lee", "ZED MOSS"}},
+        {"a folder in place of the file, then a rename elsewhere and OK again",
+         -1,
+         {{folder, "Zed Moss"}, {writes(renamed), "Zed Moss"}},
+         {unreadable},
+         renamed + studentRecord("Zed Moss", 4),
+         {"Ann", "Cara Lee", "Zed Mo", "Zed Moss"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        if (c.row >= 0) select(c.row);
+        std::vector<std::string> said;
+        std::vector<bool> folderFree;
+        // Every message is read and answered as it comes, whichever step is next.
+        const auto answered = [&] {
+            const auto open = platform::openBox();
+            if (!open) return false;
+            said.push_back(open->prompt);
+            folderFree.push_back(folderLockFree());
+            platform::answerBox(platform::vbOK);
+            return true;
+        };
+        ScriptedStudent s;
+        for (const Press& p : c.presses)
+            s.then([&] {
+                if (answered() || !dialogOpen()) return false;
+                p.elsewhere();
+                qobject_cast<QLineEdit*>(frmAddStudent->txtName.widget())
+                    ->setText(QString::fromLatin1(p.typed));
+                frmAddStudent->cmdOK.click();
+                return true;
+            });
+        s.then([&] {
+            if (answered() || !dialogOpen()) return false;
+            frmAddStudent->cmdCancel.click();
+            return true;
+        });
+        frmStudents->cmdStudent(c.row >= 0 ? 2 : 1).click();
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(folderFree, std::vector<bool>(c.said.size(), true));
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        EXPECT_EQ(namesListed(), c.listed);
+        TearDown();
+    }
+}
+
 // One rule says when two names are one: the dialog's check of the list shown and the check of the
 // student file as a name is written.
 TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedAndInCapitals) {
@@ -586,8 +714,8 @@ TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedAndInCapitals) {
     }
 }
 
-// The name a student has is no other student's: a change of its letter case is written (the dialog
-// refuses it, as a name its list shows; the file's own check leaves the student himself out).
+// The name a student has is no other student's: a change of its letter case is written (the file's
+// check leaves the student himself out, as the dialog's check does).
 TEST_F(StudentNames, TheFileCheckLeavesTheStudentBeingRenamedOut) {
     writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Cara Lee", 2));
     std::string nameNow;
