@@ -170,7 +170,7 @@ bool DiagResultsNow::holdsUnlistedOf(int16_t student, const std::vector<std::str
 }
 
 EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
-                                      const RowCheck& stillChosen) {
+                                      const RowCheck& stillChosen, ChosenResultNow* found) {
     const int16_t student = studentOf(record);
     if (student < 1) platform::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
@@ -187,7 +187,9 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
             // The one rule finds the chosen result; the erase reaches every result of its student number,
             // whatever the class or code, so it also looks for one of that number that the list did not
             // show.
-            changed = now.standingFor(record) != record || now.holdsUnlistedOf(student, shown);
+            const std::optional<std::string> standing = now.standingFor(record);
+            changed = standing != record || now.holdsUnlistedOf(student, shown);
+            if (found) *found = {!standing && !now.holdsUnlistedOf(student, {}), now.damaged()};
             rewrite = {true, false, {}};
             if (!changed)
                 rewrite = records::RunLocked([&](std::string& failure) {

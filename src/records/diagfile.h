@@ -90,8 +90,15 @@ class DiagResultsNow {
 // and nothing said. Failed when the file could not be read or rewritten, or the check could not be
 // made (it is then unchanged and a message has been shown: a file that could not be read as
 // CheckRowNow says it for a report, a rewrite that failed as a file that could not be written).
+// What Changed found, when the file no longer holds a result of the chosen row's student (`gone`): it
+// was erased, or damaged in place when bytes there do not read as results (`damaged`), which cannot be
+// told apart. Otherwise a result was saved since (a retake, or one of the number the list did not show).
+struct ChosenResultNow {
+    bool gone = false;
+    bool damaged = false;
+};
 EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vector<std::string>& shown,
-                                      const RowCheck& stillChosen);
+                                      const RowCheck& stillChosen, ChosenResultNow* found = nullptr);
 // A result as a row of the results window showed it: the record, and the name field listed with it.
 struct ShownResult {
     std::string record;

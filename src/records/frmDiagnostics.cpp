@@ -479,11 +479,19 @@ void FrmDiagnostics::EraseDiagnosticData() {
                       kCrLf + name))
         return UpdateStudentList();
     const std::vector<std::string> shown = RowRecords(ReportedRows(kAllDiagRecords));
-    switch (EraseChosenDiagnosticData(DiagRowRecord(selectedRow()), shown, chosenRowCheck())) {
+    ChosenResultNow now;
+    switch (EraseChosenDiagnosticData(DiagRowRecord(selectedRow()), shown, chosenRowCheck(), &now)) {
     case EraseResult::NotMeant:
         return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
     case EraseResult::Changed:
-        return ReadListAgainAndSayResultsChanged(ResultsOf(name), "Nothing was changed.");
+        if (!now.gone) return ReadListAgainAndSayResultsChanged(ResultsOf(name), "Nothing was changed.");
+        // Nothing of the student's is left to erase: whether another program erased it or the file was
+        // damaged where it stood, the bytes cannot tell when the file holds damage.
+        UpdateStudentList();
+        MsgBox(ResultOf(name) + " was " + (now.damaged ? "erased or damaged" : "erased") + kSinceShown + "." +
+                   kCrLf + kCrLf + "Nothing was changed. The list has been read again.",
+               vbOKOnly | vbExclamation);
+        return;
     case EraseResult::Failed:
         // Nothing was changed, and the teacher has been told why: the list stays as it was, the row
         // chosen for another try (read again, a file that cannot be read would be said twice).

@@ -772,17 +772,28 @@ TEST_F(ManageDiag, AnEraseThatCannotRewriteTheResultsFileSaysItCouldNotBeWritten
 
 // The erase of the chosen student's results, which reaches every result of their number, goes only
 // while Diag.dat holds just what the list showed of that number: a result saved since under another
-// class stays, and a result erased since leaves nothing to erase; either way the teacher is told.
+// class stays, and a result erased or damaged since leaves nothing to erase; either way the teacher is
+// told what the file shows of it.
 TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListShowedOfThem) {
+    const std::string after =
+        " after the list was shown here.\r\n\r\nNothing was changed. The list has been read again.";
     const struct {
         const char* name;
         std::string since;
         std::vector<std::string> listed;
+        std::string says;
     } cases[] = {
         {"a result of Anna's number that the list never showed",
          diag(99, 2) + diag(99, 5) + diag(12, 5),
-         {"Anna", "Anna", "Zoe"}},
-        {"Anna's result erased", diag(99, 2), {"Zoe"}},
+         {"Anna", "Anna", "Zoe"},
+         "Another program has changed Anna's Diagnostic Test results since the list was shown here.\r\n\r\n"
+         "Nothing was changed. The list has been read again."},
+        {"Anna's result erased", diag(99, 2), {"Zoe"}, "Anna's Diagnostic Test result was erased" + after},
+        // A result damaged where it stands cannot be told from one erased.
+        {"Anna's result damaged in place",
+         diag(99, 2) + diag(99, 5, 'a'),
+         {"Zoe"},
+         "Anna's Diagnostic Test result was erased or damaged" + after},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -792,10 +803,10 @@ TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListSho
         writeFile(kDiagFile, c.since);
         const Clicked seen = clickThrough(frmDiagnostics->cmdSelected[2], {platform::vbYes});
         EXPECT_EQ(readFile(kDiagFile), c.since);
-        ASSERT_EQ(seen.boxes.size(), 2u);
-        EXPECT_EQ(seen.boxes[1],
-                  "Another program has changed Anna's Diagnostic Test results since the list was "
-                  "shown here.\r\n\r\nNothing was changed. The list has been read again.");
+        ASSERT_FALSE(seen.boxes.empty());
+        EXPECT_EQ(seen.boxes.back(), c.says);
+        // The confirmation, and the damage the list read again finds, in its own words.
+        EXPECT_EQ(seen.boxes.size(), c.says.find("damaged") == std::string::npos ? 2u : 3u);
         EXPECT_EQ(names(), c.listed);
         frmDiagnostics.Unload();
     }
