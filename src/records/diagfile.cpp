@@ -48,14 +48,15 @@ int16_t studentOf(const std::string& record) {
 }
 
 // With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: without
-// anything).
-bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error) {
+// anything); `unreadable` is set when Diag.dat itself could not be read.
+bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error,
+                               bool& unreadable) {
     return records::RewriteWithout(
         DiagnosticLayout(), kDiagWorkFile,
         [student](const std::string& bytes, bool record) {
             return student == -1 || (record && studentOf(bytes) == student);
         },
-        failedFile, error);
+        failedFile, error, nullptr, &unreadable);
 }
 
 // The name field listed under each student number, the first record of a number giving it;
@@ -174,6 +175,7 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
     const int16_t student = studentOf(record);
     if (student < 1) platform::failWithMessage("Student number not correct");
     std::string failedFile = kDiagFile;
+    bool unreadable = false;
     bool changed = false;
     records::LockedOutcome rewrite;
     // The file is read as every command of this window reads it, and a file that cannot be read is
@@ -193,7 +195,7 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
             rewrite = {true, false, {}};
             if (!changed)
                 rewrite = records::RunLocked([&](std::string& failure) {
-                    return rewriteDiagnosticsWithout(student, failedFile, failure);
+                    return rewriteDiagnosticsWithout(student, failedFile, failure, unreadable);
                 });
             return true;
         },
@@ -201,7 +203,7 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
     if (!holds) return EraseResult::Failed;
     if (!*holds) return EraseResult::NotMeant;
     if (!rewrite.done) {
-        records::ShowRewriteFailure(failedFile, rewrite);
+        records::ShowRewriteFailure(failedFile, rewrite, unreadable);
         return EraseResult::Failed;
     }
     return changed ? EraseResult::Changed : EraseResult::Erased;
@@ -214,6 +216,7 @@ std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResul
     KeptResults kept;
     bool namesFailed = false;
     std::string failedFile = kDiagFile;
+    bool unreadable = false;
     const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
         kept = KeptResults();
         const auto names = listedNames(error);
@@ -237,13 +240,13 @@ std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResul
                     return true;
                 return false;
             },
-            failedFile, error);
+            failedFile, error, nullptr, &unreadable);
     });
     if (outcome.done) return kept;
     if (namesFailed)
         records::SayWhenFolderFree(outcome.error, platform::vbOKOnly | platform::vbExclamation);
     else
-        records::ShowRewriteFailure(failedFile, outcome);
+        records::ShowRewriteFailure(failedFile, outcome, unreadable);
     return std::nullopt;
 }
 
@@ -251,10 +254,11 @@ bool EraseStudentData(int16_t student, int16_t mode) {
     const int16_t diagStudent = mode == 2 ? int16_t(-1) : student;
     // What of theirs still waits to be written goes too: it must never reach whoever is given the number
     // next.
-    return EraseStudentRecords(student, mode, [diagStudent](std::string& failedFile, std::string& error) {
-        return rewriteDiagnosticsWithout(diagStudent, failedFile, error) &&
-               records::RemovePendingOf(diagStudent, failedFile, error);
-    });
+    return EraseStudentRecords(
+        student, mode, [diagStudent](std::string& failedFile, std::string& error, bool& unreadable) {
+            return rewriteDiagnosticsWithout(diagStudent, failedFile, error, unreadable) &&
+                   records::RemovePendingOf(diagStudent, failedFile, error);
+        });
 }
 
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {

@@ -465,8 +465,11 @@ void FrmDiagnostics::EraseDiagnosticDataAll() {
     for (const std::string& row : ReportedRows(kAllDiagRecords))
         shown.push_back({DiagRowRecord(row), NameField(row)});
     const std::optional<KeptResults> kept = EraseShownDiagnosticData(shown);
+    // Nothing was changed, and the teacher has been told why: the list stays as it was (read again, a
+    // file that cannot be read would be said twice).
+    if (!kept) return;
     UpdateStudentList();
-    if (kept && *kept != KeptResults())
+    if (*kept != KeptResults())
         MsgBox(KeptResultsText(*kept) + kCrLf + kCrLf + "The list has been read again.",
                vbOKOnly | vbExclamation);
 }

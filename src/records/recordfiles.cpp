@@ -96,10 +96,11 @@ void makeRecord(int32_t unitField, int32_t lessonField, char kind) {
     if (StudentRecordsKept()) noteSaveOutcome(line, AppendRecord(record));
 }
 
-bool emptyRecordsFile(std::string& error) {
+bool emptyRecordsFile(std::string& error, bool& unreadable) {
     records::RecordFile source;
     if (!source.open(DataFile(kRecordsFile), kActivityRecordLength, records::Access::Exclusive)) {
         error = source.error();
+        unreadable = true;
         return false;
     }
     records::FileRewrite empty(DataFile(kRecordsFile));
@@ -109,12 +110,14 @@ bool emptyRecordsFile(std::string& error) {
 }
 
 // The records were erased but a file that goes with them was not rewritten: says which changed,
-// and why the other file was not.
-void showErasedAloneFailure(const std::string& fileName, const std::string& cause) {
+// and why the other file was not (`unreadable`: it could not even be read).
+void showErasedAloneFailure(const std::string& fileName, const std::string& cause, bool unreadable) {
+    const std::string advice =
+        unreadable ? "Check that the file can be read, then try again."
+                   : "Check that the " + records::FolderWord() + " can be written to, then try again.";
     records::SayWhenFolderFree("The records in " + kRecordsFile + " were erased, but the file " + fileName +
-                                   " could not be written (" + cause + "), so it is unchanged." + kCrLf +
-                                   kCrLf + "Check that the " + records::FolderWord() +
-                                   " can be written to, then try again.",
+                                   " could not be " + (unreadable ? "read" : "written") + " (" + cause +
+                                   "), so it is unchanged." + kCrLf + kCrLf + advice,
                                platform::vbOKOnly | platform::vbExclamation);
 }
 
@@ -730,13 +733,13 @@ namespace {
 // records of that student. Bytes that do not read as records are kept as they are: whose they
 // were cannot be told.
 bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecordsDamage>& damage,
-                                  std::string& failedFile, std::string& error) {
+                                  std::string& failedFile, std::string& error, bool& unreadable) {
     return records::RewriteWithout(
         records::ActivityLayout(), kRecordsWorkFile,
         [student](const std::string& bytes, bool record) {
             return record && FieldNumber(bytes.substr(4, 2)) == student;
         },
-        failedFile, error, &damage);
+        failedFile, error, &damage, &unreadable);
 }
 
 // What an erase came to with the folder's lock held.
@@ -747,8 +750,9 @@ struct LockedErase {
     // RECORDS.DAT was rewritten: an attempt that erased the records has changed the file, whatever
     // later attempts do.
     bool recordsErased = false;
-    // The file that could not be written, when the erase failed.
+    // The file that could not be rewritten, when the erase failed, and whether it could not be read.
     std::string failedFile = kRecordsFile;
+    bool unreadable = false;
     // The damage a rewrite found in RECORDS.DAT, told the teacher once the erase is over.
     std::optional<ActivityRecordsDamage> damage;
 };
@@ -760,11 +764,12 @@ LockedErase eraseUnderLock(int16_t student, int16_t mode, const LockedRewrite& a
     LockedErase erase;
     erase.row = RunLockedForRow(stillMeant, [&](std::string& error) {
         erase.failedFile = kRecordsFile;
-        const bool erased = mode == 1
-                                ? rewriteRecordsWithoutStudent(student, erase.damage, erase.failedFile, error)
-                                : emptyRecordsFile(error);
+        erase.unreadable = false;
+        const bool erased = mode == 1 ? rewriteRecordsWithoutStudent(student, erase.damage, erase.failedFile,
+                                                                     error, erase.unreadable)
+                                      : emptyRecordsFile(error, erase.unreadable);
         erase.recordsErased = erase.recordsErased || erased;
-        return erased && (!alongside || alongside(erase.failedFile, error));
+        return erased && (!alongside || alongside(erase.failedFile, error, erase.unreadable));
     });
     return erase;
 }
@@ -776,11 +781,11 @@ void tellEraseOutcome(const LockedErase& erase) {
     const records::LockedOutcome& outcome = erase.row.outcome;
     if (outcome.done) return;
     if (erase.recordsErased)
-        showErasedAloneFailure(erase.failedFile, outcome.error);
+        showErasedAloneFailure(erase.failedFile, outcome.error, erase.unreadable);
     else if (erase.row.checkFailed)
         records::SayWhenFolderFree(outcome.error, platform::vbOKOnly | platform::vbExclamation);
     else
-        records::ShowRewriteFailure(erase.failedFile, outcome);
+        records::ShowRewriteFailure(erase.failedFile, outcome, erase.unreadable);
 }
 
 // The logged-in student's lesson status read again and the menu's progress marks redrawn, so that
@@ -1037,7 +1042,11 @@ void ShowRewriteFailure(const std::string& fileName, const std::string& cause) {
     ShowRewriteFailure(fileName, LockedOutcome{false, false, cause});
 }
 
-void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome) {
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome, bool unreadable) {
+    // In the words every reader of the file uses.
+    if (unreadable && !outcome.busy)
+        return SayWhenFolderFree("Failed in attempt to read file " + fileName + " (" + outcome.error + ").",
+                                 platform::vbOKOnly | platform::vbExclamation);
     const std::string advice =
         outcome.busy ? "Try again when the other program has finished with the " + FolderWord() + "."
                      : "Check that the " + FolderWord() + " can be written to, then try again.";
@@ -1095,12 +1104,17 @@ bool LocateRecords(const RecordLayout& layout,
 
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, bool record)>& drop,
-                    std::string& failedFile, std::string& error, std::optional<RecordsDamage>* damage) {
+                    std::string& failedFile, std::string& error, std::optional<RecordsDamage>* damage,
+                    bool* unreadable) {
     failedFile = layout.name;
+    const auto unread = [&] {
+        if (unreadable) *unreadable = true;
+        return false;
+    };
     RecordFile held;
     if (!held.open(DataFile(layout.name), layout.length, Access::Exclusive)) {
         error = held.error();
-        return false;
+        return unread();
     }
     FileRewrite kept(DataFile(layout.name));
     FileRewrite work(DataFile(workName));
@@ -1111,7 +1125,7 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
             work.append(bytes);
         },
         layout);
-    if (!sweepRecordsFile(sweep, error, layout.name)) return false;
+    if (!sweepRecordsFile(sweep, error, layout.name)) return unread();
     if (damage) *damage = sweep.damage();
     return CommitWithWorkCopy(kept, work, workName, failedFile, error);
 }

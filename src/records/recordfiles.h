@@ -165,8 +165,8 @@ bool ReportRecordsDamage(const std::string& fileName, const RecordsDamage& damag
 bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std::string& alsoFound = {});
 
 // A rewrite made while the caller holds the data folder's lock; it names the file that it could
-// not write and why.
-using LockedRewrite = std::function<bool(std::string& failedFile, std::string& error)>;
+// not rewrite and why, and says (`unreadable`) when it was reading the file that failed.
+using LockedRewrite = std::function<bool(std::string& failedFile, std::string& error, bool& unreadable)>;
 // Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT
 // with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
 // lesson side at once (RecordsLinks::refreshLessonDisplay). `alongside`, when given, is made under the same
@@ -290,12 +290,13 @@ bool LocateRecords(const RecordLayout& layout,
                    std::string& error);
 // With the data folder's lock held: the data file and its work copy both rewritten without what
 // `drop` names, in file order: a record, or (`record` false) a run of bytes that does not read as
-// records. `failedFile` names the file that could not be written; `damage`, when given, receives what
-// the sweep found that does not read as records, once the whole file was swept.
+// records. `failedFile` names the file that could not be rewritten, and `unreadable`, when given, is
+// set when the data file itself could not be opened or read; `damage`, when given, receives what the
+// sweep found that does not read as records, once the whole file was swept.
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, bool record)>& drop,
                     std::string& failedFile, std::string& error,
-                    std::optional<RecordsDamage>* damage = nullptr);
+                    std::optional<RecordsDamage>* damage = nullptr, bool* unreadable = nullptr);
 
 // The first line of the message after a save of a record in `dataName` failed: a folder held
 // through the whole wait, or the cause that waiting could not cure, in words.
@@ -303,7 +304,8 @@ std::string SaveFailure(const LockedOutcome& outcome, const std::string& dataNam
 // Message of a failed rewrite of a data file, with the cause when known, shown before the caller
 // gives up.
 void ShowRewriteFailure(const std::string& fileName, const std::string& cause = {});
-// The same for a change that waited in vain for the folder, or failed for another cause.
-void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome);
+// The same for a change that waited in vain for the folder, or failed for another cause; one that could
+// not read the file (`unreadable`) says so, as the readers of the file do.
+void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome, bool unreadable = false);
 
 } // namespace records

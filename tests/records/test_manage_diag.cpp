@@ -708,9 +708,9 @@ TEST_F(ManageDiag, AReportWithARowBelowTheFirstChosenKeepsThatRowChosenAfterARet
 }
 
 // Diag.dat cannot be read (a folder has its name, which stops root too): every command names the
-// file and the cause, never "another program has changed" the results; nothing is shown, printed or
-// erased. Only the erase of every row reads the list again; otherwise it stays as it was, the row still
-// chosen.
+// file and the cause in the words of every reader of it, never "another program has changed" the
+// results, nor that it could not be written; nothing is shown, printed or erased, and the list stays as
+// it was, the row still chosen.
 TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
     const std::string unreadable = "Failed in attempt to read file Diag.dat (Is a directory).";
     const QString pdf = QString::fromStdString(path("unreadable.pdf"));
@@ -731,23 +731,11 @@ TEST_F(ManageDiag, AnUnreadableResultsFileIsNamedWithItsCause) {
         const Clicked seen = clickThrough(
             (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[c.button], {platform::vbYes});
         platform::Printer().setOutputToPdf(QString());
-        if (c.all && c.button == 2) {
-            // The erase, then the list read again after it.
-            ASSERT_FALSE(seen.boxes.empty());
-            EXPECT_EQ(
-                std::vector<std::string>(seen.boxes.begin() + 1, seen.boxes.end()),
-                (std::vector<std::string>{"The file Diag.dat could not be written (Is a directory).\r\n\r\n"
-                                          "Nothing was changed. Check that the data folder can be "
-                                          "written to, then try again.",
-                                          unreadable}));
-        } else {
-            // The erase asks first.
-            EXPECT_EQ(
-                std::vector<std::string>(seen.boxes.begin() + (c.button == 2 ? 1 : 0), seen.boxes.end()),
-                std::vector<std::string>{unreadable});
-            EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
-            EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
-        }
+        // The erase asks first.
+        EXPECT_EQ(std::vector<std::string>(seen.boxes.begin() + (c.button == 2 ? 1 : 0), seen.boxes.end()),
+                  std::vector<std::string>{unreadable});
+        EXPECT_EQ(names(), (std::vector<std::string>{"Anna", "Zoe"}));
+        EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
         EXPECT_TRUE(seen.lines.empty());
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_TRUE(QFileInfo(QString::fromStdString(path(kDiagFile))).isDir());

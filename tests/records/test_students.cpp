@@ -324,6 +324,45 @@ TEST_F(StudentNames, AFailedRewriteLeavesTheOldFilesWhole) {
     }
 }
 
+// A data file that cannot even be read (a folder has its name, which stops root too) is said to be
+// unreadable, in the words its readers use, not unwritable; a student is deleted from neither file.
+TEST_F(StudentNames, ADeleteThatCannotReadAFileSaysSo) {
+    const std::string students = studentRecord("Ann", 1) + studentRecord("Bob", 2);
+    const std::string recs = "C199011014090304012009005C199021014090304012009005";
+    const struct {
+        std::string unreadable;
+        const char* message;
+        std::string recordsAfter;
+    } cases[] = {
+        {kRecordsFile, "Failed in attempt to read file RECORDS.DAT (Is a directory).", ""},
+        {kDiagFile,
+         "The records in RECORDS.DAT were erased, but the file Diag.dat could not be read (Is a directory), "
+         "so "
+         "it is unchanged.\r\n\r\nCheck that the file can be read, then try again.",
+         recs.substr(0, 25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unreadable);
+        SetUp();
+        writeFile(kStudentsFile, students);
+        writeFile(kRecordsFile, recs);
+        writeFile(kDiagFile, diagResult(1) + diagResult(2));
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(path(c.unreadable))));
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path(c.unreadable))));
+        select(1);
+        ScriptedStudent s;
+        s.answer(platform::vbYes).answer(platform::vbOK);
+        frmStudents->cmdStudent(3).click();
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1], c.message);
+        EXPECT_EQ(readFile(kStudentsFile), students);
+        if (c.unreadable == kDiagFile) {
+            EXPECT_EQ(readFile(kRecordsFile), c.recordsAfter);
+        }
+        QDir().rmdir(QString::fromStdString(path(c.unreadable)));
+    }
+}
+
 // Another program put a class's student list of network mode (31-byte records) in the folder after
 // the list was shown: clearing it changes nothing, and the records and results stay.
 TEST_F(StudentNames, AListThatCannotBeReadIsNeitherClearedNorAreItsRecordsErased) {
