@@ -1,7 +1,8 @@
 // Record files of a big class folder: adding a student to a list of 98, filling the diagnostic
 // results list from 20,000 records and from a 256 MB Diag.dat of zero bytes, loading the lesson
 // status from a 256 MB RECORDS.DAT (time, and the program's peak memory as the counter
-// peak_rss_MB), and saving a record beside a small and a 100 MB RECORDS.DAT. Not pass/fail: run by
+// peak_rss_MB), reading a RECORDS.DAT with and without look-alike readings beside its records, and
+// saving a record beside a small and a 100 MB RECORDS.DAT. Not pass/fail: run by
 // hand,
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
 #include "engine/globals.h"
@@ -123,6 +124,33 @@ void BM_DiagnosticListAfterZeroBytes256MB(benchmark::State& state) {
     std::remove(DataFile(kDiagFile).c_str());
 }
 BENCHMARK(BM_DiagnosticListAfterZeroBytes256MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading a 64 MB RECORDS.DAT whole, and the same with a stray capital before every eighth record
+// (range(0) 1), which with the record's first 24 bytes reads as a record too: each such pair of
+// overlapping readings is weighed before one is kept (records_read counts what was kept).
+void BM_ReadRecordsBesideLookAlikes(benchmark::State& state) {
+    const bool strays = state.range(0) != 0;
+    // Read from the stray capital, this record is a record of student 90 of 11/01/10.
+    const std::string record = "C199011011090311005004011";
+    std::string block;
+    for (int i = 0; i < 4096; ++i)
+        block += (strays && i % 8 == 0 ? "A" : "") + record;
+    {
+        std::ofstream out(DataFile(kRecordsFile), std::ios::binary | std::ios::trunc);
+        for (int64_t written = 0; written < (64ll << 20); written += int64_t(block.size()))
+            out.write(block.data(), std::streamsize(block.size()));
+    }
+    int64_t read = 0;
+    for (auto _ : state) {
+        read = 0;
+        ActivityRecordsDamage damage;
+        std::string error;
+        ReadActivityRecords([&](const std::string&) { ++read; }, damage, error);
+    }
+    state.counters["records_read"] = double(read);
+    std::remove(DataFile(kRecordsFile).c_str());
+}
+BENCHMARK(BM_ReadRecordsBesideLookAlikes)->ArgName("strays")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One save of a practice record (the folder's lock, the check of the log-in, the append and its
 // sync) beside a RECORDS.DAT of range(0) kB. With range(1) set, the file's last record is cut short
