@@ -262,14 +262,16 @@ class RecordSweep {
     // Takes the records found in the overlapping readings from the window here on, which reads as a
     // record. When a record follows it at once, or it ends the file, it is one. Otherwise readings
     // that overlap it, one after another, cannot all be records: damage beside a record can make a
-    // reading of bytes partly its own (a stray capital before an activity record; the last letter
-    // of a result before a result that lost its first byte; a record of another program whose code
-    // is two capitals, read from its second byte), and the bytes alone cannot always tell which
-    // was written. The records taken are the readings that together count most: each one once,
-    // and once more for each mark of a record this course writes that it bears (the layout's
-    // likeness), so that no record is given up for a reading less like one; then the set in step
-    // with more of the records and readings beside it (fewer places damaged); then the one that
-    // begins first.
+    // reading of bytes partly its own (a stray capital before an activity record; a result that lost
+    // a byte, read on into the first letter of the result after it; the last letter of a result
+    // before a result that lost its first byte; a record of another program whose code is two
+    // capitals, read from its second byte), and the bytes alone cannot always tell which was written.
+    // The records taken are the readings that together count most: each one once, and once more for
+    // each mark of a record this course writes that it bears (the layout's likeness), so that a
+    // record gives way only to readings of its bytes that together count at least as much; then the
+    // set in step with more of the records and readings beside it (fewer places damaged); then the
+    // one that begins last, since a record that lost a byte anywhere before a whole one is likelier
+    // than one that lost just its first bytes after a whole one.
     void takeOverlapping(size_t left, bool atEnd) {
         if (followedByRecord(0, left, atEnd)) return takeRecord();
         gatherReadings(left, atEnd);
@@ -329,7 +331,7 @@ class RecordSweep {
     }
 
     static bool better(const Score& a, size_t aFirst, const Score& b, size_t bFirst) {
-        return a > b || (a == b && aFirst < bFirst);
+        return a > b || (a == b && aFirst > bFirst);
     }
 
     void run(bool atEnd) {

@@ -148,10 +148,10 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
 // be recognised again, so that a whole record is found after a run of stray bytes of any length.
 // Readings of bytes that overlap cannot all be records: those kept together count most, each once
-// and once more for each mark of a record this course writes that it bears (so a record is never
-// given up for a reading less like one), then those in step with more of the records beside them,
-// then those that begin first. What the reading passed over is counted in `damage`, and never
-// handed on. False, with the cause in `error`, when the file could not be opened or read.
+// and once more for each mark of a record this course writes that it bears (so a record gives way
+// only to readings of its bytes that together count at least as much), then those in step with more
+// of the records beside them, then those that begin last. What the reading passed over is counted in
+// `damage`, and never handed on. False, with the cause in `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
 // Tells the teacher that the data file is damaged, in words that agree with the counts, and then

@@ -195,9 +195,9 @@ class WholeRecords : public RecordsListTest {
         writeFile(kStudentsFile, studentRecord("Ann", 2) + studentRecord("Ben", 4) + studentRecord("Cy", 7));
     }
 
-    // Ann's, Ben's and Cy's results; Ann's last letter given.
-    static std::string result(int student, char last = 'B') {
-        return "C199" + ZeroPadded(student, 2) + "121126" + std::string(59, 'A') + last;
+    // Ann's, Ben's and Cy's results.
+    static std::string result(int student) {
+        return "C199" + ZeroPadded(student, 2) + "121126" + std::string(59, 'A') + "B";
     }
     static std::string activity(const std::string& code, int klass, int student) {
         return code + ZeroPadded(klass, 2) + ZeroPadded(student, 2) + "011024030401000800" + "5";
@@ -210,7 +210,7 @@ class WholeRecords : public RecordsListTest {
     }
 };
 
-TEST_F(WholeRecords, EveryRecordLeftWholeIsReadWhateverDamageLiesBesideIt) {
+TEST_F(WholeRecords, RecordsLeftWholeAreReadBesideAnyDamageAndWhatIsPassedOverIsCountedExactly) {
     // A wider sweep takes the number of files of each kind from the environment.
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
     const unsigned count = wider ? unsigned(std::atoi(wider)) : 600;
@@ -227,23 +227,26 @@ TEST_F(WholeRecords, EveryRecordLeftWholeIsReadWhateverDamageLiesBesideIt) {
             writeFile(file, bytes);
             const Found found = find(layoutOf(file));
 
-            // A whole record gives way only to a reading of bytes partly its own that is at least as
-            // much like a record this course writes: the bytes can hold a record that was never
-            // written, which reads just as well as the one that was. It is never passed over.
+            // A whole record gives way only to readings of bytes partly its own that together count at
+            // least as much, each once and once more for each mark of a record this course writes: the
+            // bytes can hold a record that was never written, which reads just as well as the one that
+            // was. It is never passed over.
             std::vector<Placed> missed;
             std::set_difference(whole.begin(), whole.end(), found.records.begin(), found.records.end(),
                                 std::back_inserter(missed));
             const records::RecordLayout& layout = layoutOf(file);
+            const auto counts = [&](const std::string& r) { return 1 + layout.likeness(r); };
             for (const Placed& w : missed) {
-                const auto instead =
-                    std::find_if(found.records.begin(), found.records.end(), [&](const Placed& r) {
-                        return r.at < w.at + int64_t(files.length()) && w.at < r.at + int64_t(files.length());
-                    });
-                ASSERT_NE(instead, found.records.end())
-                    << "the whole record at byte " << w.at << " was passed over";
-                EXPECT_GE(layout.likeness(instead->bytes), layout.likeness(w.bytes))
-                    << "the whole record " << w.bytes << " at byte " << w.at << " gave way to "
-                    << instead->bytes;
+                int instead = 0;
+                std::string readings;
+                for (const Placed& r : found.records)
+                    if (r.at < w.at + int64_t(files.length()) && w.at < r.at + int64_t(files.length())) {
+                        instead += counts(r.bytes);
+                        readings += " " + r.bytes;
+                    }
+                ASSERT_GT(instead, 0) << "the whole record at byte " << w.at << " was passed over";
+                EXPECT_GE(instead, counts(w.bytes))
+                    << "the whole record " << w.bytes << " at byte " << w.at << " gave way to" << readings;
             }
             for (size_t i = 1; i < found.records.size(); ++i)
                 ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(files.length()))
@@ -258,9 +261,10 @@ TEST_F(WholeRecords, EveryRecordLeftWholeIsReadWhateverDamageLiesBesideIt) {
 
 // The readings that give way: bytes partly a whole record's and partly the damage beside it. A result
 // ends in capitals and two capitals read as a product code, so the last letter of a result and a
-// result that lost its first byte read as a result; a record of another program whose code is two
-// capitals reads as one from its second byte on, with a stray digit after it; a stray capital reads as
-// the start of the record after it.
+// result that lost its first byte read as a result, and so does a result that lost a byte read on into
+// the first letter of the next; a record of another program whose code is two capitals reads as one
+// from its second byte on, with a stray digit after it; a stray capital reads as the start of the
+// record after it.
 TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
     const std::string ours = activity("C1", 99, 2);
     const std::string others = activity("CA", 1, 1);
@@ -268,6 +272,7 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
     ASSERT_TRUE(IsActivityRecord(others.substr(1) + "7"));
     ASSERT_TRUE(IsActivityRecord("A" + ofOctober.substr(0, 24)));
     ASSERT_TRUE(IsDiagRecord(result(2).substr(71) + result(4).substr(1)));
+    ASSERT_TRUE(IsDiagRecord(result(2).erase(40, 1) + "C"));
     const struct {
         const char* name;
         const std::string& file;
@@ -280,12 +285,12 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
          result(2) + result(4).substr(1) + result(7),
          {{0, result(2)}, {143, result(7)}},
          "71 bytes in it may be what is left of a record"},
-        // The reading from Ann's last letter is Ben's result as it was, and as much like one of ours.
-        {"the same, the first result's last letter C",
+        // Read on into the first letter of Ben's, what is left of Ann's is as much like one of ours.
+        {"a result that lost a byte inside it, then a whole one",
          kDiagFile,
-         result(2, 'C') + result(4).substr(1) + result(7),
-         {{0, result(2, 'C')}, {143, result(7)}},
-         "71 bytes in it may be what is left of a record"},
+         result(2).erase(40, 1) + result(4) + result(7),
+         {{71, result(4)}, {143, result(7)}},
+         "1 record in it could not be read"},
         {"a result that lost its first two bytes",
          kDiagFile,
          result(2) + result(4).substr(2) + result(7),
