@@ -163,7 +163,7 @@ int16_t FieldNumber(const std::string& field) {
     return platform::CInt(platform::Val(field));
 }
 
-bool IsNumberField(const std::string& field) {
+bool IsNumberField(std::string_view field) {
     bool digit = false;
     for (char ch : field) {
         if (ch >= '0' && ch <= '9')
@@ -239,9 +239,8 @@ class RecordSweep {
     // Readings that overlap one another are weighed together up to this many records' lengths ahead.
     static constexpr size_t kMostOverlapping = 4;
 
-    std::string_view at(size_t offset) const {
-        return std::string_view(buffer_).substr(at_ + offset, length_);
-    }
+    // The window that many bytes ahead; callers keep it inside the buffer.
+    std::string_view at(size_t offset) const { return {buffer_.data() + at_ + offset, length_}; }
 
     // Whether the window that many bytes ahead reads as a record; a record found ahead is not
     // checked again when the sweep reaches it.
@@ -260,7 +259,7 @@ class RecordSweep {
     }
 
     // Takes the records found in the overlapping readings from the window here on, which reads as a
-    // record. When a record follows it at once, or it ends the file, it is one. Otherwise readings
+    // record and is neither followed at once by a record nor ends the file (else it is one). Readings
     // that overlap it, one after another, cannot all be records: damage beside a record can make a
     // reading of bytes partly its own (a stray capital before an activity record; a result that lost
     // a byte, read on into the first letter of the result after it; the last letter of a result
@@ -273,7 +272,6 @@ class RecordSweep {
     // one that begins last, since a record that lost a byte anywhere before a whole one is likelier
     // than one that lost just its first bytes after a whole one.
     void takeOverlapping(size_t left, bool atEnd) {
-        if (followedByRecord(0, left, atEnd)) return takeRecord();
         gatherReadings(left, atEnd);
         const size_t from = at_;
         for (const size_t offset : bestReadings()) {
@@ -340,7 +338,11 @@ class RecordSweep {
             // Enough is read ahead to weigh the readings that overlap the window here.
             if (!atEnd && left < (kMostOverlapping + 2) * length_) break;
             if (left >= length_ && recordAhead(0, left)) {
-                takeOverlapping(left, atEnd);
+                // Most records are followed at once by another: taken without weighing anything.
+                if (followedByRecord(0, left, atEnd))
+                    takeRecord();
+                else
+                    takeOverlapping(left, atEnd);
             } else {
                 passOver(left >= length_ ? untilCapital() : left);
             }
@@ -535,7 +537,7 @@ bool IsRecordHead(std::string_view bytes) {
     const std::string_view date = bytes.substr(6, 6);
     if (!isDigits(date) || !inRange(date.substr(0, 2), 1, 12) || !inRange(date.substr(2, 2), 1, 31))
         return false;
-    return IsNumberField(std::string(bytes.substr(2, 2))) && IsNumberField(std::string(bytes.substr(4, 2)));
+    return IsNumberField(bytes.substr(2, 2)) && IsNumberField(bytes.substr(4, 2));
 }
 
 bool BeginsAsRecord(std::string_view bytes) {
@@ -588,7 +590,7 @@ bool IsActivityRecord(std::string_view bytes) {
         size_t at, width;
     };
     for (const Field f : {Field{12, 2}, Field{14, 2}, Field{16, 3}, Field{19, 3}, Field{22, 3}})
-        if (!IsNumberField(std::string(bytes.substr(f.at, f.width)))) return false;
+        if (!IsNumberField(bytes.substr(f.at, f.width))) return false;
     return true;
 }
 

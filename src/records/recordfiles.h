@@ -60,7 +60,7 @@ std::string OneOrMany(int64_t n, std::string_view one, std::string_view many);
 // Numeric value of a fixed field: blanks anywhere are ignored ("07", " 7", "7 " are all 7).
 int16_t FieldNumber(const std::string& field);
 // Whether a fixed field holds a number: digits, blanks around or between them allowed.
-bool IsNumberField(const std::string& field);
+bool IsNumberField(std::string_view field);
 
 // ---- Activity records -----------------------------------------------------------------------
 
