@@ -38,8 +38,7 @@ std::optional<bool> CheckRowNow(const RowCheck& check,
     // The student list's own message says what is wrong with it; a folder that could not be taken,
     // or a data file that could not be read, is named with its cause.
     records::SayWhenFolderFree(result.checkFailed ? result.outcome.error
-                                                  : "Failed in attempt to read file " + fileName + " (" +
-                                                        result.outcome.error + ").",
+                                                  : ReadFailureText(fileName, result.outcome.error),
                                platform::vbOKOnly | platform::vbExclamation);
     return std::nullopt;
 }

@@ -282,8 +282,7 @@ std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum
             },
             &error);
         if (read) return found;
-        const std::string prompt = "Failed in attempt to read file " + kDiagFile + " (" + error + ")." +
-                                   kCrLf + kCrLf +
+        const std::string prompt = ReadFailureText(kDiagFile, error) + kCrLf + kCrLf +
                                    "Click Retry to try again, or Cancel to return to the menu.";
         if (platform::MsgBox(prompt, platform::vbRetryCancel | platform::vbExclamation) != platform::vbRetry)
             return std::nullopt;

@@ -148,13 +148,16 @@ std::string KeptResultsText(const KeptResults& kept) {
           " no longer listed under " + OneOrMany(kept.renamed, "the name", "the names") + " shown here"}});
 }
 
-// Why a report left listed results out (`done`: "shown", "printed"; `which` naming the chosen row's
-// result, or empty to count them): Diag.dat no longer holds them. When bytes in it do not read as
+// What became of listed results that Diag.dat no longer holds. When bytes in it do not read as
 // results, a result damaged in place may be among them, whose cannot be told, and the cause names both.
+std::string GoneSinceShown(bool damaged) {
+    return (damaged ? " erased or damaged" : " erased") + kSinceShown;
+}
+
+// Why a report left listed results out (`done`: "shown", "printed"; `which` naming the chosen row's
+// result, or empty to count them): Diag.dat no longer holds them.
 std::string LeftOutText(int leftOut, bool damaged, const std::string& done, const std::string& which) {
-    return NotDoneText(done,
-                       {{leftOut, "it was", "they were", "was", "were",
-                         (damaged ? " erased or damaged" : " erased") + kSinceShown}},
+    return NotDoneText(done, {{leftOut, "it was", "they were", "was", "were", GoneSinceShown(damaged)}},
                        which);
 }
 
@@ -277,7 +280,7 @@ void FrmDiagnostics::UpdateStudentList() {
         &error);
     if (!read) {
         results.clear();
-        MsgBox("Failed in attempt to read file " + kDiagFile + " (" + error + ").", vbOKOnly | vbExclamation);
+        MsgBox(ReadFailureText(kDiagFile, error), vbOKOnly | vbExclamation);
     }
     // The student file is read once for the whole list, not once per record.
     const StudentNames names;
@@ -488,11 +491,10 @@ void FrmDiagnostics::EraseDiagnosticData() {
         return ReadListAgainAndSayStudentGone(name, "Nothing was changed.");
     case EraseResult::Changed:
         if (!now.gone) return ReadListAgainAndSayResultsChanged(ResultsOf(name), "Nothing was changed.");
-        // Nothing of the student's is left to erase: whether another program erased it or the file was
-        // damaged where it stood, the bytes cannot tell when the file holds damage.
+        // Nothing of the student's is left to erase.
         UpdateStudentList();
-        MsgBox(ResultOf(name) + " was " + (now.damaged ? "erased or damaged" : "erased") + kSinceShown + "." +
-                   kCrLf + kCrLf + "Nothing was changed. The list has been read again.",
+        MsgBox(ResultOf(name) + " was" + GoneSinceShown(now.damaged) + "." + kCrLf + kCrLf +
+                   "Nothing was changed. The list has been read again.",
                vbOKOnly | vbExclamation);
         return;
     case EraseResult::Failed:

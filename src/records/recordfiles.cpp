@@ -151,6 +151,10 @@ std::string RecordDate() {
     return ZeroPadded(now.month, 2) + ZeroPadded(now.day, 2) + ZeroPadded(now.year % 100, 2);
 }
 
+std::string ReadFailureText(const std::string& fileName, const std::string& cause) {
+    return "Failed in attempt to read file " + fileName + " (" + cause + ").";
+}
+
 std::string Counted(int64_t n, std::string_view one, std::string_view many) {
     return std::to_string(n) + " " + OneOrMany(n, one, many);
 }
@@ -551,14 +555,6 @@ bool BeginsAsRecord(std::string_view bytes) {
 
 namespace {
 
-// The number in a field that reads as one: its digits, blanks ignored.
-int fieldValue(std::string_view field) {
-    int value = 0;
-    for (char ch : field)
-        if (ch != ' ') value = value * 10 + (ch - '0');
-    return value;
-}
-
 // Whether a unit or lesson field holds what a course's records hold there: 1 to 20, 51 to 70 in a
 // test's record, and (`other`) another value the field may hold, such as the unit 99 of another
 // program's test of various problem types.
@@ -569,19 +565,22 @@ bool courseField(int value, int other) {
 // This course's own product code weighs more than every other mark together.
 constexpr int kOwnCodeMarks = 10;
 
+// The number in the field of that width at that place, which reads as one.
+int16_t numberAt(std::string_view bytes, size_t at, size_t width) {
+    return FieldNumber(std::string(bytes.substr(at, width)));
+}
+
 } // namespace
 
 int RecordHeadLikeness(std::string_view bytes) {
-    return (bytes.substr(0, 2) == "C1" ? kOwnCodeMarks : 0) + int(fieldValue(bytes.substr(2, 2)) > 0) +
-           int(fieldValue(bytes.substr(4, 2)) > 0);
+    return (bytes.substr(0, 2) == "C1" ? kOwnCodeMarks : 0) + int(numberAt(bytes, 2, 2) > 0) +
+           int(numberAt(bytes, 4, 2) > 0);
 }
 
 int ActivityRecordLikeness(std::string_view bytes) {
-    const int attempted = fieldValue(bytes.substr(16, 3));
-    return RecordHeadLikeness(bytes) + int(fieldValue(bytes.substr(19, 3)) <= attempted) +
-           int(fieldValue(bytes.substr(22, 3)) >= 1) +
-           int(courseField(fieldValue(bytes.substr(12, 2)), 99) &&
-               courseField(fieldValue(bytes.substr(14, 2)), 0));
+    return RecordHeadLikeness(bytes) + int(numberAt(bytes, 19, 3) <= numberAt(bytes, 16, 3)) +
+           int(numberAt(bytes, 22, 3) >= 1) +
+           int(courseField(numberAt(bytes, 12, 2), 99) && courseField(numberAt(bytes, 14, 2), 0));
 }
 
 bool IsActivityRecord(std::string_view bytes) {
@@ -1049,7 +1048,7 @@ void ShowRewriteFailure(const std::string& fileName, const std::string& cause) {
 void ShowRewriteFailure(const std::string& fileName, const LockedOutcome& outcome, bool unreadable) {
     // In the words every reader of the file uses.
     if (unreadable && !outcome.busy)
-        return SayWhenFolderFree("Failed in attempt to read file " + fileName + " (" + outcome.error + ").",
+        return SayWhenFolderFree(ReadFailureText(fileName, outcome.error),
                                  platform::vbOKOnly | platform::vbExclamation);
     const std::string advice =
         outcome.busy ? "Try again when the other program has finished with the " + FolderWord() + "."

@@ -52,6 +52,9 @@ std::string NameField(const std::string& text);
 std::string ZeroPadded(int32_t value, int digits);
 // The day as "mmddyy".
 std::string RecordDate();
+// "Failed in attempt to read file X (cause).": the words every reader of a data file says a file it
+// could not read in.
+std::string ReadFailureText(const std::string& fileName, const std::string& cause);
 // The number followed by the word for one or for many of it ("1 byte", "3 bytes"), for messages.
 std::string Counted(int64_t n, std::string_view one, std::string_view many);
 // The word for one or for many, chosen by the count as Counted chooses it: the verb that agrees

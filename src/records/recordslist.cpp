@@ -165,9 +165,7 @@ std::optional<RecordItems> ReadRecordItems(int16_t student, std::string& failure
         read.studentGone = true;
     }
     if (result.outcome.done) return read;
-    failure = result.checkFailed
-                  ? result.outcome.error
-                  : "Failed in attempt to read file " + kRecordsFile + " (" + result.outcome.error + ").";
+    failure = result.checkFailed ? result.outcome.error : ReadFailureText(kRecordsFile, result.outcome.error);
     return std::nullopt;
 }
 

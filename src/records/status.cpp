@@ -46,7 +46,7 @@ std::string logInReadFailure(const records::LockedOutcome& outcome) {
                " is busy: another program or computer is using it, and it has not become free in 45 "
                "seconds." +
                then;
-    return "Failed in attempt to read file " + kRecordsFile + " (" + outcome.error + ")." + then;
+    return ReadFailureText(kRecordsFile, outcome.error) + then;
 }
 
 constexpr size_t kMaxListedDamaged = 10;

@@ -130,7 +130,7 @@ std::optional<std::vector<std::string>> readPreparedFile(const std::string& name
                   full + kCrLf + kCrLf +
                   "The school's administrator prepares this file; the program does not create it.";
     } else if (failure != 0) {
-        problem = "Failed in attempt to read file " + name + " (" + std::strerror(failure) + ")." + where;
+        problem = ReadFailureText(name, std::strerror(failure)) + where;
     } else if (const std::string fault = layoutFault(bytes, length, tooLong, longest); !fault.empty()) {
         problem = "The file " + name + " cannot be read: " + fault + "." + where;
     }
@@ -169,8 +169,7 @@ std::optional<std::vector<std::string>> readStudentFile(std::string& problem) {
         }
     }
     if (failure != 0) {
-        problem =
-            "Failed in attempt to read file " + kStudentsFile + " (" + std::strerror(failure) + ")." + where;
+        problem = ReadFailureText(kStudentsFile, std::strerror(failure)) + where;
         return std::nullopt;
     }
     std::string fault = layoutFault(bytes, kStudentRecordLength, tooLong, longest);
@@ -266,8 +265,7 @@ std::optional<bool> NameInStudentFile(const std::string& name, int16_t own, std:
     if (outcome.done) return given;
     // The list's own message says what is wrong with the file; a folder that could not be taken is
     // named with its cause.
-    problem = unreadable ? outcome.error
-                         : "Failed in attempt to read file " + kStudentsFile + " (" + outcome.error + ").";
+    problem = unreadable ? outcome.error : ReadFailureText(kStudentsFile, outcome.error);
     return std::nullopt;
 }
 
