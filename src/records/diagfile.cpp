@@ -177,36 +177,24 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
     std::string failedFile = kDiagFile;
     bool unreadable = false;
     bool changed = false;
-    records::LockedOutcome rewrite;
-    // The file is read as every command of this window reads it, and a file that cannot be read is
-    // said in the same words; the rewrite runs under the same hold of the folder's lock (a nested
-    // hold shares it), so that its own failure is told as a rewrite's.
-    const std::optional<bool> holds = CheckRowNow(
-        stillChosen,
-        [&](std::string& error) {
-            DiagResultsNow now;
-            if (!now.read(error)) return false;
-            // The one rule finds the chosen result; the erase reaches every result of its student number,
-            // whatever the class or code, so it also looks for one of that number that the list did not
-            // show.
-            const std::optional<std::string> standing = now.standingFor(record);
-            changed = standing != record || now.holdsUnlistedOf(student, shown);
-            if (found) *found = {!standing && !now.holdsUnlistedOf(student, {}), now.damaged()};
-            rewrite = {true, false, {}};
-            if (!changed)
-                rewrite = records::RunLocked([&](std::string& failure) {
-                    return rewriteDiagnosticsWithout(student, failedFile, failure, unreadable);
-                });
-            return true;
-        },
-        kDiagFile);
-    if (!holds) return EraseResult::Failed;
-    if (!*holds) return EraseResult::NotMeant;
-    if (!rewrite.done) {
-        records::ShowRewriteFailure(failedFile, rewrite, unreadable);
-        return EraseResult::Failed;
-    }
-    return changed ? EraseResult::Changed : EraseResult::Erased;
+    const RowWorkOutcome result = RunLockedForRow(stillChosen, [&](std::string& error) {
+        DiagResultsNow now;
+        unreadable = !now.read(error);
+        if (unreadable) return false;
+        // The one rule finds the chosen result; the erase reaches every result of its student number,
+        // whatever the class or code, so it also looks for one of that number that the list did not show.
+        const std::optional<std::string> standing = now.standingFor(record);
+        changed = standing != record || now.holdsUnlistedOf(student, shown);
+        if (found) *found = {!standing && !now.holdsUnlistedOf(student, {}), now.damaged()};
+        return changed || rewriteDiagnosticsWithout(student, failedFile, error, unreadable);
+    });
+    if (result.studentGone) return EraseResult::NotMeant;
+    if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
+    if (result.checkFailed)
+        records::SayWhenFolderFree(result.outcome.error, platform::vbOKOnly | platform::vbExclamation);
+    else
+        records::ShowRewriteFailure(failedFile, result.outcome, unreadable);
+    return EraseResult::Failed;
 }
 
 std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown) {

@@ -88,8 +88,8 @@ class DiagResultsNow {
 // erase goes only while `record` stands as shown and the file holds no result of that number that the
 // list did not show (a retake replaces the record in place); otherwise Changed, with nothing changed
 // and nothing said. Failed when the file could not be read or rewritten, or the check could not be
-// made (it is then unchanged and a message has been shown: a file that could not be read as
-// CheckRowNow says it for a report, a rewrite that failed as a file that could not be written).
+// made (it is then unchanged and a message has been shown, a file that could not be read in the words
+// of its readers).
 // What Changed found, when the file no longer holds a result of the chosen row's student (`gone`): it
 // was erased, or damaged in place when bytes there do not read as results (`damaged`), which cannot be
 // told apart. Otherwise a result was saved since (a retake, or one of the number the list did not show).
