@@ -53,8 +53,8 @@ bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::st
                                bool& unreadable) {
     return records::RewriteWithout(
         DiagnosticLayout(), kDiagWorkFile,
-        [student](const std::string& bytes, bool record) {
-            return student == -1 || (record && studentOf(bytes) == student);
+        [student](const std::string& bytes, records::PieceKind kind) {
+            return student == -1 || (kind == records::PieceKind::Record && studentOf(bytes) == student);
         },
         failedFile, error, nullptr, &unreadable);
 }
@@ -99,23 +99,74 @@ bool WriteDiagnosticRecord(const std::string& record) {
                                       }) != records::SaveOutcome::NotSaved;
 }
 
+namespace {
+
+// Where the first result of each owner starts, and whether it shares bytes with a reading that gave way.
+struct Located {
+    int64_t at;
+    bool shared;
+};
+
+// With the folder's lock held: the results of Diag.dat located, the file held for this program alone
+// meanwhile.
+bool locateResults(std::map<std::string, Located>& resultAt, int64_t& appendAt, std::string& error) {
+    records::RecordFile held;
+    if (!held.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
+        error = held.error();
+        return false;
+    }
+    resultAt.clear();
+    return records::LocateRecords(
+        DiagnosticLayout(),
+        [&](int64_t at, const std::string& r, bool shared) {
+            resultAt.emplace(ownerOf(r), Located{at, shared});
+        },
+        appendAt, error);
+}
+
+// The owners of these records whose earlier result shares bytes with a reading that gave way to it: a
+// retake written over it would take bytes that may be another result's, written whole.
+std::set<std::string> resultsNotToWriteOver(const std::vector<std::string>& list,
+                                            const std::map<std::string, Located>& resultAt) {
+    std::set<std::string> owners;
+    for (const std::string& record : list) {
+        const auto earlier = resultAt.find(ownerOf(record));
+        if (earlier != resultAt.end() && earlier->second.shared) owners.insert(earlier->first);
+    }
+    return owners;
+}
+
+} // namespace
+
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {
+    std::map<std::string, Located> resultAt;
+    int64_t appendAt = 0;
+    if (!locateResults(resultAt, appendAt, error)) return false;
+    // Such an earlier result goes on its own, leaving the bytes it shares, and the retake goes after the
+    // last result, as a first result does. Each rewrite takes one result away, so this ends.
+    for (std::set<std::string> owners = resultsNotToWriteOver(list, resultAt); !owners.empty();
+         owners = resultsNotToWriteOver(list, resultAt)) {
+        std::string failedFile;
+        std::set<std::string> dropped;
+        if (!records::RewriteWithout(
+                DiagnosticLayout(), kDiagWorkFile,
+                [&](const std::string& bytes, records::PieceKind kind) {
+                    return kind == records::PieceKind::Record && owners.contains(ownerOf(bytes)) &&
+                           dropped.insert(ownerOf(bytes)).second;
+                },
+                failedFile, error) ||
+            !locateResults(resultAt, appendAt, error))
+            return false;
+    }
     records::RecordFile file;
     if (!file.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
         error = file.error();
         return false;
     }
-    // Where each owner's first result starts.
-    std::map<std::string, int64_t> resultAt;
-    int64_t appendAt = 0;
-    if (!records::LocateRecords(
-            DiagnosticLayout(), [&](int64_t at, const std::string& r) { resultAt.emplace(ownerOf(r), at); },
-            appendAt, error))
-        return false;
     for (const std::string& record : list) {
-        const auto [earlier, added] = resultAt.emplace(ownerOf(record), appendAt);
+        const auto [earlier, added] = resultAt.emplace(ownerOf(record), Located{appendAt, false});
         if (added) appendAt += kDiagRecordLength;
-        if (!file.writeAt(earlier->second, PadField(record, kDiagRecordLength))) {
+        if (!file.writeAt(earlier->second.at, PadField(record, kDiagRecordLength))) {
             error = file.error();
             return false;
         }
@@ -127,13 +178,17 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
     return true;
 }
 
+bool FitsDiagRecord(size_t position, char byte) {
+    return position < 12 ? FitsRecordHead(position, byte) : byte >= 'A' && byte <= 'E';
+}
+
 bool IsDiagRecord(std::string_view bytes) {
     return bytes.size() == size_t(kDiagRecordLength) && IsRecordHead(bytes) &&
            isAnswerLetters(bytes.substr(12));
 }
 
 records::RecordLayout DiagnosticLayout() {
-    return {kDiagFile, kDiagRecordLength, IsDiagRecord, RecordHeadLikeness};
+    return {kDiagFile, kDiagRecordLength, IsDiagRecord, RecordHeadLikeness, FitsDiagRecord};
 }
 
 bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>& visit, RecordsDamage& damage,
@@ -217,8 +272,9 @@ std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResul
         };
         return records::RewriteWithout(
             DiagnosticLayout(), kDiagWorkFile,
-            [&](const std::string& bytes, bool record) {
-                if (!record) return true;
+            [&](const std::string& bytes, records::PieceKind kind) {
+                // Bytes of a reading that gave way may be a result written whole, which no list showed.
+                if (kind != records::PieceKind::Record) return kind == records::PieceKind::Damage;
                 const auto row = shownName.find(bytes);
                 if (row == shownName.end())
                     ++kept.saved;

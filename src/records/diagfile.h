@@ -44,11 +44,15 @@ bool DiagnosticResultKept();
 // With the folder's lock held: each record in place of its owner's earlier result (same code, class
 // and student), wherever that lies among bytes that do not read as results, or else after the last
 // result that can be read (over part of a result cut short at the very end); never over bytes that
-// read as another result, or that could be one.
+// read as another result, or that could be one. An earlier result that shares bytes with a reading
+// that gave way to it (another result, maybe written whole) is taken out without them, and the record
+// goes after the last result.
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
 // Whether 72 bytes read as a diagnostic record: the head every record begins with (code, class,
 // student, date), then the student's 30 letters and the 30 correct letters, each "A" to "E".
 bool IsDiagRecord(std::string_view bytes);
+// Whether the byte could stand at that place (from 0) of a diagnostic record.
+bool FitsDiagRecord(size_t position, char byte);
 // Diag.dat as every reader and writer of it reads it.
 records::RecordLayout DiagnosticLayout();
 // With the folder's lock held: hands each record of Diag.dat to `visit` in file order, finding

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -197,16 +198,21 @@ bool inRange(std::string_view twoDigits, int low, int high) {
 
 // The bytes a record begins with, up to the end of its date: the head of both layouts.
 constexpr size_t kHeadLength = 12;
+// The product code of this course's records.
+constexpr std::string_view kOwnCode = "C1";
 
 // Finds the records in the bytes of a record file, handed to it in order, and hands each on to
 // `piece` as a record; the runs of bytes that do not read as records are handed on too, marked as
 // such, so that a rewrite can keep them. A run is handed on in parts when it is long.
 class RecordSweep {
   public:
-    using Piece = std::function<void(const std::string& bytes, bool record)>;
+    // A piece of the file: its bytes, what they are, and for a record how many of its first and of its
+    // last bytes it shares with readings that gave way to it.
+    using Piece = std::function<void(const std::string& bytes, records::PieceKind kind, size_t sharedHead,
+                                     size_t sharedTail)>;
     RecordSweep(Piece piece, const records::RecordLayout& layout)
         : piece_(std::move(piece)), length_(size_t(layout.length)), isRecord_(layout.isRecord),
-          likeness_(layout.likeness), zeros_(length_, '\0') {}
+          likeness_(layout.likeness), fits_(layout.fits), zeros_(length_, '\0') {}
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -214,8 +220,9 @@ class RecordSweep {
     }
     void finish() {
         run(true);
-        // Part of a record at the very end is an append cut short: the next record goes over it.
-        appendAt_ = read_ - (unreadLength_ < int64_t(length_) ? unreadLength_ : 0);
+        // Part of a record at the very end is an append cut short: the next record goes over it, but
+        // never over a byte of a reading that gave way, which may be a record that was written whole.
+        appendAt_ = std::max(read_ - (unreadLength_ < int64_t(length_) ? unreadLength_ : 0), gaveWayEnd_);
         endUnread();
     }
     const RecordsDamage& damage() const { return damage_; }
@@ -223,25 +230,37 @@ class RecordSweep {
     int64_t appendAt() const { return appendAt_; }
 
   private:
-    // What a set of readings taken as records counts: its weight, and the places where one of them
-    // meets the record or the reading before or after it.
-    struct Score {
-        int weight;
-        int joins;
-        auto operator<=>(const Score&) const = default;
-    };
-    // A reading that overlaps the one before it: where it starts, what it counts alone, and the best
-    // set of readings that ends with it, where that set starts and the reading before it in the set
-    // (-1: none).
+    // A reading of a chain of readings that overlap one another: where it starts, from the sweep's
+    // place, and what it weighs as a record (once, and once more for each mark of a record this
+    // course writes).
     struct Reading {
         size_t at;
-        Score own;
-        Score best;
+        int weight;
+        bool own;
+    };
+    // What a set of readings of a chain, taken as the records, comes to: what the damage it leaves
+    // costs (the lower the likelier), what its readings weigh, and where its first reading starts.
+    struct Choice {
+        int64_t cost;
+        int weight;
         size_t firstAt;
         int before;
     };
-    // Readings that overlap one another are weighed together up to this many records' lengths ahead.
-    static constexpr size_t kMostOverlapping = 4;
+    // What makes one reading of the bytes likelier than another, in one measure: each place damaged
+    // (bytes taken out, put in, changed or cut off) costs four, and each byte there that fits no record
+    // around it one more, so a record's remains cost less than stray text of their length; a reading
+    // taken as a record of another program costs three, more than a few stray bytes but less than a
+    // place damaged: records of other programs may share the file, but most are this course's.
+    static constexpr int64_t kPlaceCost = 4;
+    static constexpr int64_t kStrayByteCost = 1;
+    static constexpr int64_t kOtherRecordCost = 3;
+    // Bounds on the weighing, so that no file costs more than a bounded amount of work per byte: the
+    // readings of a chain weighed together, the gap between two readings of one set, the bytes before
+    // the chain that are weighed, and how far past it the sweep looks for the record that follows.
+    static constexpr size_t kMostChained = 32;
+    static constexpr size_t kLongestGapRecords = 4;
+    static constexpr size_t kLeadRecords = 3;
+    static constexpr size_t kTrailRecords = 2;
 
     // The window that many bytes ahead; callers keep it inside the buffer.
     std::string_view at(size_t offset) const { return {buffer_.data() + at_ + offset, length_}; }
@@ -262,91 +281,17 @@ class RecordSweep {
         return offset + length_ == left ? atEnd : recordAhead(offset + length_, left);
     }
 
-    // Takes the records found in the overlapping readings from the window here on, which reads as a
-    // record and is neither followed at once by a record nor ends the file (else it is one). Readings
-    // that overlap it, one after another, cannot all be records: damage beside a record can make a
-    // reading of bytes partly its own (a stray capital before an activity record; a result that lost
-    // a byte, read on into the first letter of the result after it; the last letter of a result
-    // before a result that lost its first byte; a record of another program whose code is two
-    // capitals, read from its second byte), and the bytes alone cannot always tell which was written.
-    // The records taken are the readings that together count most: each one once, and once more for
-    // each mark of a record this course writes that it bears (the layout's likeness), so that a
-    // record gives way only to readings of its bytes that together count at least as much; then the
-    // set in step with more of the records and readings beside it (fewer places damaged); then the
-    // one that begins last, since a record that lost a byte anywhere before a whole one is likelier
-    // than one that lost just its first bytes after a whole one.
-    void takeOverlapping(size_t left, bool atEnd) {
-        gatherReadings(left, atEnd);
-        const size_t from = at_;
-        for (const size_t offset : bestReadings()) {
-            if (from + offset > at_) passOver(from + offset - at_);
-            takeRecord();
-        }
-    }
-
-    // The readings from here to the first byte that none of them overlaps, each with its weight.
-    void gatherReadings(size_t left, bool atEnd) {
-        readings_.clear();
-        size_t end = length_;
-        for (size_t offset = 0; offset < end && offset < kMostOverlapping * length_; ++offset)
-            if (recordAhead(offset, left)) {
-                readings_.push_back({offset, Score{1 + likeness_(at(offset)), 0}, {}, offset, -1});
-                end = offset + length_;
-            }
-        readingsEnd_ = end;
-        readingsFollowed_ = followedByRecord(end - length_, left, atEnd);
-    }
-
-    // Where the readings of the best set start, in order: for each reading the best set that ends with
-    // it is found from those of the readings before it.
-    std::vector<size_t> bestReadings() {
-        int best = -1;
-        for (int i = 0; i < int(readings_.size()); ++i) {
-            Reading& r = readings_[size_t(i)];
-            // Alone, it is in step with the record before it when nothing was passed over since.
-            r.best = {r.own.weight, r.at == 0 && unreadLength_ == 0 ? 1 : 0};
-            for (int j = 0; j < i; ++j) {
-                const Reading& before = readings_[size_t(j)];
-                if (before.at + length_ > r.at) continue;
-                const Score with{before.best.weight + r.own.weight,
-                                 before.best.joins + (before.at + length_ == r.at ? 1 : 0)};
-                if (better(with, before.firstAt, r.best, r.firstAt)) {
-                    r.best = with;
-                    r.firstAt = before.firstAt;
-                    r.before = j;
-                }
-            }
-            if (best < 0 ||
-                better(total(r), r.firstAt, total(readings_[size_t(best)]), readings_[size_t(best)].firstAt))
-                best = i;
-        }
-        std::vector<size_t> chosen;
-        for (int i = best; i >= 0; i = readings_[size_t(i)].before)
-            chosen.insert(chosen.begin(), readings_[size_t(i)].at);
-        return chosen;
-    }
-
-    // The score of a set that ends with the reading, counting its meeting the record after them all.
-    Score total(const Reading& r) const {
-        const bool last = r.at + length_ == readingsEnd_;
-        return {r.best.weight, r.best.joins + (last && readingsFollowed_ ? 1 : 0)};
-    }
-
-    static bool better(const Score& a, size_t aFirst, const Score& b, size_t bFirst) {
-        return a > b || (a == b && aFirst > bFirst);
-    }
-
     void run(bool atEnd) {
         while (at_ < buffer_.size()) {
             const size_t left = buffer_.size() - at_;
-            // Enough is read ahead to weigh the readings that overlap the window here.
-            if (!atEnd && left < (kMostOverlapping + 2) * length_) break;
+            // A window and the one after it are read ahead before anything is decided here.
+            if (!atEnd && left < 2 * length_) break;
             if (left >= length_ && recordAhead(0, left)) {
                 // Most records are followed at once by another: taken without weighing anything.
                 if (followedByRecord(0, left, atEnd))
-                    takeRecord();
-                else
-                    takeOverlapping(left, atEnd);
+                    takeRecord(0, 0);
+                else if (!takeChain(left, atEnd))
+                    break;
             } else {
                 passOver(left >= length_ ? untilCapital() : left);
             }
@@ -357,10 +302,217 @@ class RecordSweep {
         }
     }
 
-    void takeRecord() {
+    // Takes the records of the chain of readings from the window here on, which reads as a record and
+    // is neither followed at once by a record nor ends the file. Readings that overlap cannot all be
+    // records: damage beside a record can make a reading of bytes partly its own (a stray capital before
+    // an activity record; a result that lost a byte, read on into the first letter of the result after
+    // it; the last letter of a result before a result that lost its first byte; a record of another
+    // program whose code is two capitals, read from its second byte). Of the sets of readings of the
+    // chain that do not overlap, the one taken leaves the damage likeliest to have happened: the fewest
+    // places damaged, weighed with the bytes there that fit no record (what the bytes left between
+    // the readings could be: the remains of a record that lost bytes at its start or its end, or from
+    // its middle, or bytes put in); then the one whose readings look most like records this course
+    // writes; then the one that begins last, since a record that lost a byte anywhere before a whole
+    // one is likelier than one that lost just its first bytes after a whole one. False when more of the
+    // file must be read first.
+    bool takeChain(size_t left, bool atEnd) {
+        size_t end = 0;
+        size_t next = 0;
+        bool closed = false;
+        if (!gatherChain(left, atEnd, end) || !findNextRecord(left, atEnd, end, next, closed)) return false;
+        prepareRegion(next);
+        const std::vector<int> chosen = bestSet(next, closed);
+        noteGaveWay(chosen);
+        const size_t from = at_;
+        for (const int i : chosen) {
+            const Reading& r = readings_[size_t(i)];
+            if (from + r.at > at_) passOver(from + r.at - at_);
+            const auto [head, tail] = sharedWithGaveWay(i, chosen);
+            takeRecord(head, tail);
+        }
+        // What is left of the readings that gave way is passed over, so that none is weighed again.
+        if (from + end > at_) passOver(from + end - at_);
+        gaveWay_.clear();
+        return true;
+    }
+
+    // The readings from here to the first byte that none of them overlaps, with their weights, and
+    // where the last of them ends. False when more of the file must be read first.
+    bool gatherChain(size_t left, bool atEnd, size_t& end) {
+        readings_.clear();
+        end = length_;
+        for (size_t offset = 0; offset < end && readings_.size() < kMostChained; ++offset) {
+            if (offset + length_ > left) {
+                if (!atEnd) return false;
+                break;
+            }
+            if (!recordAhead(offset, left)) continue;
+            readings_.push_back({offset, 1 + likeness_(at(offset)), at(offset).substr(0, 2) == kOwnCode});
+            end = offset + length_;
+        }
+        return true;
+    }
+
+    // Where the record after the chain starts (`closed`), or the file ends (`closed` too), when either
+    // is near; otherwise how far the weighing looks. False when more of the file must be read first.
+    bool findNextRecord(size_t left, bool atEnd, size_t end, size_t& next, bool& closed) {
+        closed = true;
+        for (next = end; next < end + kTrailRecords * length_; ++next) {
+            if (next + length_ > left) {
+                if (!atEnd) return false;
+                next = left;
+                return true;
+            }
+            if (recordAhead(next, left)) return true;
+        }
+        closed = false;
+        return true;
+    }
+
+    // The bytes weighed: the end of the run passed over before the chain, and the chain up to `next`,
+    // with how many bytes from each place fit a record's first bytes, or its bytes from any place on,
+    // and how many up to each place fit its last bytes.
+    void prepareRegion(size_t next) {
+        region_.assign(unreadTail_);
+        region_.append(buffer_, at_, next);
+        leadLength_ = unreadTail_.size();
+        const size_t n = region_.size();
+        fitFrom_.assign(n + 1, 0);
+        fitInside_.assign(n + 1, 0);
+        fitBefore_.assign(n + 1, 0);
+        // How many bytes from place k on fit a record from its place a on, for every a, from the end back.
+        std::vector<uint8_t> run((n + 1) * length_, 0);
+        for (size_t k = n; k-- > 0;)
+            for (size_t a = 0; a < length_; ++a) {
+                uint8_t& here = run[k * length_ + a];
+                here = fits_(a, region_[k])
+                           ? uint8_t(1 + (a + 1 < length_ ? run[(k + 1) * length_ + a + 1] : 0))
+                           : 0;
+                fitInside_[k] = std::max(fitInside_[k], size_t(here));
+            }
+        for (size_t k = 0; k < n; ++k)
+            fitFrom_[k] = run[k * length_];
+        for (size_t t = 1; t <= n; ++t) {
+            size_t q = 0;
+            while (q < length_ && q < t && fits_(length_ - 1 - q, region_[t - 1 - q]))
+                ++q;
+            fitBefore_[t] = q;
+        }
+    }
+
+    // What the damage that left the bytes of the region from x to y costs: they are cut into places,
+    // each costing a place and its bytes that fit no record (the first bytes of a record that fit from
+    // its start and the last bytes that fit up to its end are a record's remains). An open side is the
+    // part of a place whose cost was counted beyond what is weighed: it costs no place again.
+    int64_t gapCost(size_t x, size_t y, bool openLeft, bool openRight) const {
+        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 2;
+        const size_t n = y - x;
+        if (n == 0) return 0;
+        const size_t longest = 2 * length_;
+        std::vector<int64_t> cost(n + 1, kNone);
+        cost[0] = 0;
+        // The cheapest start of a run of bytes put in that is longer than any place a record's remains
+        // fill: a place, and each of its bytes.
+        int64_t strayStart = kNone;
+        for (size_t t = 1; t <= n; ++t) {
+            for (size_t s = t > longest ? t - longest : 0; s < t; ++s) {
+                const size_t m = t - s;
+                const bool first = s == 0 && openLeft;
+                const bool last = t == n && openRight;
+                const size_t head = first ? m : remains(fitFrom_[x + s], m);
+                const size_t tail = last ? m : remains(fitBefore_[x + t], m);
+                const size_t fit = first && last ? m : std::min({head + tail, m, length_});
+                int64_t place = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
+                // The inside of a record that lost bytes at both its ends: two places, every byte its own.
+                if (!first && !last && fitInside_[x + s] >= m) place = std::min(place, 2 * kPlaceCost);
+                cost[t] = std::min(cost[t], cost[s] + place);
+            }
+            if (t > longest) {
+                const size_t s = t - longest - 1;
+                strayStart = std::min(strayStart, cost[s] - kStrayByteCost * int64_t(s) -
+                                                      (s == 0 && openLeft ? kPlaceCost : 0));
+                cost[t] = std::min(cost[t], strayStart + kStrayByteCost * int64_t(t) + kPlaceCost);
+            }
+        }
+        return cost[n];
+    }
+
+    // How many of a place's m bytes are a record's remains, of `fit` bytes from one end that fit a
+    // record: all of them, or a head's length or more; a few bytes that happen to fit are stray text.
+    static size_t remains(size_t fit, size_t m) {
+        fit = std::min(fit, m);
+        return fit == m || fit >= kHeadLength ? fit : 0;
+    }
+
+    // The set of readings taken, in order: for each reading the best set that ends with it is found from
+    // those of the readings before it.
+    std::vector<int> bestSet(size_t next, bool closed) {
+        const bool openLead = unreadLength_ > int64_t(unreadTail_.size());
+        const size_t trailEnd = leadLength_ + next;
+        std::vector<Choice> best(readings_.size());
+        int chosen = -1;
+        Choice chosenTotal{};
+        for (size_t i = 0; i < readings_.size(); ++i) {
+            const Reading& r = readings_[i];
+            const size_t start = leadLength_ + r.at;
+            const int64_t other = r.own ? 0 : kOtherRecordCost;
+            best[i] = {gapCost(0, start, openLead, false) + other, r.weight, r.at, -1};
+            for (size_t j = 0; j < i; ++j) {
+                const Reading& before = readings_[j];
+                const size_t gapFrom = leadLength_ + before.at + length_;
+                if (gapFrom > start || start - gapFrom > kLongestGapRecords * length_) continue;
+                const Choice with{best[j].cost + gapCost(gapFrom, start, false, false) + other,
+                                  best[j].weight + r.weight, best[j].firstAt, int(j)};
+                if (better(with, best[i])) best[i] = with;
+            }
+            Choice total = best[i];
+            total.cost += gapCost(start + length_, trailEnd, false, !closed);
+            if (chosen < 0 || better(total, chosenTotal)) {
+                chosen = int(i);
+                chosenTotal = total;
+            }
+        }
+        std::vector<int> set;
+        for (int i = chosen; i >= 0; i = best[size_t(i)].before)
+            set.insert(set.begin(), i);
+        return set;
+    }
+
+    static bool better(const Choice& a, const Choice& b) {
+        if (a.cost != b.cost) return a.cost < b.cost;
+        if (a.weight != b.weight) return a.weight > b.weight;
+        return a.firstAt > b.firstAt;
+    }
+
+    // Notes where the readings that gave way lie, and where the last of them ends in the file.
+    void noteGaveWay(const std::vector<int>& chosen) {
+        gaveWay_.clear();
+        for (size_t i = 0; i < readings_.size(); ++i)
+            if (std::find(chosen.begin(), chosen.end(), int(i)) == chosen.end()) {
+                const int64_t from = read_ + int64_t(readings_[i].at);
+                gaveWay_.push_back({from, from + int64_t(length_)});
+                gaveWayEnd_ = std::max(gaveWayEnd_, from + int64_t(length_));
+            }
+    }
+
+    // How many of the first and of the last bytes of the chosen reading are also bytes of a reading that
+    // gave way to it.
+    std::pair<size_t, size_t> sharedWithGaveWay(int i, const std::vector<int>& chosen) const {
+        const size_t at = readings_[size_t(i)].at;
+        size_t head = 0, tail = 0;
+        for (size_t j = 0; j < readings_.size(); ++j) {
+            if (std::find(chosen.begin(), chosen.end(), int(j)) != chosen.end()) continue;
+            const size_t other = readings_[j].at;
+            if (other < at && other + length_ > at) head = std::max(head, other + length_ - at);
+            if (other > at && at + length_ > other) tail = std::max(tail, at + length_ - other);
+        }
+        return {head, tail};
+    }
+
+    void takeRecord(size_t sharedHead, size_t sharedTail) {
         endUnread();
         record_.assign(at(0));
-        piece_(record_, true);
+        piece_(record_, records::PieceKind::Record, sharedHead, sharedTail);
         advance(length_);
     }
 
@@ -376,14 +528,36 @@ class RecordSweep {
         read_ += int64_t(n);
     }
 
+    // Whether the byte at that place of the file belongs to a reading that gave way.
+    bool ofGaveWay(int64_t where) const {
+        return std::any_of(gaveWay_.begin(), gaveWay_.end(),
+                           [where](const auto& g) { return where >= g.first && where < g.second; });
+    }
+
     void passOver(size_t n) {
-        unread_.append(buffer_, at_, n);
-        weighRun(std::string_view(buffer_).substr(at_, n));
-        advance(n);
-        if (unread_.size() >= kReadBlockBytes) {
-            piece_(unread_, false);
-            unread_.clear();
+        const std::string_view bytes = std::string_view(buffer_).substr(at_, n);
+        weighRun(bytes);
+        unreadTail_.append(bytes);
+        const size_t keep = kLeadRecords * length_;
+        if (unreadTail_.size() > keep) unreadTail_.erase(0, unreadTail_.size() - keep);
+        for (size_t i = 0; i < n; ++i) {
+            const records::PieceKind kind = !gaveWay_.empty() && ofGaveWay(read_ + int64_t(i))
+                                                ? records::PieceKind::GaveWay
+                                                : records::PieceKind::Damage;
+            if (kind != unreadKind_ || unread_.size() >= kReadBlockBytes) flushUnread();
+            unreadKind_ = kind;
+            if (gaveWay_.empty()) {
+                unread_.append(bytes.substr(i));
+                break;
+            }
+            unread_ += bytes[i];
         }
+        advance(n);
+    }
+
+    void flushUnread() {
+        if (!unread_.empty()) piece_(unread_, unreadKind_, 0, 0);
+        unread_.clear();
     }
 
     // Counts the bytes of a run passed over in the places that records would take in it, from
@@ -433,8 +607,8 @@ class RecordSweep {
                 damage_.strayBytes += left;
             }
         }
-        if (!unread_.empty()) piece_(unread_, false);
-        unread_.clear();
+        flushUnread();
+        unreadTail_.clear();
         unreadLength_ = 0;
         placeHasText_ = false;
         placeHead_.clear();
@@ -445,13 +619,17 @@ class RecordSweep {
     size_t length_;
     bool (*isRecord_)(std::string_view);
     int (*likeness_)(std::string_view);
+    bool (*fits_)(size_t, char);
     // A record's length of zeros, to tell a place of zeros alone at the speed of a block compare.
     std::string zeros_;
     std::string record_;
     std::string buffer_;
     size_t at_ = 0;
     int64_t read_ = 0;
+    // The run passed over not yet handed on, of one kind, and the last bytes of the whole run.
     std::string unread_;
+    records::PieceKind unreadKind_ = records::PieceKind::Damage;
+    std::string unreadTail_;
     int64_t unreadLength_ = 0;
     // Whether the place of a record that the run has reached holds any text yet, and its first bytes.
     bool placeHasText_ = false;
@@ -459,10 +637,19 @@ class RecordSweep {
     // Whether the last whole place of the run held zeros alone.
     bool lastPlaceZeroed_ = false;
     RecordsDamage damage_;
-    // The readings weighed together, where the last of them ends, and whether a record follows it.
+    // The chain of readings weighed, and the bytes weighed with it: the region from the end of the run
+    // passed over before it to the record after it, how much of it lies before the chain, and how many
+    // bytes fit a record's first bytes from each place and its last bytes up to it.
     std::vector<Reading> readings_;
-    size_t readingsEnd_ = 0;
-    bool readingsFollowed_ = false;
+    std::string region_;
+    size_t leadLength_ = 0;
+    std::vector<size_t> fitFrom_;
+    std::vector<size_t> fitInside_;
+    std::vector<size_t> fitBefore_;
+    // Where in the file the readings of the chain that gave way lie, and where the last reading that
+    // gave way in the whole file ends.
+    std::vector<std::pair<int64_t, int64_t>> gaveWay_;
+    int64_t gaveWayEnd_ = 0;
     int64_t appendAt_ = 0;
     // Where in the file the sweep last found bytes that read as a record, ahead of where it is.
     int64_t checkedRecordAt_ = -1;
@@ -527,7 +714,8 @@ bool appendPosition(int64_t& at, std::string& error) {
             ssize_t(kRecordLength) &&
         IsActivityRecord(last))
         return true;
-    RecordSweep sweep([](const std::string&, bool) {}, records::ActivityLayout());
+    RecordSweep sweep([](const std::string&, records::PieceKind, size_t, size_t) {},
+                      records::ActivityLayout());
     if (!sweepRecordsFile(sweep, error)) return false;
     at = sweep.appendAt();
     return true;
@@ -553,6 +741,33 @@ bool BeginsAsRecord(std::string_view bytes) {
     return IsRecordHead(std::string(begun) + std::string(kSampleHead.substr(begun.size())));
 }
 
+bool FitsRecordHead(size_t position, char byte) {
+    const bool digit = byte >= '0' && byte <= '9';
+    switch (position) {
+    case 0:
+        return isCapital(byte);
+    case 1:
+        return isCapital(byte) || digit;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return digit || byte == ' ';
+    case 6:
+        // The tens of a month and of a day.
+        return byte == '0' || byte == '1';
+    case 8:
+        return byte >= '0' && byte <= '3';
+    default:
+        return digit;
+    }
+}
+
+bool FitsActivityRecord(size_t position, char byte) {
+    return position < kHeadLength ? FitsRecordHead(position, byte)
+                                  : (byte >= '0' && byte <= '9') || byte == ' ';
+}
+
 namespace {
 
 // Whether a unit or lesson field holds what a course's records hold there: 1 to 20, 51 to 70 in a
@@ -573,7 +788,7 @@ int16_t numberAt(std::string_view bytes, size_t at, size_t width) {
 } // namespace
 
 int RecordHeadLikeness(std::string_view bytes) {
-    return (bytes.substr(0, 2) == "C1" ? kOwnCodeMarks : 0) + int(numberAt(bytes, 2, 2) > 0) +
+    return (bytes.substr(0, 2) == kOwnCode ? kOwnCodeMarks : 0) + int(numberAt(bytes, 2, 2) > 0) +
            int(numberAt(bytes, 4, 2) > 0);
 }
 
@@ -739,8 +954,8 @@ bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecords
                                   std::string& failedFile, std::string& error, bool& unreadable) {
     return records::RewriteWithout(
         records::ActivityLayout(), kRecordsWorkFile,
-        [student](const std::string& bytes, bool record) {
-            return record && FieldNumber(bytes.substr(4, 2)) == student;
+        [student](const std::string& bytes, records::PieceKind kind) {
+            return kind == records::PieceKind::Record && FieldNumber(bytes.substr(4, 2)) == student;
         },
         failedFile, error, &damage, &unreadable);
 }
@@ -1069,7 +1284,8 @@ void ResetRecordFilesState() {
 namespace records {
 
 RecordLayout ActivityLayout() {
-    return {kRecordsFile, kActivityRecordLength, IsActivityRecord, ActivityRecordLikeness};
+    return {kRecordsFile, kActivityRecordLength, IsActivityRecord, ActivityRecordLikeness,
+            FitsActivityRecord};
 }
 
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
@@ -1080,8 +1296,8 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
         return false;
     }
     RecordSweep sweep(
-        [&](const std::string& bytes, bool record) {
-            if (record) visit(bytes);
+        [&](const std::string& bytes, PieceKind kind, size_t, size_t) {
+            if (kind == PieceKind::Record) visit(bytes);
         },
         layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
@@ -1090,13 +1306,13 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
 }
 
 bool LocateRecords(const RecordLayout& layout,
-                   const std::function<void(int64_t at, const std::string& record)>& visit, int64_t& appendAt,
-                   std::string& error) {
+                   const std::function<void(int64_t at, const std::string& record, bool shared)>& visit,
+                   int64_t& appendAt, std::string& error) {
     // The pieces the sweep hands on follow one another through the whole file.
     int64_t at = 0;
     RecordSweep sweep(
-        [&](const std::string& bytes, bool record) {
-            if (record) visit(at, bytes);
+        [&](const std::string& bytes, PieceKind kind, size_t sharedHead, size_t sharedTail) {
+            if (kind == PieceKind::Record) visit(at, bytes, sharedHead > 0 || sharedTail > 0);
             at += int64_t(bytes.size());
         },
         layout);
@@ -1106,7 +1322,7 @@ bool LocateRecords(const RecordLayout& layout,
 }
 
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
-                    const std::function<bool(const std::string& bytes, bool record)>& drop,
+                    const std::function<bool(const std::string& bytes, PieceKind kind)>& drop,
                     std::string& failedFile, std::string& error, std::optional<RecordsDamage>* damage,
                     bool* unreadable) {
     failedFile = layout.name;
@@ -1121,11 +1337,21 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
     }
     FileRewrite kept(DataFile(layout.name));
     FileRewrite work(DataFile(workName));
+    const auto keep = [&](const std::string& bytes) {
+        kept.append(bytes);
+        work.append(bytes);
+    };
     RecordSweep sweep(
-        [&](const std::string& bytes, bool record) {
-            if (drop(bytes, record)) return;
-            kept.append(bytes);
-            work.append(bytes);
+        [&](const std::string& bytes, PieceKind kind, size_t sharedHead, size_t sharedTail) {
+            if (!drop(bytes, kind)) return keep(bytes);
+            // A record dropped leaves the bytes it shares with readings that gave way to it: one of them
+            // may be a record written whole, which is read again once the reading that hid it is gone.
+            const auto shared = [&](std::string bytes) {
+                if (!bytes.empty() && !drop(bytes, PieceKind::GaveWay)) keep(bytes);
+            };
+            if (kind != PieceKind::Record) return;
+            shared(bytes.substr(0, sharedHead));
+            shared(bytes.substr(bytes.size() - sharedTail));
         },
         layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return unread();

@@ -114,6 +114,10 @@ bool BeginsAsRecord(std::string_view bytes);
 // Whether 25 bytes read as an activity record: the head, then numbers in every field. Bytes
 // shifted out of place fail.
 bool IsActivityRecord(std::string_view bytes);
+// Whether the byte could stand at that place (from 0) of a record's head, of an activity record: what
+// is left of a record that lost bytes fits the places of its first bytes, or of its last ones.
+bool FitsRecordHead(size_t position, char byte);
+bool FitsActivityRecord(size_t position, char byte);
 // How much bytes that read as a record look like one this course writes, as a number of marks:
 // class and student numbers from 1, and this course's product code "C1", which outweighs all the
 // other marks together. Two readings of the same bytes are weighed by it.
@@ -150,11 +154,13 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
 // be recognised again, so that a whole record is found after a run of stray bytes of any length.
-// Readings of bytes that overlap cannot all be records: those kept together count most, each once
-// and once more for each mark of a record this course writes that it bears (so a record gives way
-// only to readings of its bytes that together count at least as much), then those in step with more
-// of the records beside them, then those that begin last. What the reading passed over is counted in
-// `damage`, and never handed on. False, with the cause in `error`, when the file could not be opened or read.
+// Readings of bytes that overlap cannot all be records: those kept leave the likeliest damage, the
+// fewest places damaged weighed with the bytes there that fit no record; then those that look most
+// like records this course writes; then those that begin last (a record that lost a byte inside it
+// before a whole one being likelier than one that lost just its first bytes after a whole one). So a
+// whole record gives way only where damage no likelier than the true one would leave the same bytes.
+// What the reading passed over is counted in `damage`, and never handed on. False, with the cause in
+// `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
                          ActivityRecordsDamage& damage, std::string& error);
 // Tells the teacher that the data file is damaged, in words that agree with the counts, and then
@@ -190,6 +196,11 @@ EraseResult EraseCheckedStudentRecords(int16_t student, const RowCheck& stillMea
 namespace records {
 
 enum class Access { Shared, Exclusive };
+
+// What a piece of a record file is, as the reading of it finds it: a record; bytes that do not read as
+// records; or such bytes that belong to a reading that gave way to a record it overlaps, which may
+// have been written whole.
+enum class PieceKind { Record, Damage, GaveWay };
 
 // A file of fixed-length records: a missing file is created empty, record n (from 1) lies at
 // byte (n - 1) * length, and an exclusive open fails while another program holds the file.
@@ -276,6 +287,8 @@ struct RecordLayout {
     bool (*isRecord)(std::string_view bytes);
     // How much bytes that read as a record look like one this course writes (RecordHeadLikeness).
     int (*likeness)(std::string_view bytes);
+    // Whether a byte could stand at that place of a record (FitsActivityRecord).
+    bool (*fits)(size_t position, char byte);
 };
 // RECORDS.DAT as every reader and writer of it reads it.
 RecordLayout ActivityLayout();
@@ -285,19 +298,22 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
                  RecordsDamage& damage, std::string& error);
 // With the data folder's lock held, and the file held for this program alone by the caller: each
 // record of the file handed to `visit` with the byte it starts at, found as ReadRecords finds them,
-// and in `appendAt` where the next record goes, as an append to RECORDS.DAT puts it: after the last
-// record that can be read, over part of a record at the very end, never over bytes that could be
-// read.
+// and whether it shares bytes with a reading that gave way to it (`shared`: such a record cannot be
+// written over without them), and in `appendAt` where the next record goes, as an append to
+// RECORDS.DAT puts it: after the last record that can be read, over part of a record at the very end,
+// never over bytes that could be read or that belong to a reading that gave way.
 bool LocateRecords(const RecordLayout& layout,
-                   const std::function<void(int64_t at, const std::string& record)>& visit, int64_t& appendAt,
-                   std::string& error);
+                   const std::function<void(int64_t at, const std::string& record, bool shared)>& visit,
+                   int64_t& appendAt, std::string& error);
 // With the data folder's lock held: the data file and its work copy both rewritten without what
-// `drop` names, in file order: a record, or (`record` false) a run of bytes that does not read as
-// records. `failedFile` names the file that could not be rewritten, and `unreadable`, when given, is
-// set when the data file itself could not be opened or read; `damage`, when given, receives what the
-// sweep found that does not read as records, once the whole file was swept.
+// `drop` names, in file order: a record, a run of bytes that does not read as records, or the bytes
+// of a reading that gave way. A record dropped leaves the bytes it shares with readings that gave
+// way, unless `drop` names them too (handed to it as GaveWay). `failedFile` names the file that could
+// not be rewritten, and `unreadable`, when given, is set when the data file itself could not be
+// opened or read; `damage`, when given, receives what the sweep found that does not read as records,
+// once the whole file was swept.
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
-                    const std::function<bool(const std::string& bytes, bool record)>& drop,
+                    const std::function<bool(const std::string& bytes, PieceKind kind)>& drop,
                     std::string& failedFile, std::string& error,
                     std::optional<RecordsDamage>* damage = nullptr, bool* unreadable = nullptr);
 

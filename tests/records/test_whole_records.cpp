@@ -3,6 +3,7 @@
 // what the reader passes over is told as what it could have held.
 #include "test_records_list_fixture.h"
 
+#include "platform/msgbox.h"
 #include "records/students.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ Found find(const records::RecordLayout& layout) {
     int64_t appendAt = 0;
     EXPECT_TRUE(records::LocateRecords(
         layout,
-        [&](int64_t at, const std::string& r) {
+        [&](int64_t at, const std::string& r, bool) {
             found.records.push_back({at, r});
         },
         appendAt, error))
@@ -187,6 +188,133 @@ class DamagedFiles {
     std::mt19937 random_;
 };
 
+// Files of this course's records alone, each damaged at one to three places, and what each piece of
+// such a file is: a record left whole, one that was damaged, or bytes put in between records.
+class OwnDamagedFiles {
+  public:
+    enum class Fault {
+        None,
+        FirstBytesLost,
+        BytesLost,
+        BytesPutIn,
+        BytesChanged,
+        BytesZeroed,
+        CutShort,
+        Stray
+    };
+    struct Piece {
+        std::string bytes;
+        Fault fault;
+        // The record the piece was, or held; for bytes taken out at its start, how many.
+        std::string record;
+        size_t lost = 0;
+    };
+
+    OwnDamagedFiles(bool diagnostic, unsigned seed)
+        : diagnostic_(diagnostic),
+          length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)), random_(seed) {}
+
+    std::vector<Piece> file(int count) {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < count; ++i) {
+            const std::string r = record();
+            pieces.push_back({r, Fault::None, r});
+        }
+        const int places = 1 + below(3);
+        for (int p = 0; p < places; ++p) {
+            const size_t k = size_t(below(int(pieces.size())));
+            if (chance(25)) {
+                pieces.insert(
+                    pieces.begin() + std::ptrdiff_t(k + (chance(50) ? 1 : 0)),
+                    Piece{junk(1 + size_t(below(chance(60) ? 3 : 2 * int(length_)))), Fault::Stray, {}});
+            } else if (pieces[k].fault == Fault::None) {
+                damage(pieces[k], k + 1 == pieces.size());
+            }
+        }
+        return pieces;
+    }
+
+  private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int percent) { return below(100) < percent; }
+    std::string two(int n) { return ZeroPadded(n, 2); }
+
+    std::string record() {
+        const std::string head = "C1" + two(chance(50) ? 99 : 1 + below(40)) + two(1 + below(60)) +
+                                 two(1 + below(12)) + two(1 + below(28)) + two(below(27));
+        if (diagnostic_) {
+            std::string letters;
+            for (int i = 0; i < 60; ++i)
+                letters += char('A' + below(5));
+            return head + letters;
+        }
+        const bool unitTest = chance(15);
+        const int unit = unitTest ? 51 + below(12) : 1 + below(12);
+        const int lesson = unitTest ? 3 + below(12) : 1 + below(15) + (chance(20) ? 50 : 0);
+        const int attempted = 1 + below(40);
+        return head + two(unit) + two(lesson) + ZeroPadded(attempted, 3) +
+               ZeroPadded(below(attempted + 1), 3) + ZeroPadded(1 + below(90), 3);
+    }
+
+    // Bytes a fault may leave: capitals, digits, the letters of answers, zeros, or text of any kind.
+    std::string junk(size_t n) {
+        std::string bytes;
+        const int kind = below(5);
+        for (size_t i = 0; i < n; ++i)
+            bytes += kind == 0   ? '\0'
+                     : kind == 1 ? char('A' + below(26))
+                     : kind == 2 ? char('0' + below(10))
+                     : kind == 3 ? char('A' + below(5))
+                                 : char(32 + below(95));
+        return bytes;
+    }
+
+    void damage(Piece& piece, bool last) {
+        std::string& r = piece.bytes;
+        const size_t at = size_t(below(int(length_)));
+        const size_t n = 1 + size_t(below(chance(60) ? 2 : int(length_) / 2));
+        switch (below(last ? 6 : 5)) {
+        case 0:
+            // Bytes taken out, from the record's start more often than chance would have it.
+            if (chance(40)) {
+                piece.lost = std::min(n, length_ - 1);
+                r.erase(0, piece.lost);
+                piece.fault = Fault::FirstBytesLost;
+                return;
+            }
+            [[fallthrough]];
+        case 1:
+            r.erase(at, n);
+            piece.fault = at == 0 ? Fault::FirstBytesLost : Fault::BytesLost;
+            piece.lost = at == 0 ? std::min(n, length_) : 0;
+            return;
+        case 2:
+            for (size_t i = at; i < std::min(at + n, length_); ++i) {
+                const char changed = junk(1)[0];
+                r[i] = changed == r[i] ? char(r[i] ^ 1) : changed;
+            }
+            piece.fault = Fault::BytesChanged;
+            return;
+        case 3:
+            std::fill_n(r.begin() + std::ptrdiff_t(at), std::min(n, length_ - at), '\0');
+            piece.fault = Fault::BytesZeroed;
+            return;
+        case 4:
+            r.insert(at, junk(n));
+            piece.fault = Fault::BytesPutIn;
+            return;
+        default:
+            r.resize(std::max<size_t>(at, 1));
+            piece.fault = Fault::CutShort;
+            return;
+        }
+    }
+
+    bool diagnostic_;
+    size_t length_;
+    std::mt19937 random_;
+};
+
 class WholeRecords : public RecordsListTest {
   protected:
     // Ann 2, Ben 4 and Cy 7, whose results and records the shapes below hold.
@@ -210,7 +338,7 @@ class WholeRecords : public RecordsListTest {
     }
 };
 
-TEST_F(WholeRecords, RecordsLeftWholeAreReadBesideAnyDamageAndWhatIsPassedOverIsCountedExactly) {
+TEST_F(WholeRecords, BesideOtherProgramsRecordsNoWholeRecordIsPassedOverAndWhatIsPassedOverIsCountedExactly) {
     // A wider sweep takes the number of files of each kind from the environment.
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
     const unsigned count = wider ? unsigned(std::atoi(wider)) : 600;
@@ -227,27 +355,20 @@ TEST_F(WholeRecords, RecordsLeftWholeAreReadBesideAnyDamageAndWhatIsPassedOverIs
             writeFile(file, bytes);
             const Found found = find(layoutOf(file));
 
-            // A whole record gives way only to readings of bytes partly its own that together count at
-            // least as much, each once and once more for each mark of a record this course writes: the
-            // bytes can hold a record that was never written, which reads just as well as the one that
-            // was. It is never passed over.
+            // Beside records of other programs, whose codes may be any two capitals, a reading of bytes
+            // partly a whole record's can stand for damage no less likely than the truth (another
+            // program's record read from its second byte is the same bytes as a stray capital before
+            // one of ours): a whole record may give way to it, but is never passed over.
             std::vector<Placed> missed;
             std::set_difference(whole.begin(), whole.end(), found.records.begin(), found.records.end(),
                                 std::back_inserter(missed));
-            const records::RecordLayout& layout = layoutOf(file);
-            const auto counts = [&](const std::string& r) { return 1 + layout.likeness(r); };
-            for (const Placed& w : missed) {
-                int instead = 0;
-                std::string readings;
-                for (const Placed& r : found.records)
-                    if (r.at < w.at + int64_t(files.length()) && w.at < r.at + int64_t(files.length())) {
-                        instead += counts(r.bytes);
-                        readings += " " + r.bytes;
-                    }
-                ASSERT_GT(instead, 0) << "the whole record at byte " << w.at << " was passed over";
-                EXPECT_GE(instead, counts(w.bytes))
-                    << "the whole record " << w.bytes << " at byte " << w.at << " gave way to" << readings;
-            }
+            for (const Placed& w : missed)
+                ASSERT_TRUE(std::any_of(found.records.begin(), found.records.end(),
+                                        [&](const Placed& r) {
+                                            return r.at < w.at + int64_t(files.length()) &&
+                                                   w.at < r.at + int64_t(files.length());
+                                        }))
+                    << "the whole record at byte " << w.at << " was passed over";
             for (size_t i = 1; i < found.records.size(); ++i)
                 ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(files.length()))
                     << "records read overlap";
@@ -255,6 +376,159 @@ TEST_F(WholeRecords, RecordsLeftWholeAreReadBesideAnyDamageAndWhatIsPassedOverIs
                 ASSERT_EQ(bytes.substr(size_t(r.at), files.length()), r.bytes);
             EXPECT_EQ(found.damage, damageBetween(bytes, found.records, files.length()));
             if (HasFailure()) return;
+        }
+    }
+}
+
+// In files of this course's records damaged at one to three places, every record left whole is read
+// where it stands, but in the shapes whose bytes a file with no more damage, in which the reading kept
+// is whole, would leave just the same.
+TEST_F(WholeRecords, EveryRecordOfThisCourseLeftWholeIsReadWhereItStands) {
+    using Fault = OwnDamagedFiles::Fault;
+    const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
+    const unsigned count = wider ? unsigned(std::atoi(wider)) : 1500;
+    static const char* const kFaults[] = {"whole",   "first bytes lost", "bytes lost", "bytes put in",
+                                          "changed", "zeroed",           "cut short",  "stray bytes"};
+    int missedInAll = 0;
+    for (const bool diagnostic : {false, true}) {
+        const std::string file = diagnostic ? kDiagFile : kRecordsFile;
+        const size_t length = diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength);
+        for (unsigned seed = 1; seed <= count; ++seed) {
+            SCOPED_TRACE(file + " seed " + std::to_string(seed));
+            OwnDamagedFiles files(diagnostic, seed);
+            const std::vector<OwnDamagedFiles::Piece> pieces = files.file(12);
+            std::string bytes;
+            std::vector<size_t> startOf;
+            for (const auto& piece : pieces) {
+                startOf.push_back(bytes.size());
+                bytes += piece.bytes;
+            }
+            writeFile(file, bytes);
+            const Found found = find(layoutOf(file));
+            const auto readAt = [&](size_t at) {
+                return std::find_if(found.records.begin(), found.records.end(), [&](const Placed& r) {
+                           return r.at == int64_t(at);
+                       }) != found.records.end();
+            };
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (pieces[i].fault != Fault::None || readAt(startOf[i])) continue;
+                const auto* before = i > 0 ? &pieces[i - 1] : nullptr;
+                const auto* after = i + 1 < pieces.size() ? &pieces[i + 1] : nullptr;
+                // A result ending in "C", then a result that lost just its first byte, a "C": the bytes of
+                // a result that lost its last byte before a whole one, the likelier damage.
+                const bool cannotTell = diagnostic && pieces[i].bytes.back() == 'C' && after &&
+                                        after->fault == Fault::FirstBytesLost && after->lost == 1 &&
+                                        readAt(startOf[i] + length - 1);
+                if (cannotTell) continue;
+                ++missedInAll;
+                ADD_FAILURE() << "the whole record " << pieces[i].bytes << " at byte " << startOf[i]
+                              << " was not read; before it: "
+                              << (before ? kFaults[int(before->fault)] : "nothing") << " ["
+                              << (before ? before->bytes : "")
+                              << "], after it: " << (after ? kFaults[int(after->fault)] : "nothing") << " ["
+                              << (after ? after->bytes : "") << "]";
+            }
+            for (size_t i = 1; i < found.records.size(); ++i)
+                ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(length))
+                    << "records read overlap";
+            for (const Placed& r : found.records)
+                ASSERT_EQ(bytes.substr(size_t(r.at), length), r.bytes);
+            EXPECT_EQ(found.damage, damageBetween(bytes, found.records, length));
+            if (missedInAll > 40) return;
+        }
+    }
+}
+
+// Whether the records stand in the bytes, each whole, in this order.
+bool StandInOrder(const std::string& bytes, const std::vector<std::string>& records) {
+    size_t from = 0;
+    for (const std::string& r : records) {
+        const size_t at = bytes.find(r, from);
+        if (at == std::string::npos) return false;
+        from = at + r.size();
+    }
+    return true;
+}
+
+// Whatever the reading kept, no act of the program costs a record that stood whole a byte, other than
+// the records it acts on: a delete of a student, the erase of a student's results, a retake and an
+// append, each on files damaged among records of this course and of other programs.
+TEST_F(WholeRecords, NoActCostsARecordThatStoodWholeAByte) {
+    enum class Act { Delete, EraseResult, Retake, Append };
+    const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
+    const unsigned count = wider ? unsigned(std::atoi(wider)) / 2 : 300;
+    for (const bool diagnostic : {false, true}) {
+        const std::string file = diagnostic ? kDiagFile : kRecordsFile;
+        for (const Act act : {Act::Delete, Act::EraseResult, Act::Retake, Act::Append}) {
+            if (!diagnostic && act == Act::Retake) continue;
+            for (unsigned seed = 1; seed <= count; ++seed) {
+                SCOPED_TRACE(file + " seed " + std::to_string(seed) + " act " + std::to_string(int(act)));
+                SetUp();
+                DamagedFiles files(diagnostic, seed);
+                std::vector<Placed> whole;
+                const std::string bytes = files.file(12, whole);
+                writeFile(file, bytes);
+                const Found found = find(layoutOf(file));
+                // The student, or the owner, of a record read; a number from 1, as a list shows.
+                std::vector<std::string> listed;
+                for (const Placed& r : found.records)
+                    if (FieldNumber(r.bytes.substr(4, 2)) >= 1) listed.push_back(r.bytes);
+                if (listed.empty()) continue;
+                const std::string chosen = listed[seed % listed.size()];
+                const int16_t student = FieldNumber(chosen.substr(4, 2));
+                // A retake replaces the first result of its owner.
+                const std::string firstOfOwner =
+                    std::find_if(found.records.begin(), found.records.end(), [&](const Placed& r) {
+                        return r.bytes.compare(0, 6, chosen, 0, 6) == 0;
+                    })->bytes;
+                const auto actedOn = [&](const Placed& w) {
+                    const bool read =
+                        std::find(found.records.begin(), found.records.end(), w) != found.records.end();
+                    if (!read) return false;
+                    if (act == Act::Delete || act == Act::EraseResult)
+                        return FieldNumber(w.bytes.substr(4, 2)) == student;
+                    return act == Act::Retake && w.bytes == firstOfOwner;
+                };
+                std::vector<std::string> stand;
+                for (const Placed& w : whole)
+                    if (!actedOn(w)) stand.push_back(w.bytes);
+                // What the damage found is said to the teacher.
+                testsupport::ScriptedStudent teacher;
+                for (int i = 0; i < 4; ++i)
+                    teacher.answer(platform::vbOK);
+                std::string error;
+                const std::string added = chosen.substr(0, 6) + "121226" +
+                                          chosen.substr(12, chosen.size() - 13) + (diagnostic ? "E" : "9");
+                switch (act) {
+                case Act::Delete:
+                    ASSERT_TRUE(EraseStudentData(student, 1));
+                    break;
+                case Act::EraseResult:
+                    if (diagnostic) {
+                        std::vector<std::string> shown;
+                        for (const Placed& r : found.records)
+                            shown.push_back(r.bytes);
+                        ASSERT_NE(EraseChosenDiagnosticData(chosen, shown, {}), EraseResult::Failed);
+                    } else {
+                        ASSERT_EQ(EraseCheckedStudentRecords(student, {}), EraseResult::Erased);
+                    }
+                    break;
+                case Act::Retake:
+                    ASSERT_TRUE(PlaceDiagnosticRecords({added}, error)) << error;
+                    break;
+                case Act::Append:
+                    ASSERT_TRUE(diagnostic ? PlaceDiagnosticRecords({"Q9" + added.substr(2)}, error)
+                                           : AppendActivityRecords({added}, error))
+                        << error;
+                    break;
+                }
+                const std::string after = readFile(file);
+                EXPECT_TRUE(StandInOrder(after, stand)) << "before: " << bytes << "\nafter:  " << after;
+                if (act == Act::Retake || act == Act::Append) {
+                    EXPECT_NE(after.find(added.substr(2)), std::string::npos);
+                }
+                if (HasFailure()) return;
+            }
         }
     }
 }
@@ -323,7 +597,9 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
 }
 
 // What the reader passed over is never part of a record handed on: deleting the student of the
-// damaged result keeps the whole result beside it, and its student's retake finds it where it stands.
+// damaged result keeps the whole result beside it, and its student's retake finds it. The whole result
+// ends in the bytes that, with what is left of the damaged one, read as a result that gave way to it:
+// the retake goes after the last result and leaves them, so that reading is read again.
 TEST_F(WholeRecords, TheWholeResultBesideADamagedOneOutlivesADeleteAndARetake) {
     for (const int bytesLost : {1, 2}) {
         SCOPED_TRACE(bytesLost);
@@ -338,7 +614,10 @@ TEST_F(WholeRecords, TheWholeResultBesideADamagedOneOutlivesADeleteAndARetake) {
         EXPECT_EQ(FindDiagnosticRecord(99, 2), std::optional<int16_t>(1));
         const std::string retake = "C19902121226" + std::string(60, 'E');
         ASSERT_TRUE(WriteDiagnosticRecord(retake));
-        EXPECT_EQ(readFile(kDiagFile), retake + bensRemains + result(7));
+        const std::string annsLastBytes = result(2).substr(72 - size_t(bytesLost));
+        EXPECT_EQ(readFile(kDiagFile), annsLastBytes + bensRemains + result(7) + retake);
+        EXPECT_EQ(find(layoutOf(kDiagFile)).records,
+                  (std::vector<Placed>{{0, annsLastBytes + bensRemains}, {72, result(7)}, {144, retake}}));
     }
 }
 
