@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -58,6 +59,14 @@ class StudentNames : public RecordsTest {
         EXPECT_TRUE(s.done());
     }
     void select(int row) { frmStudents->lstStudents.setListIndex(row); }
+    // Reads out and answers a message box when one is open, whichever step of a script is next.
+    static bool answeredBox(std::vector<std::string>& said) {
+        const auto open = platform::openBox();
+        if (!open) return false;
+        said.push_back(open->prompt);
+        platform::answerBox(platform::vbOK);
+        return true;
+    }
     // The names in the student list of Manage Student Names, in its order.
     static std::vector<std::string> namesListed() {
         std::vector<std::string> names;
@@ -846,6 +855,136 @@ TEST_F(StudentNames, TheFileCheckLeavesTheStudentBeingRenamedOut) {
     EXPECT_EQ(FileEditStudent(1, "Cara Lee", NameField("Ann"), nullptr, &nameNow),
               StudentFileChange::NameTaken);
     EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Cara   Lee", 2));
+}
+
+// The dialog reads the student file for a name its list shows only under the folder's lock: another
+// program holding the folder may be changing the list. Here it holds the folder while it renames Zed
+// Moss to Zed Mo: the dialog says it waits, and once the folder is free Zed Moss is given here, added or
+// Cara Lee renamed to him. Held past the wait, the dialog says the folder is in use, writes nothing and
+// stays open.
+TEST_F(StudentNames, TheDialogReadsTheStudentFileOnlyUnderTheFoldersLock) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss", 3);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Mo", 3);
+    struct {
+        const char* name;
+        // The row renamed here; -1 adds a student.
+        int row;
+        // The other program lets go of the folder 5 seconds into the wait.
+        bool released;
+        std::vector<std::string> said;
+        std::string after;
+    } const cases[] = {
+        {"add", -1, true, {}, renamed + studentRecord("Zed Moss", 4)},
+        {"rename",
+         1,
+         true,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Zed Moss", 2) + studentRecord("Zed Mo", 3)},
+        {"add, the folder held past the wait",
+         -1,
+         false,
+         {"Failed in attempt to read file STUDENTS.DAT (the data folder is in use by another program or "
+          "computer)."},
+         renamed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        if (c.row >= 0) select(c.row);
+        std::optional<FolderHolder> holder;
+        double start = 0;
+        std::string lineSeen;
+        std::vector<std::string> said;
+        ScriptedStudent s;
+        s.then([&] {
+             if (!dialogOpen() || platform::openBox()) return false;
+             holder.emplace(path(records::kLockFile));
+             start = platform::clockSeconds();
+             qobject_cast<QLineEdit*>(frmAddStudent->txtName.widget())->setText("Zed Moss");
+             frmAddStudent->cmdOK.click();
+             return true;
+         })
+            .then([&] {
+                if (answeredBox(said) || platform::clockSeconds() - start < 5) return false;
+                lineSeen = dialogOpen() ? waitingLineOf(*frmAddStudent) : std::string();
+                writeFile(kStudentsFile, renamed);
+                if (c.released) holder.reset();
+                return true;
+            })
+            .then([&] {
+                // Cancel, once the dialog takes input again.
+                if (answeredBox(said) || !dialogOpen() || platform::InputRefused()) return false;
+                frmAddStudent->cmdCancel.click();
+                return true;
+            });
+        frmStudents->cmdStudent(c.row >= 0 ? 2 : 1).click();
+        holder.reset();
+        EXPECT_EQ(lineSeen, "Waiting for the data folder...");
+        EXPECT_EQ(said, c.said);
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
+    }
+}
+
+// A student file from before runs of blanks counted as one blank gives Eva Lind (3) and Eva  Lind (4),
+// and the list here shows both. Another program has since renamed Eva Lind to Eva Lindqvist, so the
+// teacher may rename Eva  Lind to her own name in other blanks or capitals: the file's check leaves her
+// own row out, and what she typed is stored. While the file still gives the name to Eva Lind, it is
+// refused.
+TEST_F(StudentNames, ARenameToHerOwnNameIsAcceptedThoughAnotherRowOfTheListShowsIt) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Eva Lind", 3) + studentRecord("Eva  Lind", 4);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("Eva  Lind", 4);
+    struct {
+        const char* typed;
+        // STUDENTS.DAT once the other program has changed it.
+        std::string elsewhere;
+        std::vector<std::string> said;
+        std::string after;
+    } const cases[] = {
+        {"Eva Lind",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("Eva Lind", 4)},
+        {"EVA  LIND",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("EVA  LIND", 4)},
+        {" eva   lind",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("eva   lind", 4)},
+        {"Eva Lind",
+         shown,
+         {"Another student already has the name \"Eva Lind\".\r\n\r\nPlease try another name."},
+         shown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + (" / " + c.elsewhere.substr(25, 21)));
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        select(2);
+        writeFile(kStudentsFile, c.elsewhere);
+        std::vector<std::string> said;
+        ScriptedStudent s;
+        s.then(typeAndOk(QString::fromLatin1(c.typed))).then([&] {
+            if (answeredBox(said) || !dialogOpen()) return false;
+            frmAddStudent->cmdCancel.click();
+            return true;
+        });
+        frmStudents->cmdStudent(2).click();
+        EXPECT_EQ(said, c.said);
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
+    }
 }
 
 // Ben (number 2) is logged in when the teacher deletes him or clears the list: the teacher is told,
