@@ -246,8 +246,14 @@ bool SameStudentName(const std::string& a, const std::string& b) {
 }
 
 bool NamesClash(const std::string& a, const std::string& b) {
+    // On the log-in list a run of blanks between words shows as no more than a slightly wider gap,
+    // so a student could pick a name that differs from hers only there: the key keeps one blank of
+    // each run. It is taken of the 21 characters the name field stores, as the list shows them.
     const auto key = [](const std::string& name) {
-        return platform::UCase(platform::Trim(platform::Left(name, kNameWidth)));
+        std::string words;
+        for (char ch : platform::Trim(platform::Left(name, kNameWidth)))
+            if (ch != ' ' || !words.ends_with(' ')) words += ch;
+        return platform::UCase(words);
     };
     return key(a) == key(b);
 }

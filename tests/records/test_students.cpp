@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -58,6 +59,14 @@ class StudentNames : public RecordsTest {
         EXPECT_TRUE(s.done());
     }
     void select(int row) { frmStudents->lstStudents.setListIndex(row); }
+    // Reads out and answers a message box when one is open, whichever step of a script is next.
+    static bool answeredBox(std::vector<std::string>& said) {
+        const auto open = platform::openBox();
+        if (!open) return false;
+        said.push_back(open->prompt);
+        platform::answerBox(platform::vbOK);
+        return true;
+    }
     // The names in the student list of Manage Student Names, in its order.
     static std::vector<std::string> namesListed() {
         std::vector<std::string> names;
@@ -539,9 +548,10 @@ TEST_F(StudentNames, AStaleRowNeitherRenamesNorDeletesTheStudentWhoNowHoldsItsNu
 
 // Two programs on one folder have Manage Student Names open. After the list was shown here, the
 // other gives the name Zed Moss to a student, adding him or renaming Bob; the teacher here then adds
-// Zed Moss, or renames Cara Lee to him, in any letter case and with blanks around it. No second
-// student gets the name: nothing is written, the teacher is told once the folder is free, and the
-// list, read again before she is told, shows the name where the other program put it.
+// Zed Moss, or renames Cara Lee to him, in any letter case and with blanks around it or more blanks
+// between its words. No second student gets the name: nothing is written, the teacher is told once the
+// folder is free, and the list, read again before she is told, shows the name where the other program
+// put it.
 TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere) {
     const std::string shown =
         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Bob", 3);
@@ -556,11 +566,29 @@ TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere)
         std::string elsewhere;
         const char* typed;
         std::vector<std::string> listed;
+        // The name as the other program wrote it.
+        const char* given = "Zed Moss";
     } const cases[] = {
         {"add after an add elsewhere", 1, added, "Zed Moss", {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
         {"rename after an add elsewhere", 2, added, "Zed Moss", {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
         {"add after a rename elsewhere", 1, renamed, "  zed MOSS ", {"Ann", "Cara Lee", "Zed Moss"}},
         {"rename after a rename elsewhere", 2, renamed, "ZED MOSS", {"Ann", "Cara Lee", "Zed Moss"}},
+        {"add with a run of blanks after an add elsewhere",
+         1,
+         added,
+         "Zed  Moss",
+         {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
+        {"rename with runs of blanks and capitals after a rename elsewhere",
+         2,
+         renamed,
+         " zed   MOSS",
+         {"Ann", "Cara Lee", "Zed Moss"}},
+        {"add after an add elsewhere with a run of blanks",
+         1,
+         shown + studentRecord("Zed   Moss", 4),
+         "zed moss",
+         {"Ann", "Cara Lee", "Bob", "Zed   Moss"},
+         "Zed   Moss"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -589,11 +617,11 @@ TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere)
         });
         frmStudents->cmdStudent(c.command).click();
         EXPECT_TRUE(s.done());
-        EXPECT_EQ(said,
-                  std::vector<std::string>{
-                      "Another program has changed the student list since it was shown here: it has given "
-                      "the name \"Zed Moss\" to a student.\r\n\r\n"
-                      "Nothing was changed. The list has been read again."});
+        EXPECT_EQ(said, std::vector<std::string>{
+                            "Another program has changed the student list since it was shown here: it has "
+                            "given the name \"" +
+                            std::string(c.given) +
+                            "\" to a student.\r\n\r\nNothing was changed. The list has been read again."});
         EXPECT_EQ(folderFree, std::vector<bool>{true});
         EXPECT_EQ(listedThen, std::vector<std::vector<std::string>>{c.listed});
         EXPECT_EQ(readFile(kStudentsFile), c.elsewhere);
@@ -606,13 +634,18 @@ TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere)
 // Two programs on one folder have Manage Student Names open, the list here showing Zed Moss. The
 // dialog refuses a name its list shows only while the student file still gives it to another
 // student: once the other program has renamed Zed Moss to Zed Mo, adding Zed Moss here, or renaming
-// Cara Lee to him, goes ahead, also at an OK after a refusal; a student may take his own name in other
-// letters. A student file that cannot be read is said with its cause, and the dialog stays.
+// Cara Lee to him, goes ahead, also at an OK after a refusal. The name with more blanks between its
+// words is his name too, and is refused while the file gives it, however the file spaces it; a student
+// may take his own name in other letters or blanks, stored as typed. A student file that cannot be read
+// is said with its cause, and the dialog stays.
 TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGivesIt) {
     const std::string shown =
         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss", 3);
     const std::string renamed =
         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Mo", 3);
+    // Zed Moss as another program spaced him since the list was shown.
+    const std::string spaced =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed  Moss", 3);
     const std::vector<std::string> shownNames{"Ann", "Cara Lee", "Zed Moss"};
     const auto refused = [](const std::string& typed) {
         return "Another student already has the name \"" + typed + "\".\r\n\r\nPlease try another name.";
@@ -681,6 +714,36 @@ TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGives
          {},
          studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("ZED MOSS", 3),
          {"Ann", "Cara Lee", "ZED MOSS"}},
+        {"add of the name with a run of blanks",
+         -1,
+         {{nothing, "Zed  Moss"}},
+         {refused("Zed  Moss")},
+         shown,
+         shownNames},
+        {"add of the name with runs of blanks and other capitals",
+         -1,
+         {{nothing, "  zed   MOSS "}},
+         {refused("zed   MOSS")},
+         shown,
+         shownNames},
+        {"rename to the name with a run of blanks",
+         1,
+         {{nothing, "Zed   Moss"}},
+         {refused("Zed   Moss")},
+         shown,
+         shownNames},
+        {"add while the file gives the name with a run of blanks",
+         -1,
+         {{writes(spaced), "zed moss"}},
+         {refused("zed moss")},
+         spaced,
+         shownNames},
+        {"rename to the student's own name with other blanks and capitals",
+         2,
+         {{nothing, "Zed   moss"}},
+         {},
+         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed   moss", 3),
+         {"Ann", "Cara Lee", "Zed   moss"}},
         {"a folder in place of the file, then a rename elsewhere and OK again",
          -1,
          {{folder, "Zed Moss"}, {writes(renamed), "Zed Moss"}},
@@ -731,30 +794,48 @@ TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGives
 }
 
 // One rule says when two names are one: the dialog's check of the list shown and the check of the
-// student file as a name is written.
-TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedAndInCapitals) {
+// student file as a name is written. A run of blanks between words is one blank, since the log-in
+// list shows it as no more than a wider gap; the rule reads the 21 characters the file stores. Whether
+// a row still holds the student it showed is another question, answered by the name field as stored.
+TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedWithBlankRunsAsOneAndInCapitals) {
     const std::string annLee = StudentRow(studentRecord("Ann Lee", 4));
+    const std::string zedMoss = StudentRow(studentRecord("Zed Moss", 7));
     struct {
         std::string a, b;
         bool clash;
+        // SameStudentName: the same field, byte for byte.
+        bool same = false;
     } const cases[] = {
-        {annLee, "Ann Lee", true},
+        {annLee, "Ann Lee", true, true},
         {annLee, "  ann LEE ", true},
         {studentRecord("Ann Lee", 4), "ANN LEE", true},
-        {annLee, "Ann  Lee", false},
+        {annLee, "Ann  Lee", true},
         {annLee, "Ann Le", false},
         {annLee, "Ann Leer", false},
         {studentRecord("ABCDEFGHIJKLMNOPQRSTU", 5), "abcdefghijklmnopqrstu", true},
+        {zedMoss, "Zed  Moss", true},
+        {zedMoss, "zed   moss", true},
+        {zedMoss, "  ZED    moss  ", true},
+        {StudentRow(studentRecord("Zed  Moss", 8)), "zed   MOSS", true},
+        {studentRecord("Zed  Moss", 8), "Zed  Moss  ", true, true},
+        {studentRecord("Ann  Lee Jo", 9), "ann lee  jo", true},
+        {zedMoss, "ZedMoss", false},
+        {zedMoss, "Ze d Moss", false},
+        // Full fields: the one with a run of blanks holds a letter fewer, and the list shows it so.
+        {studentRecord("ABCDEFGHIJ KLMNOPQRST", 5), "ABCDEFGHIJ  KLMNOPQRS", false},
+        {studentRecord("ABCDEFGHIJ KLMNOPQRS", 5), "ABCDEFGHIJ  KLMNOPQRS", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.substr(0, 25) + " / " + c.b);
         EXPECT_EQ(NamesClash(c.a, c.b), c.clash);
         EXPECT_EQ(NamesClash(c.b, c.a), c.clash);
+        EXPECT_EQ(SameStudentName(c.a, c.b), c.same);
     }
 }
 
-// The name a student has is no other student's: a change of its letter case is written (the file's
-// check leaves the student himself out, as the dialog's check does).
+// The name a student has is no other student's: a change of its letter case or of the blanks between
+// its words is written as typed (the file's check leaves the student himself out, as the dialog's check
+// does), and the name so written is still refused to anyone else.
 TEST_F(StudentNames, TheFileCheckLeavesTheStudentBeingRenamedOut) {
     writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Cara Lee", 2));
     std::string nameNow;
@@ -766,7 +847,144 @@ TEST_F(StudentNames, TheFileCheckLeavesTheStudentBeingRenamedOut) {
     EXPECT_EQ(nameNow, PadField("Ann", 21));
     EXPECT_EQ(FileAddStudent(" cara lee", nullptr, &nameNow), AddResult::NameTaken);
     EXPECT_EQ(nameNow, PadField("CARA LEE", 21));
-    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("CARA LEE", 2));
+    EXPECT_EQ(FileEditStudent(2, "Cara   Lee", NameField("CARA LEE"), nullptr, &nameNow),
+              StudentFileChange::Done);
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Cara   Lee", 2));
+    EXPECT_EQ(FileAddStudent("cara  LEE", nullptr, &nameNow), AddResult::NameTaken);
+    EXPECT_EQ(nameNow, PadField("Cara   Lee", 21));
+    EXPECT_EQ(FileEditStudent(1, "Cara Lee", NameField("Ann"), nullptr, &nameNow),
+              StudentFileChange::NameTaken);
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Cara   Lee", 2));
+}
+
+// The dialog reads the student file for a name its list shows only under the folder's lock: another
+// program holding the folder may be changing the list. Here it holds the folder while it renames Zed
+// Moss to Zed Mo: the dialog says it waits, and once the folder is free Zed Moss is given here, added or
+// Cara Lee renamed to him. Held past the wait, the dialog says the folder is in use, writes nothing and
+// stays open.
+TEST_F(StudentNames, TheDialogReadsTheStudentFileOnlyUnderTheFoldersLock) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss", 3);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Mo", 3);
+    struct {
+        const char* name;
+        // The row renamed here; -1 adds a student.
+        int row;
+        // The other program lets go of the folder 5 seconds into the wait.
+        bool released;
+        std::vector<std::string> said;
+        std::string after;
+    } const cases[] = {
+        {"add", -1, true, {}, renamed + studentRecord("Zed Moss", 4)},
+        {"rename",
+         1,
+         true,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Zed Moss", 2) + studentRecord("Zed Mo", 3)},
+        {"add, the folder held past the wait",
+         -1,
+         false,
+         {"Failed in attempt to read file STUDENTS.DAT (the data folder is in use by another program or "
+          "computer)."},
+         renamed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        if (c.row >= 0) select(c.row);
+        std::optional<FolderHolder> holder;
+        double start = 0;
+        std::string lineSeen;
+        std::vector<std::string> said;
+        ScriptedStudent s;
+        s.then([&] {
+             if (!dialogOpen() || platform::openBox()) return false;
+             holder.emplace(path(records::kLockFile));
+             start = platform::clockSeconds();
+             qobject_cast<QLineEdit*>(frmAddStudent->txtName.widget())->setText("Zed Moss");
+             frmAddStudent->cmdOK.click();
+             return true;
+         })
+            .then([&] {
+                if (answeredBox(said) || platform::clockSeconds() - start < 5) return false;
+                lineSeen = dialogOpen() ? waitingLineOf(*frmAddStudent) : std::string();
+                writeFile(kStudentsFile, renamed);
+                if (c.released) holder.reset();
+                return true;
+            })
+            .then([&] {
+                // Cancel, once the dialog takes input again.
+                if (answeredBox(said) || !dialogOpen() || platform::InputRefused()) return false;
+                frmAddStudent->cmdCancel.click();
+                return true;
+            });
+        frmStudents->cmdStudent(c.row >= 0 ? 2 : 1).click();
+        holder.reset();
+        EXPECT_EQ(lineSeen, "Waiting for the data folder...");
+        EXPECT_EQ(said, c.said);
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
+    }
+}
+
+// A student file from before runs of blanks counted as one blank gives Eva Lind (3) and Eva  Lind (4),
+// and the list here shows both. Another program has since renamed Eva Lind to Eva Lindqvist, so the
+// teacher may rename Eva  Lind to her own name in other blanks or capitals: the file's check leaves her
+// own row out, and what she typed is stored. While the file still gives the name to Eva Lind, it is
+// refused.
+TEST_F(StudentNames, ARenameToHerOwnNameIsAcceptedThoughAnotherRowOfTheListShowsIt) {
+    const std::string shown =
+        studentRecord("Ann", 1) + studentRecord("Eva Lind", 3) + studentRecord("Eva  Lind", 4);
+    const std::string renamed =
+        studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("Eva  Lind", 4);
+    struct {
+        const char* typed;
+        // STUDENTS.DAT once the other program has changed it.
+        std::string elsewhere;
+        std::vector<std::string> said;
+        std::string after;
+    } const cases[] = {
+        {"Eva Lind",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("Eva Lind", 4)},
+        {"EVA  LIND",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("EVA  LIND", 4)},
+        {" eva   lind",
+         renamed,
+         {},
+         studentRecord("Ann", 1) + studentRecord("Eva Lindqvist", 3) + studentRecord("eva   lind", 4)},
+        {"Eva Lind",
+         shown,
+         {"Another student already has the name \"Eva Lind\".\r\n\r\nPlease try another name."},
+         shown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + (" / " + c.elsewhere.substr(25, 21)));
+        SetUp();
+        writeFile(kStudentsFile, shown);
+        frmStudents->Show();
+        select(2);
+        writeFile(kStudentsFile, c.elsewhere);
+        std::vector<std::string> said;
+        ScriptedStudent s;
+        s.then(typeAndOk(QString::fromLatin1(c.typed))).then([&] {
+            if (answeredBox(said) || !dialogOpen()) return false;
+            frmAddStudent->cmdCancel.click();
+            return true;
+        });
+        frmStudents->cmdStudent(2).click();
+        EXPECT_EQ(said, c.said);
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(readFile(kStudentsFile), c.after);
+        TearDown();
+    }
 }
 
 // Ben (number 2) is logged in when the teacher deletes him or clears the list: the teacher is told,
