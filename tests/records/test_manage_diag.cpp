@@ -82,9 +82,9 @@ class ManageDiag : public RecordsTest {
         return lines;
     }
     // What a click on the button came to: each message box, answered in turn with `answers` and with
-    // OK once they run out, and the lines of the display window, closed once it has opened.
+    // OK once they run out, and the caption and lines of each display window, closed once it has opened.
     struct Clicked {
-        std::vector<std::string> boxes, lines;
+        std::vector<std::string> boxes, windows, lines;
     };
     static Clicked clickThrough(platform::CommandButton& button, const std::vector<int>& answers = {}) {
         Clicked seen;
@@ -93,6 +93,7 @@ class ManageDiag : public RecordsTest {
         for (int step = 0; step < 8; ++step)
             s.then([&] {
                 if (frmDisplayDiagnostics.isLoaded() && frmDisplayDiagnostics->Visible()) {
+                    seen.windows.push_back(frmDisplayDiagnostics->Caption());
                     for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
                         seen.lines.push_back(frmDisplayDiagnostics->lstRecords.List(i));
                     frmDisplayDiagnostics->cmdOK.click();
@@ -537,7 +538,8 @@ TEST_F(ManageDiag, AReportWithNoListedResultLeftSaysWhichWereLeftOutAndWhy) {
             if (damaged) {
                 EXPECT_EQ(seen.boxes[0].rfind("The file Diag.dat is damaged: ", 0), 0u) << seen.boxes[0];
             }
-            EXPECT_TRUE(seen.lines.empty());
+            // No results window opens with nothing in it.
+            EXPECT_EQ(seen.windows, std::vector<std::string>{});
             EXPECT_FALSE(QFile::exists(pdf));
             EXPECT_EQ(names(), c.listed);
             EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), -1);
@@ -777,6 +779,12 @@ TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListSho
          "Another program has changed Anna's Diagnostic Test results since the list was shown here.\r\n\r\n"
          "Nothing was changed. The list has been read again."},
         {"Anna's result erased", diag(99, 2), {"Zoe"}, "Anna's Diagnostic Test result was erased" + after},
+        // Her number still has a result, which the erase would take: hers is not gone.
+        {"Anna's result erased, and one of her number that the list never showed saved",
+         diag(99, 2) + diag(12, 5),
+         {"Anna", "Zoe"},
+         "Another program has changed Anna's Diagnostic Test results since the list was shown here.\r\n\r\n"
+         "Nothing was changed. The list has been read again."},
         // A result damaged where it stands cannot be told from one erased.
         {"Anna's result damaged in place",
          diag(99, 2) + diag(99, 5, 'a'),
