@@ -3,6 +3,7 @@
 #include "records_fixture.h"
 
 #include "list_on_screen.h"
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -758,6 +759,60 @@ TEST_F(ManageDiag, AnEraseThatCannotRewriteTheResultsFileSaysItCouldNotBeWritten
                              "changed. Check that the data folder can be written to, then try again.");
     EXPECT_EQ(readFile(kDiagFile), diag(99, 2) + diag(99, 5));
     EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
+}
+
+// Another program holds Diag.dat while an erase tries it. Held through the whole wait, it is told as
+// held, not as unreadable; let go, and the next try cannot write the file, it is told as not written:
+// what a try found is never left over for the next one to say.
+TEST_F(ManageDiag, AnEraseOfAResultsFileHeldElsewhereSaysWhatStoppedItsLastTry) {
+    const std::string held =
+        "The file Diag.dat could not be written (the file is in use by another program or "
+        "computer).\r\n\r\nNothing was changed. Try again when the other program has "
+        "finished with the data folder.";
+    const std::string unwritable =
+        "The file Diag.dat could not be written (Permission denied).\r\n\r\nNothing "
+        "was changed. Check that the data folder can be written to, then try again.";
+    const struct {
+        const char* name;
+        bool all;
+        // Let go once a try has found it held (the clock runs on only while the erase waits), every
+        // write of Diag.dat failing from then on.
+        bool letGo;
+    } cases[] = {{"erase Anna's, held through the wait", false, false},
+                 {"erase all, held through the wait", true, false},
+                 {"erase Anna's, let go and unwritable", false, true},
+                 {"erase all, let go and unwritable", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string results = diag(99, 2) + diag(99, 5);
+        writeFile(kDiagFile, results);
+        choose("Anna");
+        int holder = ::open(path(kDiagFile).c_str(), O_RDWR);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        const double start = platform::clockSeconds();
+        ScriptedStudent s;
+        s.answer(platform::vbYes);
+        if (c.letGo)
+            s.then([&] {
+                if (platform::openBox() || platform::clockSeconds() == start) return false;
+                ::close(holder);
+                holder = -1;
+                records::setWriteFault(
+                    [](const std::string& p) { return p.ends_with(kDiagFile) ? EACCES : 0; });
+                return true;
+            });
+        s.answer(platform::vbOK);
+        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[2].click();
+        if (holder >= 0) ::close(holder);
+        records::setWriteFault({});
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1], c.letGo ? unwritable : held);
+        EXPECT_EQ(readFile(kDiagFile), results);
+        EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
+        frmDiagnostics.Unload();
+    }
 }
 
 // The erase of the chosen student's results, which reaches every result of their number, goes only
