@@ -261,7 +261,10 @@ std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResul
     std::string failedFile = kDiagFile;
     bool unreadable = false;
     const records::LockedOutcome outcome = records::RunLocked([&](std::string& error) {
+        // Each try says what stopped it: a file held at one try may read at the next and fail to write.
         kept = KeptResults();
+        failedFile = kDiagFile;
+        unreadable = false;
         const auto names = listedNames(error);
         namesFailed = !names;
         if (!names) return false;

@@ -3,6 +3,7 @@
 #include "records_fixture.h"
 
 #include "list_on_screen.h"
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
@@ -82,9 +83,9 @@ class ManageDiag : public RecordsTest {
         return lines;
     }
     // What a click on the button came to: each message box, answered in turn with `answers` and with
-    // OK once they run out, and the lines of the display window, closed once it has opened.
+    // OK once they run out, and the caption and lines of each display window, closed once it has opened.
     struct Clicked {
-        std::vector<std::string> boxes, lines;
+        std::vector<std::string> boxes, windows, lines;
     };
     static Clicked clickThrough(platform::CommandButton& button, const std::vector<int>& answers = {}) {
         Clicked seen;
@@ -93,6 +94,7 @@ class ManageDiag : public RecordsTest {
         for (int step = 0; step < 8; ++step)
             s.then([&] {
                 if (frmDisplayDiagnostics.isLoaded() && frmDisplayDiagnostics->Visible()) {
+                    seen.windows.push_back(frmDisplayDiagnostics->Caption());
                     for (int i = 0; i < frmDisplayDiagnostics->lstRecords.ListCount(); ++i)
                         seen.lines.push_back(frmDisplayDiagnostics->lstRecords.List(i));
                     frmDisplayDiagnostics->cmdOK.click();
@@ -537,7 +539,8 @@ TEST_F(ManageDiag, AReportWithNoListedResultLeftSaysWhichWereLeftOutAndWhy) {
             if (damaged) {
                 EXPECT_EQ(seen.boxes[0].rfind("The file Diag.dat is damaged: ", 0), 0u) << seen.boxes[0];
             }
-            EXPECT_TRUE(seen.lines.empty());
+            // No results window opens with nothing in it.
+            EXPECT_EQ(seen.windows, std::vector<std::string>{});
             EXPECT_FALSE(QFile::exists(pdf));
             EXPECT_EQ(names(), c.listed);
             EXPECT_EQ(frmDiagnostics->lstStudents.ListIndex(), -1);
@@ -758,6 +761,60 @@ TEST_F(ManageDiag, AnEraseThatCannotRewriteTheResultsFileSaysItCouldNotBeWritten
     EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
 }
 
+// Another program holds Diag.dat while an erase tries it. Held through the whole wait, it is told as
+// held, not as unreadable; let go, and the next try cannot write the file, it is told as not written:
+// what a try found is never left over for the next one to say.
+TEST_F(ManageDiag, AnEraseOfAResultsFileHeldElsewhereSaysWhatStoppedItsLastTry) {
+    const std::string held =
+        "The file Diag.dat could not be written (the file is in use by another program or "
+        "computer).\r\n\r\nNothing was changed. Try again when the other program has "
+        "finished with the data folder.";
+    const std::string unwritable =
+        "The file Diag.dat could not be written (Permission denied).\r\n\r\nNothing "
+        "was changed. Check that the data folder can be written to, then try again.";
+    const struct {
+        const char* name;
+        bool all;
+        // Let go once a try has found it held (the clock runs on only while the erase waits), every
+        // write of Diag.dat failing from then on.
+        bool letGo;
+    } cases[] = {{"erase Anna's, held through the wait", false, false},
+                 {"erase all, held through the wait", true, false},
+                 {"erase Anna's, let go and unwritable", false, true},
+                 {"erase all, let go and unwritable", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string results = diag(99, 2) + diag(99, 5);
+        writeFile(kDiagFile, results);
+        choose("Anna");
+        int holder = ::open(path(kDiagFile).c_str(), O_RDWR);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        const double start = platform::clockSeconds();
+        ScriptedStudent s;
+        s.answer(platform::vbYes);
+        if (c.letGo)
+            s.then([&] {
+                if (platform::openBox() || platform::clockSeconds() == start) return false;
+                ::close(holder);
+                holder = -1;
+                records::setWriteFault(
+                    [](const std::string& p) { return p.ends_with(kDiagFile) ? EACCES : 0; });
+                return true;
+            });
+        s.answer(platform::vbOK);
+        (c.all ? frmDiagnostics->cmdAll : frmDiagnostics->cmdSelected)[2].click();
+        if (holder >= 0) ::close(holder);
+        records::setWriteFault({});
+        EXPECT_TRUE(s.done());
+        ASSERT_EQ(s.boxesSeen().size(), 2u);
+        EXPECT_EQ(s.boxesSeen()[1], c.letGo ? unwritable : held);
+        EXPECT_EQ(readFile(kDiagFile), results);
+        EXPECT_EQ(frmDiagnostics->SelectedStudentName(), "Anna");
+        frmDiagnostics.Unload();
+    }
+}
+
 // The erase of the chosen student's results, which reaches every result of their number, goes only
 // while Diag.dat holds just what the list showed of that number: a result saved since under another
 // class stays, and a result erased or damaged since leaves nothing to erase; either way the teacher is
@@ -777,6 +834,12 @@ TEST_F(ManageDiag, TheChosenStudentsEraseGoesOnlyWhileTheFileHoldsWhatTheListSho
          "Another program has changed Anna's Diagnostic Test results since the list was shown here.\r\n\r\n"
          "Nothing was changed. The list has been read again."},
         {"Anna's result erased", diag(99, 2), {"Zoe"}, "Anna's Diagnostic Test result was erased" + after},
+        // Her number still has a result, which the erase would take: hers is not gone.
+        {"Anna's result erased, and one of her number that the list never showed saved",
+         diag(99, 2) + diag(12, 5),
+         {"Anna", "Zoe"},
+         "Another program has changed Anna's Diagnostic Test results since the list was shown here.\r\n\r\n"
+         "Nothing was changed. The list has been read again."},
         // A result damaged where it stands cannot be told from one erased.
         {"Anna's result damaged in place",
          diag(99, 2) + diag(99, 5, 'a'),

@@ -2,8 +2,10 @@
 
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "records/frmStudents.h"
 #include "records/status.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 
@@ -275,6 +277,62 @@ TEST_F(ManageRecords, ErasingAllEmptiesTheRecordsFileOnly) {
     EXPECT_TRUE(exists(kRecordsFile));
     EXPECT_EQ(readFile(kRecordsFile), "");
     EXPECT_FALSE(exists(kRecordsWorkFile));
+}
+
+// RECORDS.DAT cannot be read (a folder has its name, which stops root too), or another program holds
+// it through the whole wait: every erase of records, and the clear of the student names, which
+// erases them first, says so in the words of its readers, or as held and not as unreadable; nothing
+// is erased.
+TEST_F(ManageRecords, AnEraseThatCannotReachTheRecordsFileSaysWhy) {
+    const std::string unreadable = "Failed in attempt to read file RECORDS.DAT (Is a directory).";
+    const std::string held =
+        "The file RECORDS.DAT could not be written (the file is in use by another program or "
+        "computer).\r\n\r\nNothing was changed. Try again when the other program has "
+        "finished with the data folder.";
+    const QString records = QString::fromStdString(path(kRecordsFile));
+    // Each command's window opened, its row chosen, and the button that erases.
+    const struct {
+        const char* name;
+        std::function<platform::CommandButton&()> button;
+    } commands[] = {
+        {"erase Ann's records",
+         [this]() -> platform::CommandButton& {
+             choose("Ann");
+             return frmRecords->cmdSelected(3);
+         }},
+        {"erase the records of all", []() -> platform::CommandButton& { return frmRecords->cmdAll(3); }},
+        {"clear the student names", []() -> platform::CommandButton& { return frmStudents->cmdStudent(4); }},
+    };
+    for (const auto& c : commands)
+        for (const bool directory : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (directory ? ", a folder" : ", held"));
+            writeSmallFolder();
+            const std::string students = readFile(kStudentsFile);
+            const std::string before = readFile(kRecordsFile);
+            platform::CommandButton& erase = c.button();
+            int holder = -1;
+            if (directory) {
+                ASSERT_TRUE(QFile::remove(records));
+                ASSERT_TRUE(QDir().mkdir(records));
+            } else {
+                holder = ::open(records.toStdString().c_str(), O_RDWR);
+                ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+            }
+            ScriptedStudent s;
+            s.answer(platform::vbYes).answer(platform::vbOK);
+            erase.click();
+            if (holder >= 0) ::close(holder);
+            ASSERT_EQ(s.boxesSeen().size(), 2u);
+            EXPECT_EQ(s.boxesSeen()[1], directory ? unreadable : held);
+            EXPECT_EQ(readFile(kStudentsFile), students);
+            if (directory) {
+                EXPECT_TRUE(QDir().rmdir(records));
+            } else {
+                EXPECT_EQ(readFile(kRecordsFile), before);
+            }
+            frmRecords.Unload();
+            frmStudents.Unload();
+        }
 }
 
 TEST_F(ManageRecords, AStudentWithoutRecordsGetsAMessageAndNoWindow) {
