@@ -254,6 +254,8 @@ class RecordSweep {
     static constexpr int64_t kPlaceCost = 4;
     static constexpr int64_t kStrayByteCost = 1;
     static constexpr int64_t kOtherRecordCost = 3;
+    // Bytes lost at just a record's start are a little less likely than bytes lost anywhere after it.
+    static constexpr int64_t kStartLostCost = 1;
     // Bounds on the weighing, so that no file costs more than a bounded amount of work per byte: the
     // readings of a chain weighed together, the gap between two readings of one set, the bytes before
     // the chain that are weighed, and how far past it the sweep looks for the record that follows.
@@ -415,18 +417,9 @@ class RecordSweep {
         // fill: a place, and each of its bytes.
         int64_t strayStart = kNone;
         for (size_t t = 1; t <= n; ++t) {
-            for (size_t s = t > longest ? t - longest : 0; s < t; ++s) {
-                const size_t m = t - s;
-                const bool first = s == 0 && openLeft;
-                const bool last = t == n && openRight;
-                const size_t head = first ? m : remains(fitFrom_[x + s], m);
-                const size_t tail = last ? m : remains(fitBefore_[x + t], m);
-                const size_t fit = first && last ? m : std::min({head + tail, m, length_});
-                int64_t place = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
-                // The inside of a record that lost bytes at both its ends: two places, every byte its own.
-                if (!first && !last && fitInside_[x + s] >= m) place = std::min(place, 2 * kPlaceCost);
-                cost[t] = std::min(cost[t], cost[s] + place);
-            }
+            for (size_t s = t > longest ? t - longest : 0; s < t; ++s)
+                cost[t] = std::min(
+                    cost[t], cost[s] + placeCost(x + s, x + t, s == 0 && openLeft, t == n && openRight));
             if (t > longest) {
                 const size_t s = t - longest - 1;
                 strayStart = std::min(strayStart, cost[s] - kStrayByteCost * int64_t(s) -
@@ -435,6 +428,24 @@ class RecordSweep {
             }
         }
         return cost[n];
+    }
+
+    // What one place of the damage costs: the bytes of the region from s to t as what is left of one
+    // record, or bytes put in. `first` and `last`: the place runs on beyond what is weighed on that side.
+    int64_t placeCost(size_t s, size_t t, bool first, bool last) const {
+        const size_t m = t - s;
+        if (first && last) return 0;
+        const size_t head = first ? m : remains(fitFrom_[s], m);
+        const size_t tail = last ? m : remains(fitBefore_[t], m);
+        const size_t fit = std::min({head + tail, m, length_});
+        int64_t cost = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
+        // Remains that keep a record's end but not its start: bytes lost at just its start.
+        if (head == 0 && tail >= kHeadLength) cost += kStartLostCost;
+        // Remains that keep a record's start show its product code: another program's is the less likely.
+        if (!first && head >= 2 && region_.compare(s, 2, kOwnCode) != 0) cost += kOtherRecordCost;
+        // The inside of a record that lost bytes at both its ends: two places, every byte its own.
+        if (!first && !last && fitInside_[s] >= m) cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
+        return cost;
     }
 
     // How many of a place's m bytes are a record's remains, of `fit` bytes from one end that fit a

@@ -327,6 +327,33 @@ class WholeRecords : public RecordsListTest {
     static std::string result(int student) {
         return "C199" + ZeroPadded(student, 2) + "121126" + std::string(59, 'A') + "B";
     }
+    // A result of that student with answers of every letter, ending in `last`.
+    static std::string answered(int student, char last) {
+        std::string letters;
+        for (int i = 0; i < 59; ++i)
+            letters += char('A' + (i * 7 + student) % 5);
+        return "C199" + ZeroPadded(student, 2) + "121126" + letters + last;
+    }
+    // The student's retake, written as the test program writes it when the student is logged in.
+    void retake(int student) {
+        gStudentNum = int16_t(student);
+        gStudentName = PadField(nameOf(student), 21);
+        ASSERT_TRUE(WriteDiagnosticRecord(retakeOf(student)));
+    }
+    static std::string retakeOf(int student) {
+        return "C199" + ZeroPadded(student, 2) + "121226" + std::string(60, 'E');
+    }
+    static std::string nameOf(int student) {
+        static const char* const kNames[] = {"", "Abe", "Ann", "Bea", "Ben", "Dot", "Fay", "Cy"};
+        return kNames[student];
+    }
+    // Students 1 to 7, Ann 2, Ben 4 and Cy 7 among them.
+    void writeSevenStudents() {
+        std::string list;
+        for (int n = 1; n <= 7; ++n)
+            list += studentRecord(nameOf(n), n);
+        writeFile(kStudentsFile, list);
+    }
     static std::string activity(const std::string& code, int klass, int student) {
         return code + ZeroPadded(klass, 2) + ZeroPadded(student, 2) + "011024030401000800" + "5";
     }
@@ -618,6 +645,138 @@ TEST_F(WholeRecords, TheWholeResultBesideADamagedOneOutlivesADeleteAndARetake) {
         EXPECT_EQ(readFile(kDiagFile), annsLastBytes + bensRemains + result(7) + retake);
         EXPECT_EQ(find(layoutOf(kDiagFile)).records,
                   (std::vector<Placed>{{0, annsLastBytes + bensRemains}, {72, result(7)}, {144, retake}}));
+    }
+}
+
+// The shapes that cost whole records: each file is read as it stands, told as the window tells it, and
+// a delete, a retake or an erase of what was read leaves every whole record that it did not act on.
+TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToThem) {
+    const std::string ann = result(2), cy = result(7);
+    const std::string bensLostLetter = result(4).erase(40, 1);
+    std::string chain = answered(1, 'B');
+    for (int n = 2; n <= 4; ++n)
+        chain += answered(n, 'B').substr(1);
+    chain += answered(5, 'B').substr(1).erase(50, 1) + answered(6, 'D') + answered(7, 'A');
+    std::string fiveLostALetter;
+    for (int n = 1; n <= 5; ++n)
+        fiveLostALetter += answered(n, 'C').erase(20 + n, 1);
+    fiveLostALetter += answered(6, 'D') + answered(7, 'A');
+    const std::string annEndingInC = answered(2, 'C'), bensRemains = answered(4, 'B').substr(1);
+    const std::string others = "AC12030112260305010008005", oursWithoutC = "199041112260305010008005";
+    const std::string pj = "PJ00111112320601013009060", ours = activity("C1", 99, 2);
+    using Act = std::function<void()>;
+    const Act deleteBen = [] { ASSERT_TRUE(EraseStudentData(4, 1)); };
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::string bytes;
+        std::vector<Placed> read;
+        std::string says;
+        const char* act;
+        Act doIt;
+        std::string after;
+        std::vector<Placed> readAfter;
+    } cases[] = {
+        {"Ben lost a letter, then Cy and stray letters; Ben is deleted",
+         kDiagFile,
+         ann + bensLostLetter + cy + "XYZ",
+         {{0, ann}, {143, cy}},
+         "1 record in it could not be read, and 3 bytes in it may be what is left of a record",
+         "delete Ben",
+         deleteBen,
+         ann + bensLostLetter + cy + "XYZ",
+         {{0, ann}, {143, cy}}},
+        {"Ben lost a letter, then Cy and zeros; Ben retakes",
+         kDiagFile,
+         ann + bensLostLetter + cy + std::string(5, '\0'),
+         {{0, ann}, {143, cy}},
+         "1 record in it could not be read, and 5 bytes in it belong to no record",
+         "Ben's retake",
+         [&] { retake(4); },
+         ann + bensLostLetter + cy + retakeOf(4),
+         {{0, ann}, {143, cy}, {215, retakeOf(4)}}},
+        // Cy's first byte is also the last of Ben's 71 bytes read on into it, a reading that gave way.
+        {"Ben lost a letter, then Cy and an append cut short; Cy retakes",
+         kDiagFile,
+         ann + bensLostLetter + cy + result(1).substr(0, 30),
+         {{0, ann}, {143, cy}},
+         "2 records in it could not be read",
+         "Cy's retake",
+         [&] { retake(7); },
+         ann + bensLostLetter + "C" + retakeOf(7),
+         {{0, ann}, {72, bensLostLetter + "C"}, {144, retakeOf(7)}}},
+        {"three results without their first byte, one without a letter too, then Fay",
+         kDiagFile,
+         chain,
+         {{0, answered(1, 'B')}, {355, answered(6, 'D')}, {427, answered(7, 'A')}},
+         "3 records in it could not be read, and 67 bytes in it may be what is left of a record",
+         "delete student 5",
+         [] { ASSERT_TRUE(EraseStudentData(5, 1)); },
+         chain,
+         {{0, answered(1, 'B')}, {355, answered(6, 'D')}, {427, answered(7, 'A')}}},
+        // Fay's first byte is also the last of what is left of student 5's result read on into it, a
+        // reading that gave way, which is read once her retake has taken her result's own bytes away.
+        {"five results that each lost a letter, then Fay",
+         kDiagFile,
+         fiveLostALetter,
+         {{355, answered(6, 'D')}, {427, answered(7, 'A')}},
+         "4 records in it could not be read, and 67 bytes in it may be what is left of a record",
+         "Fay's retake",
+         [&] { retake(6); },
+         fiveLostALetter.substr(0, 356) + answered(7, 'A') + retakeOf(6),
+         {{284, fiveLostALetter.substr(284, 72)}, {356, answered(7, 'A')}, {428, retakeOf(6)}}},
+        // Ann's last byte and what is left of Ben read as Ben's result, which is believed.
+        {"Ann ends in C and Ben lost his first byte; Ben is deleted",
+         kDiagFile,
+         annEndingInC + bensRemains + cy,
+         {{71, "C" + bensRemains}, {143, cy}},
+         "1 record in it could not be read",
+         "delete Ben",
+         deleteBen,
+         annEndingInC + cy,
+         {{0, annEndingInC}, {72, cy}}},
+        {"Ann ends in C and Ben lost his first byte; Ann is deleted",
+         kDiagFile,
+         annEndingInC + bensRemains + cy,
+         {{71, "C" + bensRemains}, {143, cy}},
+         "1 record in it could not be read",
+         "delete Ann",
+         [] { ASSERT_TRUE(EraseStudentData(2, 1)); },
+         annEndingInC + bensRemains + cy,
+         {{71, "C" + bensRemains}, {143, cy}}},
+        {"another program's record, then one of ours that lost its first byte",
+         kRecordsFile,
+         others + oursWithoutC,
+         {{0, others}},
+         "24 bytes in it may be what is left of a record",
+         "delete student 30",
+         [] { ASSERT_TRUE(EraseStudentData(30, 1)); },
+         others + oursWithoutC,
+         {{0, others}}},
+        {"another program's record, two stray digits, then one of ours",
+         kRecordsFile,
+         pj + "26" + ours,
+         {{0, pj}, {27, ours}},
+         "2 bytes in it may be what is left of a record",
+         "delete student 1",
+         [] { ASSERT_TRUE(EraseStudentData(1, 1)); },
+         pj + "26" + ours,
+         {{0, pj}, {27, ours}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeSevenStudents();
+        writeFile(c.file, c.bytes);
+        const Found found = find(layoutOf(c.file));
+        EXPECT_EQ(found.records, c.read);
+        EXPECT_EQ(RecordsDamageText(found.damage), c.says);
+        SCOPED_TRACE(c.act);
+        testsupport::ScriptedStudent teacher;
+        teacher.answer(platform::vbOK).answer(platform::vbOK);
+        c.doIt();
+        EXPECT_EQ(readFile(c.file), c.after);
+        EXPECT_EQ(find(layoutOf(c.file)).records, c.readAfter);
     }
 }
 
