@@ -212,7 +212,11 @@ class RecordSweep {
                                      size_t sharedTail)>;
     RecordSweep(Piece piece, const records::RecordLayout& layout)
         : piece_(std::move(piece)), length_(size_t(layout.length)), isRecord_(layout.isRecord),
-          likeness_(layout.likeness), fits_(layout.fits), zeros_(length_, '\0') {}
+          likeness_(layout.likeness), zeros_(length_, '\0'), fits_(256 * length_) {
+        for (size_t byte = 0; byte < 256; ++byte)
+            for (size_t place = 0; place < length_; ++place)
+                fits_[byte * length_ + place] = layout.fits(place, char(byte));
+    }
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -371,35 +375,46 @@ class RecordSweep {
         return true;
     }
 
-    // The bytes weighed: the end of the run passed over before the chain, and the chain up to `next`,
-    // with how many bytes from each place fit a record's first bytes, or its bytes from any place on,
-    // and how many up to each place fit its last bytes.
+    // The bytes weighed: the end of the run passed over before the chain, and the chain up to `next`.
     void prepareRegion(size_t next) {
         region_.assign(unreadTail_);
         region_.append(buffer_, at_, next);
         leadLength_ = unreadTail_.size();
-        const size_t n = region_.size();
-        fitFrom_.assign(n + 1, 0);
-        fitInside_.assign(n + 1, 0);
-        fitBefore_.assign(n + 1, 0);
-        // How many bytes from place k on fit a record from its place a on, for every a, from the end back.
-        std::vector<uint8_t> run((n + 1) * length_, 0);
-        for (size_t k = n; k-- > 0;)
-            for (size_t a = 0; a < length_; ++a) {
-                uint8_t& here = run[k * length_ + a];
-                here = fits_(a, region_[k])
-                           ? uint8_t(1 + (a + 1 < length_ ? run[(k + 1) * length_ + a + 1] : 0))
-                           : 0;
-                fitInside_[k] = std::max(fitInside_[k], size_t(here));
-            }
-        for (size_t k = 0; k < n; ++k)
-            fitFrom_[k] = run[k * length_];
-        for (size_t t = 1; t <= n; ++t) {
-            size_t q = 0;
-            while (q < length_ && q < t && fits_(length_ - 1 - q, region_[t - 1 - q]))
-                ++q;
-            fitBefore_[t] = q;
+        fitFrom_.assign(region_.size() + 1, kUnknown);
+        fitInside_.assign(region_.size() + 1, kUnknown);
+        fitBefore_.assign(region_.size() + 1, kUnknown);
+    }
+
+    // How many bytes of the region from k on fit a record from its place `place` on.
+    size_t fitRun(size_t k, size_t place) const {
+        size_t n = 0;
+        while (place + n < length_ && k + n < region_.size() && fitsAt(place + n, region_[k + n]))
+            ++n;
+        return n;
+    }
+    // How many bytes from k on fit a record's first bytes; fit any run of its bytes; and how many up to
+    // t fit its last bytes. Each is worked out once for a chain, when the weighing first needs it.
+    size_t fitFrom(size_t k) const {
+        if (fitFrom_[k] == kUnknown) fitFrom_[k] = int16_t(fitRun(k, 0));
+        return size_t(fitFrom_[k]);
+    }
+    size_t fitInside(size_t k) const {
+        if (fitInside_[k] == kUnknown) {
+            size_t longest = 0;
+            for (size_t place = 0; place < length_; ++place)
+                longest = std::max(longest, fitRun(k, place));
+            fitInside_[k] = int16_t(longest);
         }
+        return size_t(fitInside_[k]);
+    }
+    size_t fitBefore(size_t t) const {
+        if (fitBefore_[t] == kUnknown) {
+            size_t q = 0;
+            while (q < length_ && q < t && fitsAt(length_ - 1 - q, region_[t - 1 - q]))
+                ++q;
+            fitBefore_[t] = int16_t(q);
+        }
+        return size_t(fitBefore_[t]);
     }
 
     // What the damage that left the bytes of the region from x to y costs: they are cut into places,
@@ -411,7 +426,8 @@ class RecordSweep {
         const size_t n = y - x;
         if (n == 0) return 0;
         const size_t longest = 2 * length_;
-        std::vector<int64_t> cost(n + 1, kNone);
+        std::vector<int64_t>& cost = cost_;
+        cost.assign(n + 1, kNone);
         cost[0] = 0;
         // The cheapest start of a run of bytes put in that is longer than any place a record's remains
         // fill: a place, and each of its bytes.
@@ -435,8 +451,8 @@ class RecordSweep {
     int64_t placeCost(size_t s, size_t t, bool first, bool last) const {
         const size_t m = t - s;
         if (first && last) return 0;
-        const size_t head = first ? m : remains(fitFrom_[s], m);
-        const size_t tail = last ? m : remains(fitBefore_[t], m);
+        const size_t head = first ? m : remains(fitFrom(s), m);
+        const size_t tail = last ? m : remains(fitBefore(t), m);
         const size_t fit = std::min({head + tail, m, length_});
         int64_t cost = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
         // Remains that keep a record's end but not its start: bytes lost at just its start.
@@ -444,9 +460,12 @@ class RecordSweep {
         // Remains that keep a record's start show its product code: another program's is the less likely.
         if (!first && head >= 2 && region_.compare(s, 2, kOwnCode) != 0) cost += kOtherRecordCost;
         // The inside of a record that lost bytes at both its ends: two places, every byte its own.
-        if (!first && !last && fitInside_[s] >= m) cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
+        if (!first && !last && m >= kHeadLength && fitInside(s) >= m)
+            cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
         return cost;
     }
+
+    bool fitsAt(size_t place, char byte) const { return fits_[size_t(uint8_t(byte)) * length_ + place] != 0; }
 
     // How many of a place's m bytes are a record's remains, of `fit` bytes from one end that fit a
     // record: all of them, or a head's length or more; a few bytes that happen to fit are stray text.
@@ -630,9 +649,10 @@ class RecordSweep {
     size_t length_;
     bool (*isRecord_)(std::string_view);
     int (*likeness_)(std::string_view);
-    bool (*fits_)(size_t, char);
     // A record's length of zeros, to tell a place of zeros alone at the speed of a block compare.
     std::string zeros_;
+    // Whether each byte value could stand at each place of a record.
+    std::vector<uint8_t> fits_;
     std::string record_;
     std::string buffer_;
     size_t at_ = 0;
@@ -654,9 +674,12 @@ class RecordSweep {
     std::vector<Reading> readings_;
     std::string region_;
     size_t leadLength_ = 0;
-    std::vector<size_t> fitFrom_;
-    std::vector<size_t> fitInside_;
-    std::vector<size_t> fitBefore_;
+    static constexpr int16_t kUnknown = -1;
+    mutable std::vector<int16_t> fitFrom_;
+    mutable std::vector<int16_t> fitInside_;
+    mutable std::vector<int16_t> fitBefore_;
+    // Room for the weighing's working table, kept from one chain to the next.
+    mutable std::vector<int64_t> cost_;
     // Where in the file the readings of the chain that gave way lie, and where the last reading that
     // gave way in the whole file ends.
     std::vector<std::pair<int64_t, int64_t>> gaveWay_;
@@ -791,9 +814,13 @@ bool courseField(int value, int other) {
 // This course's own product code weighs more than every other mark together.
 constexpr int kOwnCodeMarks = 10;
 
-// The number in the field of that width at that place, which reads as one.
-int16_t numberAt(std::string_view bytes, size_t at, size_t width) {
-    return FieldNumber(std::string(bytes.substr(at, width)));
+// The number in the field of that width at that place, which reads as one: its digits, blanks
+// anywhere ignored, as FieldNumber reads it.
+int numberAt(std::string_view bytes, size_t at, size_t width) {
+    int value = 0;
+    for (const char ch : bytes.substr(at, width))
+        if (ch >= '0' && ch <= '9') value = value * 10 + (ch - '0');
+    return value;
 }
 
 } // namespace

@@ -42,6 +42,31 @@ Found find(const records::RecordLayout& layout) {
     return found;
 }
 
+// Whether text too short for a record begins as every record begins, as far as it goes: a product
+// code of a capital and a capital or digit, class and student fields of digits and blanks (not blanks
+// alone), then a date "mmddyy" of digits with a month 01 to 12 and a day 01 to 31.
+bool beginsAsRecord(std::string_view text) {
+    if (text.size() < 2) return false;
+    const std::string_view head = text.substr(0, 12);
+    const auto capital = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+    const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (!capital(head[0]) || !(capital(head[1]) || digit(head[1]))) return false;
+    for (size_t i = 2; i < std::min<size_t>(head.size(), 6); ++i)
+        if (!digit(head[i]) && head[i] != ' ') return false;
+    for (const size_t field : {2, 4})
+        if (head.size() >= field + 2 && head.substr(field, 2) == "  ") return false;
+    for (size_t i = 6; i < head.size(); ++i)
+        if (!digit(head[i])) return false;
+    // A month or a day begun: its tens can still begin one; ended: it is one.
+    const auto within = [&](size_t at, int high) {
+        if (head.size() <= at) return true;
+        if (head.size() == at + 1) return head[at] - '0' <= high / 10;
+        const int value = (head[at] - '0') * 10 + (head[at + 1] - '0');
+        return value >= 1 && value <= high;
+    };
+    return within(6, 12) && within(8, 31);
+}
+
 // What the bytes between the records read come to, worked out over the whole file at once: each run
 // in record-length places from its start, a place with text a record that could not be read, one of
 // zeros alone zeros where a record may have stood; then what is left after its last place.
@@ -60,7 +85,7 @@ RecordsDamage damageBetween(const std::string& bytes, const std::vector<Placed>&
                 ++damage.records;
         }
         if (run.empty()) return;
-        if (hasText(run) && BeginsAsRecord(run)) {
+        if (hasText(run) && beginsAsRecord(run)) {
             ++damage.records;
         } else if (hasText(run)) {
             damage.remnantBytes += int64_t(run.size());
@@ -214,7 +239,25 @@ class OwnDamagedFiles {
         : diagnostic_(diagnostic),
           length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)), random_(seed) {}
 
-    std::vector<Piece> file(int count) {
+    // With `edgeAt`, whole records come first, so that the reader's first 64 KiB block ends at about
+    // that byte of the damaged part.
+    std::vector<Piece> file(int count, std::optional<size_t> edgeAt = {}) {
+        std::vector<Piece> pieces = damagedFile(count);
+        if (!edgeAt) return pieces;
+        size_t size = 0;
+        for (const Piece& piece : pieces)
+            size += piece.bytes.size();
+        std::vector<Piece> whole((65536 - *edgeAt % size) / length_);
+        for (Piece& piece : whole) {
+            const std::string r = record();
+            piece = {r, Fault::None, r};
+        }
+        pieces.insert(pieces.begin(), whole.begin(), whole.end());
+        return pieces;
+    }
+
+  private:
+    std::vector<Piece> damagedFile(int count) {
         std::vector<Piece> pieces;
         for (int i = 0; i < count; ++i) {
             const std::string r = record();
@@ -234,7 +277,6 @@ class OwnDamagedFiles {
         return pieces;
     }
 
-  private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int percent) { return below(100) < percent; }
     std::string two(int n) { return ZeroPadded(n, 2); }
@@ -423,7 +465,9 @@ TEST_F(WholeRecords, EveryRecordOfThisCourseLeftWholeIsReadWhereItStands) {
         for (unsigned seed = 1; seed <= count; ++seed) {
             SCOPED_TRACE(file + " seed " + std::to_string(seed));
             OwnDamagedFiles files(diagnostic, seed);
-            const std::vector<OwnDamagedFiles::Piece> pieces = files.file(12);
+            // One file in ten lies across the reader's first block edge, anywhere in its damaged part.
+            const std::vector<OwnDamagedFiles::Piece> pieces =
+                files.file(12, seed % 10 == 0 ? std::optional<size_t>(seed * 7919) : std::nullopt);
             std::string bytes;
             std::vector<size_t> startOf;
             for (const auto& piece : pieces) {
