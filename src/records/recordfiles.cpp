@@ -451,14 +451,17 @@ class RecordSweep {
     int64_t placeCost(size_t s, size_t t, bool first, bool last) const {
         const size_t m = t - s;
         if (first && last) return 0;
-        const size_t head = first ? m : remains(fitFrom(s), m);
-        const size_t tail = last ? m : remains(fitBefore(t), m);
-        const size_t fit = std::min({head + tail, m, length_});
+        const size_t head = first ? m : std::min(fitFrom(s), m);
+        const size_t tail = last ? m : std::min(fitBefore(t), m);
+        // A few bytes that happen to fit a record's places are stray text: what fits from the place's start
+        // and up to its end counts when it is all of the place, or a head's length or more.
+        size_t fit = std::min({head + tail, m, length_});
+        if (fit < m && fit < kHeadLength) fit = 0;
         int64_t cost = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
         // Remains that keep a record's end but not its start: bytes lost at just its start.
         if (head == 0 && tail >= kHeadLength) cost += kStartLostCost;
         // Remains that keep a record's start show its product code: another program's is the less likely.
-        if (!first && head >= 2 && region_.compare(s, 2, kOwnCode) != 0) cost += kOtherRecordCost;
+        if (!first && fit > 0 && head >= 2 && region_.compare(s, 2, kOwnCode) != 0) cost += kOtherRecordCost;
         // The inside of a record that lost bytes at both its ends: two places, every byte its own.
         if (!first && !last && m >= kHeadLength && fitInside(s) >= m)
             cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
@@ -466,13 +469,6 @@ class RecordSweep {
     }
 
     bool fitsAt(size_t place, char byte) const { return fits_[size_t(uint8_t(byte)) * length_ + place] != 0; }
-
-    // How many of a place's m bytes are a record's remains, of `fit` bytes from one end that fit a
-    // record: all of them, or a head's length or more; a few bytes that happen to fit are stray text.
-    static size_t remains(size_t fit, size_t m) {
-        fit = std::min(fit, m);
-        return fit == m || fit >= kHeadLength ? fit : 0;
-    }
 
     // The set of readings taken, in order: for each reading the best set that ends with it is found from
     // those of the readings before it.

@@ -120,7 +120,8 @@ bool FitsRecordHead(size_t position, char byte);
 bool FitsActivityRecord(size_t position, char byte);
 // How much bytes that read as a record look like one this course writes, as a number of marks:
 // class and student numbers from 1, and this course's product code "C1", which outweighs all the
-// other marks together. Two readings of the same bytes are weighed by it.
+// other marks together. Of readings of the same bytes that leave damage as likely, the reader keeps
+// those that weigh most by it.
 int RecordHeadLikeness(std::string_view bytes);
 // The same for an activity record, with the marks of its counts: no more problems right than
 // tried, a minute or more, and unit and lesson fields such as the records of a course hold.
