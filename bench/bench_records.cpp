@@ -152,6 +152,31 @@ void BM_ReadRecordsBesideLookAlikes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecordsBesideLookAlikes)->ArgName("strays")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The weighing at its costliest: a Diag.dat of 2,000 results (one per student of twenty full classes),
+// each but the first without its first byte, so that the last letter of each result with what is left
+// of the next reads as a result too and every reading overlaps the next: one chain through the whole
+// file, weighed 32 readings at a time (results_read counts what was kept).
+void BM_ReadResultsInOneChain(benchmark::State& state) {
+    {
+        std::ofstream out(DataFile(kDiagFile), std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string result =
+                "C199" + ZeroPadded(1 + i % 60, 2) + "101409" + std::string(59, 'A') + "C";
+            out << (i == 0 ? result : result.substr(1));
+        }
+    }
+    int64_t read = 0;
+    for (auto _ : state) {
+        read = 0;
+        RecordsDamage damage;
+        std::string error;
+        ReadDiagnosticRecords([&](const std::string&) { ++read; }, damage, error);
+    }
+    state.counters["results_read"] = double(read);
+    std::remove(DataFile(kDiagFile).c_str());
+}
+BENCHMARK(BM_ReadResultsInOneChain)->Unit(benchmark::kMillisecond);
+
 // One save of a practice record (the folder's lock, the check of the log-in, the append and its
 // sync) beside a RECORDS.DAT of range(0) kB. With range(1) set, the file's last record is cut short
 // before each save, so that the save has to read the whole file to find where the record goes.

@@ -264,7 +264,7 @@ class RecordSweep {
     // readings of a chain weighed together, the gap between two readings of one set, the bytes before
     // the chain that are weighed, and how far past it the sweep looks for the record that follows.
     static constexpr size_t kMostChained = 32;
-    static constexpr size_t kLongestGapRecords = 4;
+    static constexpr size_t kLongestGapRecords = 6;
     static constexpr size_t kLeadRecords = 3;
     static constexpr size_t kTrailRecords = 2;
 
@@ -400,10 +400,20 @@ class RecordSweep {
     }
     size_t fitInside(size_t k) const {
         if (fitInside_[k] == kUnknown) {
-            size_t longest = 0;
-            for (size_t place = 0; place < length_; ++place)
-                longest = std::max(longest, fitRun(k, place));
-            fitInside_[k] = int16_t(longest);
+            // Worked out for the whole region at once, from its end back: how many bytes from each place
+            // fit a record from each of its places on.
+            const size_t n = region_.size();
+            std::vector<uint8_t> run(length_ + 1, 0), later(length_ + 1, 0);
+            for (size_t at = n; at-- > 0;) {
+                size_t longest = 0;
+                for (size_t place = 0; place < length_; ++place) {
+                    run[place] = fitsAt(place, region_[at]) ? uint8_t(1 + later[place + 1]) : 0;
+                    longest = std::max(longest, size_t(run[place]));
+                }
+                fitInside_[at] = int16_t(longest);
+                std::swap(run, later);
+            }
+            fitInside_[n] = 0;
         }
         return size_t(fitInside_[k]);
     }
@@ -417,14 +427,13 @@ class RecordSweep {
         return size_t(fitBefore_[t]);
     }
 
-    // What the damage that left the bytes of the region from x to y costs: they are cut into places,
-    // each costing a place and its bytes that fit no record (the first bytes of a record that fit from
-    // its start and the last bytes that fit up to its end are a record's remains). An open side is the
-    // part of a place whose cost was counted beyond what is weighed: it costs no place again.
-    int64_t gapCost(size_t x, size_t y, bool openLeft, bool openRight) const {
-        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 2;
+    // What the damage that left the bytes of the region from x to each place up to y costs, in cost_
+    // (from x to t in cost_[t - x]): the bytes are cut into places, each costing a place and its bytes
+    // that fit no record (placeCost). An open left side is the part of a place whose cost was counted
+    // before what is weighed: it costs no place again.
+    void gapCosts(size_t x, size_t y, bool openLeft) const {
+        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
         const size_t n = y - x;
-        if (n == 0) return 0;
         const size_t longest = 2 * length_;
         std::vector<int64_t>& cost = cost_;
         cost.assign(n + 1, kNone);
@@ -433,17 +442,48 @@ class RecordSweep {
         // fill: a place, and each of its bytes.
         int64_t strayStart = kNone;
         for (size_t t = 1; t <= n; ++t) {
-            for (size_t s = t > longest ? t - longest : 0; s < t; ++s)
-                cost[t] = std::min(
-                    cost[t], cost[s] + placeCost(x + s, x + t, s == 0 && openLeft, t == n && openRight));
+            int64_t& here = cost[t];
+            for (size_t s = t - 1;; --s) {
+                const bool first = s == 0 && openLeft;
+                // No closed place costs less than a place.
+                if (first || cost[s] + kPlaceCost < here)
+                    here = std::min(here, cost[s] + placeCost(x + s, x + t, first, false));
+                if (s == 0 || t - s >= longest) break;
+            }
             if (t > longest) {
                 const size_t s = t - longest - 1;
                 strayStart = std::min(strayStart, cost[s] - kStrayByteCost * int64_t(s) -
                                                       (s == 0 && openLeft ? kPlaceCost : 0));
-                cost[t] = std::min(cost[t], strayStart + kStrayByteCost * int64_t(t) + kPlaceCost);
+                here = std::min(here, strayStart + kStrayByteCost * int64_t(t) + kPlaceCost);
             }
         }
-        return cost[n];
+    }
+
+    // What the damage that left the bytes of the region from each place from x on to y costs, in cost_
+    // (from s to y in cost_[s - x]), as gapCosts weighs it from the other end. An open right side is the
+    // part of a place whose cost is counted beyond what is weighed.
+    void trailCosts(size_t x, size_t y, bool openRight) const {
+        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
+        const size_t n = y - x;
+        const size_t longest = 2 * length_;
+        std::vector<int64_t>& cost = cost_;
+        cost.assign(n + 1, kNone);
+        cost[n] = 0;
+        int64_t strayEnd = kNone;
+        for (size_t s = n; s-- > 0;) {
+            int64_t& here = cost[s];
+            for (size_t t = s + 1; t <= n && t - s <= longest; ++t) {
+                const bool last = t == n && openRight;
+                if (last || cost[t] + kPlaceCost < here)
+                    here = std::min(here, cost[t] + placeCost(x + s, x + t, false, last));
+            }
+            if (n - s > longest) {
+                const size_t t = s + longest + 1;
+                strayEnd = std::min(strayEnd, cost[t] + kStrayByteCost * int64_t(t) -
+                                                  (t == n && openRight ? kPlaceCost : 0));
+                here = std::min(here, strayEnd - kStrayByteCost * int64_t(s) + kPlaceCost);
+            }
+        }
     }
 
     // What one place of the damage costs: the bytes of the region from s to t as what is left of one
@@ -461,7 +501,8 @@ class RecordSweep {
         // Remains that keep a record's end but not its start: bytes lost at just its start.
         if (head == 0 && tail >= kHeadLength) cost += kStartLostCost;
         // Remains that keep a record's start show its product code: another program's is the less likely.
-        if (!first && fit > 0 && head >= 2 && region_.compare(s, 2, kOwnCode) != 0) cost += kOtherRecordCost;
+        if (!first && fit > 0 && head >= 2 && (region_[s] != kOwnCode[0] || region_[s + 1] != kOwnCode[1]))
+            cost += kOtherRecordCost;
         // The inside of a record that lost bytes at both its ends: two places, every byte its own.
         if (!first && !last && m >= kHeadLength && fitInside(s) >= m)
             cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
@@ -473,26 +514,44 @@ class RecordSweep {
     // The set of readings taken, in order: for each reading the best set that ends with it is found from
     // those of the readings before it.
     std::vector<int> bestSet(size_t next, bool closed) {
+        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
         const bool openLead = unreadLength_ > int64_t(unreadTail_.size());
         const size_t trailEnd = leadLength_ + next;
-        std::vector<Choice> best(readings_.size());
+        // What the damage before each reading costs, and after each: weighed once for the whole chain.
+        gapCosts(0, leadLength_ + readings_.back().at, openLead);
+        const std::vector<int64_t> lead = cost_;
+        const size_t firstEnd = leadLength_ + readings_.front().at + length_;
+        trailCosts(firstEnd, trailEnd, !closed);
+        const std::vector<int64_t> trail = cost_;
+        // Two readings of a set are at most a few records' length apart: a set that leaves more between
+        // them as damage is not likelier than one that reads some of it.
+        const size_t reach = kLongestGapRecords * length_;
+        std::vector<Choice> best(readings_.size(), Choice{kNone, 0, 0, -1});
         int chosen = -1;
         Choice chosenTotal{};
         for (size_t i = 0; i < readings_.size(); ++i) {
             const Reading& r = readings_[i];
             const size_t start = leadLength_ + r.at;
-            const int64_t other = r.own ? 0 : kOtherRecordCost;
-            best[i] = {gapCost(0, start, openLead, false) + other, r.weight, r.at, -1};
-            for (size_t j = 0; j < i; ++j) {
-                const Reading& before = readings_[j];
-                const size_t gapFrom = leadLength_ + before.at + length_;
-                if (gapFrom > start || start - gapFrom > kLongestGapRecords * length_) continue;
-                const Choice with{best[j].cost + gapCost(gapFrom, start, false, false) + other,
-                                  best[j].weight + r.weight, best[j].firstAt, int(j)};
-                if (better(with, best[i])) best[i] = with;
+            const Choice alone{lead[start] + (r.own ? 0 : kOtherRecordCost), r.weight, r.at, -1};
+            if (better(alone, best[i])) best[i] = alone;
+            // The damage from this reading's end to each reading after it within reach.
+            const size_t from = start + length_;
+            size_t to = from;
+            for (size_t j = i + 1; j < readings_.size(); ++j) {
+                const size_t after = leadLength_ + readings_[j].at;
+                if (after >= from && after - from <= reach) to = std::max(to, after);
+            }
+            gapCosts(from, to, false);
+            for (size_t j = i + 1; j < readings_.size(); ++j) {
+                const Reading& after = readings_[j];
+                const size_t at = leadLength_ + after.at;
+                if (at < from || at - from >= cost_.size()) continue;
+                const Choice with{best[i].cost + cost_[at - from] + (after.own ? 0 : kOtherRecordCost),
+                                  best[i].weight + after.weight, best[i].firstAt, int(i)};
+                if (better(with, best[j])) best[j] = with;
             }
             Choice total = best[i];
-            total.cost += gapCost(start + length_, trailEnd, false, !closed);
+            total.cost += trail[from - firstEnd];
             if (chosen < 0 || better(total, chosenTotal)) {
                 chosen = int(i);
                 chosenTotal = total;
