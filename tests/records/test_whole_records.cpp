@@ -105,15 +105,65 @@ RecordsDamage damageBetween(const std::string& bytes, const std::vector<Placed>&
     return damage;
 }
 
-// Files of records of this course and of other programs sharing the folder, with random damage
-// between and inside them, and where each record left whole starts.
-class DamagedFiles {
+// Random records of this course and of other programs sharing the folder, and bytes a fault may leave.
+class RandomRecords {
   public:
-    DamagedFiles(bool diagnostic, unsigned seed)
+    size_t length() const { return length_; }
+
+  protected:
+    RandomRecords(bool diagnostic, unsigned seed)
         : diagnostic_(diagnostic),
           length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)), random_(seed) {}
 
-    size_t length() const { return length_; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int percent) { return below(100) < percent; }
+    std::string two(int n) { return ZeroPadded(n, 2); }
+
+    // A record of this course, or (`othersToo`) of another program four times in ten.
+    std::string record(bool othersToo) {
+        static const char* const kOtherCodes[] = {"S1", "C7", "X9", "CA", "MB", "QZ"};
+        const std::string code = !othersToo || chance(60) ? "C1" : kOtherCodes[below(6)];
+        const std::string head = code + two(chance(50) ? 99 : 1 + below(40)) + two(1 + below(60)) +
+                                 two(1 + below(12)) + two(1 + below(28)) + two(below(27));
+        if (diagnostic_) {
+            std::string letters;
+            for (int i = 0; i < 60; ++i)
+                letters += char('A' + below(5));
+            return head + letters;
+        }
+        const bool unitTest = chance(15);
+        const int unit = code != "C1" && chance(15) ? 99 : unitTest ? 51 + below(12) : 1 + below(12);
+        const int lesson = unitTest ? 3 + below(12) : 1 + below(15) + (chance(20) ? 50 : 0);
+        const int attempted = 1 + below(40);
+        return head + two(unit) + two(lesson) + ZeroPadded(attempted, 3) +
+               ZeroPadded(below(attempted + 1), 3) + ZeroPadded(1 + below(90), 3);
+    }
+
+    // Bytes a fault may leave, all of one kind: zeros, capitals, digits, (`answers`) the letters of
+    // answers, or text of any kind.
+    std::string junk(size_t n, bool answers) {
+        std::string bytes;
+        const int kind = below(answers ? 5 : 4);
+        for (size_t i = 0; i < n; ++i)
+            bytes += kind == 0              ? '\0'
+                     : kind == 1            ? char('A' + below(26))
+                     : kind == 2            ? char('0' + below(10))
+                     : kind == 3 && answers ? char('A' + below(5))
+                     : answers              ? char(32 + below(95))
+                                            : char(below(3) == 0 ? below(256) : 32 + below(95));
+        return bytes;
+    }
+
+    bool diagnostic_;
+    size_t length_;
+    std::mt19937 random_;
+};
+
+// Files of records of this course and of other programs sharing the folder, with random damage
+// between and inside them, and where each record left whole starts.
+class DamagedFiles : public RandomRecords {
+  public:
+    DamagedFiles(bool diagnostic, unsigned seed) : RandomRecords(diagnostic, seed) {}
 
     // A file of `count` records and damage; with `edgeAt`, whole records come first, so that the
     // damaged part lies across the reader's 64 KiB block at that byte of it.
@@ -135,40 +185,8 @@ class DamagedFiles {
     }
 
   private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool chance(int percent) { return below(100) < percent; }
-    std::string two(int n) { return ZeroPadded(n, 2); }
-
-    std::string record() {
-        static const char* const kOtherCodes[] = {"S1", "C7", "X9", "CA", "MB", "QZ"};
-        const std::string code = chance(60) ? "C1" : kOtherCodes[below(6)];
-        const std::string head = code + two(chance(50) ? 99 : 1 + below(40)) + two(1 + below(60)) +
-                                 two(1 + below(12)) + two(1 + below(28)) + two(below(27));
-        if (diagnostic_) {
-            std::string letters;
-            for (int i = 0; i < 60; ++i)
-                letters += char('A' + below(5));
-            return head + letters;
-        }
-        const bool unitTest = chance(15);
-        const int unit = code != "C1" && chance(15) ? 99 : unitTest ? 51 + below(12) : 1 + below(12);
-        const int lesson = unitTest ? 3 + below(12) : 1 + below(15) + (chance(20) ? 50 : 0);
-        const int attempted = 1 + below(40);
-        return head + two(unit) + two(lesson) + ZeroPadded(attempted, 3) +
-               ZeroPadded(below(attempted + 1), 3) + ZeroPadded(1 + below(90), 3);
-    }
-
-    // Bytes a fault may leave: text of any kind, capitals and digits most of all, and zeros.
-    std::string junk(size_t n) {
-        std::string bytes;
-        const int kind = below(4);
-        for (size_t i = 0; i < n; ++i)
-            bytes += kind == 0   ? '\0'
-                     : kind == 1 ? char('A' + below(26))
-                     : kind == 2 ? char('0' + below(10))
-                                 : char(below(3) == 0 ? below(256) : 32 + below(95));
-        return bytes;
-    }
+    std::string record() { return RandomRecords::record(true); }
+    std::string junk(size_t n) { return RandomRecords::junk(n, false); }
 
     // The record with one fault inside it: bytes changed, taken out, put in or zeroed, or its end cut
     // off. A fault may leave bytes that still read as a record; the record is not whole all the same.
@@ -207,15 +225,11 @@ class DamagedFiles {
         }
         return bytes;
     }
-
-    bool diagnostic_;
-    size_t length_;
-    std::mt19937 random_;
 };
 
 // Files of this course's records alone, each damaged at one to three places, and what each piece of
 // such a file is: a record left whole, one that was damaged, or bytes put in between records.
-class OwnDamagedFiles {
+class OwnDamagedFiles : public RandomRecords {
   public:
     enum class Fault {
         None,
@@ -235,9 +249,7 @@ class OwnDamagedFiles {
         size_t lost = 0;
     };
 
-    OwnDamagedFiles(bool diagnostic, unsigned seed)
-        : diagnostic_(diagnostic),
-          length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)), random_(seed) {}
+    OwnDamagedFiles(bool diagnostic, unsigned seed) : RandomRecords(diagnostic, seed) {}
 
     // With `edgeAt`, whole records come first, so that the reader's first 64 KiB block ends at about
     // that byte of the damaged part.
@@ -277,39 +289,8 @@ class OwnDamagedFiles {
         return pieces;
     }
 
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    bool chance(int percent) { return below(100) < percent; }
-    std::string two(int n) { return ZeroPadded(n, 2); }
-
-    std::string record() {
-        const std::string head = "C1" + two(chance(50) ? 99 : 1 + below(40)) + two(1 + below(60)) +
-                                 two(1 + below(12)) + two(1 + below(28)) + two(below(27));
-        if (diagnostic_) {
-            std::string letters;
-            for (int i = 0; i < 60; ++i)
-                letters += char('A' + below(5));
-            return head + letters;
-        }
-        const bool unitTest = chance(15);
-        const int unit = unitTest ? 51 + below(12) : 1 + below(12);
-        const int lesson = unitTest ? 3 + below(12) : 1 + below(15) + (chance(20) ? 50 : 0);
-        const int attempted = 1 + below(40);
-        return head + two(unit) + two(lesson) + ZeroPadded(attempted, 3) +
-               ZeroPadded(below(attempted + 1), 3) + ZeroPadded(1 + below(90), 3);
-    }
-
-    // Bytes a fault may leave: capitals, digits, the letters of answers, zeros, or text of any kind.
-    std::string junk(size_t n) {
-        std::string bytes;
-        const int kind = below(5);
-        for (size_t i = 0; i < n; ++i)
-            bytes += kind == 0   ? '\0'
-                     : kind == 1 ? char('A' + below(26))
-                     : kind == 2 ? char('0' + below(10))
-                     : kind == 3 ? char('A' + below(5))
-                                 : char(32 + below(95));
-        return bytes;
-    }
+    std::string record() { return RandomRecords::record(false); }
+    std::string junk(size_t n) { return RandomRecords::junk(n, true); }
 
     void damage(Piece& piece, bool last) {
         std::string& r = piece.bytes;
@@ -351,10 +332,6 @@ class OwnDamagedFiles {
             return;
         }
     }
-
-    bool diagnostic_;
-    size_t length_;
-    std::mt19937 random_;
 };
 
 class WholeRecords : public RecordsListTest {
