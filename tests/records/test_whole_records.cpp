@@ -595,6 +595,10 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
     ASSERT_TRUE(IsActivityRecord("A" + ofOctober.substr(0, 24)));
     ASSERT_TRUE(IsDiagRecord(result(2).substr(71) + result(4).substr(1)));
     ASSERT_TRUE(IsDiagRecord(result(2).erase(40, 1) + "C"));
+    // Read from a stray capital before it, another program's record of class 1, student 1, 11/01/10 is a
+    // record of class 90, student 10, 11/10/11, as like one of ours by every mark.
+    const std::string x9 = "X901011101101001001001001";
+    ASSERT_TRUE(IsActivityRecord("Z" + x9.substr(0, 24)));
     const struct {
         const char* name;
         const std::string& file;
@@ -632,6 +636,26 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
          kRecordsFile,
          others + "A" + ofOctober + ours,
          {{0, others}, {26, ofOctober}, {51, ours}},
+         "1 byte in it may be what is left of a record"},
+        // Two letters at a result's end, read on into stray digits, fit a record's first places by
+        // chance: they are no record's remains, and Cy's last letters and the digits after them are as
+        // stray as the digits alone.
+        {"a result that lost a letter, then one whole and stray digits",
+         kDiagFile,
+         "C11446092212DCBCACEBCEEEBDADCEBCBEACADAEDEBCADCDCAACBAACCDABBBCAACCCCCA"
+         "C10332061916CECEDDCDDBABADAECACBEEDCBBDECEDEDBDDECBEBDABCEBCEDEADACAEEBA"
+         "5051884214145751281991560203091974206630494476522290852740726234816017496061281409977432207731143"
+         "00939" +
+             result(2),
+         {{71, "C10332061916CECEDDCDDBABADAECACBEEDCBBDECEDEDBDDECBEBDABCEBCEDEADACAEEBA"}, {245, result(2)}},
+         "2 records in it could not be read, and 30 bytes in it may be what is left of a record"},
+        // A stray capital before another program's record whose code ends in a digit: read from the
+        // capital, the same bytes are a record too, the damage is a stray byte either side, and both are
+        // as like a record of ours: the one that begins last is kept.
+        {"a stray capital before another program's record",
+         kRecordsFile,
+         ours + "Z" + x9 + ours,
+         {{0, ours}, {26, x9}, {51, ours}},
          "1 byte in it may be what is left of a record"},
     };
     for (const auto& c : cases) {
