@@ -709,6 +709,7 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
     const std::string annEndingInC = answered(2, 'C'), bensRemains = answered(4, 'B').substr(1);
     const std::string others = "AC12030112260305010008005", oursWithoutC = "199041112260305010008005";
     const std::string pj = "PJ00111112320601013009060", ours = activity("C1", 99, 2);
+    const std::string othersResult = "AB9904121126" + std::string(60, 'D');
     using Act = std::function<void()>;
     const Act deleteBen = [] { ASSERT_TRUE(EraseStudentData(4, 1)); };
     const struct {
@@ -789,6 +790,18 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          [] { ASSERT_TRUE(EraseStudentData(2, 1)); },
          annEndingInC + bensRemains + cy,
          {{71, "C" + bensRemains}, {143, cy}}},
+        // Ben's result, read on into the first letter of another program's result after it, leaves
+        // less damage than the other program's result does, which gives way: Cy's first result goes
+        // after its last byte, not over what the reader passed over of it.
+        {"Ben lost a letter, then another program's result ends the file; Cy's first result",
+         kDiagFile,
+         bensLostLetter + othersResult,
+         {{0, bensLostLetter + "A"}},
+         "71 bytes in it may be what is left of a record",
+         "Cy's first result",
+         [&] { retake(7); },
+         bensLostLetter + othersResult + retakeOf(7),
+         {{0, bensLostLetter + "A"}, {143, retakeOf(7)}}},
         {"another program's record, then one of ours that lost its first byte",
          kRecordsFile,
          others + oursWithoutC,
