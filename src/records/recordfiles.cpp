@@ -316,11 +316,11 @@ class RecordSweep {
     // program whose code is two capitals, read from its second byte). Of the sets of readings of the
     // chain that do not overlap, the one taken leaves the damage likeliest to have happened: the fewest
     // places damaged, weighed with the bytes there that fit no record (what the bytes left between
-    // the readings could be: the remains of a record that lost bytes at its start or its end, or from
-    // its middle, or bytes put in); then the one whose readings look most like records this course
-    // writes; then the one that begins last, since a record that lost a byte anywhere before a whole
-    // one is likelier than one that lost just its first bytes after a whole one. False when more of the
-    // file must be read first.
+    // the readings could be: the remains of a record that kept its start, its end or its inside, or
+    // bytes put in), records of other programs and bytes lost at just a record's start the less likely
+    // (a record that lost a byte anywhere before a whole one is likelier than one that lost just its
+    // first bytes after a whole one); then the one whose readings look most like records this course
+    // writes; then the one that begins last. False when more of the file must be read first.
     bool takeChain(size_t left, bool atEnd) {
         size_t end = 0;
         size_t next = 0;
