@@ -493,8 +493,10 @@ class RecordSweep {
         if (first && last) return 0;
         const size_t head = first ? m : std::min(fitFrom(s), m);
         const size_t tail = last ? m : std::min(fitBefore(t), m);
-        // What fits from the place's start and up to its end, together, is a record's remains.
-        const size_t fit = std::min({head + tail, m, length_});
+        // A few bytes that happen to fit a record's places are stray text: what fits from the place's start
+        // and up to its end counts when it is all of the place, or a head's length or more.
+        size_t fit = std::min({head + tail, m, length_});
+        if (fit < m && fit < kHeadLength) fit = 0;
         int64_t cost = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
         // Remains that keep a record's end but not its start: bytes lost at just its start.
         if (head == 0 && tail >= kHeadLength) cost += kStartLostCost;
