@@ -188,7 +188,8 @@ bool IsDiagRecord(std::string_view bytes) {
 }
 
 records::RecordLayout DiagnosticLayout() {
-    return {kDiagFile, kDiagRecordLength, IsDiagRecord, RecordHeadLikeness, FitsDiagRecord};
+    return {kDiagFile,          kDiagRecordLength, IsDiagRecord,
+            RecordHeadLikeness, FitsDiagRecord,    records::OwnCodeFields()};
 }
 
 bool ReadDiagnosticRecords(const std::function<void(const std::string& record)>& visit, RecordsDamage& damage,

@@ -14,6 +14,7 @@
 #include "records/shelllinks.h"
 #include "records/status.h"
 #include "records/students.h"
+#include "records/weighing.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -212,11 +213,7 @@ class RecordSweep {
                                      size_t sharedTail)>;
     RecordSweep(Piece piece, const records::RecordLayout& layout)
         : piece_(std::move(piece)), length_(size_t(layout.length)), isRecord_(layout.isRecord),
-          likeness_(layout.likeness), zeros_(length_, '\0'), fits_(256 * length_) {
-        for (size_t byte = 0; byte < 256; ++byte)
-            for (size_t place = 0; place < length_; ++place)
-                fits_[byte * length_ + place] = layout.fits(place, char(byte));
-    }
+          likeness_(layout.likeness), zeros_(length_, '\0'), weighing_(layout) {}
 
     void feed(std::string_view bytes) {
         buffer_.append(bytes);
@@ -235,38 +232,15 @@ class RecordSweep {
 
   private:
     // A reading of a chain of readings that overlap one another: where it starts, from the sweep's
-    // place, and what it weighs as a record (once, and once more for each mark of a record this
-    // course writes).
+    // place, and its marks of a record this course writes.
     struct Reading {
         size_t at;
-        int weight;
-        bool own;
+        int marks;
     };
-    // What a set of readings of a chain, taken as the records, comes to: what the damage it leaves
-    // costs (the lower the likelier), what its readings weigh, and where its first reading starts.
-    struct Choice {
-        int64_t cost;
-        int weight;
-        size_t firstAt;
-        int before;
-    };
-    // What makes one reading of the bytes likelier than another, in one measure: each place damaged
-    // (bytes taken out, put in, changed or cut off) costs four, and each byte there that fits no record
-    // around it one more, so a record's remains cost less than stray text of their length; a reading
-    // taken as a record of another program costs three, more than a few stray bytes but less than a
-    // place damaged: records of other programs may share the file, but most are this course's.
-    static constexpr int64_t kPlaceCost = 4;
-    static constexpr int64_t kStrayByteCost = 1;
-    static constexpr int64_t kOtherRecordCost = 3;
-    // Bytes lost at just a record's start are a little less likely than bytes lost anywhere after it.
-    static constexpr int64_t kStartLostCost = 1;
-    // Bounds on the weighing, so that no file costs more than a bounded amount of work per byte: the
-    // readings of a chain weighed together, the gap between two readings of one set, the bytes before
-    // the chain that are weighed, and how far past it the sweep looks for the record that follows.
-    static constexpr size_t kMostChained = 32;
-    static constexpr size_t kLongestGapRecords = 6;
-    static constexpr size_t kLeadRecords = 3;
+    // How far past a chain the sweep looks for the record that follows it, and how much of the run
+    // passed over before a chain is weighed with it.
     static constexpr size_t kTrailRecords = 2;
+    static constexpr size_t kLeadRecords = 3;
 
     // The window that many bytes ahead; callers keep it inside the buffer.
     std::string_view at(size_t offset) const { return {buffer_.data() + at_ + offset, length_}; }
@@ -313,21 +287,24 @@ class RecordSweep {
     // records: damage beside a record can make a reading of bytes partly its own (a stray capital before
     // an activity record; a result that lost a byte, read on into the first letter of the result after
     // it; the last letter of a result before a result that lost its first byte; a record of another
-    // program whose code is two capitals, read from its second byte). Of the sets of readings of the
-    // chain that do not overlap, the one taken leaves the damage likeliest to have happened: the fewest
-    // places damaged, weighed with the bytes there that fit no record (what the bytes left between
-    // the readings could be: the remains of a record that kept its start, its end or its inside, or
-    // bytes put in), records of other programs and bytes lost at just a record's start the less likely
-    // (a record that lost a byte anywhere before a whole one is likelier than one that lost just its
-    // first bytes after a whole one); then the one whose readings look most like records this course
-    // writes; then the one that begins last. False when more of the file must be read first.
+    // program whose code is two capitals, read from its second byte). The chain is weighed whole, however
+    // long, so that no record gives way where a chain is cut (weighing.h). False when more of the file
+    // must be read first.
     bool takeChain(size_t left, bool atEnd) {
-        size_t end = 0;
         size_t next = 0;
         bool closed = false;
-        if (!gatherChain(left, atEnd, end) || !findNextRecord(left, atEnd, end, next, closed)) return false;
-        prepareRegion(next);
-        const std::vector<int> chosen = bestSet(next, closed);
+        if (!gatherChain(left, atEnd) || !findNextRecord(left, atEnd, chainEnd_, next, closed)) return false;
+        gathering_ = false;
+        region_.assign(unreadTail_);
+        region_.append(buffer_, at_, next);
+        std::vector<records::ChainReading> weighed;
+        weighed.reserve(readings_.size());
+        for (const Reading& r : readings_)
+            weighed.push_back({unreadTail_.size() + r.at, r.marks});
+        const bool openLead = unreadLength_ > int64_t(unreadTail_.size());
+        std::vector<int> chosen;
+        for (const size_t i : weighing_.choose(region_, openLead, !closed, weighed))
+            chosen.push_back(int(i));
         noteGaveWay(chosen);
         const size_t from = at_;
         for (const int i : chosen) {
@@ -337,24 +314,30 @@ class RecordSweep {
             takeRecord(head, tail);
         }
         // What is left of the readings that gave way is passed over, so that none is weighed again.
-        if (from + end > at_) passOver(from + end - at_);
+        if (from + chainEnd_ > at_) passOver(from + chainEnd_ - at_);
         gaveWay_.clear();
+        readings_.clear();
         return true;
     }
 
-    // The readings from here to the first byte that none of them overlaps, with their weights, and
-    // where the last of them ends. False when more of the file must be read first.
-    bool gatherChain(size_t left, bool atEnd, size_t& end) {
-        readings_.clear();
-        end = length_;
-        for (size_t offset = 0; offset < end && readings_.size() < kMostChained; ++offset) {
-            if (offset + length_ > left) {
+    // The readings from here to the first byte that none of them overlaps, with their marks, and where
+    // the last of them ends; gathered on from where the last call stopped when more of the file had to
+    // be read first (false).
+    bool gatherChain(size_t left, bool atEnd) {
+        if (!gathering_) {
+            gathering_ = true;
+            readings_.clear();
+            scanned_ = 0;
+            chainEnd_ = length_;
+        }
+        for (; scanned_ < chainEnd_; ++scanned_) {
+            if (scanned_ + length_ > left) {
                 if (!atEnd) return false;
                 break;
             }
-            if (!recordAhead(offset, left)) continue;
-            readings_.push_back({offset, 1 + likeness_(at(offset)), at(offset).substr(0, 2) == kOwnCode});
-            end = offset + length_;
+            if (!recordAhead(scanned_, left)) continue;
+            readings_.push_back({scanned_, likeness_(at(scanned_))});
+            chainEnd_ = scanned_ + length_;
         }
         return true;
     }
@@ -373,200 +356,6 @@ class RecordSweep {
         }
         closed = false;
         return true;
-    }
-
-    // The bytes weighed: the end of the run passed over before the chain, and the chain up to `next`.
-    void prepareRegion(size_t next) {
-        region_.assign(unreadTail_);
-        region_.append(buffer_, at_, next);
-        leadLength_ = unreadTail_.size();
-        fitFrom_.assign(region_.size() + 1, kUnknown);
-        fitInside_.assign(region_.size() + 1, kUnknown);
-        fitBefore_.assign(region_.size() + 1, kUnknown);
-    }
-
-    // How many bytes of the region from k on fit a record from its place `place` on.
-    size_t fitRun(size_t k, size_t place) const {
-        size_t n = 0;
-        while (place + n < length_ && k + n < region_.size() && fitsAt(place + n, region_[k + n]))
-            ++n;
-        return n;
-    }
-    // How many bytes from k on fit a record's first bytes; fit any run of its bytes; and how many up to
-    // t fit its last bytes. Each is worked out once for a chain, when the weighing first needs it.
-    size_t fitFrom(size_t k) const {
-        if (fitFrom_[k] == kUnknown) fitFrom_[k] = int16_t(fitRun(k, 0));
-        return size_t(fitFrom_[k]);
-    }
-    size_t fitInside(size_t k) const {
-        if (fitInside_[k] == kUnknown) {
-            // Worked out for the whole region at once, from its end back: how many bytes from each place
-            // fit a record from each of its places on.
-            const size_t n = region_.size();
-            std::vector<uint8_t> run(length_ + 1, 0), later(length_ + 1, 0);
-            for (size_t at = n; at-- > 0;) {
-                size_t longest = 0;
-                for (size_t place = 0; place < length_; ++place) {
-                    run[place] = fitsAt(place, region_[at]) ? uint8_t(1 + later[place + 1]) : 0;
-                    longest = std::max(longest, size_t(run[place]));
-                }
-                fitInside_[at] = int16_t(longest);
-                std::swap(run, later);
-            }
-            fitInside_[n] = 0;
-        }
-        return size_t(fitInside_[k]);
-    }
-    size_t fitBefore(size_t t) const {
-        if (fitBefore_[t] == kUnknown) {
-            size_t q = 0;
-            while (q < length_ && q < t && fitsAt(length_ - 1 - q, region_[t - 1 - q]))
-                ++q;
-            fitBefore_[t] = int16_t(q);
-        }
-        return size_t(fitBefore_[t]);
-    }
-
-    // What the damage that left the bytes of the region from x to each place up to y costs, in cost_
-    // (from x to t in cost_[t - x]): the bytes are cut into places, each costing a place and its bytes
-    // that fit no record (placeCost). An open left side is the part of a place whose cost was counted
-    // before what is weighed: it costs no place again.
-    void gapCosts(size_t x, size_t y, bool openLeft) const {
-        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
-        const size_t n = y - x;
-        const size_t longest = 2 * length_;
-        std::vector<int64_t>& cost = cost_;
-        cost.assign(n + 1, kNone);
-        cost[0] = 0;
-        // The cheapest start of a run of bytes put in that is longer than any place a record's remains
-        // fill: a place, and each of its bytes.
-        int64_t strayStart = kNone;
-        for (size_t t = 1; t <= n; ++t) {
-            int64_t& here = cost[t];
-            for (size_t s = t - 1;; --s) {
-                const bool first = s == 0 && openLeft;
-                // No closed place costs less than a place.
-                if (first || cost[s] + kPlaceCost < here)
-                    here = std::min(here, cost[s] + placeCost(x + s, x + t, first, false));
-                if (s == 0 || t - s >= longest) break;
-            }
-            if (t > longest) {
-                const size_t s = t - longest - 1;
-                strayStart = std::min(strayStart, cost[s] - kStrayByteCost * int64_t(s) -
-                                                      (s == 0 && openLeft ? kPlaceCost : 0));
-                here = std::min(here, strayStart + kStrayByteCost * int64_t(t) + kPlaceCost);
-            }
-        }
-    }
-
-    // What the damage that left the bytes of the region from each place from x on to y costs, in cost_
-    // (from s to y in cost_[s - x]), as gapCosts weighs it from the other end. An open right side is the
-    // part of a place whose cost is counted beyond what is weighed.
-    void trailCosts(size_t x, size_t y, bool openRight) const {
-        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
-        const size_t n = y - x;
-        const size_t longest = 2 * length_;
-        std::vector<int64_t>& cost = cost_;
-        cost.assign(n + 1, kNone);
-        cost[n] = 0;
-        int64_t strayEnd = kNone;
-        for (size_t s = n; s-- > 0;) {
-            int64_t& here = cost[s];
-            for (size_t t = s + 1; t <= n && t - s <= longest; ++t) {
-                const bool last = t == n && openRight;
-                if (last || cost[t] + kPlaceCost < here)
-                    here = std::min(here, cost[t] + placeCost(x + s, x + t, false, last));
-            }
-            if (n - s > longest) {
-                const size_t t = s + longest + 1;
-                strayEnd = std::min(strayEnd, cost[t] + kStrayByteCost * int64_t(t) -
-                                                  (t == n && openRight ? kPlaceCost : 0));
-                here = std::min(here, strayEnd - kStrayByteCost * int64_t(s) + kPlaceCost);
-            }
-        }
-    }
-
-    // What one place of the damage costs: the bytes of the region from s to t as what is left of one
-    // record, or bytes put in. `first` and `last`: the place runs on beyond what is weighed on that side.
-    int64_t placeCost(size_t s, size_t t, bool first, bool last) const {
-        const size_t m = t - s;
-        if (first && last) return 0;
-        const size_t head = first ? m : std::min(fitFrom(s), m);
-        const size_t tail = last ? m : std::min(fitBefore(t), m);
-        // A few bytes that happen to fit a record's places are stray text: what fits from the place's start
-        // and up to its end counts when it is all of the place, or a head's length or more.
-        size_t fit = std::min({head + tail, m, length_});
-        if (fit < m && fit < kHeadLength) fit = 0;
-        int64_t cost = (first || last ? 0 : kPlaceCost) + kStrayByteCost * int64_t(m - fit);
-        // Remains that keep a record's end but not its start: bytes lost at just its start.
-        if (head == 0 && tail >= kHeadLength) cost += kStartLostCost;
-        // Remains that keep a record's start show its product code: another program's is the less likely.
-        if (!first && fit > 0 && head >= 2 && (region_[s] != kOwnCode[0] || region_[s + 1] != kOwnCode[1]))
-            cost += kOtherRecordCost;
-        // The inside of a record that lost bytes at both its ends: two places, every byte its own.
-        if (!first && !last && m >= kHeadLength && fitInside(s) >= m)
-            cost = std::min(cost, 2 * kPlaceCost + kStartLostCost);
-        return cost;
-    }
-
-    bool fitsAt(size_t place, char byte) const { return fits_[size_t(uint8_t(byte)) * length_ + place] != 0; }
-
-    // The set of readings taken, in order: for each reading the best set that ends with it is found from
-    // those of the readings before it.
-    std::vector<int> bestSet(size_t next, bool closed) {
-        constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4;
-        const bool openLead = unreadLength_ > int64_t(unreadTail_.size());
-        const size_t trailEnd = leadLength_ + next;
-        // What the damage before each reading costs, and after each: weighed once for the whole chain.
-        gapCosts(0, leadLength_ + readings_.back().at, openLead);
-        const std::vector<int64_t> lead = cost_;
-        const size_t firstEnd = leadLength_ + readings_.front().at + length_;
-        trailCosts(firstEnd, trailEnd, !closed);
-        const std::vector<int64_t> trail = cost_;
-        // Two readings of a set are at most a few records' length apart: a set that leaves more between
-        // them as damage is not likelier than one that reads some of it.
-        const size_t reach = kLongestGapRecords * length_;
-        std::vector<Choice> best(readings_.size(), Choice{kNone, 0, 0, -1});
-        int chosen = -1;
-        Choice chosenTotal{};
-        for (size_t i = 0; i < readings_.size(); ++i) {
-            const Reading& r = readings_[i];
-            const size_t start = leadLength_ + r.at;
-            const Choice alone{lead[start] + (r.own ? 0 : kOtherRecordCost), r.weight, r.at, -1};
-            if (better(alone, best[i])) best[i] = alone;
-            // The damage from this reading's end to each reading after it within reach.
-            const size_t from = start + length_;
-            size_t to = from;
-            for (size_t j = i + 1; j < readings_.size(); ++j) {
-                const size_t after = leadLength_ + readings_[j].at;
-                if (after >= from && after - from <= reach) to = std::max(to, after);
-            }
-            gapCosts(from, to, false);
-            for (size_t j = i + 1; j < readings_.size(); ++j) {
-                const Reading& after = readings_[j];
-                const size_t at = leadLength_ + after.at;
-                if (at < from || at - from >= cost_.size()) continue;
-                const Choice with{best[i].cost + cost_[at - from] + (after.own ? 0 : kOtherRecordCost),
-                                  best[i].weight + after.weight, best[i].firstAt, int(i)};
-                if (better(with, best[j])) best[j] = with;
-            }
-            Choice total = best[i];
-            total.cost += trail[from - firstEnd];
-            if (chosen < 0 || better(total, chosenTotal)) {
-                chosen = int(i);
-                chosenTotal = total;
-            }
-        }
-        std::vector<int> set;
-        for (int i = chosen; i >= 0; i = best[size_t(i)].before)
-            set.insert(set.begin(), i);
-        return set;
-    }
-
-    static bool better(const Choice& a, const Choice& b) {
-        if (a.cost != b.cost) return a.cost < b.cost;
-        if (a.weight != b.weight) return a.weight > b.weight;
-        return a.firstAt > b.firstAt;
     }
 
     // Notes where the readings that gave way lie, and where the last of them ends in the file.
@@ -706,8 +495,6 @@ class RecordSweep {
     int (*likeness_)(std::string_view);
     // A record's length of zeros, to tell a place of zeros alone at the speed of a block compare.
     std::string zeros_;
-    // Whether each byte value could stand at each place of a record.
-    std::vector<uint8_t> fits_;
     std::string record_;
     std::string buffer_;
     size_t at_ = 0;
@@ -723,18 +510,15 @@ class RecordSweep {
     // Whether the last whole place of the run held zeros alone.
     bool lastPlaceZeroed_ = false;
     RecordsDamage damage_;
-    // The chain of readings weighed, and the bytes weighed with it: the region from the end of the run
-    // passed over before it to the record after it, how much of it lies before the chain, and how many
-    // bytes fit a record's first bytes from each place and its last bytes up to it.
+    // The chain of readings being gathered, how far it was looked through and where its last reading
+    // ends, and the bytes weighed with it: from the end of the run passed over before it to the record
+    // after it.
     std::vector<Reading> readings_;
+    bool gathering_ = false;
+    size_t scanned_ = 0;
+    size_t chainEnd_ = 0;
     std::string region_;
-    size_t leadLength_ = 0;
-    static constexpr int16_t kUnknown = -1;
-    mutable std::vector<int16_t> fitFrom_;
-    mutable std::vector<int16_t> fitInside_;
-    mutable std::vector<int16_t> fitBefore_;
-    // Room for the weighing's working table, kept from one chain to the next.
-    mutable std::vector<int64_t> cost_;
+    records::ChainWeighing weighing_;
     // Where in the file the readings of the chain that gave way lie, and where the last reading that
     // gave way in the whole file ends.
     std::vector<std::pair<int64_t, int64_t>> gaveWay_;
@@ -864,6 +648,13 @@ namespace {
 // program's test of various problem types.
 bool courseField(int value, int other) {
     return (value >= 1 && value <= 20) || (value >= 51 && value <= 70) || value == other;
+}
+
+// Whether a unit or lesson field holds a number this course writes there: `lowest` to 20, or 51 to 70.
+bool ownUnitOrLesson(std::string_view field, int lowest) {
+    if (!IsNumberField(field)) return false;
+    const int value = FieldNumber(std::string(field));
+    return (value >= lowest && value <= 20) || (value >= 51 && value <= 70);
 }
 
 // This course's own product code weighs more than every other mark together.
@@ -1376,9 +1167,19 @@ void ResetRecordFilesState() {
 
 namespace records {
 
+std::vector<OwnField> OwnCodeFields() {
+    return {{0, 1, [](std::string_view v) { return v[0] == kOwnCode[0]; }},
+            {1, 1, [](std::string_view v) { return v[0] == kOwnCode[1]; }}};
+}
+
 RecordLayout ActivityLayout() {
-    return {kRecordsFile, kActivityRecordLength, IsActivityRecord, ActivityRecordLikeness,
-            FitsActivityRecord};
+    // This course writes the units and lessons of its menu, a test's number 50 above them; a unit test's
+    // record keeps the lesson chosen, or none.
+    std::vector<OwnField> own = OwnCodeFields();
+    own.push_back({12, 2, [](std::string_view v) { return ownUnitOrLesson(v, 1); }});
+    own.push_back({14, 2, [](std::string_view v) { return ownUnitOrLesson(v, 0); }});
+    return {kRecordsFile,           kActivityRecordLength, IsActivityRecord,
+            ActivityRecordLikeness, FitsActivityRecord,    std::move(own)};
 }
 
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,

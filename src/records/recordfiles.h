@@ -280,6 +280,14 @@ using WriteFault = std::function<int(const std::string& path)>;
 void setWriteFault(WriteFault fault);
 int WriteFaultFor(const std::string& path);
 
+// A field by which a record of this course is told from other programs' and courses': where it lies
+// in the record, its width, and whether the bytes there are what this course writes.
+struct OwnField {
+    size_t at;
+    size_t width;
+    bool (*written)(std::string_view value);
+};
+
 // A data file whose records are told by their layout, so that a reading finds them again after
 // damage as it does in RECORDS.DAT.
 struct RecordLayout {
@@ -290,7 +298,11 @@ struct RecordLayout {
     int (*likeness)(std::string_view bytes);
     // Whether a byte could stand at that place of a record (FitsActivityRecord).
     bool (*fits)(size_t position, char byte);
+    // The fields that tell a record of this course: its product code, and what else it writes.
+    std::vector<OwnField> ownFields;
 };
+// The fields of its product code, which both layouts share.
+std::vector<OwnField> OwnCodeFields();
 // RECORDS.DAT as every reader and writer of it reads it.
 RecordLayout ActivityLayout();
 // With the data folder's lock held: the file held for this program alone and each of its records

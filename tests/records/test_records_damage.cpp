@@ -145,8 +145,12 @@ TEST_F(RecordsDamage, EveryWholeRecordIsFoundAgainAfterAnyRunOfStrayBytes) {
         {"a stray byte before every record", "#" + record(1) + "#" + record(2) + "#" + record(3),
          expected({1, 2, 3}), remnant(3, 3)},
         {"a stray capital", record(10) + capital + records(11, 12), expected({10, 11, 12}), remnant(1)},
+        // The bytes of another program's record, the capital and the record's first 24 bytes, with two
+        // bytes put in after it: one place, where the record as written leaves two.
         {"a stray capital and a stray byte after the record",
-         record(10) + capital + record(11) + "#" + record(12), expected({10, 11, 12}), remnant(2, 2)},
+         record(10) + capital + record(11) + "#" + record(12),
+         {record(10), capital + record(11).substr(0, 24), record(12)},
+         remnant(2)},
         {"a stray capital before the last record", record(10) + capital + record(11), expected({10, 11}),
          remnant(1)},
     };

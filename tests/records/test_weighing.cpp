@@ -273,18 +273,18 @@ class Weighing : public RecordsListTest {
              deleting(10),
              kAnn + shiftedS1 + kCy.substr(0, 24) + std::string(51, '#') + kBen,
              {{0, kAnn}, {25, shiftedS1}, {125, kBen}}},
-            // A stray capital before a record of ours and a stray byte after it, or another program's
-            // record with two bytes after it: the same damage either way, and this course's code
-            // outweighs every other mark together, most records in the file being this course's,
-            // though the numbers of this one were spoilt and the other reading's have every mark.
+            // A stray capital before a record with this course's code and a stray byte after it, two
+            // places; or another program's record with two bytes put in after it, one place. The one
+            // place is likelier, and the record with this course's code is no likelier than another
+            // program's: its unit 71 is one this course never writes.
             {"a spoilt record of ours between stray bytes",
              kRecordsFile,
              "B" + spoilt + "#" + kBen,
-             {{1, spoilt}, {27, kBen}},
+             {{0, "B" + spoilt.substr(0, 24)}, {27, kBen}},
              "delete Ben",
              deleting(4),
              "B" + spoilt + "#",
-             {{1, spoilt}}},
+             {{0, "B" + spoilt.substr(0, 24)}}},
             // Results of students 1 to 4 ending in C, the last three without their first byte, then
             // student 5's: the same bytes as results 1 to 3 each without their last byte before a
             // whole result of student 4. Three places either way, and a record's start is lost less
