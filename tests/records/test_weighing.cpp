@@ -165,7 +165,79 @@ class Weighing : public RecordsListTest {
             lostFirst += answered(n, 'C').substr(1);
         lostFirst += answered(4, 'B').substr(1);
         const std::string withoutFour = lostFirst.substr(0, 214) + answered(5, 'B');
+        // A result that lost one of its answers; one whose code is another course's; the results of
+        // students 10 to 41 that each lost an answer, every one read on into the next one's first "C".
+        const auto lostAnswer = [](const std::string& result) {
+            return result.substr(0, 40) + result.substr(41);
+        };
+        std::string otherCourse = answered(7, 'B');
+        otherCourse[1] = '2';
+        std::string changedAnswer = answered(5, 'B').substr(1);
+        changedAnswer[30] = 'Z';
+        std::string longChain;
+        for (int n = 10; n <= 41; ++n)
+            longChain += lostAnswer(answered(n, 'D'));
+        const std::string ac = "AC12030112260305010008005";
+        const std::string oursWithoutC = "199041112260305010008005";
         return {
+            // Ben's result lost an answer, and Cy's after it is of another course: read from Ben's first
+            // byte to Cy's, the bytes are one of ours with every answer, and Cy's result lost its first
+            // byte. One place and one byte either way, and a record of another course either way, Cy's
+            // read whole or shown by the "2" of what is left of it; a byte lost among the answers is
+            // likelier than one lost at just a record's start.
+            {"a result of another course after one that lost an answer",
+             kDiagFile,
+             answered(2, 'B') + lostAnswer(answered(4, 'B')) + otherCourse,
+             {{0, answered(2, 'B')}, {143, otherCourse}},
+             "delete Ann",
+             deleting(2),
+             lostAnswer(answered(4, 'B')) + otherCourse,
+             {{71, otherCourse}}},
+            // Ben's result lost an answer, Dee's lost its first byte and had an answer changed: three
+            // places as written, one at a record's start. Read with Ben's result on into Cy's "C", three
+            // places too, two of them at a record's start (Cy's, Dee's).
+            {"three places, one of them at a record's start",
+             kDiagFile,
+             answered(2, 'B') + lostAnswer(answered(4, 'B')) + answered(7, 'A') + changedAnswer +
+                 answered(6, 'C'),
+             {{0, answered(2, 'B')}, {143, answered(7, 'A')}, {286, answered(6, 'C')}},
+             "Fay's retake",
+             retaking(6),
+             answered(2, 'B') + lostAnswer(answered(4, 'B')) + answered(7, 'A') + changedAnswer + retakeOf(6),
+             {{0, answered(2, 'B')}, {143, answered(7, 'A')}, {286, retakeOf(6)}}},
+            // A stray byte before another program's record, then one of ours without its "C". Read from
+            // the record's second byte with the "1" after it, a record of this course's code for class
+            // 20 and student 30, but with unit 30 and lesson 50, which it never writes: two places
+            // either way, and two bytes damaged where that reading leaves four.
+            {"a stray byte before another program's record, then one of ours that lost its first byte",
+             kRecordsFile,
+             kAnn + "X" + ac + oursWithoutC + kBen,
+             {{0, kAnn}, {26, ac}, {75, kBen}},
+             "delete Ann",
+             deleting(2),
+             "X" + ac + oursWithoutC + kBen,
+             {{1, ac}, {50, kBen}}},
+            // Thirty-two results that each lost an answer, then Fay's whole result: the chain of readings
+            // runs through all of them and is weighed whole. Fay's result is read, and a first result
+            // goes after it.
+            {"a chain of thirty-two readings before a whole result",
+             kDiagFile,
+             longChain + answered(6, 'B'),
+             {{int64_t(longChain.size()), answered(6, 'B')}},
+             "Gus's first result",
+             retaking(8),
+             longChain + answered(6, 'B') + retakeOf(8),
+             {{int64_t(longChain.size()), answered(6, 'B')}, {int64_t(longChain.size()) + 72, retakeOf(8)}}},
+            // Ann's result ends in "A", Ben's lost its first byte: read as Ann's and what is left of Ben's,
+            // never as Ann's less an answer and a result "A1…" of another course, which is as much damage.
+            {"a result ending in A before one that lost its first byte",
+             kDiagFile,
+             answered(2, 'A') + answered(4, 'B').substr(1) + answered(7, 'B'),
+             {{0, answered(2, 'A')}, {143, answered(7, 'B')}},
+             "Cy's retake",
+             retaking(7),
+             answered(2, 'A') + answered(4, 'B').substr(1) + retakeOf(7),
+             {{0, answered(2, 'A')}, {143, retakeOf(7)}}},
             // Read as written, the two stray bytes after PJ's record are put in at one place; read
             // from its second byte, the record leaves its first byte before it and the capital after
             // it, two places. One place with two bytes that fit no record is the likelier.
