@@ -677,8 +677,11 @@ int RecordHeadLikeness(std::string_view bytes) {
 }
 
 int ActivityRecordLikeness(std::string_view bytes) {
-    return RecordHeadLikeness(bytes) + int(numberAt(bytes, 19, 3) <= numberAt(bytes, 16, 3)) +
-           int(numberAt(bytes, 22, 3) >= 1) +
+    // This course's code on a record with a unit or lesson it never writes is no mark of its records.
+    const bool ownCodeOnly = bytes.substr(0, 2) == kOwnCode && !(ownUnitOrLesson(bytes.substr(12, 2), 1) &&
+                                                                 ownUnitOrLesson(bytes.substr(14, 2), 0));
+    return RecordHeadLikeness(bytes) - (ownCodeOnly ? kOwnCodeMarks : 0) +
+           int(numberAt(bytes, 19, 3) <= numberAt(bytes, 16, 3)) + int(numberAt(bytes, 22, 3) >= 1) +
            int(courseField(numberAt(bytes, 12, 2), 99) && courseField(numberAt(bytes, 14, 2), 0));
 }
 

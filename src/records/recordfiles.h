@@ -124,7 +124,8 @@ bool FitsActivityRecord(size_t position, char byte);
 // those that weigh most by it.
 int RecordHeadLikeness(std::string_view bytes);
 // The same for an activity record, with the marks of its counts: no more problems right than
-// tried, a minute or more, and unit and lesson fields such as the records of a course hold.
+// tried, a minute or more, and unit and lesson fields such as the records of a course hold; this
+// course's code is no mark on a record with a unit or lesson this course never writes.
 int ActivityRecordLikeness(std::string_view bytes);
 
 // What a reading of a record file found that does not read as records.

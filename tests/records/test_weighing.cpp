@@ -178,6 +178,7 @@ class Weighing : public RecordsListTest {
         for (int n = 10; n <= 41; ++n)
             longChain += lostAnswer(answered(n, 'D'));
         const std::string ac = "AC12030112260305010008005";
+        const std::string pc = record("PC", 13, 1, "011024", 3, 4, 10, 8, 5);
         const std::string oursWithoutC = "199041112260305010008005";
         return {
             // Ben's result lost an answer, and Cy's after it is of another course: read from Ben's first
@@ -217,6 +218,18 @@ class Weighing : public RecordsListTest {
              deleting(2),
              "X" + ac + oursWithoutC + kBen,
              {{1, ac}, {50, kBen}}},
+            // Another program's record "PC…" and a stray digit after it, or, read from its second byte,
+            // a record of this course's code with a stray capital before it: one place either way, and
+            // the record with this course's code has unit 30 and lesson 40, which it never writes, so it
+            // is no likelier than another program's. The one with every mark of a course's is read.
+            {"this course's code on a record with a unit it never writes",
+             kRecordsFile,
+             kAnn + pc + "7" + kBen,
+             {{0, kAnn}, {25, pc}, {51, kBen}},
+             "delete Ann",
+             deleting(2),
+             pc + "7" + kBen,
+             {{0, pc}, {26, kBen}}},
             // Thirty-two results that each lost an answer, then Fay's whole result: the chain of readings
             // runs through all of them and is weighed whole. Fay's result is read, and a first result
             // goes after it.

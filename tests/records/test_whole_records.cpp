@@ -7,6 +7,8 @@
 #include "records/students.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <random>
 
 namespace {
@@ -249,7 +251,9 @@ class OwnDamagedFiles : public RandomRecords {
         size_t lost = 0;
     };
 
-    OwnDamagedFiles(bool diagnostic, unsigned seed) : RandomRecords(diagnostic, seed) {}
+    // With `othersToo`, records of other programs and courses share the file, four in ten.
+    OwnDamagedFiles(bool diagnostic, unsigned seed, bool othersToo = false)
+        : RandomRecords(diagnostic, seed), othersToo_(othersToo) {}
 
     // With `edgeAt`, whole records come first, so that the reader's first 64 KiB block ends at about
     // that byte of the damaged part.
@@ -289,8 +293,9 @@ class OwnDamagedFiles : public RandomRecords {
         return pieces;
     }
 
-    std::string record() { return RandomRecords::record(false); }
+    std::string record() { return RandomRecords::record(othersToo_); }
     std::string junk(size_t n) { return RandomRecords::junk(n, true); }
+    bool othersToo_ = false;
 
     void damage(Piece& piece, bool last) {
         std::string& r = piece.bytes;
@@ -426,55 +431,195 @@ TEST_F(WholeRecords, BesideOtherProgramsRecordsNoWholeRecordIsPassedOverAndWhatI
     }
 }
 
-// In files of this course's records damaged at one to three places, every record left whole is read
-// where it stands, but in the shapes whose bytes a file with no more damage, in which the reading kept
-// is whole, would leave just the same.
-TEST_F(WholeRecords, EveryRecordOfThisCourseLeftWholeIsReadWhereItStands) {
+// How likely an original file is, by the rule the reader believes, said here in the test's own terms:
+// each place damaged weighs as much as eight bytes, and each byte lost, put in or changed there one;
+// then the records in it this course did not write (another code, or its own code with a unit or lesson
+// it never writes) count, as far as the bytes show them; then the places at just a record's start or end.
+struct Likeliness {
+    int64_t weight = 0;
+    int others = 0;
+    int boundaries = 0;
+    Likeliness operator+(const Likeliness& b) const {
+        return {weight + b.weight, others + b.others, boundaries + b.boundaries};
+    }
+    auto operator<=>(const Likeliness&) const = default;
+};
+
+// The likeliest original of a file's bytes in which the records at given offsets stand whole: each run
+// of bytes between them is cut into places of damage, each bytes put in, or what is left of a record
+// that lost, gained or had changed one run of its bytes (what is left fits a record's first places and
+// its last ones).
+class LikeliestOriginal {
+  public:
+    explicit LikeliestOriginal(bool diagnostic)
+        : diagnostic_(diagnostic),
+          length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)) {}
+
+    Likeliness of(const std::string& bytes, const std::vector<size_t>& wholeAt) const {
+        Likeliness total;
+        size_t from = 0;
+        for (const size_t at : wholeAt) {
+            total = total + run(std::string_view(bytes).substr(from, at - from));
+            total.others += int(shownOther(bytes.substr(at, length_), 0));
+            from = at + length_;
+        }
+        return total + run(std::string_view(bytes).substr(from));
+    }
+
+  private:
+    struct Field {
+        size_t at, width;
+    };
+    std::vector<Field> fields() const {
+        if (diagnostic_) return {{0, 1}, {1, 1}};
+        return {{0, 1}, {1, 1}, {12, 2}, {14, 2}};
+    }
+    // Whether the bytes of a field are what this course writes there: its code "C1", units 1 to 20 and 51
+    // to 70, lessons 0 to 20 and 51 to 70.
+    static bool ownField(size_t at, std::string_view value) {
+        if (at == 0) return value == "C";
+        if (at == 1) return value == "1";
+        if (!std::all_of(value.begin(), value.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return false;
+        const int n = (value[0] - '0') * 10 + (value[1] - '0');
+        return (n >= (at == 12 ? 1 : 0) && n <= 20) || (n >= 51 && n <= 70);
+    }
+    // Whether bytes standing at a record's places from `place` on show a field this course never writes.
+    bool shownOther(std::string_view shown, size_t place) const {
+        for (const Field& f : fields())
+            if (f.at >= place && f.at + f.width <= place + shown.size() &&
+                !ownField(f.at, shown.substr(f.at - place, f.width)))
+                return true;
+        return false;
+    }
+    // What a record may hold at each place: a capital, a capital or digit, four digits or blanks, a date
+    // of digits with a month's and a day's tens, then answer letters or digits and blanks.
+    bool fits(size_t place, char ch) const {
+        const bool digit = ch >= '0' && ch <= '9';
+        if (place == 0) return ch >= 'A' && ch <= 'Z';
+        if (place == 1) return digit || (ch >= 'A' && ch <= 'Z');
+        if (place <= 5) return digit || ch == ' ';
+        if (place == 6) return ch == '0' || ch == '1';
+        if (place == 8) return ch >= '0' && ch <= '3';
+        if (place < 12) return digit;
+        return diagnostic_ ? ch >= 'A' && ch <= 'E' : digit || ch == ' ';
+    }
+
+    // One place: the bytes put in, or what is left of one record with one run of it lost, put in or
+    // changed, after its first p bytes, wherever the bytes allow p.
+    Likeliness place(std::string_view b, size_t first, size_t last) const {
+        const size_t m = b.size();
+        Likeliness best{8 + int64_t(m), 0, 0};
+        const size_t kept = std::min({first + last, m, length_ - 1});
+        if (kept == 0) return best;
+        const int64_t weight = 8 + int64_t(std::max(length_, m) - kept);
+        for (size_t p = kept - std::min(last, kept); p <= std::min(first, kept); ++p) {
+            const bool other =
+                shownOther(b.substr(0, p), 0) || shownOther(b.substr(m - (kept - p)), length_ - (kept - p));
+            best = std::min(best, Likeliness{weight, int(other), int(p == 0 || p == kept)});
+        }
+        return best;
+    }
+
+    Likeliness run(std::string_view b) const {
+        const size_t g = b.size();
+        std::vector<size_t> first(g + 1, 0), last(g + 1, 0);
+        for (size_t i = 0; i < g; ++i)
+            while (first[i] < length_ && i + first[i] < g && fits(first[i], b[i + first[i]]))
+                ++first[i];
+        for (size_t j = 1; j <= g; ++j)
+            while (last[j] < length_ && last[j] < j && fits(length_ - 1 - last[j], b[j - 1 - last[j]]))
+                ++last[j];
+        std::vector<Likeliness> best(g + 1, Likeliness{std::numeric_limits<int64_t>::max() / 4, 0, 0});
+        best[0] = {};
+        for (size_t j = 1; j <= g; ++j)
+            for (size_t i = 0; i < j; ++i) {
+                const Likeliness one = j - i > 2 * length_ ? Likeliness{8 + int64_t(j - i), 0, 0}
+                                                           : place(b.substr(i, j - i), first[i], last[j]);
+                best[j] = std::min(best[j], best[i] + one);
+            }
+        return best[g];
+    }
+
+    bool diagnostic_;
+    size_t length_;
+};
+
+// In files of records damaged at one to three places, this course's alone or with records of other
+// programs and courses among them, every record left whole is read where it stands, but where an
+// original file at least as likely, with the records read standing whole in it, leaves the very same
+// bytes. The test works out both originals in its own terms and names the shape that was allowed:
+// - "read on past its end": the whole record's last bytes and the bytes after it read as a record. The
+//   same bytes as that record without its last bytes before a whole one. A result ending in "C" and a
+//   result that lost its first byte, a "C", are such a shape; so are results 1 to 4 ending in "C"
+//   before results 2 to 5 that lost theirs, a chain of them.
+// - "read from before it": bytes before the whole record and its first bytes read as a record. The same
+//   bytes as that record whole and the whole one without its first bytes: a stray capital before one of
+//   ours with bytes after it that the rest of it can stand with (another program's record "AC…" and
+//   bytes put in after it); or a result that lost some of its answers before another course's result
+//   whose code the answers' letters can begin (the result read on into it, and the other course's
+//   result without its first bytes, which no longer show whose it was).
+TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAnOriginalAtLeastAsLikelyLeavesTheSameBytes) {
     using Fault = OwnDamagedFiles::Fault;
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
     const unsigned count = wider ? unsigned(std::atoi(wider)) : 1500;
     static const char* const kFaults[] = {"whole",   "first bytes lost", "bytes lost", "bytes put in",
                                           "changed", "zeroed",           "cut short",  "stray bytes"};
     int missedInAll = 0;
-    for (const bool diagnostic : {false, true}) {
+    std::map<std::string, int> allowed;
+    for (const int kind : {0, 1, 2, 3}) {
+        const bool diagnostic = kind % 2 == 1;
+        const bool othersToo = kind >= 2;
         const std::string file = diagnostic ? kDiagFile : kRecordsFile;
         const size_t length = diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength);
+        const LikeliestOriginal original(diagnostic);
         for (unsigned seed = 1; seed <= count; ++seed) {
-            SCOPED_TRACE(file + " seed " + std::to_string(seed));
-            OwnDamagedFiles files(diagnostic, seed);
+            SCOPED_TRACE(file + (othersToo ? " with other programs' records" : "") + " seed " +
+                         std::to_string(seed));
+            OwnDamagedFiles files(diagnostic, seed, othersToo);
             // One file in ten lies across the reader's first block edge, anywhere in its damaged part.
             const std::vector<OwnDamagedFiles::Piece> pieces =
                 files.file(12, seed % 10 == 0 ? std::optional<size_t>(seed * 7919) : std::nullopt);
             std::string bytes;
-            std::vector<size_t> startOf;
+            std::vector<size_t> startOf, truthWhole;
             for (const auto& piece : pieces) {
                 startOf.push_back(bytes.size());
+                if (piece.fault == Fault::None) truthWhole.push_back(bytes.size());
                 bytes += piece.bytes;
             }
             writeFile(file, bytes);
             const Found found = find(layoutOf(file));
-            const auto readAt = [&](size_t at) {
-                return std::find_if(found.records.begin(), found.records.end(), [&](const Placed& r) {
-                           return r.at == int64_t(at);
-                       }) != found.records.end();
-            };
+            std::vector<size_t> readAt;
+            for (const Placed& r : found.records)
+                readAt.push_back(size_t(r.at));
+            std::optional<Likeliness> truth, kept;
             for (size_t i = 0; i < pieces.size(); ++i) {
-                if (pieces[i].fault != Fault::None || readAt(startOf[i])) continue;
+                const size_t w = startOf[i];
+                if (pieces[i].fault != Fault::None ||
+                    std::find(readAt.begin(), readAt.end(), w) != readAt.end())
+                    continue;
+                const auto overlapping = std::find_if(
+                    readAt.begin(), readAt.end(), [&](size_t r) { return r < w + length && w < r + length; });
+                if (!truth) {
+                    truth = original.of(bytes, truthWhole);
+                    kept = original.of(bytes, readAt);
+                }
+                if (overlapping != readAt.end() && *kept <= *truth) {
+                    ++allowed[*overlapping > w ? "read on past its end" : "read from before it"];
+                    continue;
+                }
                 const auto* before = i > 0 ? &pieces[i - 1] : nullptr;
                 const auto* after = i + 1 < pieces.size() ? &pieces[i + 1] : nullptr;
-                // A result ending in "C", then a result that lost just its first byte, a "C": the bytes of
-                // a result that lost its last byte before a whole one, the likelier damage.
-                const bool cannotTell = diagnostic && pieces[i].bytes.back() == 'C' && after &&
-                                        after->fault == Fault::FirstBytesLost && after->lost == 1 &&
-                                        readAt(startOf[i] + length - 1);
-                if (cannotTell) continue;
                 ++missedInAll;
-                ADD_FAILURE() << "the whole record " << pieces[i].bytes << " at byte " << startOf[i]
+                ADD_FAILURE() << "the whole record " << pieces[i].bytes << " at byte " << w
                               << " was not read; before it: "
                               << (before ? kFaults[int(before->fault)] : "nothing") << " ["
                               << (before ? before->bytes : "")
                               << "], after it: " << (after ? kFaults[int(after->fault)] : "nothing") << " ["
-                              << (after ? after->bytes : "") << "]";
+                              << (after ? after->bytes : "") << "]; the original as written weighs "
+                              << truth->weight << "/" << truth->others << "/" << truth->boundaries
+                              << ", the one read " << kept->weight << "/" << kept->others << "/"
+                              << kept->boundaries;
             }
             for (size_t i = 1; i < found.records.size(); ++i)
                 ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(length))
@@ -485,6 +630,9 @@ TEST_F(WholeRecords, EveryRecordOfThisCourseLeftWholeIsReadWhereItStands) {
             if (missedInAll > 40) return;
         }
     }
+    // Both shapes come about in files such as these.
+    EXPECT_GT(allowed["read on past its end"], 0);
+    EXPECT_GT(allowed["read from before it"], 0);
 }
 
 // Whether the records stand in the bytes, each whole, in this order.
