@@ -864,6 +864,78 @@ void ListBox::fitWholeRows() {
     widget_->resize(designed.width(), rows * row + frame);
 }
 
+namespace {
+
+// A list of the program's kind, never shown, that draws one row at a time as its rows are drawn on
+// the screen: the same delegate and style, in the font and colours a list box has.
+class RowDrawingList : public PlainListWidget {
+  public:
+    explicit RowDrawingList(const FontSpec& font) {
+        setFont(toControlFont(font));
+        setTextElideMode(Qt::ElideNone);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, toQColor(vbWhite));
+        pal.setColor(QPalette::Text, toQColor(vbBlack));
+        setPalette(pal);
+    }
+    // The row of that text, unchosen, on a row wider than a few letters.
+    QImage row(const QString& text) {
+        clear();
+        addItem(text);
+        const QModelIndex index = model()->index(0, 0);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = QRect(0, 0, 120, itemDelegate()->sizeHint(option, index).height());
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(palette().color(QPalette::Base));
+        QPainter painter(&image);
+        itemDelegate()->paint(&painter, option, index);
+        return image;
+    }
+};
+
+// The first column of the image with a pixel other than the background, or its width when none.
+int firstInkColumn(const QImage& image, QRgb background) {
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) return x;
+    return image.width();
+}
+
+// Whether `moved` is `image` moved right by a whole number of pixels (and more than none).
+bool movedRight(const QImage& moved, const QImage& image, QRgb background) {
+    const int by = firstInkColumn(moved, background) - firstInkColumn(image, background);
+    if (by <= 0 || moved.size() != image.size()) return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (moved.pixel(x, y) != (x >= by ? image.pixel(x - by, y) : background)) return false;
+    return true;
+}
+
+} // namespace
+
+std::array<RowByteLook, 256> ListRowByteLooks(const FontSpec& font) {
+    RowDrawingList list(font);
+    const QRgb background = toQRgb(vbWhite);
+    // Each byte is drawn before a letter and between two (a soft hyphen, for one, shows only where a
+    // row would break at it, which a row of the list never does).
+    const QString letter = QStringLiteral("H");
+    const QImage one = list.row(letter);
+    const QImage two = list.row(letter + letter);
+    std::array<RowByteLook, 256> looks{};
+    for (int b = 0; b < 256; ++b) {
+        const QString ch = fromCp1252(std::string(1, char(b)));
+        const QImage before = list.row(ch + letter);
+        if (before == one && list.row(letter + ch + letter) == two)
+            looks[size_t(b)] = RowByteLook::Nothing;
+        else if (movedRight(before, one, background))
+            looks[size_t(b)] = RowByteLook::Blank;
+        else
+            looks[size_t(b)] = RowByteLook::Ink;
+    }
+    return looks;
+}
+
 // ---- TextBox -------------------------------------------------------------------------
 
 TextBox::TextBox(Container& parent) : TextControl(parent, new QLineEdit) {

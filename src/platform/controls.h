@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -307,6 +308,15 @@ class ListBox : public TextControl {
     bool sorted_ = false;
     int newIndex_ = -1;
 };
+
+// How the rows of a list box in a font draw one byte of program text: with ink of its own; as a
+// blank (no ink, but what follows stands further along); or as nothing (what follows stands where it
+// would without it).
+enum class RowByteLook { Ink, Blank, Nothing };
+// The look of every byte value in rows of a list box in that font, found by drawing each byte before
+// a letter and between two as the list draws its rows: which characters a font shows blank or not at
+// all is the font's own, so no table typed by hand can say it.
+std::array<RowByteLook, 256> ListRowByteLooks(const FontSpec& font);
 
 class TextBox : public TextControl {
   public:

@@ -1,6 +1,7 @@
 #include "records/students.h"
 
 #include "engine/globals.h"
+#include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/runtime.h"
 #include "records/chosenrow.h"
@@ -9,6 +10,7 @@
 #include "records/reset.h"
 #include "records/sharedfolder.h"
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -245,13 +247,38 @@ bool SameStudentName(const std::string& a, const std::string& b) {
     return PadField(a, kNameWidth) == PadField(b, kNameWidth);
 }
 
+namespace {
+
+// How the log-in list (the log-in window's, in its font) draws each byte, drawn once a run: which
+// bytes show blank or not at all is its font's own.
+const std::array<platform::RowByteLook, 256>& logInListLooks() {
+    static const auto looks = platform::ListRowByteLooks({"MS Sans Serif", 9.75, true});
+    return looks;
+}
+
+} // namespace
+
 bool NamesClash(const std::string& a, const std::string& b) {
     // On the log-in list a run of blanks between words shows as no more than a slightly wider gap,
-    // so a student could pick a name that differs from hers only there: the key keeps one blank of
-    // each run. It is taken of the 21 characters the name field stores, as the list shows them.
+    // and a byte the list draws as a blank or as nothing shows as a space or not at all, so a student
+    // could pick a name that differs from hers only there: the key reads each such byte as the list
+    // shows it and keeps one blank of each run. It is taken of the 21 characters the name field
+    // stores, as the list shows them.
     const auto key = [](const std::string& name) {
+        std::string shown;
+        for (char ch : platform::Left(name, kNameWidth))
+            switch (logInListLooks()[static_cast<unsigned char>(ch)]) {
+            case platform::RowByteLook::Ink:
+                shown += ch;
+                break;
+            case platform::RowByteLook::Blank:
+                shown += ' ';
+                break;
+            case platform::RowByteLook::Nothing:
+                break;
+            }
         std::string words;
-        for (char ch : platform::Trim(platform::Left(name, kNameWidth)))
+        for (char ch : platform::Trim(shown))
             if (ch != ' ' || !words.ends_with(' ')) words += ch;
         return platform::UCase(words);
     };

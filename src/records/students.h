@@ -29,12 +29,15 @@ bool StudentNumberExists(int16_t number);
 // in NamesClash: a stored name is one student's exactly as written.
 bool SameStudentName(const std::string& a, const std::string& b);
 // Whether two texts give one name, which two students may not bear: their first 21 characters agree
-// once blanks at both ends are trimmed, each run of blanks between words counts as one blank and
-// letters are put in capitals ("  ann  LEE" and a row of "Ann Lee"): the log-in list shows a run of
-// blanks as no more than a wider gap, so a student could take such a name for her own. The name dialog
-// refuses a name its list shows by this rule while the student file still gives it (NameInStudentFile),
-// and every add and rename checks the whole student list by it again while it holds the folder's lock
-// to write the name. Names are stored as typed; only the comparison reads them so.
+// read as the log-in list draws them (every byte it draws as a blank, such as the no-break space, as
+// a blank; every byte it draws as nothing, such as the soft hyphen, left out; found by drawing each
+// byte in the list's font), once blanks at both ends are trimmed, each run of blanks between words
+// counts as one blank and letters are put in capitals ("  ann  LEE" and a row of "Ann Lee"): the
+// list shows such names alike, or a run of blanks as no more than a wider gap, so a student could
+// take such a name for her own. The name dialog refuses a name its list shows by this rule while the
+// student file still gives it (NameInStudentFile), and every add and rename checks the whole student
+// list by it again while it holds the folder's lock to write the name. Names are stored as typed; only
+// the comparison reads them so.
 bool NamesClash(const std::string& a, const std::string& b);
 // Whether a student of the student file gives that name now (NamesClash), the student of the number
 // `own` left out (-1: nobody), read under the folder's lock as the add or rename that writes a name

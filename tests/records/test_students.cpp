@@ -1,3 +1,4 @@
+#include "list_on_screen.h"
 #include "records_fixture.h"
 
 #include "platform/msgbox.h"
@@ -5,9 +6,11 @@
 #include "records/diagfile.h"
 #include "records/frmAddStudent.h"
 #include "records/frmDiagnostics.h"
+#include "records/frmLogin.h"
 #include "records/frmStudents.h"
 #include "records/sharedfolder.h"
 #include "records/students.h"
+#include "shell/frmLogo.h"
 
 #include "platform/busy.h"
 #include "platform/screen.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -32,6 +36,8 @@ class StudentNames : public RecordsTest {
         frmDiagnostics.Unload();
         frmAddStudent.Unload();
         frmStudents.Unload();
+        frmLogin.Unload();
+        frmLogo.Unload();
         RecordsTest::TearDown();
     }
     // The dialog is open and waiting for the name.
@@ -153,16 +159,24 @@ TEST_F(StudentNames, KeyboardStudentTypesEnterAndKeepsTypingAfterARefusal) {
 }
 
 TEST_F(StudentNames, RenamingToAnotherStudentsNameIsRefusedAndANewNameIsStored) {
-    writeFile(kStudentsFile, studentRecord("Ann", 1) + studentRecord("Bob", 2));
+    writeFile(kStudentsFile, studentRecord("Ann Lee", 1) + studentRecord("Bob", 2));
     select(1);
     {
         ScriptedStudent s;
-        s.then(typeAndOk("ANN")).answer(platform::vbOK).then(typeAndOk("Robert"));
+        s.then(typeAndOk("ANN LEE"))
+            .answer(platform::vbOK)
+            .then(typeAndOk(QString::fromLatin1("Ann\xA0Lee")))
+            .answer(platform::vbOK)
+            .then(typeAndOk("Robert"));
         frmStudents->cmdStudent(2).click();
         EXPECT_EQ(frmAddStudent.isLoaded(), false);
-        EXPECT_EQ(s.boxesSeen().size(), 1u);
+        EXPECT_EQ(
+            s.boxesSeen(),
+            (std::vector<std::string>{
+                "Another student already has the name \"ANN LEE\".\r\n\r\nPlease try another name.",
+                "Another student already has the name \"Ann\xA0Lee\".\r\n\r\nPlease try another name."}));
     }
-    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann", 1) + studentRecord("Robert", 2));
+    EXPECT_EQ(readFile(kStudentsFile), studentRecord("Ann Lee", 1) + studentRecord("Robert", 2));
 }
 
 TEST_F(StudentNames, ANameOutsideTheCodePageIsRefusedNeverWrittenAsUtf8) {
@@ -589,6 +603,22 @@ TEST_F(StudentNames, ANameGivenElsewhereSinceTheListWasShownIsGivenToNobodyHere)
          "zed moss",
          {"Ann", "Cara Lee", "Bob", "Zed   Moss"},
          "Zed   Moss"},
+        {"add with a no-break space after an add elsewhere",
+         1,
+         added,
+         "Zed\xA0Moss",
+         {"Ann", "Cara Lee", "Bob", "Zed Moss"}},
+        {"rename with a soft hyphen after a rename elsewhere",
+         2,
+         renamed,
+         "Zed Mo\xADss",
+         {"Ann", "Cara Lee", "Zed Moss"}},
+        {"rename after a rename elsewhere to the name with a no-break space after it",
+         2,
+         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed Moss\xA0", 3),
+         "zed moss",
+         {"Ann", "Cara Lee", "Zed Moss\xA0"},
+         "Zed Moss\xA0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -744,6 +774,48 @@ TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGives
          {},
          studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed   moss", 3),
          {"Ann", "Cara Lee", "Zed   moss"}},
+        {"add of the name with a no-break space between its words",
+         -1,
+         {{nothing, "Zed\xA0Moss"}},
+         {refused("Zed\xA0Moss")},
+         shown,
+         shownNames},
+        {"add of the name with a no-break space after it",
+         -1,
+         {{nothing, "Zed Moss\xA0"}},
+         {refused("Zed Moss\xA0")},
+         shown,
+         shownNames},
+        {"add of the name with a soft hyphen in a word",
+         -1,
+         {{nothing, "Zed Mo\xADss"}},
+         {refused("Zed Mo\xADss")},
+         shown,
+         shownNames},
+        {"rename to the name with a no-break space",
+         1,
+         {{nothing, "zed\xA0MOSS"}},
+         {refused("zed\xA0MOSS")},
+         shown,
+         shownNames},
+        {"add of the name with a letter with an accent",
+         -1,
+         {{nothing, "Zed M\xF6ss"}},
+         {},
+         shown + studentRecord("Zed M\xF6ss", 4),
+         {"Ann", "Cara Lee", "Zed Moss", "Zed M\xF6ss"}},
+        {"add of a name nobody has, with a no-break space and a soft hyphen",
+         -1,
+         {{nothing, "Eve\xA0Ray-Mo\xADss"}},
+         {},
+         shown + studentRecord("Eve\xA0Ray-Mo\xADss", 4),
+         {"Ann", "Cara Lee", "Zed Moss", "Eve\xA0Ray-Mo\xADss"}},
+        {"rename to the student's own name with a no-break space",
+         2,
+         {{nothing, "Zed\xA0Moss"}},
+         {},
+         studentRecord("Ann", 1) + studentRecord("Cara Lee", 2) + studentRecord("Zed\xA0Moss", 3),
+         {"Ann", "Cara Lee", "Zed\xA0Moss"}},
         {"a folder in place of the file, then a rename elsewhere and OK again",
          -1,
          {{folder, "Zed Moss"}, {writes(renamed), "Zed Moss"}},
@@ -795,8 +867,11 @@ TEST_F(StudentNames, ANameTheListShowsIsRefusedOnlyWhileTheStudentFileStillGives
 
 // One rule says when two names are one: the dialog's check of the list shown and the check of the
 // student file as a name is written. A run of blanks between words is one blank, since the log-in
-// list shows it as no more than a wider gap; the rule reads the 21 characters the file stores. Whether
-// a row still holds the student it showed is another question, answered by the name field as stored.
+// list shows it as no more than a wider gap, and the no-break space (A0) and the soft hyphen (AD),
+// which the list draws as a blank and as nothing, count so; a byte it draws with ink (a letter with an
+// accent, a middle dot) stays.
+// The rule reads the 21 characters the file stores. Whether a row still holds the student it showed
+// is another question, answered by the name field as stored.
 TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedWithBlankRunsAsOneAndInCapitals) {
     const std::string annLee = StudentRow(studentRecord("Ann Lee", 4));
     const std::string zedMoss = StudentRow(studentRecord("Zed Moss", 7));
@@ -824,12 +899,66 @@ TEST_F(StudentNames, NamesAreOneWhenTheyAgreeTrimmedWithBlankRunsAsOneAndInCapit
         // Full fields: the one with a run of blanks holds a letter fewer, and the list shows it so.
         {studentRecord("ABCDEFGHIJ KLMNOPQRST", 5), "ABCDEFGHIJ  KLMNOPQRS", false},
         {studentRecord("ABCDEFGHIJ KLMNOPQRS", 5), "ABCDEFGHIJ  KLMNOPQRS", true},
+        {zedMoss, "Zed\xA0Moss", true},
+        {zedMoss, "Zed Moss\xA0", true},
+        {zedMoss, "\xA0zed \xA0 MOSS", true},
+        {zedMoss, "Zed Mo\xADss", true},
+        {zedMoss, "\xADZed Moss\xAD", true},
+        {annLee, "Ann\xA0Lee", true},
+        {StudentRow(studentRecord("Ann\xA0Lee", 3)), "Ann\xA0Lee", true, true},
+        {zedMoss, "Zed\xADMoss", false},
+        {zedMoss, "Zed M\xF6ss", false},
+        {zedMoss, "Zed Mo-ss", false},
+        {zedMoss, "Zed Mo\xB7ss", false},
+        // Bytes the list draws as nothing still take their places in the 21 the field stores.
+        {studentRecord("ABCDEFGHIJ\xADKLMNOPQRST", 5), "ABCDEFGHIJKLMNOPQRSTU", false},
+        {studentRecord("ABCDEFGHIJ\xADKLMNOPQRST", 5), "ABCDEFGHIJKLMNOPQRST", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.substr(0, 25) + " / " + c.b);
         EXPECT_EQ(NamesClash(c.a, c.b), c.clash);
         EXPECT_EQ(NamesClash(c.b, c.a), c.clash);
         EXPECT_EQ(SameStudentName(c.a, c.b), c.same);
+    }
+}
+
+// A student file from another program holds Zed Moss and three names that differ from his only in a
+// no-break space (between his names, after them) or a soft hyphen: the log-in list draws all four
+// rows pixel for pixel alike, so they are one name; the rows with a letter with an accent or a middle
+// dot, which it draws otherwise, are other names.
+TEST_F(StudentNames, RowsTheLogInListDrawsAlikeAreOneName) {
+    const std::vector<std::string> names{"Zed Moss",     "Zed\xA0Moss", "Zed Moss\xA0",
+                                         "Zed Mo\xADss", "Zed M\xF6ss", "Zed Mo\xB7ss"};
+    std::string file;
+    for (size_t i = 0; i < names.size(); ++i)
+        file += studentRecord(names[i], int(i) + 1);
+    writeFile(kStudentsFile, file);
+    std::vector<QImage> rows;
+    ScriptedStudent s;
+    s.then([] {
+         if (!frmLogo.isLoaded() || !frmLogo->Visible()) return false;
+         frmLogo->Command1.click();
+         return true;
+     }).then([&] {
+        if (!frmLogin.isLoaded() || !frmLogin->Visible()) return false;
+        auto* list = qobject_cast<QListWidget*>(frmLogin->lstStudents.widget());
+        const QImage shown = recordstest::OnScreen(list->viewport());
+        // Each row across the whole width of the list, as far as the student sees it.
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            rows.push_back(shown.copy(0, row.top(), shown.width(), row.height()));
+        }
+        frmLogin->cmdSkip.click();
+        return true;
+    });
+    frmLogin->Show(platform::vbModal);
+    EXPECT_TRUE(s.done());
+    ASSERT_EQ(rows.size(), names.size());
+    for (size_t i = 1; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const bool alike = i < 4;
+        EXPECT_EQ(rows[i] == rows[0], alike);
+        EXPECT_EQ(NamesClash(names[i], names[0]), alike);
     }
 }
 
