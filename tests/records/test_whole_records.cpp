@@ -445,10 +445,11 @@ struct Likeliness {
     auto operator<=>(const Likeliness&) const = default;
 };
 
-// The likeliest original of a file's bytes in which the records at given offsets stand whole: each run
-// of bytes between them is cut into places of damage, each bytes put in, or what is left of a record
-// that lost, gained or had changed one run of its bytes (what is left fits a record's first places and
-// its last ones).
+// The likeliest original of a file's bytes in which the records at given offsets stand whole: the bytes
+// between them are bytes put in and records that were damaged, each at one place or more; a place is a
+// run of bytes put in, or a run of a record's bytes lost, changed or with bytes put in among them. Every
+// record among the damage had at least one place, or it would stand whole; what is left of it fits a
+// record's places, and the fields it shows whole tell whose it was.
 class LikeliestOriginal {
   public:
     explicit LikeliestOriginal(bool diagnostic)
@@ -459,23 +460,16 @@ class LikeliestOriginal {
         Likeliness total;
         size_t from = 0;
         for (const size_t at : wholeAt) {
-            total = total + run(std::string_view(bytes).substr(from, at - from));
-            total.others += int(shownOther(bytes.substr(at, length_), 0));
+            total = total + damage(std::string_view(bytes).substr(from, at - from));
+            total.others += int(!own(std::string_view(bytes).substr(at, length_)));
             from = at + length_;
         }
-        return total + run(std::string_view(bytes).substr(from));
+        return total + damage(std::string_view(bytes).substr(from));
     }
 
   private:
-    struct Field {
-        size_t at, width;
-    };
-    std::vector<Field> fields() const {
-        if (diagnostic_) return {{0, 1}, {1, 1}};
-        return {{0, 1}, {1, 1}, {12, 2}, {14, 2}};
-    }
-    // Whether the bytes of a field are what this course writes there: its code "C1", units 1 to 20 and 51
-    // to 70, lessons 0 to 20 and 51 to 70.
+    // Whether a field's bytes are what this course writes there: its code "C1", units 1 to 20 and 51 to
+    // 70, lessons 0 to 20 and 51 to 70. A result has no unit or lesson.
     static bool ownField(size_t at, std::string_view value) {
         if (at == 0) return value == "C";
         if (at == 1) return value == "1";
@@ -484,16 +478,12 @@ class LikeliestOriginal {
         const int n = (value[0] - '0') * 10 + (value[1] - '0');
         return (n >= (at == 12 ? 1 : 0) && n <= 20) || (n >= 51 && n <= 70);
     }
-    // Whether bytes standing at a record's places from `place` on show a field this course never writes.
-    bool shownOther(std::string_view shown, size_t place) const {
-        for (const Field& f : fields())
-            if (f.at >= place && f.at + f.width <= place + shown.size() &&
-                !ownField(f.at, shown.substr(f.at - place, f.width)))
-                return true;
-        return false;
+    bool own(std::string_view record) const {
+        return ownField(0, record.substr(0, 1)) && ownField(1, record.substr(1, 1)) &&
+               (diagnostic_ || (ownField(12, record.substr(12, 2)) && ownField(14, record.substr(14, 2))));
     }
     // What a record may hold at each place: a capital, a capital or digit, four digits or blanks, a date
-    // of digits with a month's and a day's tens, then answer letters or digits and blanks.
+    // of digits with a month's and a day's tens, then answer letters, or digits and blanks.
     bool fits(size_t place, char ch) const {
         const bool digit = ch >= '0' && ch <= '9';
         if (place == 0) return ch >= 'A' && ch <= 'Z';
@@ -505,40 +495,76 @@ class LikeliestOriginal {
         return diagnostic_ ? ch >= 'A' && ch <= 'E' : digit || ch == ' ';
     }
 
-    // One place: the bytes put in, or what is left of one record with one run of it lost, put in or
-    // changed, after its first p bytes, wherever the bytes allow p.
-    Likeliness place(std::string_view b, size_t first, size_t last) const {
-        const size_t m = b.size();
-        Likeliness best{8 + int64_t(m), 0, 0};
-        const size_t kept = std::min({first + last, m, length_ - 1});
-        if (kept == 0) return best;
-        const int64_t weight = 8 + int64_t(std::max(length_, m) - kept);
-        for (size_t p = kept - std::min(last, kept); p <= std::min(first, kept); ++p) {
-            const bool other =
-                shownOther(b.substr(0, p), 0) || shownOther(b.substr(m - (kept - p)), length_ - (kept - p));
-            best = std::min(best, Likeliness{weight, int(other), int(p == 0 || p == kept)});
-        }
+    // How a damaged record is being read through: none of its bytes yet, its last byte or its last two
+    // bytes kept where they stand, or in a place of damage.
+    enum Mode { Begun, KeptOne, KeptTwo, Damaged, kModes };
+    static constexpr Likeliness kNever{std::numeric_limits<int64_t>::max() / 4, 0, 0};
+
+    size_t at(size_t k, int mode, bool damaged, bool other) const {
+        return ((k * kModes + size_t(mode)) * 2 + size_t(damaged)) * 2 + size_t(other);
+    }
+    static void lower(Likeliness& slot, const Likeliness& to) { slot = std::min(slot, to); }
+
+    // Within a record at one byte of the damage: a place begun, and its bytes lost, one place after another.
+    void withoutBytes(std::vector<Likeliness>& inside) const {
+        for (size_t k = 0; k < length_; ++k)
+            for (int mode = 0; mode < kModes; ++mode)
+                for (const bool damaged : {false, true})
+                    for (const bool other : {false, true}) {
+                        const Likeliness c = inside[at(k, mode, damaged, other)];
+                        if (c.weight >= kNever.weight) continue;
+                        if (mode != Damaged)
+                            lower(inside[at(k, Damaged, true, other)], c + Likeliness{8, 0, int(k == 0)});
+                        else
+                            lower(inside[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                    }
+    }
+    // Records that end there: damaged at least once, a place at their end if it was damaged.
+    Likeliness ended(const std::vector<Likeliness>& inside) const {
+        Likeliness best = kNever;
+        for (int mode = 0; mode < kModes; ++mode)
+            for (const bool other : {false, true})
+                lower(best, inside[at(length_, mode, true, other)] +
+                                Likeliness{0, int(other), int(mode == Damaged)});
         return best;
     }
 
-    Likeliness run(std::string_view b) const {
+    // The likeliest damage that leaves bytes `b` between two records standing whole, or the file's ends.
+    Likeliness damage(std::string_view b) const {
         const size_t g = b.size();
-        std::vector<size_t> first(g + 1, 0), last(g + 1, 0);
-        for (size_t i = 0; i < g; ++i)
-            while (first[i] < length_ && i + first[i] < g && fits(first[i], b[i + first[i]]))
-                ++first[i];
-        for (size_t j = 1; j <= g; ++j)
-            while (last[j] < length_ && last[j] < j && fits(length_ - 1 - last[j], b[j - 1 - last[j]]))
-                ++last[j];
-        std::vector<Likeliness> best(g + 1, Likeliness{std::numeric_limits<int64_t>::max() / 4, 0, 0});
-        best[0] = {};
-        for (size_t j = 1; j <= g; ++j)
-            for (size_t i = 0; i < j; ++i) {
-                const Likeliness one = j - i > 2 * length_ ? Likeliness{8 + int64_t(j - i), 0, 0}
-                                                           : place(b.substr(i, j - i), first[i], last[j]);
-                best[j] = std::min(best[j], best[i] + one);
-            }
-        return best[g];
+        std::vector<Likeliness> inside((length_ + 1) * kModes * 4, kNever), next(inside.size(), kNever);
+        // Between records, and in a run of bytes put in there.
+        Likeliness puttingIn = kNever;
+        for (size_t i = 0;; ++i) {
+            withoutBytes(inside);
+            Likeliness between = std::min(ended(inside), i == 0 ? Likeliness{} : puttingIn);
+            lower(inside[at(0, Begun, false, false)], between);
+            withoutBytes(inside);
+            if (i == g) return between;
+            std::fill(next.begin(), next.end(), kNever);
+            for (size_t k = 0; k < length_; ++k)
+                for (int mode = 0; mode < kModes; ++mode)
+                    for (const bool damaged : {false, true})
+                        for (const bool other : {false, true}) {
+                            const Likeliness c = inside[at(k, mode, damaged, other)];
+                            if (c.weight >= kNever.weight) continue;
+                            const bool kept = mode == KeptOne || mode == KeptTwo;
+                            if (fits(k, b[i])) {
+                                // A field kept whole shows whose the record was.
+                                bool shows = other;
+                                if (k <= 1) shows = shows || !ownField(k, b.substr(i, 1));
+                                if (!diagnostic_ && (k == 13 || k == 15) && kept)
+                                    shows = shows || !ownField(k - 1, b.substr(i - 1, 2));
+                                lower(next[at(k + 1, kept ? KeptTwo : KeptOne, damaged, shows)], c);
+                            }
+                            if (mode == Damaged) {
+                                lower(next[at(k, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                                lower(next[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                            }
+                        }
+            puttingIn = std::min(between + Likeliness{9, 0, 0}, puttingIn + Likeliness{1, 0, 0});
+            std::swap(inside, next);
+        }
     }
 
     bool diagnostic_;
