@@ -156,11 +156,9 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 // With the folder's lock held: hands each record of RECORDS.DAT to `visit` in file order. Where
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
 // be recognised again, so that a whole record is found after a run of stray bytes of any length.
-// Readings of bytes that overlap cannot all be records: those kept leave the likeliest damage, the
-// fewest places damaged weighed with the bytes there that fit no record; then those that look most
-// like records this course writes; then those that begin last (a record that lost a byte inside it
-// before a whole one being likelier than one that lost just its first bytes after a whole one). So a
-// whole record gives way only where damage no likelier than the true one would leave the same bytes.
+// Readings of bytes that overlap cannot all be records: those kept leave the likeliest damage, by the
+// one measure of weighing.h. So a whole record gives way only where an original at least as likely
+// leaves the same bytes.
 // What the reading passed over is counted in `damage`, and never handed on. False, with the cause in
 // `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
