@@ -110,8 +110,7 @@ bool ChainWeighing::insideFits(size_t s, size_t m) const {
 
 Likelihood ChainWeighing::oneEdit(size_t s, size_t t, size_t head, size_t tail) const {
     const size_t m = t - s;
-    // A record whose every byte stands here would be read, so at least one of its bytes was lost or changed.
-    const size_t fit = std::min({head + tail, m, length_ - 1});
+    const size_t fit = std::min({head + tail, m, length_});
     if (fit == 0) return kUnlikely;
     const size_t bytes = std::max(length_, m) - fit;
     // The edit lies after the first p bytes of the record: where the bytes kept allow it.
