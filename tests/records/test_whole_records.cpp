@@ -525,8 +525,8 @@ std::string ownerOf(const std::string& record) {
 // given way; an erase those the list showed; a retake every earlier one of the same owner, and leaves
 // the new one alone. Every record that stood whole and was not taken stands byte for byte; every
 // record of anyone else that was read is read after, in the same order; and a record read after that
-// was not read before is made of bytes no record read held: of readings that gave way, or of bytes
-// passed over that come together where the act took a record from between them.
+// was not read before is made of bytes of readings that gave way, and of bytes passed over that come
+// together where the act took a record from between them.
 TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneElse) {
     enum class Act { Delete, EraseResults, EraseListed, Retake, Append };
     static const char* const kActs[] = {"delete", "erase of her results", "erase of every listed result",
@@ -549,12 +549,17 @@ TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneE
                 std::vector<std::string> read;
                 for (const auto& r : before)
                     if (r.read) read.push_back(r.bytes);
-                // A student, or an owner, of a record read; a number from 1, as a list shows.
-                std::vector<std::string> listed;
-                for (const std::string& r : read)
-                    if (studentOf(r) >= 1) listed.push_back(r);
-                if (listed.empty()) continue;
-                const std::string chosen = listed[seed % listed.size()];
+                // A student, or an owner, of a record read; a number from 1, as a list shows. A delete or a
+                // retake is of the student or owner of a reading that gave way, in every other file that
+                // holds one.
+                std::vector<std::string> listed, hidden;
+                for (const auto& r : before)
+                    if (studentOf(r.bytes) >= 1) (r.read ? listed : hidden).push_back(r.bytes);
+                if (act != Act::Delete && act != Act::Retake) hidden.clear();
+                const std::vector<std::string>& candidates =
+                    seed % 2 == 0 && !hidden.empty() ? hidden : listed;
+                if (candidates.empty()) continue;
+                const std::string chosen = candidates[seed % candidates.size()];
                 const int16_t student = studentOf(chosen);
                 const std::string added = chosen.substr(0, 6) + "121226" + chosen.substr(12, length - 13) +
                                           (diagnostic ? "E" : "9");
@@ -597,16 +602,18 @@ TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneE
                 for (const auto& r : before)
                     if (r.read && !taken(r.bytes, true)) keptRead.push_back(r);
                 // Whether the bytes stood in the file before the act, in one place or (where the act took
-                // bytes from between them) in several, where no record read held them: in readings that
-                // gave way, or passed over.
-                std::vector<bool> heldByRead(bytes.size(), false);
+                // bytes from between them) in several, each held by a reading that gave way or by no reading
+                // (passed over).
+                std::vector<bool> readAlone(bytes.size(), false);
                 for (const auto& r : before)
-                    if (r.read) std::fill_n(heldByRead.begin() + std::ptrdiff_t(r.at), length, true);
+                    if (r.read) std::fill_n(readAlone.begin() + std::ptrdiff_t(r.at), length, true);
+                for (const auto& r : before)
+                    if (!r.read) std::fill_n(readAlone.begin() + std::ptrdiff_t(r.at), length, false);
                 const auto longestUnreadPart = [&](std::string_view part) {
                     size_t longest = 0;
                     for (size_t at = 0; at < bytes.size(); ++at) {
                         size_t n = 0;
-                        while (n < part.size() && at + n < bytes.size() && !heldByRead[at + n] &&
+                        while (n < part.size() && at + n < bytes.size() && !readAlone[at + n] &&
                                bytes[at + n] == part[n])
                             ++n;
                         longest = std::max(longest, n);
@@ -671,7 +678,8 @@ TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneE
                         ++next;
                     } else if (!((act == Act::Retake && r.bytes == added) ||
                                  (act == Act::Append && r.bytes == appended))) {
-                        EXPECT_TRUE(unreadBefore(r.bytes)) << "read after of bytes read before: " << r.bytes;
+                        EXPECT_TRUE(unreadBefore(r.bytes)) << "read after of bytes read before: " << r.bytes
+                                                           << "\nbefore: " << bytes << "\nafter:  " << after;
                     }
                 }
                 EXPECT_EQ(next, keptRead.size()) << "a record read before is not read after: "
@@ -859,6 +867,17 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          deleteBen,
          ann + cy + "XYZ",
          {{0, ann}, {72, cy}}},
+        // Cy's first letter is also the last of that reading of Ben's: a delete of Cy keeps it, and what is
+        // left of Ben's result is read with it, his answers shifted by one.
+        {"Ben lost a letter, then Cy and stray letters; Cy is deleted",
+         kDiagFile,
+         ann + bensLostLetter + cy + "XYZ",
+         {{0, ann}, {143, cy}},
+         "1 record in it could not be read, and 3 bytes in it may be what is left of a record",
+         "delete Cy",
+         [] { ASSERT_TRUE(EraseStudentData(7, 1)); },
+         ann + bensLostLetter + "CXYZ",
+         {{0, ann}, {72, bensLostLetter + "C"}}},
         {"Ben lost a letter, then Cy and zeros; Ben retakes",
          kDiagFile,
          ann + bensLostLetter + cy + std::string(5, '\0'),
