@@ -47,14 +47,22 @@ int16_t studentOf(const std::string& record) {
     return FieldNumber(record.substr(4, 2));
 }
 
+// Which readings of a student an erase takes: the results read (what a list of them shows), or every
+// reading of the student, those that gave way too (a delete, so that nothing of the student is left
+// for whoever is given the number next).
+enum class Readings { Read, All };
+
 // With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: without
-// anything); `unreadable` is set when Diag.dat itself could not be read.
-bool rewriteDiagnosticsWithout(int16_t student, std::string& failedFile, std::string& error,
+// anything), but for the bytes they share with a reading kept; `unreadable` is set when Diag.dat itself
+// could not be read.
+bool rewriteDiagnosticsWithout(int16_t student, Readings which, std::string& failedFile, std::string& error,
                                bool& unreadable) {
     return records::RewriteWithout(
         DiagnosticLayout(), kDiagWorkFile,
-        [student](const std::string& bytes, records::PieceKind kind) {
-            return student == -1 || (kind == records::PieceKind::Record && studentOf(bytes) == student);
+        [student, which](const std::string& bytes, records::PieceKind kind) {
+            const bool taken = kind == records::PieceKind::Record ||
+                               (which == Readings::All && kind == records::PieceKind::GaveWay);
+            return student == -1 || (taken && studentOf(bytes) == student);
         },
         failedFile, error, nullptr, &unreadable);
 }
@@ -101,61 +109,67 @@ bool WriteDiagnosticRecord(const std::string& record) {
 
 namespace {
 
-// Where the first result of each owner starts, and whether it shares bytes with a reading that gave way.
-struct Located {
-    int64_t at;
-    bool shared;
+// What Diag.dat holds of one owner: where each of its results read starts, and whether one shares bytes
+// with a reading that gave way to it, or a reading of it gave way.
+struct OwnReadings {
+    std::vector<int64_t> read;
+    bool shared = false;
+    bool hidden = false;
+    // A retake goes in place of the owner's result when that is its one reading and no byte of it is
+    // another reading's.
+    bool inPlace() const { return read.size() == 1 && !shared && !hidden; }
 };
 
-// With the folder's lock held: the results of Diag.dat located, the file held for this program alone
+// With the folder's lock held: the readings of Diag.dat by owner, the file held for this program alone
 // meanwhile.
-bool locateResults(std::map<std::string, Located>& resultAt, int64_t& appendAt, std::string& error) {
+bool locateResults(std::map<std::string, OwnReadings>& of, std::string& error) {
     records::RecordFile held;
     if (!held.open(DataFile(kDiagFile), kDiagRecordLength, records::Access::Exclusive)) {
         error = held.error();
         return false;
     }
-    resultAt.clear();
-    return records::LocateRecords(
+    of.clear();
+    int64_t appendAt = 0;
+    return records::LocateReadings(
         DiagnosticLayout(),
-        [&](int64_t at, const std::string& r, bool shared) {
-            resultAt.emplace(ownerOf(r), Located{at, shared});
+        [&](const records::FoundReading& r) {
+            OwnReadings& own = of[ownerOf(r.bytes)];
+            own.hidden = own.hidden || !r.read;
+            if (r.read) own.read.push_back(r.at);
+            own.shared = own.shared || (r.read && r.shared);
         },
         appendAt, error);
-}
-
-// The owners of these records whose earlier result shares bytes with a reading that gave way to it: a
-// retake written over it would take bytes that may be another result's, written whole.
-std::set<std::string> resultsNotToWriteOver(const std::vector<std::string>& list,
-                                            const std::map<std::string, Located>& resultAt) {
-    std::set<std::string> owners;
-    for (const std::string& record : list) {
-        const auto earlier = resultAt.find(ownerOf(record));
-        if (earlier != resultAt.end() && earlier->second.shared) owners.insert(earlier->first);
-    }
-    return owners;
 }
 
 } // namespace
 
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error) {
-    std::map<std::string, Located> resultAt;
-    int64_t appendAt = 0;
-    if (!locateResults(resultAt, appendAt, error)) return false;
-    // Such an earlier result goes on its own, leaving the bytes it shares, and the retake goes after the
-    // last result, as a first result does. Each rewrite takes one result away, so this ends.
-    for (std::set<std::string> owners = resultsNotToWriteOver(list, resultAt); !owners.empty();
-         owners = resultsNotToWriteOver(list, resultAt)) {
+    // The last record of each owner in the list, the owners in the order they first come.
+    std::vector<std::string> owners;
+    std::map<std::string, std::string> recordOf;
+    for (const std::string& record : list) {
+        const std::string owner = ownerOf(record);
+        if (!recordOf.contains(owner)) owners.push_back(owner);
+        recordOf[owner] = PadField(record, kDiagRecordLength);
+    }
+    std::map<std::string, OwnReadings> of;
+    if (!locateResults(of, error)) return false;
+    // Every earlier reading of an owner whose result cannot be written over goes, read or hidden, but for
+    // the bytes it shares with another's reading, which may be a result written whole; the record then
+    // goes after the last result, as a first result does.
+    std::set<std::string> replaced;
+    for (const std::string& owner : owners)
+        if (const auto own = of.find(owner); own != of.end() && !own->second.inPlace())
+            replaced.insert(owner);
+    if (!replaced.empty()) {
         std::string failedFile;
-        std::set<std::string> dropped;
         if (!records::RewriteWithout(
                 DiagnosticLayout(), kDiagWorkFile,
                 [&](const std::string& bytes, records::PieceKind kind) {
-                    return kind == records::PieceKind::Record && owners.contains(ownerOf(bytes)) &&
-                           dropped.insert(ownerOf(bytes)).second;
+                    return kind != records::PieceKind::Damage && replaced.contains(ownerOf(bytes));
                 },
                 failedFile, error) ||
-            !locateResults(resultAt, appendAt, error))
+            !locateResults(of, error))
             return false;
     }
     records::RecordFile file;
@@ -163,15 +177,19 @@ bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& e
         error = file.error();
         return false;
     }
-    for (const std::string& record : list) {
-        const auto [earlier, added] = resultAt.emplace(ownerOf(record), Located{appendAt, false});
-        if (added) appendAt += kDiagRecordLength;
-        if (!file.writeAt(earlier->second.at, PadField(record, kDiagRecordLength))) {
+    std::string added;
+    for (const std::string& owner : owners) {
+        const auto own = of.find(owner);
+        if (own == of.end() || !own->second.inPlace()) {
+            added += recordOf[owner];
+        } else if (!file.writeAt(own->second.read.front(), recordOf[owner])) {
             error = file.error();
             return false;
         }
     }
-    if (!file.flush()) {
+    int64_t at = 0;
+    if (!added.empty() && !records::AppendPosition(DiagnosticLayout(), added, at, error)) return false;
+    if ((!added.empty() && !file.writeAt(at, added)) || !file.flush()) {
         error = file.error();
         return false;
     }
@@ -242,7 +260,7 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
         const std::optional<std::string> standing = now.standingFor(record);
         changed = standing != record || now.holdsUnlistedOf(student, shown);
         if (found) *found = {!standing && !now.holdsUnlistedOf(student, {}), now.damaged()};
-        return changed || rewriteDiagnosticsWithout(student, failedFile, error, unreadable);
+        return changed || rewriteDiagnosticsWithout(student, Readings::Read, failedFile, error, unreadable);
     });
     if (result.studentGone) return EraseResult::NotMeant;
     if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
@@ -304,7 +322,7 @@ bool EraseStudentData(int16_t student, int16_t mode) {
     // next.
     return EraseStudentRecords(
         student, mode, [diagStudent](std::string& failedFile, std::string& error, bool& unreadable) {
-            return rewriteDiagnosticsWithout(diagStudent, failedFile, error, unreadable) &&
+            return rewriteDiagnosticsWithout(diagStudent, Readings::All, failedFile, error, unreadable) &&
                    records::RemovePendingOf(diagStudent, failedFile, error);
         });
 }

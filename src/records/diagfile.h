@@ -42,11 +42,12 @@ bool WriteDiagnosticRecord(const std::string& record);
 // Whether the result of the last finished test was written or kept in Diag.PND.
 bool DiagnosticResultKept();
 // With the folder's lock held: each record in place of its owner's earlier result (same code, class
-// and student), wherever that lies among bytes that do not read as results, or else after the last
-// result that can be read (over part of a result cut short at the very end); never over bytes that
-// read as another result, or that could be one. An earlier result that shares bytes with a reading
-// that gave way to it (another result, maybe written whole) is taken out without them, and the record
-// goes after the last result.
+// and student), wherever that lies among bytes that do not read as results, when that is the owner's
+// one reading and shares no byte with another; or else after the last result that can be read, where
+// records::AppendPosition puts it; never over bytes that read as another result, or that could be one.
+// Otherwise every earlier reading of the owner, read or given way, is taken out but for the bytes it
+// shares with another reading (another result, maybe written whole), and the record goes after the
+// last result.
 bool PlaceDiagnosticRecords(const std::vector<std::string>& list, std::string& error);
 // Whether 72 bytes read as a diagnostic record: the head every record begins with (code, class,
 // student, date), then the student's 30 letters and the 30 correct letters, each "A" to "E".
@@ -123,7 +124,9 @@ struct KeptResults {
 std::optional<KeptResults> EraseShownDiagnosticData(const std::vector<ShownResult>& shown);
 // Erases the activity records and the diagnostic result of one student (mode 1) or of every
 // student (mode 2), with what of theirs waits in RECORDS.PND and Diag.PND, under one hold of the
-// folder's lock, for deleting students: the next student given a freed number starts with none. False when a
+// folder's lock, for deleting students: every reading of the student number, those that gave way to
+// another too, but for the bytes it shares with another student's reading, so that the next student
+// given a freed number starts with none. False when a
 // file could not be rewritten (a message has been shown).
 bool EraseStudentData(int16_t student, int16_t mode);
 // The place of the student's earlier result (code "C1", that class and student) among the results

@@ -203,14 +203,16 @@ constexpr size_t kHeadLength = 12;
 constexpr std::string_view kOwnCode = "C1";
 
 // Finds the records in the bytes of a record file, handed to it in order, and hands each on to
-// `piece` as a record; the runs of bytes that do not read as records are handed on too, marked as
-// such, so that a rewrite can keep them. A run is handed on in parts when it is long.
+// `piece` as a record; every reading that gave way to a record is handed on too, whole, and the runs of
+// bytes that no reading holds, marked as such, so that a rewrite can keep them. Each piece comes with
+// the byte it starts at, in the order of those bytes; only readings overlap one another. A run is
+// handed on in parts when it is long.
 class RecordSweep {
   public:
-    // A piece of the file: its bytes, what they are, and for a record how many of its first and of its
-    // last bytes it shares with readings that gave way to it.
-    using Piece = std::function<void(const std::string& bytes, records::PieceKind kind, size_t sharedHead,
-                                     size_t sharedTail)>;
+    // A piece of the file: where it starts, its bytes, what they are, and for a reading whether it shares
+    // bytes with another reading (for a record, with a reading that gave way to it).
+    using Piece =
+        std::function<void(int64_t at, const std::string& bytes, records::PieceKind kind, bool shared)>;
     RecordSweep(Piece piece, const records::RecordLayout& layout)
         : piece_(std::move(piece)), length_(size_t(layout.length)), isRecord_(layout.isRecord),
           likeness_(layout.likeness), zeros_(length_, '\0'), weighing_(layout) {}
@@ -269,7 +271,7 @@ class RecordSweep {
             if (left >= length_ && recordAhead(0, left)) {
                 // Most records are followed at once by another: taken without weighing anything.
                 if (followedByRecord(0, left, atEnd))
-                    takeRecord(0, 0);
+                    takeRecord();
                 else if (!takeChain(left, atEnd))
                     break;
             } else {
@@ -305,17 +307,15 @@ class RecordSweep {
         std::vector<int> chosen;
         for (const size_t i : weighing_.choose(region_, openLead, !closed, weighed))
             chosen.push_back(int(i));
-        noteGaveWay(chosen);
+        handOnChain(chosen, chainEnd_);
         const size_t from = at_;
         for (const int i : chosen) {
             const Reading& r = readings_[size_t(i)];
             if (from + r.at > at_) passOver(from + r.at - at_);
-            const auto [head, tail] = sharedWithGaveWay(i, chosen);
-            takeRecord(head, tail);
+            takeRecord();
         }
         // What is left of the readings that gave way is passed over, so that none is weighed again.
         if (from + chainEnd_ > at_) passOver(from + chainEnd_ - at_);
-        gaveWay_.clear();
         readings_.clear();
         return true;
     }
@@ -358,35 +358,31 @@ class RecordSweep {
         return true;
     }
 
-    // Notes where the readings that gave way lie, and where the last of them ends in the file.
-    void noteGaveWay(const std::vector<int>& chosen) {
-        gaveWay_.clear();
-        for (size_t i = 0; i < readings_.size(); ++i)
-            if (std::find(chosen.begin(), chosen.end(), int(i)) == chosen.end()) {
-                const int64_t from = read_ + int64_t(readings_[i].at);
-                gaveWay_.push_back({from, from + int64_t(length_)});
-                gaveWayEnd_ = std::max(gaveWayEnd_, from + int64_t(length_));
-            }
-    }
-
-    // How many of the first and of the last bytes of the chosen reading are also bytes of a reading that
-    // gave way to it.
-    std::pair<size_t, size_t> sharedWithGaveWay(int i, const std::vector<int>& chosen) const {
-        const size_t at = readings_[size_t(i)].at;
-        size_t head = 0, tail = 0;
-        for (size_t j = 0; j < readings_.size(); ++j) {
-            if (std::find(chosen.begin(), chosen.end(), int(j)) != chosen.end()) continue;
-            const size_t other = readings_[j].at;
-            if (other < at && other + length_ > at) head = std::max(head, other + length_ - at);
-            if (other > at && at + length_ > other) tail = std::max(tail, at + length_ - other);
+    // Hands on every reading of the chain whole, in file order: those taken as records and those that
+    // gave way, each with whether it overlaps another, which is one beside it. The bytes of the chain are
+    // handed on as these readings alone: a rewrite keeps a byte while it keeps a reading that holds it.
+    // Notes where the last reading that gave way ends in the file.
+    void handOnChain(const std::vector<int>& chosen, size_t end) {
+        flushUnread();
+        for (size_t i = 0; i < readings_.size(); ++i) {
+            const size_t offset = readings_[i].at;
+            const bool read = std::find(chosen.begin(), chosen.end(), int(i)) != chosen.end();
+            const bool shared = (i > 0 && readings_[i - 1].at + length_ > offset) ||
+                                (i + 1 < readings_.size() && readings_[i + 1].at < offset + length_);
+            const int64_t where = read_ + int64_t(offset);
+            record_.assign(at(offset));
+            piece_(where, record_, read ? records::PieceKind::Record : records::PieceKind::GaveWay, shared);
+            if (!read) gaveWayEnd_ = std::max(gaveWayEnd_, where + int64_t(length_));
         }
-        return {head, tail};
+        handedOnEnd_ = read_ + int64_t(end);
     }
 
-    void takeRecord(size_t sharedHead, size_t sharedTail) {
+    void takeRecord() {
         endUnread();
-        record_.assign(at(0));
-        piece_(record_, records::PieceKind::Record, sharedHead, sharedTail);
+        if (read_ >= handedOnEnd_) {
+            record_.assign(at(0));
+            piece_(read_, record_, records::PieceKind::Record, false);
+        }
         advance(length_);
     }
 
@@ -402,35 +398,24 @@ class RecordSweep {
         read_ += int64_t(n);
     }
 
-    // Whether the byte at that place of the file belongs to a reading that gave way.
-    bool ofGaveWay(int64_t where) const {
-        return std::any_of(gaveWay_.begin(), gaveWay_.end(),
-                           [where](const auto& g) { return where >= g.first && where < g.second; });
-    }
-
     void passOver(size_t n) {
         const std::string_view bytes = std::string_view(buffer_).substr(at_, n);
         weighRun(bytes);
         unreadTail_.append(bytes);
         const size_t keep = kLeadRecords * length_;
         if (unreadTail_.size() > keep) unreadTail_.erase(0, unreadTail_.size() - keep);
-        for (size_t i = 0; i < n; ++i) {
-            const records::PieceKind kind = !gaveWay_.empty() && ofGaveWay(read_ + int64_t(i))
-                                                ? records::PieceKind::GaveWay
-                                                : records::PieceKind::Damage;
-            if (kind != unreadKind_ || unread_.size() >= kReadBlockBytes) flushUnread();
-            unreadKind_ = kind;
-            if (gaveWay_.empty()) {
-                unread_.append(bytes.substr(i));
-                break;
-            }
-            unread_ += bytes[i];
+        // The bytes of a chain were handed on with its readings.
+        const size_t handedOn = size_t(std::clamp<int64_t>(handedOnEnd_ - read_, 0, int64_t(n)));
+        if (handedOn < n) {
+            if (unread_.size() >= kReadBlockBytes) flushUnread();
+            if (unread_.empty()) unreadAt_ = read_ + int64_t(handedOn);
+            unread_.append(bytes.substr(handedOn));
         }
         advance(n);
     }
 
     void flushUnread() {
-        if (!unread_.empty()) piece_(unread_, unreadKind_, 0, 0);
+        if (!unread_.empty()) piece_(unreadAt_, unread_, records::PieceKind::Damage, false);
         unread_.clear();
     }
 
@@ -499,9 +484,9 @@ class RecordSweep {
     std::string buffer_;
     size_t at_ = 0;
     int64_t read_ = 0;
-    // The run passed over not yet handed on, of one kind, and the last bytes of the whole run.
+    // The run passed over not yet handed on and where it starts, and the last bytes of the whole run.
     std::string unread_;
-    records::PieceKind unreadKind_ = records::PieceKind::Damage;
+    int64_t unreadAt_ = 0;
     std::string unreadTail_;
     int64_t unreadLength_ = 0;
     // Whether the place of a record that the run has reached holds any text yet, and its first bytes.
@@ -519,9 +504,8 @@ class RecordSweep {
     size_t chainEnd_ = 0;
     std::string region_;
     records::ChainWeighing weighing_;
-    // Where in the file the readings of the chain that gave way lie, and where the last reading that
-    // gave way in the whole file ends.
-    std::vector<std::pair<int64_t, int64_t>> gaveWay_;
+    // Where in the file the last chain handed on ends, and where the last reading that gave way ends.
+    int64_t handedOnEnd_ = 0;
     int64_t gaveWayEnd_ = 0;
     int64_t appendAt_ = 0;
     // Where in the file the sweep last found bytes that read as a record, ahead of where it is.
@@ -539,28 +523,87 @@ struct Descriptor {
     int fd;
 };
 
+// Bytes a sweep takes as written over the file from `at` on, to read the file as a write would leave
+// it; the file ends with them when they reach past its end.
+struct Overlay {
+    int64_t at;
+    std::string_view bytes;
+};
+
 // Feeds the bytes of the data file (RECORDS.DAT unless named) to the sweep, a block at a time, and
-// finishes it. The caller holds the file open for itself alone (which also makes a missing file).
-bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string& name = kRecordsFile) {
+// finishes it; with an overlay, as the write would leave them. The caller holds the file open for itself
+// alone (which also makes a missing file).
+bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string& name = kRecordsFile,
+                      const std::optional<Overlay>& overlay = std::nullopt) {
     const Descriptor file(::open(DataFile(name).c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
         error = errnoText();
         return false;
     }
     std::string block(kReadBlockBytes, '\0');
-    for (int64_t offset = 0;;) {
-        const ssize_t got = ::pread(file.fd, block.data(), block.size(), off_t(offset));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = errnoText();
-            return false;
+    // The bytes from `from` up to `to`, or to the end of the file.
+    const auto feed = [&](int64_t from, std::optional<int64_t> to) {
+        for (int64_t offset = from; !to || offset < *to;) {
+            const size_t want =
+                to ? size_t(std::min<int64_t>(*to - offset, int64_t(block.size()))) : block.size();
+            const ssize_t got = ::pread(file.fd, block.data(), want, off_t(offset));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                error = errnoText();
+                return false;
+            }
+            if (got == 0) break;
+            sweep.feed(std::string_view(block.data(), size_t(got)));
+            offset += got;
         }
-        if (got == 0) break;
-        sweep.feed(std::string_view(block.data(), size_t(got)));
-        offset += got;
+        return true;
+    };
+    if (overlay) {
+        if (!feed(0, overlay->at)) return false;
+        sweep.feed(overlay->bytes);
+        if (!feed(overlay->at + int64_t(overlay->bytes.size()), std::nullopt)) return false;
+    } else if (!feed(0, std::nullopt)) {
+        return false;
     }
     sweep.finish();
     return true;
+}
+
+// A record read, and the byte it starts at.
+using PlacedRecord = std::pair<int64_t, std::string>;
+
+// The records the sweep reads in the file (as the overlay would leave it, when given) and where each
+// starts; where the next record goes in `appendAt`.
+std::optional<std::vector<PlacedRecord>> recordsRead(const records::RecordLayout& layout, std::string& error,
+                                                     const std::optional<Overlay>& overlay = std::nullopt,
+                                                     int64_t* appendAt = nullptr) {
+    std::vector<PlacedRecord> read;
+    RecordSweep sweep(
+        [&](int64_t at, const std::string& bytes, records::PieceKind kind, bool) {
+            if (kind == records::PieceKind::Record) read.emplace_back(at, bytes);
+        },
+        layout);
+    if (!sweepRecordsFile(sweep, error, layout.name, overlay)) return std::nullopt;
+    if (appendAt) *appendAt = sweep.appendAt();
+    return read;
+}
+
+// Whether the file with the records `added` written at `at` reads as it reads now (`readNow`) but for
+// them: each record they leave whole read where it stands, and each of them read where it is written,
+// and nothing else. Bytes written over stray bytes can change how the bytes before them weigh.
+std::optional<bool> writeKeepsReadings(const records::RecordLayout& layout,
+                                       const std::vector<PlacedRecord>& readNow, int64_t at,
+                                       const std::string& added, std::string& error) {
+    const int64_t end = at + int64_t(added.size());
+    std::vector<PlacedRecord> expected;
+    for (const PlacedRecord& r : readNow)
+        if (r.first + int64_t(r.second.size()) <= at || r.first >= end) expected.push_back(r);
+    for (size_t k = 0; k < added.size(); k += size_t(layout.length))
+        expected.emplace_back(at + int64_t(k), added.substr(k, size_t(layout.length)));
+    std::sort(expected.begin(), expected.end());
+    const auto after = recordsRead(layout, error, Overlay{at, added});
+    if (!after) return std::nullopt;
+    return *after == expected;
 }
 
 // RECORDS.DAT opened for this program alone, as every reader and writer of it does.
@@ -570,9 +613,11 @@ bool holdRecordsFile(records::RecordFile& file, std::string& error) {
     return false;
 }
 
-// Where the next record of RECORDS.DAT goes: the end of the file when its last 25 bytes read as a
-// record, which is told from them alone; otherwise where the sweep of the whole file puts it.
-bool appendPosition(int64_t& at, std::string& error) {
+// Where the records `added` go in RECORDS.DAT: the end of the file when its last 25 bytes read as a
+// record, which is told from them alone (nothing that reads as a record can begin before that end and
+// run on into a record that begins with its product code); otherwise where records::AppendPosition puts
+// them.
+bool appendPosition(const std::string& added, int64_t& at, std::string& error) {
     const Descriptor file(::open(DataFile(kRecordsFile).c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
@@ -587,11 +632,7 @@ bool appendPosition(int64_t& at, std::string& error) {
             ssize_t(kRecordLength) &&
         IsActivityRecord(last))
         return true;
-    RecordSweep sweep([](const std::string&, records::PieceKind, size_t, size_t) {},
-                      records::ActivityLayout());
-    if (!sweepRecordsFile(sweep, error)) return false;
-    at = sweep.appendAt();
-    return true;
+    return records::AppendPosition(records::ActivityLayout(), added, at, error);
 }
 
 } // namespace
@@ -823,10 +864,10 @@ void NoteSessionRecordsWritten(const std::vector<std::string>& records) {
 bool AppendActivityRecords(const std::vector<std::string>& list, std::string& error) {
     records::RecordFile file;
     int64_t at = 0;
-    if (!holdRecordsFile(file, error) || !appendPosition(at, error)) return false;
     std::string bytes;
     for (const std::string& record : list)
         bytes += PadField(record, kActivityRecordLength);
+    if (!holdRecordsFile(file, error) || !appendPosition(bytes, at, error)) return false;
     if (file.appendAt(at, bytes)) return true;
     error = file.error();
     return false;
@@ -834,15 +875,23 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
 
 namespace {
 
+// Which readings of a student an erase takes: the records read (what a list of them shows), or every
+// reading of the student, those that gave way too (a delete, so that nothing of the student is left
+// for whoever is given the number next).
+enum class Readings { Read, All };
+
 // With the folder's lock held: RECORDS.DAT and its work copy RECORDS.TMP rewritten without the
-// records of that student. Bytes that do not read as records are kept as they are: whose they
-// were cannot be told.
-bool rewriteRecordsWithoutStudent(int16_t student, std::optional<ActivityRecordsDamage>& damage,
-                                  std::string& failedFile, std::string& error, bool& unreadable) {
+// readings of that student, but for the bytes they share with a reading kept. Bytes that do not read
+// as records are kept as they are: whose they were cannot be told.
+bool rewriteRecordsWithoutStudent(int16_t student, Readings which,
+                                  std::optional<ActivityRecordsDamage>& damage, std::string& failedFile,
+                                  std::string& error, bool& unreadable) {
     return records::RewriteWithout(
         records::ActivityLayout(), kRecordsWorkFile,
-        [student](const std::string& bytes, records::PieceKind kind) {
-            return kind == records::PieceKind::Record && FieldNumber(bytes.substr(4, 2)) == student;
+        [student, which](const std::string& bytes, records::PieceKind kind) {
+            const bool taken = kind == records::PieceKind::Record ||
+                               (which == Readings::All && kind == records::PieceKind::GaveWay);
+            return taken && FieldNumber(bytes.substr(4, 2)) == student;
         },
         failedFile, error, &damage, &unreadable);
 }
@@ -864,15 +913,16 @@ struct LockedErase {
 
 // Under one hold of the folder's lock: the check (when given), then the records, then what goes
 // with them (when given).
-LockedErase eraseUnderLock(int16_t student, int16_t mode, const LockedRewrite& alongside,
+LockedErase eraseUnderLock(int16_t student, int16_t mode, Readings which, const LockedRewrite& alongside,
                            const RowCheck& stillMeant) {
     LockedErase erase;
     erase.row = RunLockedForRow(stillMeant, [&](std::string& error) {
         erase.failedFile = kRecordsFile;
         erase.unreadable = false;
-        const bool erased = mode == 1 ? rewriteRecordsWithoutStudent(student, erase.damage, erase.failedFile,
-                                                                     error, erase.unreadable)
-                                      : emptyRecordsFile(error, erase.unreadable);
+        const bool erased = mode == 1
+                                ? rewriteRecordsWithoutStudent(student, which, erase.damage, erase.failedFile,
+                                                               error, erase.unreadable)
+                                : emptyRecordsFile(error, erase.unreadable);
         erase.recordsErased = erase.recordsErased || erased;
         return erased && (!alongside || alongside(erase.failedFile, error, erase.unreadable));
     });
@@ -910,14 +960,14 @@ void bringMarksUpToDate() {
 
 // Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
 // of the lock, that the erase is still meant.
-EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alongside,
+EraseResult eraseRecords(int16_t student, int16_t mode, Readings which, const LockedRewrite& alongside,
                          const RowCheck& stillMeant) {
     // Any other mode erases nothing, and the marks are brought up to date all the same.
     if (mode != 1 && mode != 2) {
         bringMarksUpToDate();
         return EraseResult::Erased;
     }
-    const LockedErase erase = eraseUnderLock(student, mode, alongside, stillMeant);
+    const LockedErase erase = eraseUnderLock(student, mode, which, alongside, stillMeant);
     if (erase.row.studentGone) return EraseResult::NotMeant;
     tellEraseOutcome(erase);
     // Records that were erased no longer count in the status, even when what goes with them failed.
@@ -929,11 +979,11 @@ EraseResult eraseRecords(int16_t student, int16_t mode, const LockedRewrite& alo
 } // namespace
 
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
-    return eraseRecords(student, mode, alongside, {}) == EraseResult::Erased;
+    return eraseRecords(student, mode, Readings::All, alongside, {}) == EraseResult::Erased;
 }
 
 EraseResult EraseCheckedStudentRecords(int16_t student, const RowCheck& stillMeant) {
-    return eraseRecords(student, 1, {}, stillMeant);
+    return eraseRecords(student, 1, Readings::Read, {}, stillMeant);
 }
 
 // ---- Fixed-record files ---------------------------------------------------------------------------
@@ -1193,7 +1243,7 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
         return false;
     }
     RecordSweep sweep(
-        [&](const std::string& bytes, PieceKind kind, size_t, size_t) {
+        [&](int64_t, const std::string& bytes, PieceKind kind, bool) {
             if (kind == PieceKind::Record) visit(bytes);
         },
         layout);
@@ -1202,21 +1252,117 @@ bool ReadRecords(const RecordLayout& layout, const std::function<void(const std:
     return true;
 }
 
-bool LocateRecords(const RecordLayout& layout,
-                   const std::function<void(int64_t at, const std::string& record, bool shared)>& visit,
-                   int64_t& appendAt, std::string& error) {
-    // The pieces the sweep hands on follow one another through the whole file.
-    int64_t at = 0;
+bool LocateReadings(const RecordLayout& layout, const std::function<void(const FoundReading& reading)>& visit,
+                    int64_t& appendAt, std::string& error) {
     RecordSweep sweep(
-        [&](const std::string& bytes, PieceKind kind, size_t sharedHead, size_t sharedTail) {
-            if (kind == PieceKind::Record) visit(at, bytes, sharedHead > 0 || sharedTail > 0);
-            at += int64_t(bytes.size());
+        [&](int64_t at, const std::string& bytes, PieceKind kind, bool shared) {
+            if (kind != PieceKind::Damage) visit({at, bytes, kind == PieceKind::Record, shared});
         },
         layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return false;
     appendAt = sweep.appendAt();
     return true;
 }
+
+bool LocateRecords(const RecordLayout& layout,
+                   const std::function<void(int64_t at, const std::string& record, bool shared)>& visit,
+                   int64_t& appendAt, std::string& error) {
+    return LocateReadings(
+        layout,
+        [&](const FoundReading& r) {
+            if (r.read) visit(r.at, r.bytes, r.shared);
+        },
+        appendAt, error);
+}
+
+bool AppendPosition(const RecordLayout& layout, const std::string& added, int64_t& at, std::string& error) {
+    int64_t appendAt = 0;
+    const auto readNow = recordsRead(layout, error, std::nullopt, &appendAt);
+    if (!readNow) return false;
+    const Descriptor file(::open(DataFile(layout.name).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
+        error = errnoText();
+        return false;
+    }
+    // Over what is left at the very end, then after it; where neither keeps every reading, after it, so
+    // that no byte before is changed.
+    at = st.st_size;
+    for (const int64_t candidate : {appendAt, int64_t(st.st_size)}) {
+        const auto keeps = writeKeepsReadings(layout, *readNow, candidate, added, error);
+        if (!keeps) return false;
+        if (*keeps) {
+            at = candidate;
+            break;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Which bytes of the file a rewrite keeps, decided in file order from the pieces the sweep hands on: a
+// run that no reading holds as `drop` says of it, a reading as `drop` says of it once, and a byte of
+// readings while any reading that holds it is kept. Handed to `keep` in order.
+class KeptBytes {
+  public:
+    using Drop = std::function<bool(const std::string& bytes, PieceKind kind)>;
+    KeptBytes(const Drop& drop, std::function<void(std::string_view bytes)> keep)
+        : drop_(drop), keep_(std::move(keep)) {}
+
+    void piece(int64_t at, const std::string& bytes, PieceKind kind) {
+        settleUpTo(at);
+        const bool kept = !drop_(bytes, kind);
+        if (kind != PieceKind::Damage) {
+            readings_.push_back({at, bytes, kept});
+            return;
+        }
+        if (kept) keep_(bytes);
+        settled_ = at + int64_t(bytes.size());
+    }
+    void finish() { settleUpTo(std::numeric_limits<int64_t>::max()); }
+
+  private:
+    struct Held {
+        int64_t at;
+        std::string bytes;
+        bool kept;
+        int64_t end() const { return at + int64_t(bytes.size()); }
+    };
+
+    // Decides the bytes of the readings handed on up to `to`: no reading handed on later holds them.
+    void settleUpTo(int64_t to) {
+        while (settled_ < to) {
+            std::erase_if(readings_, [&](const Held& r) { return r.end() <= settled_; });
+            if (readings_.empty()) return;
+            // The bytes from here to the next place where a reading starts or ends are held by the same
+            // readings.
+            int64_t next = to;
+            const Held* holder = nullptr;
+            bool kept = false;
+            for (const Held& r : readings_) {
+                if (r.at > settled_) {
+                    next = std::min(next, r.at);
+                    continue;
+                }
+                next = std::min(next, r.end());
+                holder = &r;
+                kept = kept || r.kept;
+            }
+            if (holder && kept)
+                keep_(std::string_view(holder->bytes)
+                          .substr(size_t(settled_ - holder->at), size_t(next - settled_)));
+            settled_ = next;
+        }
+    }
+
+    const Drop& drop_;
+    std::function<void(std::string_view bytes)> keep_;
+    std::vector<Held> readings_;
+    int64_t settled_ = 0;
+};
+
+} // namespace
 
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, PieceKind kind)>& drop,
@@ -1234,24 +1380,15 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
     }
     FileRewrite kept(DataFile(layout.name));
     FileRewrite work(DataFile(workName));
-    const auto keep = [&](const std::string& bytes) {
-        kept.append(bytes);
-        work.append(bytes);
-    };
+    KeptBytes bytesKept(drop, [&](std::string_view bytes) {
+        kept.append(std::string(bytes));
+        work.append(std::string(bytes));
+    });
     RecordSweep sweep(
-        [&](const std::string& bytes, PieceKind kind, size_t sharedHead, size_t sharedTail) {
-            if (!drop(bytes, kind)) return keep(bytes);
-            // A record dropped leaves the bytes it shares with readings that gave way to it: one of them
-            // may be a record written whole, which is read again once the reading that hid it is gone.
-            const auto shared = [&](std::string bytes) {
-                if (!bytes.empty() && !drop(bytes, PieceKind::GaveWay)) keep(bytes);
-            };
-            if (kind != PieceKind::Record) return;
-            shared(bytes.substr(0, sharedHead));
-            shared(bytes.substr(bytes.size() - sharedTail));
-        },
+        [&](int64_t at, const std::string& bytes, PieceKind kind, bool) { bytesKept.piece(at, bytes, kind); },
         layout);
     if (!sweepRecordsFile(sweep, error, layout.name)) return unread();
+    bytesKept.finish();
     if (damage) *damage = sweep.damage();
     return CommitWithWorkCopy(kept, work, workName, failedFile, error);
 }

@@ -177,15 +177,17 @@ bool ReportActivityRecordsDamage(const ActivityRecordsDamage& damage, const std:
 // not rewrite and why, and says (`unreadable`) when it was reading the file that failed.
 using LockedRewrite = std::function<bool(std::string& failedFile, std::string& error, bool& unreadable)>;
 // Removes the records of one student number (mode 1) or all records (mode 2) from RECORDS.DAT
-// with the data folder's lock held, then rebuilds the lesson status and has the menu redraw its
-// lesson side at once (RecordsLinks::refreshLessonDisplay). `alongside`, when given, is made under the same
-// hold of the lock, so that the records and what goes with them are erased together. Returns false when a
-// file could not be rewritten (a message with the cause has been shown; RECORDS.DAT is then as it was, unless
-// `alongside` failed after it was rewritten).
+// with the data folder's lock held, for a delete of students: every reading of that number, those that
+// gave way to a record too, but for the bytes it shares with another reading kept; then rebuilds the lesson
+// status and has the menu redraw its lesson side at once (RecordsLinks::refreshLessonDisplay). `alongside`,
+// when given, is made under the same hold of the lock, so that the records and what goes with them are erased
+// together. Returns false when a file could not be rewritten (a message with the cause has been shown;
+// RECORDS.DAT is then as it was, unless `alongside` failed after it was rewritten).
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside = {});
 // Changed: the file no longer holds the results as the list showed them; nothing was changed.
 enum class EraseResult { Erased, NotMeant, Changed, Failed };
-// Removes the records of one student as EraseStudentRecords does, under the same hold of the lock
+// Removes the records of one student read, as a list of them shows them (readings that gave way are
+// kept), under the same hold of the lock
 // as `stillMeant` (the check of the row the teacher chose, chosenrow.h) and only when it says the
 // row still holds its student; NotMeant changes nothing and says nothing. A check that cannot be
 // made is said once the folder's lock is let go, and nothing is changed.
@@ -197,9 +199,9 @@ namespace records {
 
 enum class Access { Shared, Exclusive };
 
-// What a piece of a record file is, as the reading of it finds it: a record; bytes that do not read as
-// records; or such bytes that belong to a reading that gave way to a record it overlaps, which may
-// have been written whole.
+// What a piece of a record file is, as the reading of it finds it: a record (a reading read as one);
+// bytes that no reading holds; or a reading that gave way to a record it overlaps, which may have been
+// written whole.
 enum class PieceKind { Record, Damage, GaveWay };
 
 // A file of fixed-length records: a missing file is created empty, record n (from 1) lies at
@@ -308,19 +310,37 @@ RecordLayout ActivityLayout();
 // handed to `visit` in file order, as ReadActivityRecords reads RECORDS.DAT.
 bool ReadRecords(const RecordLayout& layout, const std::function<void(const std::string& record)>& visit,
                  RecordsDamage& damage, std::string& error);
+// A reading of bytes of a file as a record: where it starts, its bytes, whether it was read as a record
+// (or gave way to one it overlaps), and whether it shares bytes with another reading (a record, with a
+// reading that gave way to it: it cannot be written over without them).
+struct FoundReading {
+    int64_t at;
+    std::string bytes;
+    bool read;
+    bool shared;
+};
 // With the data folder's lock held, and the file held for this program alone by the caller: each
-// record of the file handed to `visit` with the byte it starts at, found as ReadRecords finds them,
-// and whether it shares bytes with a reading that gave way to it (`shared`: such a record cannot be
-// written over without them), and in `appendAt` where the next record goes, as an append to
-// RECORDS.DAT puts it: after the last record that can be read, over part of a record at the very end,
-// never over bytes that could be read or that belong to a reading that gave way.
+// reading of the file handed to `visit` in the order of where it starts, found as ReadRecords finds
+// the records, and in `appendAt` where the next record goes when nothing is written but it: after the
+// last record that can be read, over part of a record at the very end, never over bytes that could be
+// read or that belong to a reading that gave way.
+bool LocateReadings(const RecordLayout& layout, const std::function<void(const FoundReading& reading)>& visit,
+                    int64_t& appendAt, std::string& error);
+// The same for the records read alone.
 bool LocateRecords(const RecordLayout& layout,
                    const std::function<void(int64_t at, const std::string& record, bool shared)>& visit,
                    int64_t& appendAt, std::string& error);
+// With the data folder's lock held, the file held for this program alone by the caller: where the
+// records `added` go at the end of the file. Where LocateReadings puts the next record, when the file
+// with them written there reads every record it reads now where it stands and each of them where it is
+// written: bytes written over what is left at the very end can change how the bytes before them weigh.
+// Otherwise after the end of the file, where no byte is changed.
+bool AppendPosition(const RecordLayout& layout, const std::string& added, int64_t& at, std::string& error);
 // With the data folder's lock held: the data file and its work copy both rewritten without what
-// `drop` names, in file order: a record, a run of bytes that does not read as records, or the bytes
-// of a reading that gave way. A record dropped leaves the bytes it shares with readings that gave
-// way, unless `drop` names them too (handed to it as GaveWay). `failedFile` names the file that could
+// `drop` names, asked once for each in file order: a record, a run of bytes that no reading holds, or a
+// reading that gave way (whole). A byte that readings hold goes only when `drop` names every reading
+// that holds it: a record dropped leaves the bytes it shares with a reading kept, which may be a record
+// written whole that is read once the reading that hid it is gone. `failedFile` names the file that could
 // not be rewritten, and `unreadable`, when given, is set when the data file itself could not be
 // opened or read; `damage`, when given, receives what the sweep found that does not read as records,
 // once the whole file was swept.

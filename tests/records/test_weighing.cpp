@@ -289,19 +289,18 @@ class Weighing : public RecordsListTest {
             // After PJ's record, a digit and Ben's record cut short by two bytes: the digit and the
             // cut record are what is left at one place, of a record whose first bytes were lost with
             // two bytes of it unlike a record's; read from PJ's second byte, the record leaves its
-            // first byte before it as a place of its own as well. An append goes over the cut record,
-            // which an append cut short leaves, but not over the digit, the last byte of that reading.
-            // With a whole record after the digit, the capital and the digit are a place each either
-            // way, and PJ's record of class 00 looks less like a course's than the reading from its
-            // second byte.
+            // first byte before it as a place of its own as well. With a whole record over the cut one
+            // after the digit, the capital and the digit would be a place each either way, and PJ's
+            // record of class 00 looks less like a course's than the reading from its second byte,
+            // which would be read: an append goes after the cut record, so that PJ's is still read.
             {"another program's record, a digit and a record cut short at the end",
              kRecordsFile,
              kAnn + kPJ + "7" + kBen.substr(0, 23),
              {{0, kAnn}, {25, kPJ}},
              "append",
              appending(kSaved),
-             kAnn + kPJ + "7" + kSaved,
-             {{0, kAnn}, {26, kPJ.substr(1) + "7"}, {51, kSaved}}},
+             kAnn + kPJ + "7" + kBen.substr(0, 23) + kSaved,
+             {{0, kAnn}, {25, kPJ}, {74, kSaved}}},
             // Cy's record cut short after 20 bytes with a stray capital after it, then one of ours and
             // a stray digit: read as ours, the capital is one more byte at the place where Cy's record
             // was cut, and the digit a place; read from the capital, another program's record leaves

@@ -672,82 +672,214 @@ bool StandInOrder(const std::string& bytes, const std::vector<std::string>& reco
     return true;
 }
 
-// Whatever the reading kept, no act of the program costs a record that stood whole a byte, other than
-// the records it acts on: a delete of a student, the erase of a student's results, a retake and an
-// append, each on files damaged among records of this course and of other programs.
-TEST_F(WholeRecords, NoActCostsARecordThatStoodWholeAByte) {
-    enum class Act { Delete, EraseResult, Retake, Append };
+// Every reading of the file, read as a record or given way, with where it starts.
+std::vector<records::FoundReading> readingsOf(const records::RecordLayout& layout) {
+    std::vector<records::FoundReading> all;
+    std::string error;
+    int64_t appendAt = 0;
+    EXPECT_TRUE(records::LocateReadings(
+        layout, [&](const records::FoundReading& r) { all.push_back(r); }, appendAt, error))
+        << error;
+    return all;
+}
+
+// The student number of a record, and its owner: product code, class and student, the numbers read as
+// numbers.
+int16_t studentOf(const std::string& record) {
+    return FieldNumber(record.substr(4, 2));
+}
+std::string ownerOf(const std::string& record) {
+    return record.substr(0, 2) + "/" + std::to_string(FieldNumber(record.substr(2, 2))) + "/" +
+           std::to_string(studentOf(record));
+}
+
+// An act on one student, on files damaged among records of this course and of other programs: a delete
+// of the student, an erase of the student's results as a list shows them, an erase of every result
+// listed, a retake, and an append. The act takes the student's readings: a delete every one, read or
+// given way; an erase those the list showed; a retake every earlier one of the same owner, and leaves
+// the new one alone. Every record that stood whole and was not taken stands byte for byte; every
+// record of anyone else that was read is read after, in the same order; and a record read after that
+// was not read before is made of bytes of readings that gave way, and of bytes passed over that come
+// together where the act took a record from between them.
+TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneElse) {
+    enum class Act { Delete, EraseResults, EraseListed, Retake, Append };
+    static const char* const kActs[] = {"delete", "erase of her results", "erase of every listed result",
+                                        "retake", "append"};
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
-    const unsigned count = wider ? unsigned(std::atoi(wider)) / 2 : 300;
+    const unsigned count = wider ? unsigned(std::atoi(wider)) / 2 : 250;
     for (const bool diagnostic : {false, true}) {
         const std::string file = diagnostic ? kDiagFile : kRecordsFile;
-        for (const Act act : {Act::Delete, Act::EraseResult, Act::Retake, Act::Append}) {
-            if (!diagnostic && act == Act::Retake) continue;
+        const size_t length = diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength);
+        for (const Act act : {Act::Delete, Act::EraseResults, Act::EraseListed, Act::Retake, Act::Append}) {
+            if (!diagnostic && (act == Act::Retake || act == Act::EraseListed)) continue;
             for (unsigned seed = 1; seed <= count; ++seed) {
-                SCOPED_TRACE(file + " seed " + std::to_string(seed) + " act " + std::to_string(int(act)));
+                SCOPED_TRACE(file + " seed " + std::to_string(seed) + ", " + kActs[int(act)]);
                 SetUp();
                 DamagedFiles files(diagnostic, seed);
                 std::vector<Placed> whole;
                 const std::string bytes = files.file(12, whole);
                 writeFile(file, bytes);
-                const Found found = find(layoutOf(file));
-                // The student, or the owner, of a record read; a number from 1, as a list shows.
-                std::vector<std::string> listed;
-                for (const Placed& r : found.records)
-                    if (FieldNumber(r.bytes.substr(4, 2)) >= 1) listed.push_back(r.bytes);
-                if (listed.empty()) continue;
-                const std::string chosen = listed[seed % listed.size()];
-                const int16_t student = FieldNumber(chosen.substr(4, 2));
-                // A retake replaces the first result of its owner.
-                const std::string firstOfOwner =
-                    std::find_if(found.records.begin(), found.records.end(), [&](const Placed& r) {
-                        return r.bytes.compare(0, 6, chosen, 0, 6) == 0;
-                    })->bytes;
-                const auto actedOn = [&](const Placed& w) {
-                    const bool read =
-                        std::find(found.records.begin(), found.records.end(), w) != found.records.end();
-                    if (!read) return false;
-                    if (act == Act::Delete || act == Act::EraseResult)
-                        return FieldNumber(w.bytes.substr(4, 2)) == student;
-                    return act == Act::Retake && w.bytes == firstOfOwner;
+                const std::vector<records::FoundReading> before = readingsOf(layoutOf(file));
+                std::vector<std::string> read;
+                for (const auto& r : before)
+                    if (r.read) read.push_back(r.bytes);
+                // A student, or an owner, of a record read; a number from 1, as a list shows. A delete or a
+                // retake is of the student or owner of a reading that gave way, in every other file that
+                // holds one.
+                std::vector<std::string> listed, hidden;
+                for (const auto& r : before)
+                    if (studentOf(r.bytes) >= 1) (r.read ? listed : hidden).push_back(r.bytes);
+                if (act != Act::Delete && act != Act::Retake) hidden.clear();
+                const std::vector<std::string>& candidates =
+                    seed % 2 == 0 && !hidden.empty() ? hidden : listed;
+                if (candidates.empty()) continue;
+                const std::string chosen = candidates[seed % candidates.size()];
+                const int16_t student = studentOf(chosen);
+                const std::string added = chosen.substr(0, 6) + "121226" + chosen.substr(12, length - 13) +
+                                          (diagnostic ? "E" : "9");
+                const std::string appended = diagnostic ? "Q9" + added.substr(2) : added;
+                // Whether the act takes a record: read or not, as it stood before.
+                const auto taken = [&](const std::string& r, bool wasRead) {
+                    switch (act) {
+                    case Act::Delete:
+                        return studentOf(r) == student;
+                    case Act::EraseResults:
+                        return wasRead && studentOf(r) == student;
+                    case Act::EraseListed:
+                        return wasRead;
+                    case Act::Retake:
+                        return ownerOf(r) == ownerOf(chosen);
+                    case Act::Append:
+                        break;
+                    }
+                    return false;
+                };
+                const auto wasRead = [&](const std::string& r) {
+                    return std::find(read.begin(), read.end(), r) != read.end();
                 };
                 std::vector<std::string> stand;
                 for (const Placed& w : whole)
-                    if (!actedOn(w)) stand.push_back(w.bytes);
+                    if (!taken(w.bytes, wasRead(w.bytes))) stand.push_back(w.bytes);
+                // A delete or an erase takes the bytes of the readings it takes but those another reading
+                // holds; the erase of every listed result takes the bytes that no reading holds too.
+                std::string left;
+                for (size_t b = 0; b < bytes.size(); ++b) {
+                    bool held = false, kept = false;
+                    for (const auto& r : before)
+                        if (size_t(r.at) <= b && b < size_t(r.at) + length) {
+                            held = true;
+                            kept = kept || !taken(r.bytes, r.read);
+                        }
+                    if (kept || (!held && act != Act::EraseListed)) left += bytes[b];
+                }
+                std::vector<records::FoundReading> keptRead;
+                for (const auto& r : before)
+                    if (r.read && !taken(r.bytes, true)) keptRead.push_back(r);
+                // Whether the bytes stood in the file before the act, in one place or (where the act took
+                // bytes from between them) in several, each held by a reading that gave way or by no reading
+                // (passed over).
+                std::vector<bool> readAlone(bytes.size(), false);
+                for (const auto& r : before)
+                    if (r.read) std::fill_n(readAlone.begin() + std::ptrdiff_t(r.at), length, true);
+                for (const auto& r : before)
+                    if (!r.read) std::fill_n(readAlone.begin() + std::ptrdiff_t(r.at), length, false);
+                const auto longestUnreadPart = [&](std::string_view part) {
+                    size_t longest = 0;
+                    for (size_t at = 0; at < bytes.size(); ++at) {
+                        size_t n = 0;
+                        while (n < part.size() && at + n < bytes.size() && !readAlone[at + n] &&
+                               bytes[at + n] == part[n])
+                            ++n;
+                        longest = std::max(longest, n);
+                    }
+                    return longest;
+                };
+                const auto unreadBefore = [&](std::string_view r) {
+                    while (!r.empty()) {
+                        const size_t n = longestUnreadPart(r);
+                        if (n == 0) return false;
+                        r.remove_prefix(n);
+                    }
+                    return true;
+                };
+
                 // What the damage found is said to the teacher.
                 testsupport::ScriptedStudent teacher;
                 for (int i = 0; i < 4; ++i)
                     teacher.answer(platform::vbOK);
                 std::string error;
-                const std::string added = chosen.substr(0, 6) + "121226" +
-                                          chosen.substr(12, chosen.size() - 13) + (diagnostic ? "E" : "9");
                 switch (act) {
                 case Act::Delete:
                     ASSERT_TRUE(EraseStudentData(student, 1));
                     break;
-                case Act::EraseResult:
-                    if (diagnostic) {
-                        std::vector<std::string> shown;
-                        for (const Placed& r : found.records)
-                            shown.push_back(r.bytes);
-                        ASSERT_NE(EraseChosenDiagnosticData(chosen, shown, {}), EraseResult::Failed);
-                    } else {
+                case Act::EraseResults:
+                    if (diagnostic)
+                        ASSERT_EQ(EraseChosenDiagnosticData(chosen, read, {}), EraseResult::Erased);
+                    else
                         ASSERT_EQ(EraseCheckedStudentRecords(student, {}), EraseResult::Erased);
-                    }
                     break;
+                case Act::EraseListed: {
+                    std::vector<ShownResult> shown;
+                    for (const std::string& r : read)
+                        shown.push_back({r, studentOf(r) == 2   ? "Ann"
+                                            : studentOf(r) == 4 ? "Ben"
+                                            : studentOf(r) == 7 ? "Cy"
+                                                                : ""});
+                    ASSERT_EQ(EraseShownDiagnosticData(shown), KeptResults{});
+                    break;
+                }
                 case Act::Retake:
                     ASSERT_TRUE(PlaceDiagnosticRecords({added}, error)) << error;
                     break;
                 case Act::Append:
-                    ASSERT_TRUE(diagnostic ? PlaceDiagnosticRecords({"Q9" + added.substr(2)}, error)
-                                           : AppendActivityRecords({added}, error))
+                    ASSERT_TRUE(diagnostic ? PlaceDiagnosticRecords({appended}, error)
+                                           : AppendActivityRecords({appended}, error))
                         << error;
                     break;
                 }
                 const std::string after = readFile(file);
+                const std::vector<records::FoundReading> now = readingsOf(layoutOf(file));
                 EXPECT_TRUE(StandInOrder(after, stand)) << "before: " << bytes << "\nafter:  " << after;
-                if (act == Act::Retake || act == Act::Append) {
-                    EXPECT_NE(after.find(added.substr(2)), std::string::npos);
+                // The records of others read before are read after, in order; any other record read is
+                // the one written, or bytes of a reading that gave way.
+                size_t next = 0;
+                for (const auto& r : now) {
+                    if (!r.read) continue;
+                    if (next < keptRead.size() && r.bytes == keptRead[next].bytes) {
+                        if (act == Act::Append) {
+                            EXPECT_EQ(r.at, keptRead[next].at) << r.bytes;
+                        }
+                        ++next;
+                    } else if (!((act == Act::Retake && r.bytes == added) ||
+                                 (act == Act::Append && r.bytes == appended))) {
+                        EXPECT_TRUE(unreadBefore(r.bytes)) << "read after of bytes read before: " << r.bytes
+                                                           << "\nbefore: " << bytes << "\nafter:  " << after;
+                    }
+                }
+                EXPECT_EQ(next, keptRead.size()) << "a record read before is not read after: "
+                                                 << (next < keptRead.size() ? keptRead[next].bytes : "");
+                if (act == Act::Delete || act == Act::EraseResults || act == Act::EraseListed) {
+                    EXPECT_EQ(after, left) << "before: " << bytes;
+                }
+                for (const auto& r : now) {
+                    if (act == Act::EraseResults || act == Act::EraseListed) {
+                        EXPECT_FALSE(r.read && taken(r.bytes, wasRead(r.bytes))) << r.bytes << " is left";
+                    }
+                }
+                if (act == Act::Retake) {
+                    std::vector<records::FoundReading> ofOwner;
+                    for (const auto& r : now)
+                        if (ownerOf(r.bytes) == ownerOf(added)) ofOwner.push_back(r);
+                    ASSERT_EQ(ofOwner.size(), 1u) << "before: " << bytes << "\nafter:  " << after;
+                    EXPECT_TRUE(ofOwner[0].read && ofOwner[0].bytes == added);
+                }
+                if (act == Act::Append) {
+                    EXPECT_TRUE(std::any_of(now.begin(), now.end(),
+                                            [&](const auto& r) {
+                                                return r.read && r.bytes == appended &&
+                                                       r.at + int64_t(length) == int64_t(after.size());
+                                            }))
+                        << "before: " << bytes << "\nafter:  " << after;
                 }
                 if (HasFailure()) return;
             }
@@ -842,10 +974,10 @@ TEST_F(WholeRecords, AReadingThatOverlapsAWholeRecordNeverTakesItsPlace) {
     }
 }
 
-// What the reader passed over is never part of a record handed on: deleting the student of the
-// damaged result keeps the whole result beside it, and its student's retake finds it. The whole result
-// ends in the bytes that, with what is left of the damaged one, read as a result that gave way to it:
-// the retake goes after the last result and leaves them, so that reading is read again.
+// A result that lost its first bytes after a whole one: Ann's last bytes and what is left of Ben's read as
+// a result of Ben's that gives way to Ann's. Deleting Ben takes what is left of his and keeps both whole
+// results; Ann's retake finds her result, and goes after the last result without her last bytes, so that
+// what is left of Ben's is read as his once her result is gone.
 TEST_F(WholeRecords, TheWholeResultBesideADamagedOneOutlivesADeleteAndARetake) {
     for (const int bytesLost : {1, 2}) {
         SCOPED_TRACE(bytesLost);
@@ -853,8 +985,9 @@ TEST_F(WholeRecords, TheWholeResultBesideADamagedOneOutlivesADeleteAndARetake) {
         const std::string bensRemains = result(4).substr(size_t(bytesLost));
         writeFile(kDiagFile, result(2) + bensRemains + result(7));
         ASSERT_TRUE(EraseStudentData(4, 1));
-        EXPECT_EQ(readFile(kDiagFile), result(2) + bensRemains + result(7));
+        EXPECT_EQ(readFile(kDiagFile), result(2) + result(7));
 
+        writeFile(kDiagFile, result(2) + bensRemains + result(7));
         gStudentNum = 2;
         gStudentName = PadField("Ann", 21);
         EXPECT_EQ(FindDiagnosticRecord(99, 2), std::optional<int16_t>(1));
@@ -897,6 +1030,8 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
         std::string after;
         std::vector<Placed> readAfter;
     } cases[] = {
+        // What is left of Ben's result, read on into Cy's first letter, is a result of Ben's that gave
+        // way to Cy's: a delete or a retake of Ben's takes it, but for Cy's letter.
         {"Ben lost a letter, then Cy and stray letters; Ben is deleted",
          kDiagFile,
          ann + bensLostLetter + cy + "XYZ",
@@ -904,8 +1039,19 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          "1 record in it could not be read, and 3 bytes in it may be what is left of a record",
          "delete Ben",
          deleteBen,
+         ann + cy + "XYZ",
+         {{0, ann}, {72, cy}}},
+        // Cy's first letter is also the last of that reading of Ben's: a delete of Cy keeps it, and what is
+        // left of Ben's result is read with it, his answers shifted by one.
+        {"Ben lost a letter, then Cy and stray letters; Cy is deleted",
+         kDiagFile,
          ann + bensLostLetter + cy + "XYZ",
-         {{0, ann}, {143, cy}}},
+         {{0, ann}, {143, cy}},
+         "1 record in it could not be read, and 3 bytes in it may be what is left of a record",
+         "delete Cy",
+         [] { ASSERT_TRUE(EraseStudentData(7, 1)); },
+         ann + bensLostLetter + "CXYZ",
+         {{0, ann}, {72, bensLostLetter + "C"}}},
         {"Ben lost a letter, then Cy and zeros; Ben retakes",
          kDiagFile,
          ann + bensLostLetter + cy + std::string(5, '\0'),
@@ -913,8 +1059,8 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          "1 record in it could not be read, and 5 bytes in it belong to no record",
          "Ben's retake",
          [&] { retake(4); },
-         ann + bensLostLetter + cy + retakeOf(4),
-         {{0, ann}, {143, cy}, {215, retakeOf(4)}}},
+         ann + cy + retakeOf(4),
+         {{0, ann}, {72, cy}, {144, retakeOf(4)}}},
         // Cy's first byte is also the last of Ben's 71 bytes read on into it, a reading that gave way.
         {"Ben lost a letter, then Cy and an append cut short; Cy retakes",
          kDiagFile,
@@ -925,6 +1071,9 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          [&] { retake(7); },
          ann + bensLostLetter + "C" + retakeOf(7),
          {{0, ann}, {72, bensLostLetter + "C"}, {144, retakeOf(7)}}},
+        // Student 4's last letter and what is left of student 5's, read on into Fay's first letter, are
+        // a result of student 5's that gave way: deleting student 5 takes what is left of it, but for
+        // the letters it shares with student 4's reading and with Fay's.
         {"three results without their first byte, one without a letter too, then Fay",
          kDiagFile,
          chain,
@@ -932,8 +1081,8 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          "3 records in it could not be read, and 67 bytes in it may be what is left of a record",
          "delete student 5",
          [] { ASSERT_TRUE(EraseStudentData(5, 1)); },
-         chain,
-         {{0, answered(1, 'B')}, {355, answered(6, 'D')}, {427, answered(7, 'A')}}},
+         chain.substr(0, 285) + answered(6, 'D') + answered(7, 'A'),
+         {{0, answered(1, 'B')}, {285, answered(6, 'D')}, {357, answered(7, 'A')}}},
         // Fay's first byte is also the last of what is left of student 5's result read on into it, a
         // reading that gave way, which is read once her retake has taken her result's own bytes away.
         {"five results that each lost a letter, then Fay",
@@ -955,6 +1104,8 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          deleteBen,
          annEndingInC + cy,
          {{0, annEndingInC}, {72, cy}}},
+        // Ann's result gave way: a delete of Ann takes it, but for the "C" of Ben's, so that nothing of
+        // hers is left for the next student given her number.
         {"Ann ends in C and Ben lost his first byte; Ann is deleted",
          kDiagFile,
          annEndingInC + bensRemains + cy,
@@ -962,8 +1113,44 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          "1 record in it could not be read",
          "delete Ann",
          [] { ASSERT_TRUE(EraseStudentData(2, 1)); },
+         "C" + bensRemains + cy,
+         {{0, "C" + bensRemains}, {72, cy}}},
+        {"Ann ends in C and Ben lost his first byte; Ann and then Ben are deleted",
+         kDiagFile,
          annEndingInC + bensRemains + cy,
-         {{71, "C" + bensRemains}, {143, cy}}},
+         {{71, "C" + bensRemains}, {143, cy}},
+         "1 record in it could not be read",
+         "delete Ann, then Ben",
+         [] {
+             ASSERT_TRUE(EraseStudentData(2, 1));
+             ASSERT_TRUE(EraseStudentData(4, 1));
+         },
+         cy,
+         {{0, cy}}},
+        // Ann's retake replaces her result that gave way, and goes after the last result.
+        {"Ann ends in C and Ben lost his first byte; Ann retakes",
+         kDiagFile,
+         annEndingInC + bensRemains + cy,
+         {{71, "C" + bensRemains}, {143, cy}},
+         "1 record in it could not be read",
+         "Ann's retake",
+         [&] { retake(2); },
+         "C" + bensRemains + cy + retakeOf(2),
+         {{0, "C" + bensRemains}, {72, cy}, {144, retakeOf(2)}}},
+        // An erase of every result listed takes Ben's and Cy's but for the "C" Ben's shares with Ann's,
+        // which no list showed: it is read once Ben's is gone.
+        {"Ann ends in C and Ben lost his first byte; every listed result is erased",
+         kDiagFile,
+         annEndingInC + bensRemains + cy,
+         {{71, "C" + bensRemains}, {143, cy}},
+         "1 record in it could not be read",
+         "erase every listed result",
+         [&] {
+             ASSERT_TRUE(EraseShownDiagnosticData(
+                 {{"C" + bensRemains, PadField("Ben", 21)}, {cy, PadField("Cy", 21)}}));
+         },
+         annEndingInC,
+         {{0, annEndingInC}}},
         // Ben's result, read on into the first letter of another program's result after it, leaves
         // less damage than the other program's result does, which gives way: Cy's first result goes
         // after its last byte, not over what the reader passed over of it.
@@ -976,15 +1163,32 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
          [&] { retake(7); },
          bensLostLetter + othersResult + retakeOf(7),
          {{0, bensLostLetter + "A"}, {143, retakeOf(7)}}},
-        {"another program's record, then one of ours that lost its first byte",
+        // From its second byte, with the first byte of ours, the other program's record reads as a record
+        // of class 20, student 30, which gives way: a delete of student 30 takes that byte. An append
+        // goes over what is left of ours at the end, an append cut short, but for that byte, and the
+        // reading with unit 30, which this course never writes, still gives way to the other program's
+        // record, which is read as before.
+        {"another program's record, then one of ours that lost its first byte; student 30 is deleted",
          kRecordsFile,
          others + oursWithoutC,
          {{0, others}},
          "24 bytes in it may be what is left of a record",
          "delete student 30",
          [] { ASSERT_TRUE(EraseStudentData(30, 1)); },
-         others + oursWithoutC,
+         others + oursWithoutC.substr(1),
          {{0, others}}},
+        {"another program's record, then one of ours that lost its first byte; an append",
+         kRecordsFile,
+         others + oursWithoutC,
+         {{0, others}},
+         "24 bytes in it may be what is left of a record",
+         "append",
+         [&] {
+             std::string error;
+             ASSERT_TRUE(AppendActivityRecords({ours}, error)) << error;
+         },
+         others + oursWithoutC.substr(0, 1) + ours,
+         {{0, others}, {26, ours}}},
         {"another program's record, two stray digits, then one of ours",
          kRecordsFile,
          pj + "26" + ours,
