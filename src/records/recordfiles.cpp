@@ -533,9 +533,9 @@ struct Overlay {
 // Feeds the bytes of the data file (RECORDS.DAT unless named) to the sweep, a block at a time, and
 // finishes it; with an overlay, as the write would leave them. The caller holds the file open for itself
 // alone (which also makes a missing file).
-bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string& name = kRecordsFile,
-                      const std::optional<Overlay>& overlay = std::nullopt) {
-    const Descriptor file(::open(DataFile(name).c_str(), O_RDONLY | O_CLOEXEC));
+bool sweepFile(RecordSweep& sweep, std::string& error, const std::string& path,
+               const std::optional<Overlay>& overlay = std::nullopt) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
         error = errnoText();
         return false;
@@ -567,6 +567,11 @@ bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string&
     }
     sweep.finish();
     return true;
+}
+
+bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string& name = kRecordsFile,
+                      const std::optional<Overlay>& overlay = std::nullopt) {
+    return sweepFile(sweep, error, DataFile(name), overlay);
 }
 
 // A record read, and the byte it starts at.
@@ -1364,6 +1369,23 @@ class KeptBytes {
 
 } // namespace
 
+namespace {
+
+// Whether the file at that path reads the records in order among those it reads.
+bool readsInOrder(const RecordLayout& layout, const std::string& path,
+                  const std::vector<std::string>& records) {
+    size_t next = 0;
+    RecordSweep sweep(
+        [&](int64_t, const std::string& bytes, PieceKind kind, bool) {
+            if (kind == PieceKind::Record && next < records.size() && bytes == records[next]) ++next;
+        },
+        layout);
+    std::string error;
+    return sweepFile(sweep, error, path) && next == records.size();
+}
+
+} // namespace
+
 bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, PieceKind kind)>& drop,
                     std::string& failedFile, std::string& error, std::optional<RecordsDamage>* damage,
@@ -1378,19 +1400,35 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
         error = held.error();
         return unread();
     }
-    FileRewrite kept(DataFile(layout.name));
-    FileRewrite work(DataFile(workName));
-    KeptBytes bytesKept(drop, [&](std::string_view bytes) {
-        kept.append(std::string(bytes));
-        work.append(std::string(bytes));
-    });
-    RecordSweep sweep(
-        [&](int64_t at, const std::string& bytes, PieceKind kind, bool) { bytesKept.piece(at, bytes, kind); },
-        layout);
-    if (!sweepRecordsFile(sweep, error, layout.name)) return unread();
-    bytesKept.finish();
-    if (damage) *damage = sweep.damage();
-    return CommitWithWorkCopy(kept, work, workName, failedFile, error);
+    // What `drop` says of each piece, asked once: the file is swept again, piece for piece the same, when
+    // taking the readings that gave way would change how the records kept are read (bytes taken out bring
+    // the bytes on either side together, which may weigh otherwise). Then they stay, and the rest goes.
+    std::vector<bool> dropped;
+    for (const bool keepGaveWay : {false, true}) {
+        size_t asked = 0;
+        std::vector<std::string> stay;
+        const KeptBytes::Drop decide = [&](const std::string& bytes, PieceKind kind) {
+            if (!keepGaveWay) dropped.push_back(drop(bytes, kind));
+            const bool goes = dropped[asked++] && !(keepGaveWay && kind == PieceKind::GaveWay);
+            if (kind == PieceKind::Record && !goes) stay.push_back(bytes);
+            return goes;
+        };
+        FileRewrite kept(DataFile(layout.name));
+        FileRewrite work(DataFile(workName));
+        KeptBytes bytesKept(decide, [&](std::string_view bytes) {
+            kept.append(std::string(bytes));
+            work.append(std::string(bytes));
+        });
+        RecordSweep sweep([&](int64_t at, const std::string& bytes, PieceKind kind,
+                              bool) { bytesKept.piece(at, bytes, kind); },
+                          layout);
+        if (!sweepRecordsFile(sweep, error, layout.name)) return unread();
+        bytesKept.finish();
+        if (damage) *damage = sweep.damage();
+        if (!keepGaveWay && kept.ok() && !readsInOrder(layout, kept.newPath(), stay)) continue;
+        return CommitWithWorkCopy(kept, work, workName, failedFile, error);
+    }
+    return false;
 }
 
 } // namespace records

@@ -87,6 +87,8 @@ class FileRewrite {
     FileRewrite& operator=(const FileRewrite&) = delete;
     bool ok() const { return fd_ >= 0 && error_.empty(); }
     void append(const std::string& bytes);
+    // Where the new file is written until it is committed, so that it can be read first.
+    const std::string& newPath() const { return temp_; }
     // Flushes the new file to disk and renames it over the old one.
     bool commit();
     const std::string& error() const { return error_; }

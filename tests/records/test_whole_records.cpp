@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -761,17 +762,23 @@ TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneE
                 for (const Placed& w : whole)
                     if (!taken(w.bytes, wasRead(w.bytes))) stand.push_back(w.bytes);
                 // A delete or an erase takes the bytes of the readings it takes but those another reading
-                // holds; the erase of every listed result takes the bytes that no reading holds too.
-                std::string left;
-                for (size_t b = 0; b < bytes.size(); ++b) {
-                    bool held = false, kept = false;
-                    for (const auto& r : before)
-                        if (size_t(r.at) <= b && b < size_t(r.at) + length) {
-                            held = true;
-                            kept = kept || !taken(r.bytes, r.read);
-                        }
-                    if (kept || (!held && act != Act::EraseListed)) left += bytes[b];
-                }
+                // holds; the erase of every listed result takes the bytes that no reading holds too. Where
+                // taking her readings that gave way would change how a record kept is read, a delete
+                // leaves those readings (`hiddenStay`).
+                const auto leftBy = [&](bool hiddenStay) {
+                    std::string left;
+                    for (size_t b = 0; b < bytes.size(); ++b) {
+                        bool held = false, kept = false;
+                        for (const auto& r : before)
+                            if (size_t(r.at) <= b && b < size_t(r.at) + length) {
+                                held = true;
+                                kept = kept || !taken(r.bytes, r.read) || (hiddenStay && !r.read);
+                            }
+                        if (kept || (!held && act != Act::EraseListed)) left += bytes[b];
+                    }
+                    return left;
+                };
+                const std::string left = leftBy(false);
                 std::vector<records::FoundReading> keptRead;
                 for (const auto& r : before)
                     if (r.read && !taken(r.bytes, true)) keptRead.push_back(r);
@@ -858,7 +865,25 @@ TEST_F(WholeRecords, AnActOnAStudentTakesHerReadingsAndChangesNoReadingOfAnyoneE
                 }
                 EXPECT_EQ(next, keptRead.size()) << "a record read before is not read after: "
                                                  << (next < keptRead.size() ? keptRead[next].bytes : "");
-                if (act == Act::Delete || act == Act::EraseResults || act == Act::EraseListed) {
+                if (act == Act::Delete && after != left) {
+                    EXPECT_EQ(after, leftBy(true)) << "before: " << bytes;
+                    // The file without her readings that gave way reads a record kept otherwise.
+                    writeFile(file, left);
+                    std::vector<std::string> readThen;
+                    for (const auto& r : readingsOf(layoutOf(file)))
+                        if (r.read) readThen.push_back(r.bytes);
+                    writeFile(file, after);
+                    EXPECT_FALSE(
+                        StandInOrder(std::accumulate(readThen.begin(), readThen.end(), std::string()),
+                                     [&] {
+                                         std::vector<std::string> kept;
+                                         for (const auto& r : keptRead)
+                                             kept.push_back(r.bytes);
+                                         return kept;
+                                     }()))
+                        << "her readings that gave way were left, though taking them changes no other "
+                           "reading";
+                } else if (act == Act::Delete || act == Act::EraseResults || act == Act::EraseListed) {
                     EXPECT_EQ(after, left) << "before: " << bytes;
                 }
                 for (const auto& r : now) {
@@ -1016,6 +1041,7 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
     const std::string annEndingInC = answered(2, 'C'), bensRemains = answered(4, 'B').substr(1);
     const std::string others = "AC12030112260305010008005", oursWithoutC = "199041112260305010008005";
     const std::string pj = "PJ00111112320601013009060", ours = activity("C1", 99, 2);
+    const std::string t9 = "T937110222190609012001033";
     const std::string othersResult = "AB9904121126" + std::string(60, 'D');
     using Act = std::function<void()>;
     const Act deleteBen = [] { ASSERT_TRUE(EraseStudentData(4, 1)); };
@@ -1168,6 +1194,19 @@ TEST_F(WholeRecords, AWholeRecordBesideDamagedOnesIsReadAndOutlivesWhatIsDoneToT
         // goes over what is left of ours at the end, an append cut short, but for that byte, and the
         // reading with unit 30, which this course never writes, still gives way to the other program's
         // record, which is read as before.
+        // Another program's record "T9…" of student 11 with two stray capitals before it and one after: read
+        // from the second capital, the bytes are a record "ZT…" of student 71, which gives way. A delete of
+        // student 71 would take the "Z" alone, and the "X" before it would then make "XT…", student 71's
+        // again, one place likelier than the record of student 11: the delete leaves that reading.
+        {"another program's record between stray capitals; student 71 is deleted",
+         kRecordsFile,
+         ours + "XZ" + t9 + "N" + ours,
+         {{0, ours}, {27, t9}, {53, ours}},
+         "1 record in it could not be read, and 1 byte in it may be what is left of a record",
+         "delete student 71",
+         [] { ASSERT_TRUE(EraseStudentData(71, 1)); },
+         ours + "XZ" + t9 + "N" + ours,
+         {{0, ours}, {27, t9}, {53, ours}}},
         {"another program's record, then one of ours that lost its first byte; student 30 is deleted",
          kRecordsFile,
          others + oursWithoutC,
