@@ -699,7 +699,9 @@ bool courseField(int value, int other) {
 // Whether a unit or lesson field holds a number this course writes there: `lowest` to 20, or 51 to 70.
 bool ownUnitOrLesson(std::string_view field, int lowest) {
     if (!IsNumberField(field)) return false;
-    const int value = FieldNumber(std::string(field));
+    int value = 0;
+    for (const char ch : field)
+        if (ch != ' ') value = value * 10 + (ch - '0');
     return (value >= lowest && value <= 20) || (value >= 51 && value <= 70);
 }
 

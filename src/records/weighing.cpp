@@ -59,6 +59,15 @@ ChainWeighing::ChainWeighing(const RecordLayout& layout)
     for (size_t byte = 0; byte < 256; ++byte)
         for (size_t place = 0; place < length_; ++place)
             fits_[byte * length_ + place] = layout.fits(place, char(byte));
+    // Which lengths of bytes from a byte on it can begin, fitting a record's last places.
+    for (size_t byte = 0; byte < 256; ++byte)
+        for (size_t q = 1; q <= length_; ++q)
+            if (fitsAt(length_ - q, char(byte))) {
+                if (q < 64)
+                    lastPlaces_[byte].first |= uint64_t(1) << q;
+                else
+                    lastPlaces_[byte].second |= uint64_t(1) << (q - 64);
+            }
 }
 
 bool ChainWeighing::ownRecord(std::string_view record) const {
@@ -75,12 +84,12 @@ bool ChainWeighing::othersShown(size_t s, size_t place, size_t count) const {
 }
 
 size_t ChainWeighing::fitFrom(size_t s) const {
-    if (fitFrom_[s] < 0) fitFrom_[s] = int16_t(runAt(s, 0, length_));
+    if (fitFrom_[s] < 0) fitFrom_[s] = int8_t(runAt(s, 0, length_));
     return size_t(fitFrom_[s]);
 }
 
 size_t ChainWeighing::fitBefore(size_t t) const {
-    if (fitBefore_[t] < 0) fitBefore_[t] = int16_t(runBefore(t, length_, length_));
+    if (fitBefore_[t] < 0) fitBefore_[t] = int8_t(runBefore(t, length_, length_));
     return size_t(fitBefore_[t]);
 }
 
@@ -99,7 +108,17 @@ size_t ChainWeighing::runBefore(size_t t, size_t endPlace, size_t most) const {
 }
 
 size_t ChainWeighing::tailFrom(size_t s, size_t most) const {
-    return highestUpTo(tailMasks_[s], most);
+    if (s != tailAt_) {
+        // From the last byte a record's length on back to s, which lengths from each fit.
+        Places lengths{0, 0};
+        for (size_t x = std::min(s + length_, region_.size()); x-- > s;) {
+            lengths.first |= 1;
+            lengths = shiftedUp(lengths) & lastPlaces_[uint8_t(region_[x])];
+        }
+        tailAt_ = s;
+        tailLengths_ = lengths;
+    }
+    return highestUpTo(tailLengths_, most);
 }
 
 bool ChainWeighing::insideFits(size_t s, size_t m) const {
@@ -201,22 +220,7 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
     const size_t n = region.size();
     fitFrom_.assign(n + 1, -1);
     fitBefore_.assign(n + 1, -1);
-    // Which lengths of bytes from each place fit a record's last places, from the region's end back.
-    Places lastPlaces[256] = {};
-    for (size_t byte = 0; byte < 256; ++byte)
-        for (size_t q = 1; q <= length_; ++q)
-            if (fitsAt(length_ - q, char(byte))) {
-                if (q < 64)
-                    lastPlaces[byte].first |= uint64_t(1) << q;
-                else
-                    lastPlaces[byte].second |= uint64_t(1) << (q - 64);
-            }
-    tailMasks_.assign(n + 1, {0, 0});
-    for (size_t s = n; s-- > 0;) {
-        Places from = tailMasks_[s + 1];
-        from.first |= 1;
-        tailMasks_[s] = shiftedUp(from) & lastPlaces[uint8_t(region[s])];
-    }
+    tailAt_ = std::numeric_limits<size_t>::max();
 
     // The places where a set's readings and places of damage may meet: the region's ends, where each
     // reading starts and ends, and where a record's whole head stands.
@@ -231,12 +235,11 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
             anchors.push_back(s);
     std::sort(anchors.begin(), anchors.end());
     anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
-    std::vector<int> anchorAt(n + 1, -1);
-    for (size_t k = 0; k < anchors.size(); ++k)
-        anchorAt[anchors[k]] = int(k);
-    std::vector<std::vector<int>> startingAt(anchors.size());
-    for (size_t i = 0; i < readings.size(); ++i)
-        startingAt[size_t(anchorAt[readings[i].at])].push_back(int(i));
+    const auto anchorAt = [&](size_t at) {
+        return size_t(std::lower_bound(anchors.begin(), anchors.end(), at) - anchors.begin());
+    };
+    // The readings come in the order they start: those that start at each anchor follow one another.
+    size_t nextReading = 0;
 
     // The best way to each anchor before any reading and after one: a set keeps at least one reading,
     // since bytes that read as a record are never all taken for damage.
@@ -269,11 +272,11 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
         for (const bool read : {false, true}) {
             const size_t from = state(k, read);
             if (!steps[from].reached) continue;
-            for (const int i : startingAt[k]) {
-                const ChainReading& r = readings[size_t(i)];
+            for (size_t i = nextReading; i < readings.size() && readings[i].at == at; ++i) {
+                const ChainReading& r = readings[i];
                 const Likelihood reading{0, ownRecord(region.substr(r.at, length_)) ? 0 : 1, 0,
                                          -(1 + r.marks)};
-                offer(size_t(anchorAt[r.at + length_]), from, reading, i);
+                offer(anchorAt(r.at + length_), from, reading, int(i));
             }
             for (size_t j = k + 1; j < anchors.size() && anchors[j] <= at + 2 * length_; ++j)
                 offer(j, from, piece(at, anchors[j]), -1);
@@ -285,6 +288,8 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
                 putInState[read] = int(from);
             }
         }
+        while (nextReading < readings.size() && readings[nextReading].at <= at)
+            ++nextReading;
     }
     std::vector<size_t> chosen;
     for (int k = int(state(anchors.size() - 1, true)); k >= 0; k = steps[size_t(k)].from)

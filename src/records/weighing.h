@@ -76,10 +76,13 @@ class ChainWeighing {
     std::vector<uint8_t> fits_;
     std::vector<OwnField> ownFields_;
     std::string_view region_;
+    // For each byte value, which lengths of bytes beginning with it can fit a record's last places.
+    std::pair<uint64_t, uint64_t> lastPlaces_[256] = {};
     // Worked out for each place of the region once, when first needed.
-    mutable std::vector<int16_t> fitFrom_, fitBefore_;
-    // For each place of the region, which lengths of bytes from it fit a record's last places.
-    std::vector<std::pair<uint64_t, uint64_t>> tailMasks_;
+    mutable std::vector<int8_t> fitFrom_, fitBefore_;
+    // Which lengths of bytes from the place last asked fit a record's last places.
+    mutable size_t tailAt_ = 0;
+    mutable std::pair<uint64_t, uint64_t> tailLengths_{0, 0};
 };
 
 } // namespace records
