@@ -38,22 +38,6 @@ Likelihood bytesPut(size_t places, size_t bytes, int others = 0, int boundaries 
 
 } // namespace
 
-// What the best set of readings that explains the region up to an anchor comes to, and how it got
-// there: from which anchor, and through which reading (or none: a place of damage).
-struct ChainWeighing::Step {
-    Likelihood cost = kUnlikely;
-    // Where its first reading starts; none yet counts as beginning after every reading.
-    size_t firstAt = std::numeric_limits<size_t>::max();
-    int from = -1;
-    int reading = -1;
-    bool reached = false;
-    bool betterThan(const Step& other) const {
-        if (!other.reached) return reached;
-        if (cost != other.cost) return cost < other.cost;
-        return firstAt > other.firstAt;
-    }
-};
-
 ChainWeighing::ChainWeighing(const RecordLayout& layout)
     : length_(size_t(layout.length)), fits_(256 * length_), ownFields_(layout.ownFields) {
     for (size_t byte = 0; byte < 256; ++byte)
@@ -68,6 +52,10 @@ ChainWeighing::ChainWeighing(const RecordLayout& layout)
                 else
                     lastPlaces_[byte].second |= uint64_t(1) << (q - 64);
             }
+    for (size_t byte = 0; byte < 256; ++byte)
+        for (size_t place = 0; place < length_; ++place)
+            if (fitsAt(place, char(byte)))
+                (place < 64 ? placesOf_[byte].first : placesOf_[byte].second) |= uint64_t(1) << (place % 64);
 }
 
 bool ChainWeighing::ownRecord(std::string_view record) const {
@@ -122,9 +110,20 @@ size_t ChainWeighing::tailFrom(size_t s, size_t most) const {
 }
 
 bool ChainWeighing::insideFits(size_t s, size_t m) const {
-    for (size_t place = 1; place + m < length_; ++place)
-        if (runAt(s, place, m) == m) return true;
-    return false;
+    // The places p from 1 on, short of the last, from which every byte fits: each byte narrows them.
+    Places from{0, 0};
+    for (size_t p = 1; p + m < length_; ++p)
+        (p < 64 ? from.first : from.second) |= uint64_t(1) << (p % 64);
+    for (size_t i = 0; i < m && (from.first | from.second) != 0; ++i) {
+        const Places fits = placesOf_[uint8_t(region_[s + i])];
+        // Place p + i fits the byte: the places of the byte moved down by i.
+        const Places moved = i == 0 ? fits
+                             : i < 64
+                                 ? Places{(fits.first >> i) | (fits.second << (64 - i)), fits.second >> i}
+                                 : Places{fits.second >> (i - 64), 0};
+        from = from & moved;
+    }
+    return (from.first | from.second) != 0;
 }
 
 Likelihood ChainWeighing::oneEdit(size_t s, size_t t, size_t head, size_t tail) const {
@@ -195,6 +194,8 @@ Likelihood ChainWeighing::piece(size_t s, size_t t) const {
         consider(bytesPut(
             2, bytes, int(othersShown(s, 0, head)) + int(othersShown(t - tail, length_ - tail, tail)), 2));
     }
+    // The end of a record and bytes put in after it: two places, and every byte but those kept.
+    if (bytesPut(2, m > length_ ? m - length_ : length_ - m) >= best) return best;
     if (const size_t kept = tailFrom(s, std::min(length_, m - 1)); kept > 0)
         consider(bytesPut(2, (m - kept) + (length_ - kept), othersShown(s, length_ - kept, kept), 1));
     return best;
@@ -224,11 +225,16 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
 
     // The places where a set's readings and places of damage may meet: the region's ends, where each
     // reading starts and ends, and where a record's whole head stands.
-    std::vector<size_t> anchors{0, n};
+    // Kept from one chain to the next, so that a file of many short chains allocates little.
+    std::vector<size_t>& anchors = anchors_;
+    anchors.assign({0, n});
     for (const ChainReading& r : readings) {
         anchors.push_back(r.at);
         anchors.push_back(r.at + length_);
     }
+    std::sort(anchors.begin(), anchors.end());
+    std::vector<size_t>& meeting = meeting_;
+    meeting.assign(anchors.begin(), anchors.end());
     for (size_t s = 0; s + kHeadLength <= n; ++s)
         if (fitsAt(0, region[s]) && fitsAt(1, region[s + 1]) && fitsAt(2, region[s + 2]) &&
             fitFrom(s) >= kHeadLength)
@@ -240,11 +246,17 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
     };
     // The readings come in the order they start: those that start at each anchor follow one another.
     size_t nextReading = 0;
+    // The places of damage from the anchor weighed to those after it, by how many anchors on, once each
+    // (marked with the chain and the anchor they start at).
+    std::vector<std::pair<size_t, Likelihood>>& pieceTo = pieceTo_;
+    pieceTo.resize(2 * length_ + 2);
+    ++chains_;
 
     // The best way to each anchor before any reading and after one: a set keeps at least one reading,
     // since bytes that read as a record are never all taken for damage.
     const size_t none = anchors.size();
-    std::vector<Step> steps(2 * anchors.size());
+    std::vector<Step>& steps = steps_;
+    steps.assign(2 * anchors.size(), Step{});
     const auto state = [&](size_t anchor, bool read) { return anchor + (read ? 0 : none); };
     const auto offerFrom = [&](size_t to, const Step& from, size_t fromState, const Likelihood& cost,
                                int reading) {
@@ -269,6 +281,7 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
         for (const bool read : {false, true})
             if (putInState[read] >= 0)
                 offerFrom(k, putInFrom[read], size_t(putInState[read]), bytesPut(1, at), -1);
+        const bool headOnly = !std::binary_search(meeting.begin(), meeting.end(), at);
         for (const bool read : {false, true}) {
             const size_t from = state(k, read);
             if (!steps[from].reached) continue;
@@ -278,8 +291,24 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
                                          -(1 + r.marks)};
                 offer(anchorAt(r.at + length_), from, reading, int(i));
             }
-            for (size_t j = k + 1; j < anchors.size() && anchors[j] <= at + 2 * length_; ++j)
-                offer(j, from, piece(at, anchors[j]), -1);
+            for (size_t j = k + 1; j < anchors.size() && anchors[j] <= at + 2 * length_; ++j) {
+                // No place costs less than a place and the bytes its length alone says were lost or put in:
+                // a piece that cannot better what reaches there already is not weighed.
+                const size_t m = anchors[j] - at;
+                const Likelihood least =
+                    steps[from].cost + bytesPut(1, std::min(m, m > length_ ? m - length_ : length_ - m));
+                const Step& there = steps[state(j, from < none)];
+                if (there.reached && there.cost.damage < least.damage) continue;
+                // A place of damage begins at a head, rather than with the bytes put in before it, only where
+                // the head and the end kept before the next anchor save more than a place: its head twice
+                // and that end more than a place and a record's length.
+                if (headOnly && 2 * fitFrom(at) + fitBefore(anchors[j]) <= size_t(kPlaceCost) + length_)
+                    continue;
+                // Both kinds of state from here weigh the same bytes.
+                const size_t key = (chains_ << 24) | k;
+                if (pieceTo[j - k].first != key) pieceTo[j - k] = {key, piece(at, anchors[j])};
+                offer(j, from, pieceTo[j - k].second, -1);
+            }
             if (openTrail && at < n) offer(anchors.size() - 1, from, this->openTrail(at), -1);
             Step shifted = steps[from];
             shifted.cost.damage -= int64_t(at);

@@ -7,6 +7,7 @@
 #include "records/recordfiles.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,21 @@ class ChainWeighing {
     bool ownRecord(std::string_view record) const;
 
   private:
-    struct Step;
+    // What the best set of readings that explains the region up to an anchor comes to, and how it got
+    // there: from which state, and through which reading (or none: a place of damage).
+    struct Step {
+        Likelihood cost = {std::numeric_limits<int64_t>::max() / 4, 0, 0, 0};
+        // Where its first reading starts; none yet counts as beginning after every reading.
+        size_t firstAt = std::numeric_limits<size_t>::max();
+        int from = -1;
+        int reading = -1;
+        bool reached = false;
+        bool betterThan(const Step& other) const {
+            if (!other.reached) return reached;
+            if (cost != other.cost) return cost < other.cost;
+            return firstAt > other.firstAt;
+        }
+    };
     Likelihood piece(size_t s, size_t t) const;
     Likelihood oneEdit(size_t s, size_t t, size_t head, size_t tail) const;
     Likelihood openLead(size_t t) const;
@@ -78,11 +93,18 @@ class ChainWeighing {
     std::string_view region_;
     // For each byte value, which lengths of bytes beginning with it can fit a record's last places.
     std::pair<uint64_t, uint64_t> lastPlaces_[256] = {};
+    // For each byte value, the places of a record it can stand at.
+    std::pair<uint64_t, uint64_t> placesOf_[256] = {};
     // Worked out for each place of the region once, when first needed.
     mutable std::vector<int8_t> fitFrom_, fitBefore_;
     // Which lengths of bytes from the place last asked fit a record's last places.
     mutable size_t tailAt_ = 0;
     mutable std::pair<uint64_t, uint64_t> tailLengths_{0, 0};
+    // The weighing's working room, kept from one chain to the next.
+    std::vector<size_t> anchors_, meeting_;
+    std::vector<std::pair<size_t, Likelihood>> pieceTo_;
+    size_t chains_ = 0;
+    std::vector<Step> steps_;
 };
 
 } // namespace records
