@@ -506,19 +506,24 @@ class LikeliestOriginal {
     }
     static void lower(Likeliness& slot, const Likeliness& to) { slot = std::min(slot, to); }
 
-    // Within a record at one byte of the damage: a place begun, and its bytes lost, one place after another.
-    void withoutBytes(std::vector<Likeliness>& inside) const {
+    // Each state inside a record short of its end that the bytes so far can reach, in order of its place.
+    template <typename Visit> void eachReached(const std::vector<Likeliness>& inside, Visit visit) const {
         for (size_t k = 0; k < length_; ++k)
             for (int mode = 0; mode < kModes; ++mode)
                 for (const bool damaged : {false, true})
                     for (const bool other : {false, true}) {
                         const Likeliness c = inside[at(k, mode, damaged, other)];
-                        if (c.weight >= kNever.weight) continue;
-                        if (mode != Damaged)
-                            lower(inside[at(k, Damaged, true, other)], c + Likeliness{8, 0, int(k == 0)});
-                        else
-                            lower(inside[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                        if (c.weight < kNever.weight) visit(k, mode, damaged, other, c);
                     }
+    }
+    // Within a record at one byte of the damage: a place begun, and its bytes lost, one place after another.
+    void withoutBytes(std::vector<Likeliness>& inside) const {
+        eachReached(inside, [&](size_t k, int mode, bool, bool other, const Likeliness& c) {
+            if (mode != Damaged)
+                lower(inside[at(k, Damaged, true, other)], c + Likeliness{8, 0, int(k == 0)});
+            else
+                lower(inside[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
+        });
     }
     // Records that end there: damaged at least once, a place at their end if it was damaged.
     Likeliness ended(const std::vector<Likeliness>& inside) const {
@@ -543,26 +548,22 @@ class LikeliestOriginal {
             withoutBytes(inside);
             if (i == g) return between;
             std::fill(next.begin(), next.end(), kNever);
-            for (size_t k = 0; k < length_; ++k)
-                for (int mode = 0; mode < kModes; ++mode)
-                    for (const bool damaged : {false, true})
-                        for (const bool other : {false, true}) {
-                            const Likeliness c = inside[at(k, mode, damaged, other)];
-                            if (c.weight >= kNever.weight) continue;
-                            const bool kept = mode == KeptOne || mode == KeptTwo;
-                            if (fits(k, b[i])) {
-                                // A field kept whole shows whose the record was.
-                                bool shows = other;
-                                if (k <= 1) shows = shows || !ownField(k, b.substr(i, 1));
-                                if (!diagnostic_ && (k == 13 || k == 15) && kept)
-                                    shows = shows || !ownField(k - 1, b.substr(i - 1, 2));
-                                lower(next[at(k + 1, kept ? KeptTwo : KeptOne, damaged, shows)], c);
-                            }
-                            if (mode == Damaged) {
-                                lower(next[at(k, Damaged, true, other)], c + Likeliness{1, 0, 0});
-                                lower(next[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
-                            }
-                        }
+            eachReached(inside, [&](size_t k, int mode, bool damaged, bool other, const Likeliness& c) {
+                const bool kept = mode == KeptOne || mode == KeptTwo;
+                if (fits(k, b[i])) {
+                    // A field kept whole shows whose the record was.
+                    bool shows = other;
+                    if (k <= 1) shows = shows || !ownField(k, b.substr(i, 1));
+                    if (!diagnostic_ && (k == 13 || k == 15) && kept)
+                        shows = shows || !ownField(k - 1, b.substr(i - 1, 2));
+                    lower(next[at(k + 1, kept ? KeptTwo : KeptOne, damaged, shows)], c);
+                }
+                // A byte put in, or changed, within a place.
+                if (mode == Damaged) {
+                    lower(next[at(k, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                    lower(next[at(k + 1, Damaged, true, other)], c + Likeliness{1, 0, 0});
+                }
+            });
             puttingIn = std::min(between + Likeliness{9, 0, 0}, puttingIn + Likeliness{1, 0, 0});
             std::swap(inside, next);
         }
