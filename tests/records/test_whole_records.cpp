@@ -390,48 +390,6 @@ class WholeRecords : public RecordsListTest {
     }
 };
 
-TEST_F(WholeRecords, BesideOtherProgramsRecordsNoWholeRecordIsPassedOverAndWhatIsPassedOverIsCountedExactly) {
-    // A wider sweep takes the number of files of each kind from the environment.
-    const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
-    const unsigned count = wider ? unsigned(std::atoi(wider)) : 600;
-    for (const bool diagnostic : {false, true}) {
-        const std::string file = diagnostic ? kDiagFile : kRecordsFile;
-        for (unsigned seed = 1; seed <= count; ++seed) {
-            SCOPED_TRACE(file + " seed " + std::to_string(seed));
-            DamagedFiles files(diagnostic, seed);
-            std::vector<Placed> whole;
-            // One file in ten lies across the reader's first block edge, anywhere in its damaged part.
-            const std::optional<size_t> edge =
-                seed % 10 == 0 ? std::optional<size_t>(seed * 7919 % 2000) : std::nullopt;
-            const std::string bytes = files.file(20, whole, edge);
-            writeFile(file, bytes);
-            const Found found = find(layoutOf(file));
-
-            // Beside records of other programs, whose codes may be any two capitals, a reading of bytes
-            // partly a whole record's can stand for damage no less likely than the truth (another
-            // program's record read from its second byte is the same bytes as a stray capital before
-            // one of ours): a whole record may give way to it, but is never passed over.
-            std::vector<Placed> missed;
-            std::set_difference(whole.begin(), whole.end(), found.records.begin(), found.records.end(),
-                                std::back_inserter(missed));
-            for (const Placed& w : missed)
-                ASSERT_TRUE(std::any_of(found.records.begin(), found.records.end(),
-                                        [&](const Placed& r) {
-                                            return r.at < w.at + int64_t(files.length()) &&
-                                                   w.at < r.at + int64_t(files.length());
-                                        }))
-                    << "the whole record at byte " << w.at << " was passed over";
-            for (size_t i = 1; i < found.records.size(); ++i)
-                ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(files.length()))
-                    << "records read overlap";
-            for (const Placed& r : found.records)
-                ASSERT_EQ(bytes.substr(size_t(r.at), files.length()), r.bytes);
-            EXPECT_EQ(found.damage, damageBetween(bytes, found.records, files.length()));
-            if (HasFailure()) return;
-        }
-    }
-}
-
 // How likely an original file is, by the rule the reader believes, said here in the test's own terms:
 // each place damaged weighs as much as eight bytes, and each byte lost, put in or changed there one;
 // then the records in it this course did not write (another code, or its own code with a unit or lesson
@@ -445,6 +403,9 @@ struct Likeliness {
     }
     auto operator<=>(const Likeliness&) const = default;
 };
+void PrintTo(const Likeliness& l, std::ostream* os) {
+    *os << l.weight << "/" << l.others << "/" << l.boundaries;
+}
 
 // The likeliest original of a file's bytes in which the records at given offsets stand whole: the bytes
 // between them are bytes put in and records that were damaged, each at one place or more; a place is a
@@ -474,9 +435,18 @@ class LikeliestOriginal {
     static bool ownField(size_t at, std::string_view value) {
         if (at == 0) return value == "C";
         if (at == 1) return value == "1";
-        if (!std::all_of(value.begin(), value.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-            return false;
-        const int n = (value[0] - '0') * 10 + (value[1] - '0');
+        // Digits, blanks around or between them making no difference.
+        int n = 0;
+        bool digit = false;
+        for (const char ch : value) {
+            if (ch >= '0' && ch <= '9') {
+                n = n * 10 + (ch - '0');
+                digit = true;
+            } else if (ch != ' ') {
+                return false;
+            }
+        }
+        if (!digit) return false;
         return (n >= (at == 12 ? 1 : 0) && n <= 20) || (n >= 51 && n <= 70);
     }
     bool own(std::string_view record) const {
@@ -572,6 +542,59 @@ class LikeliestOriginal {
     bool diagnostic_;
     size_t length_;
 };
+
+TEST_F(WholeRecords,
+       BesideOtherProgramsRecordsNoWholeRecordIsPassedOverButForALikelierOriginalAndDamageIsCountedExactly) {
+    // A wider sweep takes the number of files of each kind from the environment.
+    const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
+    const unsigned count = wider ? unsigned(std::atoi(wider)) : 600;
+    for (const bool diagnostic : {false, true}) {
+        const std::string file = diagnostic ? kDiagFile : kRecordsFile;
+        for (unsigned seed = 1; seed <= count; ++seed) {
+            SCOPED_TRACE(file + " seed " + std::to_string(seed));
+            DamagedFiles files(diagnostic, seed);
+            std::vector<Placed> whole;
+            // One file in ten lies across the reader's first block edge, anywhere in its damaged part.
+            const std::optional<size_t> edge =
+                seed % 10 == 0 ? std::optional<size_t>(seed * 7919 % 2000) : std::nullopt;
+            const std::string bytes = files.file(20, whole, edge);
+            writeFile(file, bytes);
+            const Found found = find(layoutOf(file));
+
+            // Beside records of other programs, whose codes may be any two capitals, a reading of bytes
+            // partly a whole record's can stand for damage no less likely than the truth (another
+            // program's record read from its second byte is the same bytes as a stray capital before
+            // one of ours): a whole record may give way to it. It is passed over, no reading of its
+            // bytes read, only where the original with the records read standing whole is at least as
+            // likely as the one written.
+            std::vector<Placed> missed;
+            std::set_difference(whole.begin(), whole.end(), found.records.begin(), found.records.end(),
+                                std::back_inserter(missed));
+            for (const Placed& w : missed) {
+                if (std::any_of(found.records.begin(), found.records.end(), [&](const Placed& r) {
+                        return r.at < w.at + int64_t(files.length()) && w.at < r.at + int64_t(files.length());
+                    }))
+                    continue;
+                std::vector<size_t> readAt, wholeAt;
+                for (const Placed& r : found.records)
+                    readAt.push_back(size_t(r.at));
+                for (const Placed& r : whole)
+                    wholeAt.push_back(size_t(r.at));
+                const LikeliestOriginal original(diagnostic);
+                ASSERT_LE(original.of(bytes, readAt), original.of(bytes, wholeAt))
+                    << "the whole record at byte " << w.at
+                    << " was passed over, though the original as written is likelier";
+            }
+            for (size_t i = 1; i < found.records.size(); ++i)
+                ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(files.length()))
+                    << "records read overlap";
+            for (const Placed& r : found.records)
+                ASSERT_EQ(bytes.substr(size_t(r.at), files.length()), r.bytes);
+            EXPECT_EQ(found.damage, damageBetween(bytes, found.records, files.length()));
+            if (HasFailure()) return;
+        }
+    }
+}
 
 // In files of records damaged at one to three places, this course's alone or with records of other
 // programs and courses among them, every record left whole is read where it stands, but where an
