@@ -235,12 +235,30 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
     std::sort(anchors.begin(), anchors.end());
     std::vector<size_t>& meeting = meeting_;
     meeting.assign(anchors.begin(), anchors.end());
-    for (size_t s = 0; s + kHeadLength <= n; ++s)
+    // Heads are looked for within a record's length of the chain: further off, what the bytes were weighs
+    // the same whichever readings are kept.
+    const size_t near = readings.empty() ? 0 : readings.front().at - std::min(readings.front().at, length_);
+    const size_t far = readings.empty() ? n : std::min(n, readings.back().at + 2 * length_);
+    for (size_t s = near; s < far && s + kHeadLength <= n; ++s)
         if (fitsAt(0, region[s]) && fitsAt(1, region[s + 1]) && fitsAt(2, region[s + 2]) &&
             fitFrom(s) >= kHeadLength)
             anchors.push_back(s);
     std::sort(anchors.begin(), anchors.end());
     anchors.erase(std::unique(anchors.begin(), anchors.end()), anchors.end());
+    // A place of damage begins at a head, rather than with the bytes put in before it, only where the
+    // head and the end kept before a later anchor save more than a place: its head twice and that end
+    // more than a place and a record's length. A head from which no such place begins is no anchor.
+    const auto begins = [&](size_t k) {
+        const size_t head = fitFrom(anchors[k]);
+        for (size_t j = k + 1; j < anchors.size() && anchors[j] <= anchors[k] + 2 * length_; ++j)
+            if (2 * head + fitBefore(anchors[j]) > size_t(kPlaceCost) + length_) return true;
+        return false;
+    };
+    size_t kept = 0;
+    for (size_t k = 0; k < anchors.size(); ++k)
+        if (std::binary_search(meeting.begin(), meeting.end(), anchors[k]) || begins(k))
+            anchors[kept++] = anchors[k];
+    anchors.resize(kept);
     const auto anchorAt = [&](size_t at) {
         return size_t(std::lower_bound(anchors.begin(), anchors.end(), at) - anchors.begin());
     };
@@ -299,9 +317,7 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
                     steps[from].cost + bytesPut(1, std::min(m, m > length_ ? m - length_ : length_ - m));
                 const Step& there = steps[state(j, from < none)];
                 if (there.reached && there.cost.damage < least.damage) continue;
-                // A place of damage begins at a head, rather than with the bytes put in before it, only where
-                // the head and the end kept before the next anchor save more than a place: its head twice
-                // and that end more than a place and a record's length.
+                // Only such a place begins at a head (above).
                 if (headOnly && 2 * fitFrom(at) + fitBefore(anchors[j]) <= size_t(kPlaceCost) + length_)
                     continue;
                 // Both kinds of state from here weigh the same bytes.
