@@ -46,7 +46,7 @@ FrmLogin::FrmLogin()
         std::string("In order to keep records for a student, select the student's name and click ") + kQuote +
         "Login" + kQuote + ".");
     lstStudents.Move(240, 1320, 4935, 3210);
-    lstStudents.setFont({"MS Sans Serif", 9.75, true});
+    lstStudents.setFont(kLogInListFont);
     cmdLogin.Move(600, 4800, 1815, 495);
     cmdLogin.setCaption("&Login");
     cmdLogin.setEnabled(false);

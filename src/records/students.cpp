@@ -252,7 +252,7 @@ namespace {
 // How the log-in list (the log-in window's, in its font) draws each byte, drawn once a run: which
 // bytes show blank or not at all is its font's own.
 const std::array<platform::RowByteLook, 256>& logInListLooks() {
-    static const auto looks = platform::ListRowByteLooks({"MS Sans Serif", 9.75, true});
+    static const auto looks = platform::ListRowByteLooks(kLogInListFont);
     return looks;
 }
 

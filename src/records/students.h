@@ -2,6 +2,7 @@
 // Student and class files: the single-user student list kept by this program, and the
 // network class and student lists written by the school's administration program, which this
 // program only reads. List rows carry their key fields out of sight behind 100 spaces.
+#include "platform/fonts.h"
 #include "records/sharedfolder.h"
 
 #include <cstdint>
@@ -39,6 +40,8 @@ bool SameStudentName(const std::string& a, const std::string& b);
 // list by it again while it holds the folder's lock to write the name. Names are stored as typed; only
 // the comparison reads them so.
 bool NamesClash(const std::string& a, const std::string& b);
+// The font of the log-in window's list of names, by whose drawing names are told apart.
+inline const platform::FontSpec kLogInListFont{"MS Sans Serif", 9.75, true};
 // Whether a student of the student file gives that name now (NamesClash), the student of the number
 // `own` left out (-1: nobody), read under the folder's lock as the add or rename that writes a name
 // reads it; nothing, with the message that says why in `problem`, when the file cannot be read.
