@@ -302,7 +302,8 @@ std::vector<size_t> ChainWeighing::choose(std::string_view region, bool openLead
         const bool headOnly = !std::binary_search(meeting.begin(), meeting.end(), at);
         for (const bool read : {false, true}) {
             const size_t from = state(k, read);
-            if (!steps[from].reached) continue;
+            // Before any reading, a set must still reach one: none starts after the last.
+            if (!steps[from].reached || (!read && !readings.empty() && at > readings.back().at)) continue;
             for (size_t i = nextReading; i < readings.size() && readings[i].at == at; ++i) {
                 const ChainReading& r = readings[i];
                 const Likelihood reading{0, ownRecord(region.substr(r.at, length_)) ? 0 : 1, 0,
