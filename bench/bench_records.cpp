@@ -1,8 +1,9 @@
 // Record files of a big class folder: adding a student to a list of 98, filling the diagnostic
 // results list from 20,000 records and from a 256 MB Diag.dat of zero bytes, loading the lesson
 // status from a 256 MB RECORDS.DAT (time, and the program's peak memory as the counter
-// peak_rss_MB), reading a RECORDS.DAT with and without look-alike readings beside its records, and
-// saving a record beside a small and a 100 MB RECORDS.DAT. Not pass/fail: run by
+// peak_rss_MB), reading a RECORDS.DAT with and without look-alike readings beside its records, the
+// cost per MiB of reading the file shapes that make the weighing work hardest, and saving a record
+// beside a small and a 100 MB RECORDS.DAT. Not pass/fail: run by
 // hand,
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_bench_records
 #include "engine/globals.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -176,6 +179,160 @@ void BM_ReadResultsInOneChain(benchmark::State& state) {
     std::remove(DataFile(kDiagFile).c_str());
 }
 BENCHMARK(BM_ReadResultsInOneChain)->Unit(benchmark::kMillisecond);
+
+// The file shapes that make the weighing work hardest, each read whole at the same size, with the
+// reference first: a stray capital before every activity record, each pair of readings weighed.
+enum class Shape {
+    RecordsLookAlikeEvery,
+    RecordsClean,
+    RecordsTwoCapitalCodeThenDigit,
+    RecordsStrayHeadAfterEvery,
+    RecordsLookAlikeAmidHeads,
+    RecordsCapitalRuns,
+    ResultsClean,
+    ResultsLostLetterEvery,
+    ResultsLostFirstByteEvery,
+    ResultsLostLetterAndFirstByte,
+    ResultsTwoCapitalCodeLostTwo,
+    ResultsLettersHeadsSprinkled,
+    ResultsAmidHeads,
+    kCount
+};
+
+// Bytes with two record heads in 13, the densest heads can stand (the second starts at the first's
+// second capital), neither followed by what a record holds: every head is a place the weighing tries.
+const std::string kTwoHeads = "AB99010110110";
+
+std::string answers(size_t count) {
+    std::string letters;
+    for (size_t i = 0; i < count; ++i)
+        letters += char('A' + i % 5);
+    return letters;
+}
+
+struct ShapeFile {
+    const char* name;
+    bool results;
+    // The bytes the file begins with, then `unit` over and over.
+    std::string first;
+    std::string unit;
+};
+
+ShapeFile shapeFile(Shape shape) {
+    const std::string record = "C199011011090311005004011";
+    const std::string result = "C19907101409" + answers(60);
+    const std::string lostLetter = result.substr(0, 40) + result.substr(41);
+    switch (shape) {
+    case Shape::RecordsLookAlikeEvery:
+        return {"records_look_alike_before_every", false, "", "A" + record};
+    case Shape::RecordsClean:
+        return {"records_clean", false, "", record};
+    case Shape::RecordsTwoCapitalCodeThenDigit:
+        // Read from its second byte with the digit after it, each record is one of another program too.
+        return {"records_code_CA_then_digit", false, "", "CA9901011011" + record.substr(12) + "7"};
+    case Shape::RecordsStrayHeadAfterEvery:
+        // A head cut off by the next record's code: a record not followed by one, weighed alone.
+        return {"records_stray_head_after_every", false, "", record + "A19901101109"};
+    case Shape::RecordsLookAlikeAmidHeads:
+        // Each pair weighed with as much of the damage before and after it as the weighing looks at,
+        // a head every 6.5 bytes of it.
+        return {"records_look_alike_amid_heads", false, "",
+                "A" + record + kTwoHeads + kTwoHeads + kTwoHeads + kTwoHeads};
+    case Shape::RecordsCapitalRuns:
+        // Every capital is tried as a record's start; the last, before the next record, is a look-alike.
+        return {"records_capital_runs", false, "", record + std::string(50, 'A')};
+    case Shape::ResultsClean:
+        return {"results_clean", true, "", result};
+    case Shape::ResultsLostLetterEvery:
+        // Each reads on into the next one's code: one chain of readings through the whole file.
+        return {"results_lost_letter_every", true, "", lostLetter};
+    case Shape::ResultsLostFirstByteEvery:
+        // The last letter of each, with the next, reads as a result: one chain through the whole file.
+        return {"results_lost_first_byte_every", true, result, result.substr(1)};
+    case Shape::ResultsLostLetterAndFirstByte:
+        // The first's last letter with the second reads as a result; the readings do not overlap.
+        return {"results_lost_letter_and_first_byte", true, "", lostLetter + result.substr(1)};
+    case Shape::ResultsTwoCapitalCodeLostTwo:
+        // Results of another course that lost two letters: each reading overlaps the next by two bytes.
+        return {"results_code_CA_lost_two", true, "", "CA9907101409" + answers(58)};
+    case Shape::ResultsLettersHeadsSprinkled:
+        // Answer letters only, every one a capital tried as a result's start, and a head every 80 bytes:
+        // each result is followed by letters, not by a result, so each is weighed alone.
+        return {"results_letters_heads_sprinkled", true, "", "C19907101409" + answers(68)};
+    case Shape::ResultsAmidHeads:
+        // Each result weighed with as much of the damage before and after it as the weighing looks at.
+        return {"results_amid_heads", true, "",
+                result + std::string(kTwoHeads) + kTwoHeads + kTwoHeads + kTwoHeads + kTwoHeads + kTwoHeads +
+                    kTwoHeads + kTwoHeads + kTwoHeads + kTwoHeads};
+    case Shape::kCount:
+        break;
+    }
+    return {};
+}
+
+// The peak of the resident memory since the last call, from the kernel's count, which the call resets.
+double peakRssSinceLastMegabytes() {
+    double peak = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024.0;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Each shape of range(0) in a file of range(1) MiB, read whole as every reader reads it: the time per
+// MiB (wall, and the reading thread's processor time) beside the reference's at the same size, the
+// records kept, and the peak memory of the read. Three sizes, so that a cost that grows faster than
+// the file shows as a cost per MiB that grows with it.
+void BM_WeighingPerMegabyte(benchmark::State& state) {
+    const ShapeFile shape = shapeFile(Shape(state.range(0)));
+    const int64_t bytes = state.range(1) << 20;
+    const std::string name = shape.results ? kDiagFile : kRecordsFile;
+    {
+        std::string block;
+        while (block.size() < (1u << 20))
+            block += shape.unit;
+        std::ofstream out(DataFile(name), std::ios::binary | std::ios::trunc);
+        out << shape.first;
+        for (auto written = int64_t(shape.first.size()); written < bytes; written += int64_t(block.size()))
+            out.write(block.data(),
+                      std::streamsize(std::min<int64_t>(int64_t(block.size()), bytes - written)));
+    }
+    peakRssSinceLastMegabytes();
+    int64_t read = 0;
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        read = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
+        RecordsDamage damage;
+        std::string error;
+        if (shape.results)
+            ReadDiagnosticRecords([&](const std::string&) { ++read; }, damage, error);
+        else
+            ReadActivityRecords([&](const std::string&) { ++read; }, damage, error);
+        cpu += threadCpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double megabytes = double(bytes) / double(1 << 20) * double(state.iterations());
+    state.SetLabel(shape.name);
+    state.SetBytesProcessed(bytes * int64_t(state.iterations()));
+    state.counters["ms_per_MB"] = wall * 1000 / megabytes;
+    state.counters["cpu_ms_per_MB"] = cpu * 1000 / megabytes;
+    state.counters["records_read"] = double(read);
+    state.counters["peak_rss_MB"] = peakRssSinceLastMegabytes();
+    std::remove(DataFile(name).c_str());
+}
+BENCHMARK(BM_WeighingPerMegabyte)
+    ->ArgNames({"shape", "MB"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(Shape::kCount) - 1, 1), {1, 4, 16}})
+    ->Unit(benchmark::kMillisecond);
 
 // One save of a practice record (the folder's lock, the check of the log-in, the append and its
 // sync) beside a RECORDS.DAT of range(0) kB. With range(1) set, the file's last record is cut short
