@@ -47,22 +47,16 @@ int16_t studentOf(const std::string& record) {
     return FieldNumber(record.substr(4, 2));
 }
 
-// Which readings of a student an erase takes: the results read (what a list of them shows), or every
-// reading of the student, those that gave way too (a delete, so that nothing of the student is left
-// for whoever is given the number next).
-enum class Readings { Read, All };
-
 // With the folder's lock held: Diag.dat and Diag.TMP without that student's results (-1: without
 // anything), but for the bytes they share with a reading kept; `unreadable` is set when Diag.dat itself
 // could not be read.
-bool rewriteDiagnosticsWithout(int16_t student, Readings which, std::string& failedFile, std::string& error,
-                               bool& unreadable) {
+bool rewriteDiagnosticsWithout(int16_t student, records::Readings which, std::string& failedFile,
+                               std::string& error, bool& unreadable) {
+    const auto ofStudent = records::ReadingsOfStudent(student, which);
     return records::RewriteWithout(
         DiagnosticLayout(), kDiagWorkFile,
-        [student, which](const std::string& bytes, records::PieceKind kind) {
-            const bool taken = kind == records::PieceKind::Record ||
-                               (which == Readings::All && kind == records::PieceKind::GaveWay);
-            return student == -1 || (taken && studentOf(bytes) == student);
+        [&](const std::string& bytes, records::PieceKind kind) {
+            return student == -1 || ofStudent(bytes, kind);
         },
         failedFile, error, nullptr, &unreadable);
 }
@@ -260,7 +254,8 @@ EraseResult EraseChosenDiagnosticData(const std::string& record, const std::vect
         const std::optional<std::string> standing = now.standingFor(record);
         changed = standing != record || now.holdsUnlistedOf(student, shown);
         if (found) *found = {!standing && !now.holdsUnlistedOf(student, {}), now.damaged()};
-        return changed || rewriteDiagnosticsWithout(student, Readings::Read, failedFile, error, unreadable);
+        return changed ||
+               rewriteDiagnosticsWithout(student, records::Readings::Read, failedFile, error, unreadable);
     });
     if (result.studentGone) return EraseResult::NotMeant;
     if (result.outcome.done) return changed ? EraseResult::Changed : EraseResult::Erased;
@@ -320,11 +315,12 @@ bool EraseStudentData(int16_t student, int16_t mode) {
     const int16_t diagStudent = mode == 2 ? int16_t(-1) : student;
     // What of theirs still waits to be written goes too: it must never reach whoever is given the number
     // next.
-    return EraseStudentRecords(
-        student, mode, [diagStudent](std::string& failedFile, std::string& error, bool& unreadable) {
-            return rewriteDiagnosticsWithout(diagStudent, Readings::All, failedFile, error, unreadable) &&
-                   records::RemovePendingOf(diagStudent, failedFile, error);
-        });
+    return EraseStudentRecords(student, mode,
+                               [diagStudent](std::string& failedFile, std::string& error, bool& unreadable) {
+                                   return rewriteDiagnosticsWithout(diagStudent, records::Readings::All,
+                                                                    failedFile, error, unreadable) &&
+                                          records::RemovePendingOf(diagStudent, failedFile, error);
+                               });
 }
 
 std::optional<int16_t> FindDiagnosticRecord(int16_t classNum, int16_t studentNum) {

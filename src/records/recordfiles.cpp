@@ -304,13 +304,11 @@ class RecordSweep {
         for (const Reading& r : readings_)
             weighed.push_back({unreadTail_.size() + r.at, r.marks});
         const bool openLead = unreadLength_ > int64_t(unreadTail_.size());
-        std::vector<int> chosen;
-        for (const size_t i : weighing_.choose(region_, openLead, !closed, weighed))
-            chosen.push_back(int(i));
+        const std::vector<size_t> chosen = weighing_.choose(region_, openLead, !closed, weighed);
         handOnChain(chosen, chainEnd_);
         const size_t from = at_;
-        for (const int i : chosen) {
-            const Reading& r = readings_[size_t(i)];
+        for (const size_t i : chosen) {
+            const Reading& r = readings_[i];
             if (from + r.at > at_) passOver(from + r.at - at_);
             takeRecord();
         }
@@ -362,11 +360,14 @@ class RecordSweep {
     // gave way, each with whether it overlaps another, which is one beside it. The bytes of the chain are
     // handed on as these readings alone: a rewrite keeps a byte while it keeps a reading that holds it.
     // Notes where the last reading that gave way ends in the file.
-    void handOnChain(const std::vector<int>& chosen, size_t end) {
+    void handOnChain(const std::vector<size_t>& chosen, size_t end) {
         flushUnread();
+        // The readings kept come in order, so one walk through them tells each reading's kind.
+        auto kept = chosen.begin();
         for (size_t i = 0; i < readings_.size(); ++i) {
             const size_t offset = readings_[i].at;
-            const bool read = std::find(chosen.begin(), chosen.end(), int(i)) != chosen.end();
+            const bool read = kept != chosen.end() && *kept == i;
+            if (read) ++kept;
             const bool shared = (i > 0 && readings_[i - 1].at + length_ > offset) ||
                                 (i + 1 < readings_.size() && readings_[i + 1].at < offset + length_);
             const int64_t where = read_ + int64_t(offset);
@@ -577,20 +578,27 @@ bool sweepRecordsFile(RecordSweep& sweep, std::string& error, const std::string&
 // A record read, and the byte it starts at.
 using PlacedRecord = std::pair<int64_t, std::string>;
 
-// The records the sweep reads in the file (as the overlay would leave it, when given) and where each
-// starts; where the next record goes in `appendAt`.
-std::optional<std::vector<PlacedRecord>> recordsRead(const records::RecordLayout& layout, std::string& error,
-                                                     const std::optional<Overlay>& overlay = std::nullopt,
-                                                     int64_t* appendAt = nullptr) {
+// The records the sweep reads in the file at that path (as the overlay would leave it, when given) and
+// where each starts; where the next record goes in `appendAt`.
+std::optional<std::vector<PlacedRecord>> recordsReadIn(const records::RecordLayout& layout,
+                                                       const std::string& path, std::string& error,
+                                                       const std::optional<Overlay>& overlay = std::nullopt,
+                                                       int64_t* appendAt = nullptr) {
     std::vector<PlacedRecord> read;
     RecordSweep sweep(
         [&](int64_t at, const std::string& bytes, records::PieceKind kind, bool) {
             if (kind == records::PieceKind::Record) read.emplace_back(at, bytes);
         },
         layout);
-    if (!sweepRecordsFile(sweep, error, layout.name, overlay)) return std::nullopt;
+    if (!sweepFile(sweep, error, path, overlay)) return std::nullopt;
     if (appendAt) *appendAt = sweep.appendAt();
     return read;
+}
+// The same for the layout's data file.
+std::optional<std::vector<PlacedRecord>> recordsRead(const records::RecordLayout& layout, std::string& error,
+                                                     const std::optional<Overlay>& overlay = std::nullopt,
+                                                     int64_t* appendAt = nullptr) {
+    return recordsReadIn(layout, DataFile(layout.name), error, overlay, appendAt);
 }
 
 // Whether the file with the records `added` written at `at` reads as it reads now (`readNow`) but for
@@ -882,25 +890,15 @@ bool AppendActivityRecords(const std::vector<std::string>& list, std::string& er
 
 namespace {
 
-// Which readings of a student an erase takes: the records read (what a list of them shows), or every
-// reading of the student, those that gave way too (a delete, so that nothing of the student is left
-// for whoever is given the number next).
-enum class Readings { Read, All };
-
 // With the folder's lock held: RECORDS.DAT and its work copy RECORDS.TMP rewritten without the
 // readings of that student, but for the bytes they share with a reading kept. Bytes that do not read
 // as records are kept as they are: whose they were cannot be told.
-bool rewriteRecordsWithoutStudent(int16_t student, Readings which,
+bool rewriteRecordsWithoutStudent(int16_t student, records::Readings which,
                                   std::optional<ActivityRecordsDamage>& damage, std::string& failedFile,
                                   std::string& error, bool& unreadable) {
-    return records::RewriteWithout(
-        records::ActivityLayout(), kRecordsWorkFile,
-        [student, which](const std::string& bytes, records::PieceKind kind) {
-            const bool taken = kind == records::PieceKind::Record ||
-                               (which == Readings::All && kind == records::PieceKind::GaveWay);
-            return taken && FieldNumber(bytes.substr(4, 2)) == student;
-        },
-        failedFile, error, &damage, &unreadable);
+    return records::RewriteWithout(records::ActivityLayout(), kRecordsWorkFile,
+                                   records::ReadingsOfStudent(student, which), failedFile, error, &damage,
+                                   &unreadable);
 }
 
 // What an erase came to with the folder's lock held.
@@ -920,8 +918,8 @@ struct LockedErase {
 
 // Under one hold of the folder's lock: the check (when given), then the records, then what goes
 // with them (when given).
-LockedErase eraseUnderLock(int16_t student, int16_t mode, Readings which, const LockedRewrite& alongside,
-                           const RowCheck& stillMeant) {
+LockedErase eraseUnderLock(int16_t student, int16_t mode, records::Readings which,
+                           const LockedRewrite& alongside, const RowCheck& stillMeant) {
     LockedErase erase;
     erase.row = RunLockedForRow(stillMeant, [&](std::string& error) {
         erase.failedFile = kRecordsFile;
@@ -967,8 +965,8 @@ void bringMarksUpToDate() {
 
 // Erases as EraseStudentRecords does, once `stillMeant` (when given) has said, under the same hold
 // of the lock, that the erase is still meant.
-EraseResult eraseRecords(int16_t student, int16_t mode, Readings which, const LockedRewrite& alongside,
-                         const RowCheck& stillMeant) {
+EraseResult eraseRecords(int16_t student, int16_t mode, records::Readings which,
+                         const LockedRewrite& alongside, const RowCheck& stillMeant) {
     // Any other mode erases nothing, and the marks are brought up to date all the same.
     if (mode != 1 && mode != 2) {
         bringMarksUpToDate();
@@ -986,11 +984,11 @@ EraseResult eraseRecords(int16_t student, int16_t mode, Readings which, const Lo
 } // namespace
 
 bool EraseStudentRecords(int16_t student, int16_t mode, const LockedRewrite& alongside) {
-    return eraseRecords(student, mode, Readings::All, alongside, {}) == EraseResult::Erased;
+    return eraseRecords(student, mode, records::Readings::All, alongside, {}) == EraseResult::Erased;
 }
 
 EraseResult EraseCheckedStudentRecords(int16_t student, const RowCheck& stillMeant) {
-    return eraseRecords(student, 1, Readings::Read, {}, stillMeant);
+    return eraseRecords(student, 1, records::Readings::Read, {}, stillMeant);
 }
 
 // ---- Fixed-record files ---------------------------------------------------------------------------
@@ -1282,6 +1280,15 @@ bool LocateRecords(const RecordLayout& layout,
         appendAt, error);
 }
 
+std::function<bool(const std::string& bytes, PieceKind kind)> ReadingsOfStudent(int16_t student,
+                                                                                Readings which) {
+    return [student, which](const std::string& bytes, PieceKind kind) {
+        const bool taken =
+            kind == PieceKind::Record || (which == Readings::All && kind == PieceKind::GaveWay);
+        return taken && FieldNumber(bytes.substr(4, 2)) == student;
+    };
+}
+
 bool AppendPosition(const RecordLayout& layout, const std::string& added, int64_t& at, std::string& error) {
     int64_t appendAt = 0;
     const auto readNow = recordsRead(layout, error, std::nullopt, &appendAt);
@@ -1314,8 +1321,8 @@ namespace {
 class KeptBytes {
   public:
     using Drop = std::function<bool(const std::string& bytes, PieceKind kind)>;
-    KeptBytes(const Drop& drop, std::function<void(std::string_view bytes)> keep)
-        : drop_(drop), keep_(std::move(keep)) {}
+    KeptBytes(Drop drop, std::function<void(std::string_view bytes)> keep)
+        : drop_(std::move(drop)), keep_(std::move(keep)) {}
 
     void piece(int64_t at, const std::string& bytes, PieceKind kind) {
         settleUpTo(at);
@@ -1363,27 +1370,22 @@ class KeptBytes {
         }
     }
 
-    const Drop& drop_;
+    Drop drop_;
     std::function<void(std::string_view bytes)> keep_;
     std::vector<Held> readings_;
     int64_t settled_ = 0;
 };
 
-} // namespace
-
-namespace {
-
 // Whether the file at that path reads the records in order among those it reads.
 bool readsInOrder(const RecordLayout& layout, const std::string& path,
                   const std::vector<std::string>& records) {
-    size_t next = 0;
-    RecordSweep sweep(
-        [&](int64_t, const std::string& bytes, PieceKind kind, bool) {
-            if (kind == PieceKind::Record && next < records.size() && bytes == records[next]) ++next;
-        },
-        layout);
     std::string error;
-    return sweepFile(sweep, error, path) && next == records.size();
+    const auto read = recordsReadIn(layout, path, error);
+    if (!read) return false;
+    size_t next = 0;
+    for (const PlacedRecord& r : *read)
+        if (next < records.size() && r.second == records[next]) ++next;
+    return next == records.size();
 }
 
 } // namespace
@@ -1409,7 +1411,7 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
     for (const bool keepGaveWay : {false, true}) {
         size_t asked = 0;
         std::vector<std::string> stay;
-        const KeptBytes::Drop decide = [&](const std::string& bytes, PieceKind kind) {
+        const auto decide = [&](const std::string& bytes, PieceKind kind) {
             if (!keepGaveWay) dropped.push_back(drop(bytes, kind));
             const bool goes = dropped[asked++] && !(keepGaveWay && kind == PieceKind::GaveWay);
             if (kind == PieceKind::Record && !goes) stay.push_back(bytes);

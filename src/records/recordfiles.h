@@ -157,8 +157,8 @@ std::string RecordsDamageText(const RecordsDamage& damage, const std::string& al
 // the bytes do not read as a record, the reading moves on a byte at a time until a record can
 // be recognised again, so that a whole record is found after a run of stray bytes of any length.
 // Readings of bytes that overlap cannot all be records: those kept leave the likeliest damage, by the
-// one measure of weighing.h. So a whole record gives way only where an original at least as likely
-// leaves the same bytes.
+// one measure of weighing.h. So a whole record gives way only where a history of writes and damage at
+// least as likely leaves the same bytes.
 // What the reading passed over is counted in `damage`, and never handed on. False, with the cause in
 // `error`, when the file could not be opened or read.
 bool ReadActivityRecords(const std::function<void(const std::string& record)>& visit,
@@ -348,6 +348,14 @@ bool RewriteWithout(const RecordLayout& layout, const std::string& workName,
                     const std::function<bool(const std::string& bytes, PieceKind kind)>& drop,
                     std::string& failedFile, std::string& error,
                     std::optional<RecordsDamage>* damage = nullptr, bool* unreadable = nullptr);
+// Which readings of a student a rewrite takes: the records read (what a list of them shows), or every
+// reading of the student, those that gave way too (a delete, so that nothing of the student is left
+// for whoever is given the number next).
+enum class Readings { Read, All };
+// The `drop` of RewriteWithout that takes those readings of the student number (bytes 5-6, read as a
+// number), and nothing else: bytes that do not read as records are kept, whose they were cannot be told.
+std::function<bool(const std::string& bytes, PieceKind kind)> ReadingsOfStudent(int16_t student,
+                                                                                Readings which);
 
 // The first line of the message after a save of a record in `dataName` failed: a folder held
 // through the whole wait, or the cause that waiting could not cure, in words.

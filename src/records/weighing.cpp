@@ -30,8 +30,6 @@ size_t highestUpTo(Places p, size_t most) {
     return 0;
 }
 
-constexpr Likelihood kUnlikely{std::numeric_limits<int64_t>::max() / 4, 0, 0, 0};
-
 Likelihood bytesPut(size_t places, size_t bytes, int others = 0, int boundaries = 0) {
     return {kPlaceCost * int64_t(places) + int64_t(bytes), others, boundaries, 0};
 }

@@ -13,8 +13,8 @@
 
 namespace records {
 
-// How likely the damage is that a set of readings leaves, as the original file it implies: its parts
-// are compared in this order, each only where those before it are equal.
+// How likely the damage is that a set of readings leaves, as the history of writes and damage it
+// implies: its parts are compared in this order, each only where those before it are equal.
 // - damage: each place damaged (bytes lost, put in or changed at one place) costs kPlaceCost, and each
 //   byte lost, put in or changed one more: fewer places before more, fewer bytes before more, though a
 //   long run of stray text outweighs a place;
@@ -36,6 +36,8 @@ struct Likelihood {
     auto operator<=>(const Likelihood&) const = default;
 };
 inline constexpr int64_t kPlaceCost = 8;
+// Less likely than any damage a file can hold: what no set of readings has reached yet.
+inline constexpr Likelihood kUnlikely{std::numeric_limits<int64_t>::max() / 4, 0, 0, 0};
 
 // A reading of a chain: where it starts in the bytes weighed, and its marks of a record this course
 // writes (the layout's likeness).
@@ -60,7 +62,7 @@ class ChainWeighing {
     // What the best set of readings that explains the region up to an anchor comes to, and how it got
     // there: from which state, and through which reading (or none: a place of damage).
     struct Step {
-        Likelihood cost = {std::numeric_limits<int64_t>::max() / 4, 0, 0, 0};
+        Likelihood cost = kUnlikely;
         // Where its first reading starts; none yet counts as beginning after every reading.
         size_t firstAt = std::numeric_limits<size_t>::max();
         int from = -1;

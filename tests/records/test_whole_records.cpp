@@ -390,8 +390,8 @@ class WholeRecords : public RecordsListTest {
     }
 };
 
-// How likely an original file is, by the rule the reader believes, said here in the test's own terms:
-// each place damaged weighs as much as eight bytes, and each byte lost, put in or changed there one;
+// How likely a history of writes and damage is, by the rule the reader believes, said here in the test's own
+// terms: each place damaged weighs as much as eight bytes, and each byte lost, put in or changed there one;
 // then the records in it this course did not write (another code, or its own code with a unit or lesson
 // it never writes) count, as far as the bytes show them; then the places at just a record's start or end.
 struct Likeliness {
@@ -407,14 +407,14 @@ void PrintTo(const Likeliness& l, std::ostream* os) {
     *os << l.weight << "/" << l.others << "/" << l.boundaries;
 }
 
-// The likeliest original of a file's bytes in which the records at given offsets stand whole: the bytes
+// The likeliest history of a file's bytes in which the records at given offsets stand whole: the bytes
 // between them are bytes put in and records that were damaged, each at one place or more; a place is a
 // run of bytes put in, or a run of a record's bytes lost, changed or with bytes put in among them. Every
 // record among the damage had at least one place, or it would stand whole; what is left of it fits a
 // record's places, and the fields it shows whole tell whose it was.
-class LikeliestOriginal {
+class LikeliestHistory {
   public:
-    explicit LikeliestOriginal(bool diagnostic)
+    explicit LikeliestHistory(bool diagnostic)
         : diagnostic_(diagnostic),
           length_(diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength)) {}
 
@@ -544,7 +544,7 @@ class LikeliestOriginal {
 };
 
 TEST_F(WholeRecords,
-       BesideOtherProgramsRecordsNoWholeRecordIsPassedOverButForALikelierOriginalAndDamageIsCountedExactly) {
+       BesideOtherProgramsRecordsNoWholeRecordIsPassedOverButForALikelierHistoryAndDamageIsCountedExactly) {
     // A wider sweep takes the number of files of each kind from the environment.
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
     const unsigned count = wider ? unsigned(std::atoi(wider)) : 600;
@@ -565,7 +565,7 @@ TEST_F(WholeRecords,
             // partly a whole record's can stand for damage no less likely than the truth (another
             // program's record read from its second byte is the same bytes as a stray capital before
             // one of ours): a whole record may give way to it. It is passed over, no reading of its
-            // bytes read, only where the original with the records read standing whole is at least as
+            // bytes read, only where the history with the records read standing whole is at least as
             // likely as the one written.
             std::vector<Placed> missed;
             std::set_difference(whole.begin(), whole.end(), found.records.begin(), found.records.end(),
@@ -580,10 +580,10 @@ TEST_F(WholeRecords,
                     readAt.push_back(size_t(r.at));
                 for (const Placed& r : whole)
                     wholeAt.push_back(size_t(r.at));
-                const LikeliestOriginal original(diagnostic);
-                ASSERT_LE(original.of(bytes, readAt), original.of(bytes, wholeAt))
+                const LikeliestHistory history(diagnostic);
+                ASSERT_LE(history.of(bytes, readAt), history.of(bytes, wholeAt))
                     << "the whole record at byte " << w.at
-                    << " was passed over, though the original as written is likelier";
+                    << " was passed over, though the history as written is likelier";
             }
             for (size_t i = 1; i < found.records.size(); ++i)
                 ASSERT_GE(found.records[i].at, found.records[i - 1].at + int64_t(files.length()))
@@ -597,9 +597,10 @@ TEST_F(WholeRecords,
 }
 
 // In files of records damaged at one to three places, this course's alone or with records of other
-// programs and courses among them, every record left whole is read where it stands, but where an
-// original file at least as likely, with the records read standing whole in it, leaves the very same
-// bytes. The test works out both originals in its own terms and names the shape that was allowed:
+// programs and courses among them, every record left whole is read where it stands, but where a
+// history of writes and damage at least as likely, with the records read standing whole in it, leaves
+// the very same bytes. The test works out both histories in its own terms and names the shape that was
+// allowed:
 // - "read on past its end": the whole record's last bytes and the bytes after it read as a record. The
 //   same bytes as that record without its last bytes before a whole one. A result ending in "C" and a
 //   result that lost its first byte, a "C", are such a shape; so are results 1 to 4 ending in "C"
@@ -610,7 +611,7 @@ TEST_F(WholeRecords,
 //   bytes put in after it); or a result that lost some of its answers before another course's result
 //   whose code the answers' letters can begin (the result read on into it, and the other course's
 //   result without its first bytes, which no longer show whose it was).
-TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAnOriginalAtLeastAsLikelyLeavesTheSameBytes) {
+TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAHistoryAtLeastAsLikelyLeavesTheSameBytes) {
     using Fault = OwnDamagedFiles::Fault;
     const char* wider = std::getenv("CALVEXA_DAMAGE_SEEDS");
     const unsigned count = wider ? unsigned(std::atoi(wider)) : 1500;
@@ -623,7 +624,7 @@ TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAnOriginalAtLeastAsLikelyLeaves
         const bool othersToo = kind >= 2;
         const std::string file = diagnostic ? kDiagFile : kRecordsFile;
         const size_t length = diagnostic ? size_t(kDiagRecordLength) : size_t(kActivityRecordLength);
-        const LikeliestOriginal original(diagnostic);
+        const LikeliestHistory history(diagnostic);
         for (unsigned seed = 1; seed <= count; ++seed) {
             SCOPED_TRACE(file + (othersToo ? " with other programs' records" : "") + " seed " +
                          std::to_string(seed));
@@ -652,8 +653,8 @@ TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAnOriginalAtLeastAsLikelyLeaves
                 const auto overlapping = std::find_if(
                     readAt.begin(), readAt.end(), [&](size_t r) { return r < w + length && w < r + length; });
                 if (!truth) {
-                    truth = original.of(bytes, truthWhole);
-                    kept = original.of(bytes, readAt);
+                    truth = history.of(bytes, truthWhole);
+                    kept = history.of(bytes, readAt);
                 }
                 if (overlapping != readAt.end() && *kept <= *truth) {
                     ++allowed[*overlapping > w ? "read on past its end" : "read from before it"];
@@ -667,7 +668,7 @@ TEST_F(WholeRecords, EveryWholeRecordIsReadUnlessAnOriginalAtLeastAsLikelyLeaves
                               << (before ? kFaults[int(before->fault)] : "nothing") << " ["
                               << (before ? before->bytes : "")
                               << "], after it: " << (after ? kFaults[int(after->fault)] : "nothing") << " ["
-                              << (after ? after->bytes : "") << "]; the original as written weighs "
+                              << (after ? after->bytes : "") << "]; the history as written weighs "
                               << truth->weight << "/" << truth->others << "/" << truth->boundaries
                               << ", the one read " << kept->weight << "/" << kept->others << "/"
                               << kept->boundaries;
